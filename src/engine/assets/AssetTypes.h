@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorin {
+
+/// Names are unique within a kind over all content, so a kind and a name find an asset.
+enum class AssetKind : std::uint8_t {
+    Sprite,
+    Template,
+    Clip,
+    Graph,
+    Sound,
+    Data,     ///< A text or table that is taken from a bundle, named by its file stem.
+    Resource, ///< Bytes that need no bundle, named by a path without extension.
+};
+inline constexpr int kAssetKindCount = 7;
+
+/// A rectangle of an atlas page in texels, counted from the top left.
+struct TexelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The borders of a nine-slice in reference pixels. Zeros mean that the axis has no borders.
+struct SpriteSlice {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+/// One picture of an atlas page. Its edge texels are repeated around it, so it may be sampled
+/// right up to its rectangle.
+struct Sprite {
+    std::string name;
+    int page = 0;
+    TexelRect texels;
+    float width = 0; ///< Reference pixels; most sprites have two texels to each.
+    float height = 0;
+    float pivotX = 0; ///< Reference pixels from the left edge.
+    float pivotY = 0; ///< Reference pixels down from the top edge.
+    SpriteSlice slice;
+};
+
+/// The size of one texture, in texels.
+struct AtlasPage {
+    int width = 0;
+    int height = 0;
+};
+
+/// Rows from the top, four bytes R, G, B, A to a texel. Alpha is straight, and colours are bled
+/// into the transparent surroundings so that filtering leaves no dark fringe.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct Sound {
+    std::string name;
+    float seconds = 0;
+    /// Music is Ogg Vorbis and best decoded as it plays; all else is 16-bit WAV. Both are 44.1 kHz.
+    bool isCompressed = false;
+};
+
+/// A text or table of a bundle.
+struct DataAsset {
+    std::string name;
+    std::string text;
+};
+
+} // namespace quorin

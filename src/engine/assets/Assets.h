@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetTypes.h"
+
+namespace quorin {
+
+class Value;
+
+/// Everything that `pack` made of the content folder, by name. Reach it with `App::Get<Assets>()`.
+///
+/// Opening reads the catalogue only; an asset is read on first use. The `Find` functions answer
+/// null for an unknown name without logging, and their results stay valid until the next `Open`.
+/// Main thread only.
+class Assets {
+public:
+    /// Starts with no content.
+    Assets();
+    ~Assets();
+
+    /// Takes the content of a folder written by `pack`: `data` beside the programs, or `testdata`,
+    /// which also holds the content of the tests. Throws when it is missing or damaged.
+    void Open(const std::filesystem::path& folder);
+    const std::filesystem::path& GetFolder() const;
+
+    bool Has(AssetKind kind, std::string_view name) const;
+    /// In alphabetical order.
+    std::vector<std::string> GetNames(AssetKind kind) const;
+
+    const Sprite* FindSprite(std::string_view name) const;
+    int GetPageCount() const;
+    const AtlasPage& GetPage(int page) const;
+    /// Not cached: the renderer keeps the texture and lets the bitmap go.
+    Bitmap DecodePage(int page) const;
+
+    /// A node tree with every `extends` resolved.
+    const Value* FindTemplate(std::string_view name) const;
+    const Value* FindClip(std::string_view name) const;
+    const Value* FindGraph(std::string_view name) const;
+
+    const Sound* FindSound(std::string_view name) const;
+    /// The whole WAV or Ogg file. Not cached.
+    std::string ReadSound(const Sound& sound) const;
+
+    const DataAsset* FindData(std::string_view name) const;
+    /// The bytes at a path such as "ProtobufData/StaffCfgs". Not cached.
+    std::optional<std::string> ReadResource(std::string_view path) const;
+
+private:
+    struct Content;
+    std::unique_ptr<Content> m_Content;
+};
+
+} // namespace quorin
