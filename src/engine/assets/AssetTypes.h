@@ -34,8 +34,10 @@ struct SpriteSlice {
     float bottom = 0;
 };
 
-/// One picture of an atlas page. Its edge texels are repeated around it, so it may be sampled
-/// right up to its rectangle.
+/// How far a sprite's edge texels are repeated around it: enough for two mipmap levels.
+inline constexpr int kSpriteGutter = 4;
+
+/// One picture of an atlas page.
 struct Sprite {
     std::string name;
     int page = 0;
@@ -47,14 +49,16 @@ struct Sprite {
     SpriteSlice slice;
 };
 
+/// The longest side of a texture, which every device that we run on can hold.
+inline constexpr int kMaxPageSize = 4096;
+
 /// The size of one texture, in texels.
 struct AtlasPage {
     int width = 0;
     int height = 0;
 };
 
-/// Rows from the top, four bytes R, G, B, A to a texel. Alpha is straight, and colours are bled
-/// into the transparent surroundings so that filtering leaves no dark fringe.
+/// Rows from the top, four bytes R, G, B, A to a texel, with premultiplied alpha.
 struct Bitmap {
     int width = 0;
     int height = 0;
