@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The clock that the player cannot move, and the calendar on top of it. Timestamps are Unix seconds.
+/// "The player's zone" is the offset stored at the first start, so travelling does not bring a new day.
+namespace quorin::Tools {
+
+/// Follows the device's clock until the time sources have agreed.
+int64_t GetNowTimeStamp();
+int64_t GetServerTime();
+/// True once the time sources have agreed.
+bool IsGetServerTime();
+
+/// The wall-clock reading of a timestamp in UTC or in the device's zone; 1970 for an absurd one.
+std::chrono::sys_seconds GetDateTime(int64_t timeStamp, bool toLocal);
+/// The timestamp of a reading of the device's wall clock.
+int64_t GetTimeStamp(std::chrono::local_seconds dateTime);
+inline int64_t GetTimeStamp(std::chrono::sys_seconds dateTime) {
+    return dateTime.time_since_epoch().count();
+}
+
+/// One second after the next midnight, in the player's zone or in UTC.
+int64_t GetNow24TimeStamp(bool isUTC_Offset);
+/// Seconds from now until `GetNow24TimeStamp(true)`.
+int GetNow24OverTimeStamp();
+/// The midnight that starts the next Monday in the player's zone; on a Monday, the one a week later.
+int64_t GetNextWeekMondayTime();
+int64_t GetAfterTime(int hour);
+
+/// Whole days between 1970 and the timestamp.
+int GetDayFormTimeStamp(int64_t timestamp);
+/// Today's day number, in the player's zone or in UTC.
+int GetTotalDay(bool isLocal);
+/// Days since trusted time was first agreed on this device. The first call records the day.
+int InstallDay();
+
+/// Now plus `offsetTime` seconds in the player's zone, as "yyyy-MM-dd HH:mm:ss".
+std::string GetStringTime(int offsetTime);
+/// Now in the player's zone, in a format made of yyyy, MM, dd, HH, mm and ss.
+std::string GetStringTime(std::string_view format);
+
+/// "01:02:05", or "2.01:02:05" with whole days.
+std::string FormatTime(int time);
+/// A countdown: "01:05" and "1:02:05", or always with hours when `isHMSFomart`. Days count into the hours.
+std::string FormatTime1(int value, bool isHMSFomart);
+
+} // namespace quorin::Tools
