@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
+namespace quorin {
+
+/// The first row that passes the test, or null.
+template <class Rows, class Test>
+auto FirstRow(const Rows& rows, Test test) -> const std::ranges::range_value_t<Rows>* {
+    const auto found = std::ranges::find_if(rows, test);
+    return found == std::ranges::end(rows) ? nullptr : &*found;
+}
+
+/// The last row that passes the test, or null: for lists in which a later row overrides an earlier one.
+template <class Rows, class Test>
+auto LastRow(const Rows& rows, Test test) {
+    return FirstRow(std::ranges::reverse_view(rows), test);
+}
+
+/// The greatest number that a row gives, but at least `floor`.
+template <class Rows, class Number>
+int HighestOf(const Rows& rows, Number number, int floor = 0) {
+    for (const auto& row : rows)
+        floor = std::max<int>(floor, std::invoke(number, row));
+    return floor;
+}
+
+} // namespace quorin

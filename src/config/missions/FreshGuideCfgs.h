@@ -1,0 +1,12 @@
+#pragma once
+
+#include "config/BaseCfgs.h"
+#include "config/schema/Rows.h"
+
+namespace quorin {
+
+struct FreshGuideCfg : schema::FreshGuideCfg {};
+
+class FreshGuideCfgs : public BaseCfgs<FreshGuideCfg> {};
+
+} // namespace quorin
