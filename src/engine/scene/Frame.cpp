@@ -1,0 +1,34 @@
+#include "engine/scene/Frame.h"
+
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+
+namespace quorin {
+
+void RunFrame() {
+    FrameClock& clock = FrameClock::Instance();
+    Scene& scene = Scene::Instance();
+    RoutineRunner& routines = App::Get<RoutineRunner>();
+
+    clock.BeginFrame();
+    scene.RunStarts();
+
+    while (clock.NextFixedStep()) {
+        scene.RunFixedUpdates();
+        routines.Run(RoutinePhase::FixedStep);
+    }
+
+    scene.RunUpdates();
+    routines.Run(RoutinePhase::Frame);
+    // What was made in this frame starts before it is first seen.
+    scene.RunStarts();
+
+    scene.RunLateUpdates();
+
+    routines.Run(RoutinePhase::EndOfFrame);
+    scene.DestroyDoomed();
+    scene.RunPostRenders();
+}
+
+} // namespace quorin

@@ -1,0 +1,251 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
+
+#include <ranges>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorin {
+
+/// What a node keeps when it moves to another parent.
+enum class Keep { Local, World };
+
+/// Whether a search also looks at inactive nodes.
+enum class Search { Active, All };
+
+/// A named place in the scene tree. It owns its children and its components.
+///
+/// Every node also has a rectangle, anchored to its parent's. In the world rectangles are simply
+/// empty, and the anchored position is the local position.
+class Node final : public Object {
+public:
+    /// A new active node, last among the children of `parent` or at the top of the scene.
+    static Node& Create(std::string name, Ref<Node> parent = {});
+
+    /// Use Create.
+    explicit Node(std::string name);
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& GetName() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    const std::string& GetTag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    int GetInstanceId() const { return m_InstanceId; }
+    /// The names from the top of the scene down to this node, joined by '/'.
+    std::string GetPath() const;
+
+    // Activity and destruction
+
+    /// The node's own flag.
+    bool IsActive() const { return m_Active; }
+    /// True if the node and all its ancestors are active.
+    bool IsActiveInTree() const { return m_ActiveInTree; }
+    void SetActive(bool active);
+
+    /// At the end of the frame. Until then the node is listed and found as before.
+    void Destroy();
+    void DestroyAfter(float seconds);
+    void DestroyNow();
+
+    // The tree
+
+    /// Empty at the top of the scene.
+    Ref<Node> GetParent() const;
+    /// Becomes the last child of `parent`; an empty one means the top of the scene.
+    void SetParent(const Ref<Node>& parent, Keep keep = Keep::World);
+    /// True for the node itself too.
+    bool IsWithin(const Node& ancestor) const;
+
+    int ChildCount() const { return static_cast<int>(m_Children.size()); }
+    Node& GetChild(int index) const { return *m_Children.at(static_cast<std::size_t>(index)); }
+    /// A copy, safe to walk while the tree changes.
+    std::vector<Ref<Node>> GetChildren() const;
+    /// The live list, for walks that change nothing in the tree.
+    std::span<const std::shared_ptr<Node>> Children() const { return m_Children; }
+
+    int GetSiblingIndex() const;
+    /// An index out of range means the nearest end.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    /// Follows child names joined by '/', active or not.
+    Ref<Node> Find(std::string_view path) const;
+    /// The nearest descendant whose path ends in these names, active or not.
+    Ref<Node> FindDescendant(std::string_view pathEnd) const;
+
+    // Components. T may be a base class or an interface.
+
+    template <std::derived_from<Component> T, class... Args>
+    T& Add(Args&&... arguments) {
+        const auto component = std::make_shared<T>(std::forward<Args>(arguments)...);
+        Attach(component, ComponentType::Of<T>());
+        return *component;
+    }
+
+    template <class T>
+    Ref<T> Get() const {
+        for (const auto& component : m_Components)
+            if (auto found = Ref<T>::Cast(component.get()))
+                return found;
+        return {};
+    }
+
+    template <std::derived_from<Component> T>
+    T& GetOrAdd() {
+        const Ref<T> existing = Get<T>();
+        return existing ? *existing : Add<T>();
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        std::vector<Ref<T>> found;
+        Collect(found);
+        return found;
+    }
+
+    /// This node first, active or not, then its descendants, depth first.
+    template <class T>
+    Ref<T> GetInChildren(Search search = Search::Active) const {
+        Ref<T> found = Get<T>();
+        for (auto child = m_Children.begin(); !found && child != m_Children.end(); ++child)
+            if (search == Search::All || (*child)->m_Active)
+                found = (*child)->template GetInChildren<T>(search);
+        return found;
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Search search = Search::Active) const {
+        std::vector<Ref<T>> found;
+        CollectBelow(found, search);
+        return found;
+    }
+
+    /// This node first, then its ancestors, active or not.
+    template <class T>
+    Ref<T> GetInParents() const {
+        Ref<T> found;
+        for (const Node* node = this; node && !found; node = node->m_Parent)
+            found = node->Get<T>();
+        return found;
+    }
+
+    /// The live list, for walks that add and remove nothing.
+    std::span<const std::shared_ptr<Component>> Components() const { return m_Components; }
+    /// For templates, which know a component's class only by name. Others use Add.
+    void Attach(const std::shared_ptr<Component>& component, const ComponentType& type);
+
+    // Placement. z is depth: smaller is nearer. Angles are degrees, anticlockwise.
+
+    Vec3 GetLocalPosition() const;
+    void SetLocalPosition(Vec3 position);
+    /// The two-number forms keep the depth.
+    void SetLocalPosition(Vec2 position);
+    float GetRotation() const { return m_Rotation; }
+    void SetRotation(float degrees);
+    /// A negative x mirrors.
+    Vec2 GetScale() const { return m_Scale; }
+    void SetScale(Vec2 scale);
+    void SetScale(float scale) { SetScale(Vec2(scale)); }
+
+    /// In the world.
+    Vec3 GetPosition() const { return {GetWorld().origin, Placed().depth}; }
+    void SetPosition(Vec3 position);
+    void SetPosition(Vec2 position);
+    /// From this node's space to the world.
+    const Affine& GetWorld() const { return Placed().world; }
+    Vec2 GetWorldScale() const;
+    Vec2 ToWorld(Vec2 localPoint) const { return GetWorld().Apply(localPoint); }
+    Vec2 ToLocal(Vec2 worldPoint) const { return GetWorld().Inverse().Apply(worldPoint); }
+
+    // The rectangle. Anchors and pivot are fractions, from the bottom left corner.
+
+    /// The part of the parent's rectangle that this one is tied to: a point, or a span to stretch with.
+    const Rect& GetAnchors() const { return m_Anchors; }
+    void SetAnchors(const Rect& anchors);
+    Vec2 GetPivot() const { return m_Pivot; }
+    void SetPivot(Vec2 pivot);
+    /// Where the pivot lies, counted from the anchors.
+    Vec2 GetAnchoredPosition() const { return m_AnchoredPosition; }
+    void SetAnchoredPosition(Vec2 position);
+    /// The size beyond the anchors' span; the whole size if they are a point.
+    Vec2 GetSizeDelta() const { return m_SizeDelta; }
+    void SetSizeDelta(Vec2 delta);
+    Vec2 GetSize() const { return GetRect().Size(); }
+    void SetSize(Vec2 size);
+    /// In this node's space, around the pivot.
+    const Rect& GetRect() const { return Placed().rect; }
+    Rect GetWorldRect() const { return GetWorld().Apply(GetRect()); }
+
+private:
+    friend class Component;
+    friend class Scene;
+
+    struct Placement {
+        Affine world;
+        Rect rect;
+        float depth = 0;
+    };
+
+    template <class T>
+    void Collect(std::vector<Ref<T>>& found) const {
+        for (const auto& component : m_Components)
+            if (auto match = Ref<T>::Cast(component.get()))
+                found.push_back(std::move(match));
+    }
+
+    template <class T>
+    void CollectBelow(std::vector<Ref<T>>& found, Search search) const {
+        Collect(found);
+        for (const auto& child : m_Children)
+            if (search == Search::All || child->m_Active)
+                child->CollectBelow(found, search);
+    }
+
+    const Placement& Placed() const {
+        if (m_PlacementStale)
+            Place();
+        return m_Placement;
+    }
+
+    void Place() const;
+    void InvalidatePlacement();
+    template <class T>
+    void ChangePlacement(T& member, const T& value);
+    Rect AnchorArea() const;
+    void SetWorld(const Affine& world, float depth);
+
+    bool EndsWith(std::string_view pathEnd) const;
+    std::shared_ptr<Node> LeaveParent();
+    void RefreshActivity();
+    void SpreadActivity(std::vector<std::shared_ptr<Component>>& affected);
+    void CollectComponents(std::vector<std::shared_ptr<Component>>& components) const;
+    void Detach(Component& component);
+    void Dismantle();
+
+    std::string m_Name;
+    std::string m_Tag;
+    int m_InstanceId;
+    Node* m_Parent = nullptr;
+    std::vector<std::shared_ptr<Node>> m_Children;
+    std::vector<std::shared_ptr<Component>> m_Components;
+    bool m_Active = true;
+    bool m_ActiveInTree = true;
+    bool m_Dying = false;
+
+    Rect m_Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
+    Vec2 m_Pivot{0.5f, 0.5f};
+    Vec2 m_AnchoredPosition{0, 0};
+    Vec2 m_SizeDelta{0, 0};
+    Vec2 m_Scale{1, 1};
+    float m_Rotation = 0;
+    float m_Depth = 0;
+    mutable Placement m_Placement;
+    mutable bool m_PlacementStale = true;
+};
+
+} // namespace quorin
