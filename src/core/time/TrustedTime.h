@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "core/dates/DateTimeExtension.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,13 +16,9 @@ int64_t GetServerTime();
 /// True once the time sources have agreed.
 bool IsGetServerTime();
 
-/// The wall-clock reading of a timestamp in UTC or in the device's zone; 1970 for an absurd one.
-std::chrono::sys_seconds GetDateTime(int64_t timeStamp, bool toLocal);
-/// The timestamp of a reading of the device's wall clock.
-int64_t GetTimeStamp(std::chrono::local_seconds dateTime);
-inline int64_t GetTimeStamp(std::chrono::sys_seconds dateTime) {
-    return dateTime.time_since_epoch().count();
-}
+/// A timestamp read in UTC or in the device's zone; 1970 for an absurd one.
+DateTime GetDateTime(int64_t timeStamp, bool toLocal);
+int64_t GetTimeStamp(const DateTime& dateTime);
 
 /// One second after the next midnight, in the player's zone or in UTC.
 int64_t GetNow24TimeStamp(bool isUTC_Offset);

@@ -23,6 +23,8 @@ public:
 
     /// Hand-written content has the relaxed key spelling of FIELDS, and an unknown key is an error.
     virtual bool IsHandWritten() const { return false; }
+    /// Whether a list or map keeps what it holds, and is added to.
+    virtual bool FillsInPlace() const { return false; }
     /// Hears of every asset that the data names.
     virtual void NoteAsset(AssetKind, const Value& /*name*/) {}
     /// The node that a reference names. Only templates have any.
@@ -155,7 +157,8 @@ Value WriteList(const Range& items) {
 template <SequenceContainer T>
 struct Codec<T> {
     static void Read(const Value& value, T& target, ReadContext& context) {
-        target.clear();
+        if (value.IsNull() || !context.FillsInPlace())
+            target.clear();
         if (value.IsNull())
             return;
         for (const Value& element : value.AsList()) {
@@ -187,7 +190,8 @@ struct Codec<T> {
     using Key = T::key_type;
 
     static void Read(const Value& value, T& target, ReadContext& context) {
-        target.clear();
+        if (value.IsNull() || !context.FillsInPlace())
+            target.clear();
         if (value.IsNull())
             return;
         for (const auto& [key, item] : value.AsMap()) {

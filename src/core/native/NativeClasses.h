@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+/// The classes on the far side of the native bridge.
+namespace quorin::NativeClasses {
+
+inline constexpr std::string_view kAppUtils = "com.morvane.sdk.AppUtils";
+inline constexpr std::string_view kAnalytics = "com.morvane.sdk.Analytics";
+inline constexpr std::string_view kCrashReports = "com.morvane.sdk.CrashReports";
+inline constexpr std::string_view kChannelAds = "com.morvane.xiaomi.XiaoMiSDK";
+
+} // namespace quorin::NativeClasses
