@@ -29,8 +29,10 @@ Value ValueOf(const Json& json) {
         return list;
     }
     if (json.is_number()) {
-        const bool isTooLarge = json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>());
-        return json.is_number_float() || isTooLarge ? Value(json.get<double>()) : Value(json.get<std::int64_t>());
+        const bool isTooLarge =
+            json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>());
+        return json.is_number_float() || isTooLarge ? Value(json.get<double>())
+                                                    : Value(json.get<std::int64_t>());
     }
     if (json.is_string()) {
         return json.get<std::string>();
