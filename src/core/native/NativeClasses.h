@@ -5,6 +5,7 @@
 /// The classes on the far side of the native bridge.
 namespace quorin::NativeClasses {
 
+inline constexpr std::string_view kActivity = "android.app.Activity";
 inline constexpr std::string_view kAppUtils = "com.morvane.sdk.AppUtils";
 inline constexpr std::string_view kAnalytics = "com.morvane.sdk.Analytics";
 inline constexpr std::string_view kCrashReports = "com.morvane.sdk.CrashReports";

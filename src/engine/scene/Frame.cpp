@@ -1,5 +1,6 @@
 #include "engine/scene/Frame.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@ void RunFrame() {
     RoutineRunner& routines = App::Get<RoutineRunner>();
 
     clock.BeginFrame();
+    App::Get<Input>().BeginFrame();
     scene.RunStarts();
 
     while (clock.NextFixedStep()) {

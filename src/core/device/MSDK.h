@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace quorin {
+
+/// Port to the advertising and analytics kits, which `MSDK` starts and hands the back key to.
+class SdkPartners {
+public:
+    virtual ~SdkPartners() = default;
+
+    virtual void StartAnalytics() = 0;
+    virtual void StartAds() = 0;
+    /// The ad adapters decide whether the game ends.
+    virtual void OnExitGame() = 0;
+};
+
+/// The root of the in-house SDK layer, on the node "M_SDK". It lasts as long as the process, hosts
+/// the layer's routines and receives the native side's answers.
+class MSDK : public Component {
+public:
+    static constexpr const char* kNodeName = "M_SDK";
+
+    /// Creates the root on first use.
+    static MSDK& Instance();
+
+    static std::string ChannelName();
+    static bool IsHardCore();
+    static bool CheckSupportASTC() { return true; }
+    /// The device's language as a `MultiLanguageType` value: Chinese, Japanese or else English.
+    static int GetNowLanguage();
+    static void ShowWebView(const std::string& url);
+    /// Starts trusted time unless it has a base already.
+    static void GetServerTime();
+    /// With `StartNetWorkCheck` on and no network, shows the alert whose only button quits; once.
+    static void CheckAndShowNetworkError();
+
+    /// Starts the layer; later calls do nothing.
+    void Init();
+    void ExitGame();
+    void ShowWeb(const std::string& url);
+    void UnZip(const std::string& path, const std::string& destination,
+               Callback<bool, const std::string&> onUnZipCallBack);
+
+    // Sent by the native side, by name.
+    void AlertCallBack(const std::string& button);
+    void PrivacyCall(const std::string& unused);
+    void UnZipCallBack(const std::string& isSuc);
+    void IdafCallBack(const std::string& idfa);
+
+    bool IsShowSplashAd = true;
+    bool StartNetWorkCheck = false;
+    Callback<const std::string&> OnAlertCallBack;
+    Callback<> OnPrivacyCall;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void ListenToAdEvents();
+    Routine WatchNetwork();
+    Routine CountPlayTime();
+
+    bool IsSdkInit = false;
+    bool alertIsShow = false;
+    Callback<bool, const std::string&> OnUnZipCallBack;
+};
+
+} // namespace quorin

@@ -1,0 +1,21 @@
+#include "engine/host/FramePacer.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+int FramePacer::TakeDueFrames(TimePoint now) {
+    if (now < m_NextFrame) {
+        return 0;
+    }
+    const auto due = (now - m_NextFrame) / kFrame + 1;
+    m_NextFrame += due * kFrame;
+    return static_cast<int>(std::min<std::int64_t>(due, kMaxCatchUp));
+}
+
+FramePacer::TimePoint FramePacer::NextWake(int drawsPerSecond) const {
+    const int framesPerDraw = std::clamp(kFramesPerSecond / std::max(drawsPerSecond, 1), 1, kMaxCatchUp);
+    return m_NextFrame + (framesPerDraw - 1) * kFrame;
+}
+
+} // namespace quorin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace quorin {
+
+class SdlAudioOutput;
+class Window;
+
+/// Runs the current `App` in a window: sound, input, pacing and drawing.
+class DesktopHost {
+public:
+    /// Gives the `App` its sound output, its desktop and the player's language.
+    explicit DesktopHost(Window& window);
+
+    /// Calls `stepFrame` sixty times a second, except while minimised, until the game is to quit.
+    void Run(const std::function<void()>& stepFrame);
+
+private:
+    Window& m_Window;
+    std::shared_ptr<SdlAudioOutput> m_Audio;
+};
+
+} // namespace quorin

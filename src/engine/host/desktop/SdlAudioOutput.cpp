@@ -1,0 +1,148 @@
+#include "engine/host/desktop/SdlAudioOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/App.h"
+#include "engine/base/Log.h"
+
+namespace quorin {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kLoopForever = -1;
+constexpr int kEveryChannel = -1;
+
+int ToMixVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+SDL_RWops* OpenBytes(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+} // namespace
+
+/// The one sound that the mixer can decode as it plays.
+struct SdlAudioOutput::Stream {
+    VoiceId voice = kNoVoice;
+    std::string bytes;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+};
+
+SdlAudioOutput::SdlAudioOutput() {
+    m_IsOpen = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+    if (!m_IsOpen) {
+        LogWarning("Playing without sound: {}", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(kChannelCount);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    m_Stream.reset();
+    m_Decoded.clear();
+    if (m_IsOpen) {
+        Mix_CloseAudio();
+    }
+    Mix_Quit();
+}
+
+VoiceId SdlAudioOutput::Start(const Sound& sound, const VoiceOptions& options) {
+    if (!m_IsOpen) {
+        return kNoVoice;
+    }
+    const VoiceId voice = ++m_LastVoice;
+    const bool isStarted = sound.isCompressed && !Mix_PlayingMusic() ? StartStream(sound, options, voice)
+                                                                     : StartChannel(sound, options, voice);
+    return isStarted ? voice : kNoVoice;
+}
+
+void SdlAudioOutput::SetGain(VoiceId voice, float gain) {
+    if (m_Stream && m_Stream->voice == voice) {
+        Mix_VolumeMusic(ToMixVolume(gain));
+    } else if (const int channel = FindChannelOf(voice); channel >= 0) {
+        Mix_Volume(channel, ToMixVolume(gain));
+    }
+}
+
+void SdlAudioOutput::Stop(VoiceId voice) {
+    if (m_Stream && m_Stream->voice == voice) {
+        m_Stream.reset();
+    } else if (const int channel = FindChannelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+    }
+}
+
+void SdlAudioOutput::SetPaused(bool isPaused) {
+    if (!m_IsOpen) {
+        return;
+    }
+    if (isPaused) {
+        Mix_Pause(kEveryChannel);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(kEveryChannel);
+        Mix_ResumeMusic();
+    }
+}
+
+bool SdlAudioOutput::StartStream(const Sound& sound, const VoiceOptions& options, VoiceId voice) {
+    m_Stream = std::make_unique<Stream>(voice, App::Get<Assets>().ReadSound(sound));
+    m_Stream->music.reset(Mix_LoadMUS_RW(OpenBytes(m_Stream->bytes), /*freesrc=*/1));
+    if (!m_Stream->music) {
+        LogError("Cannot decode the sound {}: {}", sound.name, Mix_GetError());
+        return false;
+    }
+    Mix_VolumeMusic(ToMixVolume(options.gain));
+    return Mix_PlayMusic(m_Stream->music.get(), options.isLooping ? kLoopForever : 0) == 0;
+}
+
+bool SdlAudioOutput::StartChannel(const Sound& sound, const VoiceOptions& options, VoiceId voice) {
+    const int channel = FindChannelFor(options.priority);
+    Mix_Chunk* samples = channel >= 0 ? Decode(sound) : nullptr;
+    if (!samples) {
+        return false;
+    }
+    m_Channels[channel] = {voice, options.priority};
+    Mix_Volume(channel, ToMixVolume(options.gain));
+    return Mix_PlayChannel(channel, samples, options.isLooping ? kLoopForever : 0) >= 0;
+}
+
+Mix_Chunk* SdlAudioOutput::Decode(const Sound& sound) {
+    const auto [entry, isNew] = m_Decoded.try_emplace(sound.name);
+    if (isNew) {
+        const std::string bytes = App::Get<Assets>().ReadSound(sound);
+        entry->second.reset(Mix_LoadWAV_RW(OpenBytes(bytes), /*freesrc=*/1), Mix_FreeChunk);
+        if (!entry->second) {
+            LogError("Cannot decode the sound {}: {}", sound.name, Mix_GetError());
+        }
+    }
+    return entry->second.get();
+}
+
+int SdlAudioOutput::FindChannelFor(int priority) const {
+    int weakest = 0;
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (!Mix_Playing(channel)) {
+            return channel;
+        }
+        if (m_Channels[channel].priority > m_Channels[weakest].priority) {
+            weakest = channel;
+        }
+    }
+    return m_Channels[weakest].priority > priority ? weakest : -1;
+}
+
+int SdlAudioOutput::FindChannelOf(VoiceId voice) const {
+    const auto found = std::ranges::find(m_Channels, voice, &Channel::voice);
+    return found == m_Channels.end() ? -1 : static_cast<int>(found - m_Channels.begin());
+}
+
+} // namespace quorin

@@ -1,0 +1,103 @@
+#include "engine/host/desktop/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+namespace quorin {
+namespace {
+
+constexpr glm::ivec2 kPhoneSize{640, 1138};
+constexpr glm::ivec2 kSmallestWindow{180, 240};
+constexpr float kShareOfDisplay = 0.92f;
+
+bool IsSetInEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL would fall back to drawing where nobody can see it.
+const char* DisplayDrivers() {
+    const bool hasX11 = IsSetInEnvironment("DISPLAY");
+    if (IsSetInEnvironment("WAYLAND_DISPLAY")) {
+        return hasX11 ? "x11,wayland" : "wayland";
+    }
+    if (!hasX11 && !IsSetInEnvironment("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    return "x11";
+}
+
+void StartVideo(Window::Mode mode) {
+    if (mode == Window::Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, "Quorin");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot use the display: ") + SDL_GetError());
+    }
+}
+
+glm::ivec2 SizeThatFitsDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return kPhoneSize;
+    }
+    return Vec2(kPhoneSize) * (kShareOfDisplay * static_cast<float>(usable.h) / kPhoneSize.y);
+}
+
+float PointsPerUnit(Vec2 windowSize, Vec2 screenSize) {
+    return std::min(windowSize.x / screenSize.x, windowSize.y / screenSize.y);
+}
+
+} // namespace
+
+Window::Window(Mode mode, std::optional<glm::ivec2> size) {
+    StartVideo(mode);
+    const glm::ivec2 points = size ? *size : SizeThatFitsDisplay();
+    m_Handle = SDL_CreateWindow("Quorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Handle) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    SDL_SetWindowMinimumSize(m_Handle, kSmallestWindow.x, kSmallestWindow.y);
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(m_Handle);
+    SDL_Quit();
+}
+
+void Window::Show() {
+    SDL_ShowWindow(m_Handle);
+}
+
+Vec2 Window::ToScreen(Vec2 point, Vec2 screenSize) const {
+    const Vec2 fromCentre = (point - Size() / 2.0f) / PointsPerUnit(Size(), screenSize);
+    return screenSize / 2.0f + Vec2(fromCentre.x, -fromCentre.y);
+}
+
+Vec2 Window::FromScreen(Vec2 position, Vec2 screenSize) const {
+    const Vec2 fromCentre = (position - screenSize / 2.0f) * PointsPerUnit(Size(), screenSize);
+    return Size() / 2.0f + Vec2(fromCentre.x, -fromCentre.y);
+}
+
+Vec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_Handle, &size.x, &size.y);
+    return size;
+}
+
+} // namespace quorin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Window;
+
+namespace quorin {
+
+/// The game's one window, with the video system around it. It starts hidden.
+class Window {
+public:
+    enum class Mode {
+        OnDisplay,
+        Offscreen, ///< Needs no display; for screenshots.
+    };
+
+    /// Without a size the window takes the shape of a phone and most of the display's height.
+    /// Throws when there is no display.
+    Window(Mode mode, std::optional<glm::ivec2> size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    SDL_Window* Handle() const { return m_Handle; }
+    void Show();
+
+    /// Between window points from the top left and `Screen` units from the bottom left. The screen
+    /// is centred in the window and keeps its shape.
+    Vec2 ToScreen(Vec2 point, Vec2 screenSize) const;
+    Vec2 FromScreen(Vec2 position, Vec2 screenSize) const;
+
+private:
+    Vec2 Size() const;
+
+    SDL_Window* m_Handle = nullptr;
+};
+
+} // namespace quorin
