@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+
+#include "engine/animation/LayerPlayhead.h"
+#include "engine/animation/Pose.h"
+
+namespace quorin {
+
+class Animator;
+class StateScript;
+
+/// The inside of an `Animator`: one run of one graph.
+class GraphPlayer : public std::enable_shared_from_this<GraphPlayer> {
+public:
+    struct StatePlace {
+        size_t layer;
+        size_t state;
+    };
+
+    GraphPlayer(Animator& animator, std::shared_ptr<const Graph> graph);
+
+    const Graph& GetGraph() const { return *m_Graph; }
+    /// A negative layer means the first that has the state.
+    std::optional<StatePlace> FindState(std::string_view name, int layer) const;
+    const LayerPlayhead* GetLayer(int layer) const;
+    /// Warns of an unknown name.
+    float* FindParameter(std::string_view name);
+    std::vector<StateScript*> GetScripts() const;
+
+    /// Only takes note; scripts and pose follow in the next step.
+    void Enter(StatePlace place, float progress);
+    void Rewind();
+    void ReplaceClip(std::string_view original, const Clip* replacement);
+    /// Puts the nodes back as they were and cuts a running step short.
+    void Retire();
+
+    void Step(float seconds);
+
+private:
+    using Scripts = std::vector<std::shared_ptr<StateScript>>;
+
+    struct Layer {
+        const GraphLayer* definition;
+        LayerPlayhead head;
+        std::vector<Scripts> scriptsByState = {};
+        size_t state = 0;
+        /// The state whose scripts have heard of their entry, and not yet of their exit.
+        std::optional<size_t> scriptedState = {};
+        bool isEntryPending = true;
+    };
+
+    void StepLayer(size_t index, float seconds);
+    void BeginState(size_t index);
+    void Show(size_t index, float seconds);
+    void RunCue(const ClipCue& cue);
+    void RunScripts(const Layer& layer, size_t state, void (StateScript::*hook)(Animator&));
+    const GraphTransition* ChooseTransition(const Layer& layer) const;
+    bool Holds(const GraphCondition& condition, const Layer& layer) const;
+    bool UsesTrigger(const GraphCondition& condition) const;
+    /// Game code that runs during a step may destroy, deactivate or re-equip the animator.
+    bool IsRunning() const;
+
+    Ref<Animator> m_Animator;
+    std::shared_ptr<const Graph> m_Graph;
+    std::vector<Layer> m_Layers;
+    std::vector<float> m_Parameters;
+    std::map<std::string, const Clip*, std::less<>> m_Replacements;
+    Pose m_Pose;
+};
+
+} // namespace quorin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/AnimatedValue.h"
+
+namespace quorin {
+
+/// Carries clips over to the nodes below one root, and blends from one clip to the next.
+class Pose {
+public:
+    Pose(Node& root, size_t layerCount) : m_Root(root), m_Layers(layerCount) {}
+
+    /// Changes a layer's clip. What the clip before keyed and this one does not goes back to rest.
+    void Begin(size_t layer, const Clip* clip, float blendSeconds);
+    void Show(size_t layer, float progress, float elapsedSeconds);
+    void RestoreAll();
+
+private:
+    struct Strand {
+        AnimatedValue* value;
+        const ClipTrack* track; ///< Null on the way back to rest.
+        float blendFrom;
+    };
+
+    struct Layer {
+        std::vector<Strand> strands;
+        float blendSeconds = 0;
+        float blendElapsed = 0;
+    };
+
+    /// Null, after an error has been logged once, if the track has nothing to act on.
+    AnimatedValue* Bind(const Clip& clip, const ClipTrack& track);
+
+    Ref<Node> m_Root;
+    std::vector<Layer> m_Layers;
+    std::deque<AnimatedValue> m_Values;
+    std::unordered_map<const ClipTrack*, AnimatedValue*> m_Bindings;
+};
+
+} // namespace quorin
