@@ -94,7 +94,7 @@ typename Map::mapped_type TryGetValueSafely(const Map& map, const Key& key,
 template <typename Map, typename Key, typename Maker>
 auto& TryGetOrNewDicValue(Map& map, const Key& key, Maker make) {
     if (!map.contains(key))
-        map.emplace(key, make());
+        map.try_emplace(key, make());
     return map.at(key);
 }
 
@@ -102,7 +102,7 @@ auto& TryGetOrNewDicValue(Map& map, const Key& key, Maker make) {
 /// come out in the same order with every standard library; that order is not the one they came in.
 template <std::ranges::random_access_range Range, typename GetOrder>
 Range& OrderBy(Range& items, GetOrder getOrder) {
-    constexpr float kTolerance = 0.000001F;
+    constexpr float kTolerance = 0.000001f;
     const auto keyOf = [&](const auto& item) { return static_cast<float>(std::invoke(getOrder, item)); };
     const auto first = std::ranges::begin(items);
     const auto count = std::ranges::ssize(items);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Fields.h"
+#include "engine/data/Fields.h"
 
 #include <string>
 

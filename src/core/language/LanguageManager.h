@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/base/IManager.h"
+#include "core/base/Singleton.h"
+#include "core/language/LanguageText.h"
+#include "engine/text/Translator.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quorin {
+
+/// Port: the name that the player gave himself.
+class PlayerNameSource {
+public:
+    virtual ~PlayerNameSource() = default;
+
+    virtual std::string GetPlayerName() = 0;
+};
+
+/// Turns text ids into words, for the game's code and, as the engine's `Translator`, for labels.
+class LanguageManager : public Singleton<LanguageManager>, public IManager, public Translator {
+public:
+    /// Settles on Chinese unless a language was set before.
+    void Init() override;
+
+    /// Merges one table. Of two rows with one id the later wins, with a warning.
+    void AddLanguage(std::vector<LanguageText> rows);
+
+    /// An id without a row comes back as it is, since a Chinese literal is its own id. One that is plainly
+    /// a symbol, like "UI_Shop_Title", is also logged as an error, once.
+    std::string GetText(std::string_view id) const { return GetText(id, Language); }
+    std::string GetText(std::string_view id, MultiLanguageType language) const;
+    bool HasText(std::string_view id) const;
+
+    /// One column of a row. An empty one stays empty: there is no falling back on another language.
+    const std::string& Get(const LanguageText& row, std::optional<MultiLanguageType> language = {}) const;
+    /// Fills in the player's name for "<username>" and a line break for "</n>".
+    static std::string ReplaceHTMLMarks(std::string text);
+
+    /// Announces itself with `MEventType::OnLanguageChanged_NoArgs`.
+    void ChangeLanguage(MultiLanguageType language);
+    /// The language in which the game is published, whichever one is shown.
+    static MultiLanguageType GetNowLanguage() { return MultiLanguageType::Chinese; }
+
+    std::string Translate(std::string_view id) const override { return GetText(id); }
+    int Revision() const override { return m_Revision; }
+
+    /// Not stored: every start begins without one.
+    MultiLanguageType Language = MultiLanguageType::None;
+
+private:
+    void OnSingletonInit() override;
+    void ReportIfSymbolic(std::string_view missingId) const;
+
+    std::map<std::string, LanguageText, std::less<>> LanguageData_;
+    mutable std::set<std::string, std::less<>> m_ReportedIds;
+    int m_Revision = 0;
+};
+
+} // namespace quorin

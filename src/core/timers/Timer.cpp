@@ -1,0 +1,40 @@
+#include "core/timers/Timer.h"
+
+#include "engine/scene/FrameClock.h"
+
+#include <algorithm>
+
+namespace quorin {
+namespace {
+
+double GameTime() {
+    return FrameClock::Instance().Time();
+}
+
+} // namespace
+
+Timer::Timer(TIMER_MODE mode, float duration, Callback<> handler)
+    : m_Mode(mode), m_duration(duration), m_TimerEvent(std::move(handler)), m_StartTime(GameTime()) {}
+
+float Timer::TimeLeft() const {
+    const double elapsed = m_BreakStart.value_or(GameTime()) - m_StartTime - m_BreakDuration;
+    return std::max(m_duration - static_cast<float>(elapsed), 0.f);
+}
+
+void Timer::Break() {
+    if (!m_BreakStart)
+        m_BreakStart = GameTime();
+}
+
+void Timer::Resume() {
+    if (m_BreakStart)
+        m_BreakDuration += GameTime() - *m_BreakStart;
+    m_BreakStart.reset();
+}
+
+void Timer::Restart() {
+    m_StartTime = GameTime();
+    m_BreakDuration = 0;
+}
+
+} // namespace quorin
