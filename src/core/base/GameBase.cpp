@@ -25,7 +25,8 @@ void GameBase::SetPause(bool pause) {
 
 void GameBase::OnBuilt() {
     for (Ref<Node> node = GetNode(); node; node = node->GetParent()) {
-        if (!std::ranges::all_of(node->GetAll<GameBase>(), [](const auto& base) { return base->AutoSyncPos; }))
+        if (!std::ranges::all_of(node->GetAll<GameBase>(),
+                                 [](const auto& base) { return base->AutoSyncPos; }))
             return;
     }
     SyncDeep();

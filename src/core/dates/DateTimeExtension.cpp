@@ -38,10 +38,12 @@ std::chrono::hh_mm_ss<std::chrono::milliseconds> DateTime::TimeOfDay() const {
 std::string DateTime::ToString(std::string_view format) const {
     const auto date = Date();
     const auto time = TimeOfDay();
-    const std::pair<std::string_view, std::int64_t> fields[] = {
-        {"yyyy", static_cast<int>(date.year())},   {"MM", static_cast<unsigned>(date.month())},
-        {"dd", static_cast<unsigned>(date.day())}, {"HH", time.hours().count()},
-        {"mm", time.minutes().count()},            {"ss", time.seconds().count()}};
+    const std::pair<std::string_view, std::int64_t> fields[] = {{"yyyy", static_cast<int>(date.year())},
+                                                                {"MM", static_cast<unsigned>(date.month())},
+                                                                {"dd", static_cast<unsigned>(date.day())},
+                                                                {"HH", time.hours().count()},
+                                                                {"mm", time.minutes().count()},
+                                                                {"ss", time.seconds().count()}};
 
     std::string text(format);
     for (const auto& [marker, value] : fields)
@@ -56,7 +58,8 @@ std::int64_t ToTimestamp(const DateTime& dateTime, bool millisecond) {
 
 std::optional<DateTime> ToDateTime(std::int64_t timestamp, bool localTime, bool millisecond) {
     const std::chrono::milliseconds unit = millisecond ? 1ms : 1s;
-    if (timestamp < kFirstMoment.time_since_epoch() / unit || timestamp >= kEndOfDates.time_since_epoch() / unit) {
+    if (timestamp < kFirstMoment.time_since_epoch() / unit ||
+        timestamp >= kEndOfDates.time_since_epoch() / unit) {
         LogError("时间戳转本地时间错误:{0}", timestamp);
         return std::nullopt;
     }

@@ -26,7 +26,8 @@ void MEventCentre::AddOwned(MEventType type, const Object* owner, const Delegate
         return;
     std::vector<CallInfo>& infos = CallInfos();
     std::erase_if(infos, [](const CallInfo& info) { return !info.owner; });
-    if (std::ranges::any_of(infos, [&](const CallInfo& info) { return info.type == type && info.owner == owner; })) {
+    if (std::ranges::any_of(infos,
+                            [&](const CallInfo& info) { return info.type == type && info.owner == owner; })) {
         LLog::w(Format("添加了重复监听{0}", type), TypeName(typeid(*owner)));
         return;
     }

@@ -19,7 +19,9 @@ bool IsAsciiLetter(char character) {
 
 /// An identifier with an underscore in it, which no sentence or number is.
 bool IsSymbolicId(std::string_view id) {
-    const auto isWordCharacter = [](char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    const auto isWordCharacter = [](char c) {
+        return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_';
+    };
     return id.find('_') != std::string_view::npos && IsAsciiLetter(id.front()) &&
            std::ranges::all_of(id, isWordCharacter);
 }
@@ -65,7 +67,8 @@ void LanguageManager::ReportIfSymbolic(std::string_view missingId) const {
         LLog::e(kLanguageTag, Format("Missing text \"{0}\"", missingId));
 }
 
-const std::string& LanguageManager::Get(const LanguageText& row, std::optional<MultiLanguageType> language) const {
+const std::string& LanguageManager::Get(const LanguageText& row,
+                                        std::optional<MultiLanguageType> language) const {
     switch (language.value_or(Language)) {
     case MultiLanguageType::English:
         return row.English;

@@ -16,7 +16,8 @@ std::string FrameName(const void* address) {
     Dl_info info{};
     dladdr(address, &info);
     if (!info.dli_sname)
-        return fmt::format("{:#x}", static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase));
+        return fmt::format("{:#x}",
+                           static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase));
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr), &std::free);
     return readable ? readable.get() : info.dli_sname;

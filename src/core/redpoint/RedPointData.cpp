@@ -51,7 +51,8 @@ bool RedPointData::IsRedPointActive(const std::string& group, const std::string&
 
 bool RedPointData::IsHaveRedPointByGroup(const std::string& group) {
     const Conditions* conditions = Find(group);
-    return conditions && std::ranges::any_of(*conditions, [](const auto& entry) { return entry.second.IsActive; });
+    return conditions &&
+           std::ranges::any_of(*conditions, [](const auto& entry) { return entry.second.IsActive; });
 }
 
 void RedPointData::SetRedPointActive(const std::string& group, const std::string& condition, bool isActive) {

@@ -21,7 +21,8 @@ void RedPointManager::RegisteInstance(IRedPointReceiver& badge) {
 }
 
 void RedPointManager::UnRegisteInstance(IRedPointReceiver& badge) {
-    std::erase_if(RedPointInstanceDic_[badge.Group()], [&](const auto& other) { return !other || other == &badge; });
+    std::erase_if(RedPointInstanceDic_[badge.Group()],
+                  [&](const auto& other) { return !other || other == &badge; });
 }
 
 void RedPointManager::UpdateState(RedPointGroup group) {

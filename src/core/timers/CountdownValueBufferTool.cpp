@@ -7,7 +7,8 @@ namespace quorin {
 std::shared_ptr<CountdownValueBufferTool> CountdownValueBufferTool::Create(std::string key, Source getValue,
                                                                            Redraw onUpdate, float syncDelay,
                                                                            bool startRecord) {
-    auto tool = std::make_shared<CountdownValueBufferTool>(std::move(key), std::move(getValue), std::move(onUpdate));
+    auto tool =
+        std::make_shared<CountdownValueBufferTool>(std::move(key), std::move(getValue), std::move(onUpdate));
     if (startRecord) {
         tool->StartRecord(syncDelay);
         tool->ForceUpdate();
@@ -17,7 +18,8 @@ std::shared_ptr<CountdownValueBufferTool> CountdownValueBufferTool::Create(std::
 
 CountdownValueBufferTool::CountdownValueBufferTool(std::string key, Source getValue, Redraw onUpdate)
     : _keyBase(key.empty() ? std::to_string(App::NextInstanceId()) : std::move(key)),
-      m_getValue(std::move(getValue)), m_onUpdate(std::move(onUpdate)) {}
+      m_getValue(std::move(getValue)),
+      m_onUpdate(std::move(onUpdate)) {}
 
 void CountdownValueBufferTool::StartRecord(float syncDelay) {
     if (_isDestroyed || _isRecording)
@@ -38,7 +40,8 @@ void CountdownValueBufferTool::RunEvery(float seconds, std::string_view keySuffi
         if (_isRecording)
             (this->*step)();
     };
-    TimerManager::Instance().AddTimerRepeat(_keyBase + std::string(keySuffix), seconds, {this, stepIfRecording});
+    TimerManager::Instance().AddTimerRepeat(_keyBase + std::string(keySuffix), seconds,
+                                            {this, stepIfRecording});
 }
 
 void CountdownValueBufferTool::PauseRecord() {

@@ -49,10 +49,11 @@ void MainDispatcher::StartJob(std::function<void()> job) {
     });
     m_FreeThreads.acquire();
     // A packaged task keeps an exception to itself, so the thread is always given back.
-    m_Jobs.push_back(std::async(std::launch::async, [this, task = std::packaged_task<void()>(std::move(job))]() mutable {
-        task();
-        m_FreeThreads.release();
-    }));
+    m_Jobs.push_back(
+        std::async(std::launch::async, [this, task = std::packaged_task<void()>(std::move(job))]() mutable {
+            task();
+            m_FreeThreads.release();
+        }));
 }
 
 void MainDispatcher::OnUpdate() {

@@ -10,7 +10,9 @@ namespace quorin {
 class TimeTask {
 public:
     TimeTask(float timeDelay, bool repeat, Callback<> callback)
-        : _timeDelay(timeDelay), _timeDelayOnly(timeDelay), _repeat(repeat),
+        : _timeDelay(timeDelay),
+          _timeDelayOnly(timeDelay),
+          _repeat(repeat),
           _timeTaskCallBack(std::move(callback)) {}
 
 private:
