@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
     fmt sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz icu-uc
-    protobuf yaml-cpp sqlite3 libcrypto libzip libcurl pugixml)
+    protobuf yaml-cpp sqlite3 libcrypto libzip libcurl pugixml libzstd)
 
 # What every target is compiled with. The precompiled header is only valid under the same flags.
 add_library(dependencies INTERFACE)

@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/FrameClock.h"
 
@@ -42,6 +43,7 @@ AppTest::~AppTest() {
 
 void AppTest::RenewApp() {
     m_App.emplace(AppSetup{.clock = m_Clock, .log = m_Log, .seed = 1});
+    App::Get<Assets>().Open(std::filesystem::read_symlink("/proc/self/exe").replace_filename("testdata"));
 }
 
 void AppTest::RunFrames(int count) {

@@ -30,7 +30,7 @@ private:
     std::vector<Line> m_Lines;
 };
 
-/// A fresh, empty App on a stepped clock. An error line that the test has not taken fails it.
+/// A fresh App with all content, on a stepped clock. An error line that the test has not taken fails it.
 class AppTest : public testing::Test {
 protected:
     AppTest();

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "engine/base/AssetName.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace quorin {
-
-/// Names are unique within a kind over all content, so a kind and a name find an asset.
-enum class AssetKind : std::uint8_t {
-    Sprite,
-    Template,
-    Clip,
-    Graph,
-    Sound,
-    Data,     ///< A text or table that is taken from a bundle, named by its file stem.
-    Resource, ///< Bytes that need no bundle, named by a path without extension.
-};
-inline constexpr int kAssetKindCount = 7;
 
 /// A rectangle of an atlas page in texels, counted from the top left.
 struct TexelRect {

@@ -11,6 +11,7 @@
 
 namespace quorin {
 
+class Template;
 class Value;
 
 /// Everything that `pack` made of the content folder, by name. Reach it with `App::Get<Assets>()`.
@@ -39,8 +40,9 @@ public:
     /// Not cached: the renderer keeps the texture and lets the bitmap go.
     Bitmap DecodePage(int page) const;
 
-    /// A node tree with every `extends` resolved.
-    const Value* FindTemplate(std::string_view name) const;
+    const Template* FindTemplate(std::string_view name) const;
+    /// Throws when there is none: for names that `pack` has checked.
+    const Template& GetTemplate(const TemplateName& name) const;
     const Value* FindClip(std::string_view name) const;
     const Value* FindGraph(std::string_view name) const;
 

@@ -7,7 +7,9 @@
 
 namespace quorin {
 
-NAMED_ENUM(AssetKind, Sprite, Sound, Template, Text, Clip, Graph)
+/// Names are unique within a kind over all content. Data is a text or table taken from a bundle; a
+/// resource needs no bundle and is named by a path. Texts are rows of the language tables.
+NAMED_ENUM(AssetKind, Sprite, Sound, Template, Text, Clip, Graph, Data, Resource)
 
 /// The name of an asset; empty means none. As a field's type it lets the build check that the asset exists.
 template <AssetKind Kind>

@@ -1,0 +1,194 @@
+#include "engine/assets/AssetCodec.h"
+
+#include <zstd.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/assets/ByteStream.h"
+#include "engine/data/Value.h"
+
+namespace quorin {
+
+namespace {
+
+constexpr std::size_t kBytesPerTexel = 4;
+constexpr int kCompressionLevel = 6;
+
+std::uint8_t* TexelAt(Bitmap& bitmap, int x, int y) {
+    const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
+                              static_cast<std::size_t>(x);
+    return &bitmap.rgba[index * kBytesPerTexel];
+}
+
+void FillGutter(const TexelRect& place, Bitmap& page) {
+    const int right = place.x + place.width - 1;
+    const int bottom = place.y + place.height - 1;
+    for (int y = place.y; y <= bottom; ++y) {
+        for (int step = 1; step <= kSpriteGutter; ++step) {
+            std::memcpy(TexelAt(page, place.x - step, y), TexelAt(page, place.x, y), kBytesPerTexel);
+            std::memcpy(TexelAt(page, right + step, y), TexelAt(page, right, y), kBytesPerTexel);
+        }
+    }
+    const int left = place.x - kSpriteGutter;
+    const auto rowSize = static_cast<std::size_t>(place.width + 2 * kSpriteGutter) * kBytesPerTexel;
+    for (int step = 1; step <= kSpriteGutter; ++step) {
+        std::memcpy(TexelAt(page, left, place.y - step), TexelAt(page, left, place.y), rowSize);
+        std::memcpy(TexelAt(page, left, bottom + step), TexelAt(page, left, bottom), rowSize);
+    }
+}
+
+enum class StoredShape : std::uint8_t { Null, False, True, Integer, Real, Text, List, Map };
+
+void StoreValue(const Value& value, ByteWriter& writer) {
+    writer.Write(value.origin);
+    if (value.IsMap()) {
+        writer.Write(StoredShape::Map);
+        writer.WriteCount(value.AsMap().size());
+        for (const auto& [key, item] : value.AsMap()) {
+            writer.WriteText(key);
+            StoreValue(item, writer);
+        }
+    } else if (value.IsList()) {
+        writer.Write(StoredShape::List);
+        writer.WriteCount(value.AsList().size());
+        for (const Value& item : value.AsList())
+            StoreValue(item, writer);
+    } else if (value.IsString()) {
+        writer.Write(StoredShape::Text);
+        writer.WriteText(value.AsString());
+    } else if (value.IsInteger()) {
+        writer.Write(StoredShape::Integer);
+        writer.Write(value.AsInteger());
+    } else if (value.IsNumber()) {
+        writer.Write(StoredShape::Real);
+        writer.Write(value.AsDouble());
+    } else if (value.IsBool()) {
+        writer.Write(value.AsBool() ? StoredShape::True : StoredShape::False);
+    } else {
+        writer.Write(StoredShape::Null);
+    }
+}
+
+Value RestoreValue(ByteReader& reader);
+
+Value RestoreList(ByteReader& reader) {
+    Value::List list;
+    for (std::uint32_t left = reader.ReadCount(); left > 0; --left)
+        list.push_back(RestoreValue(reader));
+    return list;
+}
+
+Value RestoreMap(ByteReader& reader) {
+    Value::Map map;
+    for (std::uint32_t left = reader.ReadCount(); left > 0; --left) {
+        const std::string_view key = reader.ReadText();
+        map.emplace_back(key, RestoreValue(reader));
+    }
+    return map;
+}
+
+Value RestoreData(ByteReader& reader) {
+    switch (reader.Read<StoredShape>()) {
+    case StoredShape::Null: return {};
+    case StoredShape::False: return false;
+    case StoredShape::True: return true;
+    case StoredShape::Integer: return reader.Read<std::int64_t>();
+    case StoredShape::Real: return reader.Read<double>();
+    case StoredShape::Text: return reader.ReadText();
+    case StoredShape::List: return RestoreList(reader);
+    case StoredShape::Map: return RestoreMap(reader);
+    }
+    throw std::runtime_error("A stored value is damaged");
+}
+
+Value RestoreValue(ByteReader& reader) {
+    const auto origin = reader.Read<std::uint32_t>();
+    Value value = RestoreData(reader);
+    value.origin = origin;
+    return value;
+}
+
+}  // namespace
+
+std::string EncodeSpriteSummary(const Sprite& sprite) {
+    ByteWriter writer;
+    writer.Write(sprite.page);
+    writer.Write(sprite.texels);
+    for (const float measure : {sprite.width, sprite.height, sprite.pivotX, sprite.pivotY}) {
+        writer.Write(measure);
+    }
+    writer.Write(sprite.slice);
+    return writer.GetBytes();
+}
+
+Sprite DecodeSpriteSummary(std::string name, std::string_view summary) {
+    ByteReader reader(summary);
+    Sprite sprite{.name = std::move(name),
+                  .page = reader.Read<int>(),
+                  .texels = reader.Read<TexelRect>(),
+                  .width = reader.Read<float>(),
+                  .height = reader.Read<float>(),
+                  .pivotX = reader.Read<float>(),
+                  .pivotY = reader.Read<float>(),
+                  .slice = reader.Read<SpriteSlice>()};
+    const auto fitsPage = [](int start, int length) {
+        return start >= kSpriteGutter && length > 0 && length <= kMaxPageSize - start;
+    };
+    if (sprite.page < 0 || !fitsPage(sprite.texels.x, sprite.texels.width) ||
+        !fitsPage(sprite.texels.y, sprite.texels.height)) {
+        throw std::runtime_error("The sprite " + sprite.name + " lies outside its page");
+    }
+    return sprite;
+}
+
+std::string EncodeSoundSummary(const Sound& sound) {
+    ByteWriter writer;
+    writer.Write(sound.seconds);
+    writer.Write<std::uint8_t>(sound.isCompressed ? 1 : 0);
+    return writer.GetBytes();
+}
+
+Sound DecodeSoundSummary(std::string name, std::string_view summary) {
+    ByteReader reader(summary);
+    return {.name = std::move(name),
+            .seconds = reader.Read<float>(),
+            .isCompressed = reader.Read<std::uint8_t>() != 0};
+}
+
+std::string EncodeTexels(const Bitmap& bitmap) {
+    std::string body(ZSTD_compressBound(bitmap.rgba.size()), '\0');
+    const std::size_t size = ZSTD_compress(body.data(), body.size(), bitmap.rgba.data(),
+                                           bitmap.rgba.size(), kCompressionLevel);
+    if (ZSTD_isError(size) != 0) {
+        throw std::runtime_error(ZSTD_getErrorName(size));
+    }
+    body.resize(size);
+    return body;
+}
+
+void DecodeTexels(std::string_view body, const TexelRect& place, Bitmap& page) {
+    const std::size_t rowSize = static_cast<std::size_t>(place.width) * kBytesPerTexel;
+    std::string texels(rowSize * static_cast<std::size_t>(place.height), '\0');
+    if (ZSTD_decompress(texels.data(), texels.size(), body.data(), body.size()) != texels.size()) {
+        throw std::runtime_error("A sprite's texels are damaged");
+    }
+    for (int row = 0; row < place.height; ++row) {
+        std::memcpy(TexelAt(page, place.x, place.y + row),
+                    &texels[static_cast<std::size_t>(row) * rowSize], rowSize);
+    }
+    FillGutter(place, page);
+}
+
+std::string EncodeValue(const Value& value) {
+    ByteWriter writer;
+    StoreValue(value, writer);
+    return writer.GetBytes();
+}
+
+Value DecodeValue(std::string_view body) {
+    ByteReader reader(body);
+    return RestoreValue(reader);
+}
+
+}  // namespace quorin

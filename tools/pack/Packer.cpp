@@ -1,0 +1,49 @@
+#include "pack/Packer.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/App.h"
+#include "engine/base/Format.h"
+#include "pack/PackFiles.h"
+#include "pack/checks/ContentCheck.h"
+#include "pack/steps/Steps.h"
+
+namespace quorin {
+namespace {
+
+/// Differs whenever an input has been added, removed or touched, and costs no reading of any.
+std::string StampInputs(const PackOptions& options) {
+    std::string stamp;
+    for (const auto& folders : {options.roots, options.watched})
+        for (const std::filesystem::path& folder : folders)
+            for (const std::filesystem::path& file : ListFiles(folder))
+                stamp += Format("{} {} {}\n", file.native(), std::filesystem::file_size(file),
+                                std::filesystem::last_write_time(file).time_since_epoch().count());
+    return stamp;
+}
+
+} // namespace
+
+void PackContent(const PackOptions& options, Faults& faults) {
+    // Beside the output, not in it: it is no part of what ships.
+    const std::filesystem::path stampFile = options.output.string() + ".stamp";
+    const std::string stamp = StampInputs(options);
+    if (std::filesystem::exists(options.output / kArchiveFileName) && std::filesystem::exists(stampFile) &&
+        ReadWholeFile(stampFile) == stamp)
+        return;
+
+    PackJob job{.roots = options.roots, .cache = RenderCache(options.cache), .faults = faults};
+    for (const auto step : kPackSteps)
+        step(job);
+    if (!faults.IsEmpty())
+        return;
+    job.output.Add({.name = std::string(SourceMap::kResource), .body = job.sources.Serialize()});
+    job.output.Write(options.output);
+    ReplaceFile(stampFile, stamp);
+}
+
+void CheckContent(const PackOptions& options, Faults& faults) {
+    App::Get<Assets>().Open(options.output);
+    ContentCheck(options.roots.back(), faults).Run();
+}
+
+} // namespace quorin

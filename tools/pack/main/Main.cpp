@@ -1,0 +1,56 @@
+#include "engine/base/App.h"
+#include "pack/Packer.h"
+#include "pack/RenderCache.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <optional>
+#include <span>
+
+namespace quorin {
+namespace {
+
+constexpr const char* kUsage = "Usage: pack --output FOLDER [--cache FOLDER] [--watch FOLDER]... CONTENT_FOLDER...";
+
+std::optional<PackOptions> ParseOptions(std::span<char*> words) {
+    PackOptions options{.cache = RenderCache::GetDefaultFolder()};
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const std::string_view word = words[index];
+        const bool hasValue = index + 1 < words.size();
+        if (word == "--output" && hasValue)
+            options.output = words[++index];
+        else if (word == "--cache" && hasValue)
+            options.cache = words[++index];
+        else if (word == "--watch" && hasValue)
+            options.watched.emplace_back(words[++index]);
+        else if (!word.starts_with('-'))
+            options.roots.emplace_back(word);
+        else
+            return std::nullopt;
+    }
+    return options.output.empty() || options.roots.empty() ? std::nullopt : std::optional(options);
+}
+
+int RunPack(const PackOptions& options) {
+    Faults faults;
+    faults.Guard({options.roots.back()}, [&] {
+        const App app({});
+        PackContent(options, faults);
+        if (faults.IsEmpty())
+            CheckContent(options, faults);
+    });
+    for (const std::string& line : faults.GetLines())
+        fmt::print(stderr, "{}\n", line);
+    return faults.IsEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace quorin
+
+int main(int count, char** words) {
+    if (const auto options = quorin::ParseOptions({words + 1, words + count}))
+        return quorin::RunPack(*options);
+    fmt::print(stderr, "{}\n", quorin::kUsage);
+    return EXIT_FAILURE;
+}

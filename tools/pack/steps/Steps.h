@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "pack/PackJob.h"
+
+namespace quorin {
+
+/// A resource that lists every text id, each ended by a zero byte, for the checks.
+inline constexpr std::string_view kTextIdsResource = "Pack/TextIds";
+
+/// The SVG files of `art/` into sprites on atlas pages.
+void PackArt(PackJob& job);
+/// The files of `templates/` into flat node trees.
+void PackTemplates(PackJob& job);
+/// The clips and graphs of `animation/`, as they are.
+void PackAnimation(PackJob& job);
+/// The recipes and scores of `sound/` into WAV and Ogg.
+void PackSounds(PackJob& job);
+/// The files of `data/` and `resources/`, byte for byte.
+void PackPlainFiles(PackJob& job);
+/// Every `texts.yaml` into the language tables of `generatedTables`.
+void PackTexts(PackJob& job);
+
+/// In the order in which they run.
+inline constexpr std::array kPackSteps = {
+    PackArt, PackTemplates, PackAnimation, PackSounds, PackPlainFiles, PackTexts,
+};
+
+}  // namespace quorin
