@@ -25,4 +25,4 @@ void Faults::Guard(const SourcePlace& place, const std::function<void()>& work) 
     }
 }
 
-}  // namespace quorin
+} // namespace quorin

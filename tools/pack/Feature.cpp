@@ -12,11 +12,16 @@ namespace {
 
 /// Whether some step packs the file. A misspelt folder must not be skipped in silence.
 bool IsInLayout(const std::filesystem::path& inFeature) {
-    static const std::multimap<std::string, std::string> kSuffixes = {
-        {"feature.yaml", ""},         {"texts.yaml", ""},           {"art", ".svg"},
-        {"templates", ".yaml"},       {"animation", ".clips.yaml"}, {"animation", ".graphs.yaml"},
-        {"sound", ".yaml"},           {"sound", ".abc"},            {"data", ""},
-        {"resources", ""}};
+    static const std::multimap<std::string, std::string> kSuffixes = {{"feature.yaml", ""},
+                                                                      {"texts.yaml", ""},
+                                                                      {"art", ".svg"},
+                                                                      {"templates", ".yaml"},
+                                                                      {"animation", ".clips.yaml"},
+                                                                      {"animation", ".graphs.yaml"},
+                                                                      {"sound", ".yaml"},
+                                                                      {"sound", ".abc"},
+                                                                      {"data", ""},
+                                                                      {"resources", ""}};
     for (auto [it, end] = kSuffixes.equal_range(inFeature.begin()->string()); it != end; ++it) {
         if (inFeature.string().ends_with(it->second)) {
             return true;
@@ -49,7 +54,7 @@ Feature ReadFeature(const std::filesystem::path& folder, Faults& faults) {
     return feature;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Feature> FindFeatures(const std::vector<std::filesystem::path>& roots, Faults& faults) {
     std::vector<Feature> features;
@@ -67,4 +72,4 @@ std::vector<Feature> FindFeatures(const std::vector<std::filesystem::path>& root
     return features;
 }
 
-}  // namespace quorin
+} // namespace quorin

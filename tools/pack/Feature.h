@@ -22,4 +22,4 @@ struct Feature {
 /// The features of all roots, in order of root and name.
 std::vector<Feature> FindFeatures(const std::vector<std::filesystem::path>& roots, Faults& faults);
 
-}  // namespace quorin
+} // namespace quorin

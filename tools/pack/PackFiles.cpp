@@ -15,7 +15,7 @@ std::string UniqueName() {
     return "quorin-" + std::to_string(device()) + "-" + std::to_string(device());
 }
 
-}  // namespace
+} // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
     const std::ifstream stream(file, std::ios::binary);
@@ -40,8 +40,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::rename(draft, file);
 }
 
-std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
-                                             std::string_view suffix) {
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view suffix) {
     std::vector<std::filesystem::path> files;
     if (!std::filesystem::is_directory(folder)) {
         return files;
@@ -66,4 +65,4 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(m_Path, ignored);
 }
 
-}  // namespace quorin
+} // namespace quorin

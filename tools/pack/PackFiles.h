@@ -32,4 +32,4 @@ private:
     std::filesystem::path m_Path;
 };
 
-}  // namespace quorin
+} // namespace quorin

@@ -27,4 +27,4 @@ struct PackJob {
     std::map<std::string, std::string> generatedTables = {};
 };
 
-}  // namespace quorin
+} // namespace quorin

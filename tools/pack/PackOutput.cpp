@@ -13,25 +13,31 @@ constexpr std::string_view kBundleFolder = "Android";
 
 std::vector<std::string> CommonBundles(AssetKind kind) {
     switch (kind) {
-    case AssetKind::Sprite: return {"textures"};
-    case AssetKind::Template: return {"prefabs"};
+    case AssetKind::Sprite:
+        return {"textures"};
+    case AssetKind::Template:
+        return {"prefabs"};
     case AssetKind::Clip:
-    case AssetKind::Graph: return {"anim"};
-    case AssetKind::Sound: return {"sounds"};
-    case AssetKind::Data: return {"gamedatas"};
+    case AssetKind::Graph:
+        return {"anim"};
+    case AssetKind::Sound:
+        return {"sounds"};
+    case AssetKind::Data:
+        return {"gamedatas"};
     case AssetKind::Text:
-    case AssetKind::Resource: break;
+    case AssetKind::Resource:
+        break;
     }
     return {};
 }
 
-}  // namespace
+} // namespace
 
 void PackOutput::Add(const PackedAsset& asset) {
     const auto [known, isNew] = m_Sources.try_emplace({asset.kind, asset.name}, asset.source);
     if (!isNew) {
-        throw ContentError(asset.source, fmt::format("the name '{}' is taken by {}", asset.name,
-                                                     known->second.ToString()));
+        throw ContentError(asset.source,
+                           fmt::format("the name '{}' is taken by {}", asset.name, known->second.ToString()));
     }
     m_Archive.Add(asset.kind, asset.name, asset.summary, asset.body);
     for (const auto& bundles : {CommonBundles(asset.kind), asset.bundles}) {
@@ -53,4 +59,4 @@ void PackOutput::Write(const std::filesystem::path& folder) const {
     }
 }
 
-}  // namespace quorin
+} // namespace quorin

@@ -36,4 +36,4 @@ private:
     std::map<std::pair<AssetKind, std::string>, SourcePlace> m_Sources;
 };
 
-}  // namespace quorin
+} // namespace quorin

@@ -13,7 +13,7 @@ namespace quorin {
 namespace {
 /// The compiler is usually busy on the other cores.
 constexpr unsigned kMaxRenderThreads = 4;
-}
+} // namespace
 
 std::filesystem::path RenderCache::GetDefaultFolder() {
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
@@ -54,10 +54,10 @@ std::string RenderCache::FetchOne(const Request& request) const {
     std::string result = request.render();
     try {
         ReplaceFile(file, result);
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // A read-only home makes builds slower, not wrong.
     }
     return result;
 }
 
-}  // namespace quorin
+} // namespace quorin

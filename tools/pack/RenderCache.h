@@ -33,4 +33,4 @@ private:
     std::filesystem::path m_Folder;
 };
 
-}  // namespace quorin
+} // namespace quorin

@@ -28,8 +28,9 @@ void YamlFile::ExpectKeys(const YAML::Node& node, const std::vector<std::string_
     }
     for (const auto& entry : node) {
         if (std::ranges::find(keys, entry.first.Scalar()) == keys.end()) {
-            throw ContentError(PlaceOf(entry.first), fmt::format("unknown key '{}' (known: {})",
-                                                                 entry.first.Scalar(), fmt::join(keys, ", ")));
+            throw ContentError(
+                PlaceOf(entry.first),
+                fmt::format("unknown key '{}' (known: {})", entry.first.Scalar(), fmt::join(keys, ", ")));
         }
     }
 }
@@ -56,4 +57,4 @@ void ForEachEntry(const std::filesystem::path& file, Faults& faults, const Entry
     });
 }
 
-}  // namespace quorin
+} // namespace quorin

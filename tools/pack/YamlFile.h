@@ -39,9 +39,10 @@ private:
     YAML::Node m_Root;
 };
 
-using EntryVisitor = std::function<void(const YamlFile& yaml, const YAML::Node& name, const YAML::Node& body)>;
+using EntryVisitor =
+    std::function<void(const YamlFile& yaml, const YAML::Node& name, const YAML::Node& body)>;
 
 /// Visits the top-level entries of a file. What one throws is reported, and the next is visited.
 void ForEachEntry(const std::filesystem::path& file, Faults& faults, const EntryVisitor& visit);
 
-}  // namespace quorin
+} // namespace quorin

@@ -15,7 +15,7 @@ struct ArchiveHeader {
     std::uint64_t bodiesSize = 0;
 };
 
-}  // namespace
+} // namespace
 
 Archive::Archive(const std::filesystem::path& file) : m_File(file, std::ios::binary) {
     if (!m_File) {
@@ -24,8 +24,7 @@ Archive::Archive(const std::filesystem::path& file) : m_File(file, std::ios::bin
     m_FileSize = std::filesystem::file_size(file);
     const auto header = ByteReader(ReadAt(0, sizeof(ArchiveHeader))).Read<ArchiveHeader>();
     m_BodiesStart = sizeof(ArchiveHeader) + header.catalogueSize;
-    if (header.signature != ArchiveHeader{}.signature ||
-        m_BodiesStart + header.bodiesSize != m_FileSize) {
+    if (header.signature != ArchiveHeader{}.signature || m_BodiesStart + header.bodiesSize != m_FileSize) {
         throw std::runtime_error("The game's content is damaged: " + file.string());
     }
 
@@ -86,4 +85,4 @@ std::string ArchiveWriter::Serialize() const {
     return header.GetBytes() + m_Catalogue + m_Bodies;
 }
 
-}  // namespace quorin
+} // namespace quorin

@@ -18,7 +18,7 @@ inline constexpr std::string_view kArchiveFileName = "content.pack";
 class Archive {
 public:
     struct Entry {
-        std::string summary;  ///< The few bytes that are known without reading the body.
+        std::string summary; ///< The few bytes that are known without reading the body.
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
     };
@@ -53,4 +53,4 @@ private:
     std::string m_Bodies;
 };
 
-}  // namespace quorin
+} // namespace quorin

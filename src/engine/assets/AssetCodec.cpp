@@ -16,8 +16,8 @@ constexpr std::size_t kBytesPerTexel = 4;
 constexpr int kCompressionLevel = 6;
 
 std::uint8_t* TexelAt(Bitmap& bitmap, int x, int y) {
-    const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
-                              static_cast<std::size_t>(x);
+    const std::size_t index =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) + static_cast<std::size_t>(x);
     return &bitmap.rgba[index * kBytesPerTexel];
 }
 
@@ -90,14 +90,22 @@ Value RestoreMap(ByteReader& reader) {
 
 Value RestoreData(ByteReader& reader) {
     switch (reader.Read<StoredShape>()) {
-    case StoredShape::Null: return {};
-    case StoredShape::False: return false;
-    case StoredShape::True: return true;
-    case StoredShape::Integer: return reader.Read<std::int64_t>();
-    case StoredShape::Real: return reader.Read<double>();
-    case StoredShape::Text: return reader.ReadText();
-    case StoredShape::List: return RestoreList(reader);
-    case StoredShape::Map: return RestoreMap(reader);
+    case StoredShape::Null:
+        return {};
+    case StoredShape::False:
+        return false;
+    case StoredShape::True:
+        return true;
+    case StoredShape::Integer:
+        return reader.Read<std::int64_t>();
+    case StoredShape::Real:
+        return reader.Read<double>();
+    case StoredShape::Text:
+        return reader.ReadText();
+    case StoredShape::List:
+        return RestoreList(reader);
+    case StoredShape::Map:
+        return RestoreMap(reader);
     }
     throw std::runtime_error("A stored value is damaged");
 }
@@ -109,7 +117,7 @@ Value RestoreValue(ByteReader& reader) {
     return value;
 }
 
-}  // namespace
+} // namespace
 
 std::string EncodeSpriteSummary(const Sprite& sprite) {
     ByteWriter writer;
@@ -158,8 +166,8 @@ Sound DecodeSoundSummary(std::string name, std::string_view summary) {
 
 std::string EncodeTexels(const Bitmap& bitmap) {
     std::string body(ZSTD_compressBound(bitmap.rgba.size()), '\0');
-    const std::size_t size = ZSTD_compress(body.data(), body.size(), bitmap.rgba.data(),
-                                           bitmap.rgba.size(), kCompressionLevel);
+    const std::size_t size =
+        ZSTD_compress(body.data(), body.size(), bitmap.rgba.data(), bitmap.rgba.size(), kCompressionLevel);
     if (ZSTD_isError(size) != 0) {
         throw std::runtime_error(ZSTD_getErrorName(size));
     }
@@ -174,8 +182,8 @@ void DecodeTexels(std::string_view body, const TexelRect& place, Bitmap& page) {
         throw std::runtime_error("A sprite's texels are damaged");
     }
     for (int row = 0; row < place.height; ++row) {
-        std::memcpy(TexelAt(page, place.x, place.y + row),
-                    &texels[static_cast<std::size_t>(row) * rowSize], rowSize);
+        std::memcpy(TexelAt(page, place.x, place.y + row), &texels[static_cast<std::size_t>(row) * rowSize],
+                    rowSize);
     }
     FillGutter(place, page);
 }
@@ -191,4 +199,4 @@ Value DecodeValue(std::string_view body) {
     return RestoreValue(reader);
 }
 
-}  // namespace quorin
+} // namespace quorin

@@ -25,4 +25,4 @@ void DecodeTexels(std::string_view body, const TexelRect& place, Bitmap& page);
 std::string EncodeValue(const Value& value);
 Value DecodeValue(std::string_view body);
 
-}  // namespace quorin
+} // namespace quorin

@@ -149,4 +149,4 @@ std::optional<std::string> Assets::ReadResource(std::string_view path) const {
     return entry ? std::optional(m_Content->archive.ReadBody(*entry)) : std::nullopt;
 }
 
-}  // namespace quorin
+} // namespace quorin

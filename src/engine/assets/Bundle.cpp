@@ -54,4 +54,4 @@ std::string Bundle::Serialize() const {
     return writer.GetBytes();
 }
 
-}  // namespace quorin
+} // namespace quorin

@@ -64,4 +64,4 @@ private:
     std::string_view m_Rest;
 };
 
-}  // namespace quorin
+} // namespace quorin

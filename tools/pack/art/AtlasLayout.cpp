@@ -35,7 +35,9 @@ int ChoosePageWidth(const std::vector<Sprite*>& sprites) {
 
 /// Fills rows from the tallest sprite down, which wastes little with many sprites of like height.
 int FillShelves(std::vector<Sprite*> sprites, int page) {
-    std::ranges::stable_sort(sprites, std::greater{}, [](const Sprite* sprite) { return sprite->texels.height; });
+    std::ranges::sort(sprites, {}, [](const Sprite* sprite) {
+        return std::pair(-sprite->texels.height, std::string_view(sprite->name));
+    });
     const int pageWidth = ChoosePageWidth(sprites);
     int x = 0;
     int shelfTop = 0;
@@ -58,7 +60,7 @@ int FillShelves(std::vector<Sprite*> sprites, int page) {
     return sprites.empty() ? page : page + 1;
 }
 
-}  // namespace
+} // namespace
 
 int LayOutAtlas(const std::vector<Sprite*>& sprites, int firstPage) {
     int page = firstPage;
@@ -73,4 +75,4 @@ int LayOutAtlas(const std::vector<Sprite*>& sprites, int firstPage) {
     return FillShelves(std::move(shared), page);
 }
 
-}  // namespace quorin
+} // namespace quorin

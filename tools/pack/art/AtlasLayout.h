@@ -13,4 +13,4 @@ namespace quorin {
 /// backdrop gets a page to itself, so that one which is not on show takes no memory.
 int LayOutAtlas(const std::vector<Sprite*>& sprites, int firstPage);
 
-}  // namespace quorin
+} // namespace quorin

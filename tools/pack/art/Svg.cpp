@@ -18,7 +18,8 @@ namespace {
 constexpr float kDefaultDensity = 2;
 
 template <std::size_t Count>
-std::array<float, Count> ReadNumbers(const pugi::xml_node& root, const char* name, std::array<float, Count> numbers) {
+std::array<float, Count> ReadNumbers(const pugi::xml_node& root, const char* name,
+                                     std::array<float, Count> numbers) {
     const pugi::xml_attribute attribute = root.attribute(name);
     if (!attribute) {
         return numbers;
@@ -38,7 +39,7 @@ std::array<float, Count> ReadNumbers(const pugi::xml_node& root, const char* nam
     throw std::runtime_error(error ? error->message : "the picture cannot be drawn");
 }
 
-}  // namespace
+} // namespace
 
 Sprite DescribeSvg(std::string name, std::string_view svg) {
     pugi::xml_document document;
@@ -63,23 +64,31 @@ Sprite DescribeSvg(std::string name, std::string_view svg) {
     if (left + right > width || top + bottom > height) {
         throw std::runtime_error("the borders of 'data-slice' overlap");
     }
-    return {.name = std::move(name), .texels = texels, .width = width, .height = height,
-            .pivotX = pivotX, .pivotY = pivotY, .slice = {left, top, right, bottom}};
+    return {.name = std::move(name),
+            .texels = texels,
+            .width = width,
+            .height = height,
+            .pivotX = pivotX,
+            .pivotY = pivotY,
+            .slice = {left, top, right, bottom}};
 }
 
 Bitmap RasteriseSvg(std::string_view svg, int width, int height) {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        g_object_unref);
     if (!handle) {
         ThrowSvgError(error);
     }
 
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(bitmap.rgba.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4),
+        cairo_image_surface_create_for_data(bitmap.rgba.data(), CAIRO_FORMAT_ARGB32, width, height,
+                                            width * 4),
         cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()),
+                                                                    cairo_destroy);
 
     // Scaled by hand, because a viewport would keep the aspect and leave a sliver where the texel
     // count was rounded up.
@@ -99,4 +108,4 @@ Bitmap RasteriseSvg(std::string_view svg, int width, int height) {
     return bitmap;
 }
 
-}  // namespace quorin
+} // namespace quorin

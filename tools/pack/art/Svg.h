@@ -14,4 +14,4 @@ Sprite DescribeSvg(std::string name, std::string_view svg);
 /// Draws the SVG to fill a bitmap of that size. Safe on any thread.
 Bitmap RasteriseSvg(std::string_view svg, int width, int height);
 
-}  // namespace quorin
+} // namespace quorin

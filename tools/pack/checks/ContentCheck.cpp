@@ -11,7 +11,9 @@
 namespace quorin {
 
 ContentCheck::ContentCheck(std::filesystem::path root, Faults& faults)
-    : m_Root(std::move(root)), m_Faults(faults), m_Assets(App::Get<Assets>()),
+    : m_Root(std::move(root)),
+      m_Faults(faults),
+      m_Assets(App::Get<Assets>()),
       m_Sources(SourceMap::Parse(m_Assets.ReadResource(SourceMap::kResource).value_or(""))) {
     std::istringstream ids(m_Assets.ReadResource(kTextIdsResource).value_or(""));
     for (std::string id; std::getline(ids, id, '\0');)
@@ -35,7 +37,8 @@ void ContentCheck::CheckTemplate(const Template& checked) {
         for (const DataError& error : checked.Check(expectAsset)) {
             // A sound base can be broken by what extends it, so the reader needs both places.
             const SourcePlace at = m_Sources.Locate(error.origin, place);
-            const std::string within = at.file == place.file ? "" : Format(" (in {}, {})", checked.GetName(), place.ToString());
+            const std::string within =
+                at.file == place.file ? "" : Format(" (in {}, {})", checked.GetName(), place.ToString());
             m_Faults.Report(at, error.what() + within);
         }
     });

@@ -36,7 +36,7 @@ double FindLoudestRms(const Audio& audio, std::size_t window) {
     return std::sqrt(most / static_cast<double>(window));
 }
 
-}  // namespace
+} // namespace
 
 std::size_t Audio::CountSamples(double seconds) const {
     return static_cast<std::size_t>(std::lround(seconds * kSampleRate) * channels);
@@ -111,4 +111,4 @@ std::string EncodeOgg(const Audio& audio) {
     return ReadWholeFile(scratch / "out.ogg");
 }
 
-}  // namespace quorin
+} // namespace quorin

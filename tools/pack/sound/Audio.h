@@ -31,4 +31,4 @@ void SetLoudness(Audio& audio, double decibels, double windowSeconds);
 std::string EncodeWav(const Audio& audio);
 std::string EncodeOgg(const Audio& audio);
 
-}  // namespace quorin
+} // namespace quorin

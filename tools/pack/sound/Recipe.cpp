@@ -17,7 +17,8 @@ double ReadFrequency(const YamlFile& yaml, const YAML::Node& node) {
     const std::string& name = node.Scalar();
     const std::size_t letter = std::string_view("C D EF G A B").find(name[0]);
     const bool isAltered = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
-    if (letter == std::string_view::npos || (name.size() != 2 && !isAltered) || std::isdigit(name.back()) == 0) {
+    if (letter == std::string_view::npos || (name.size() != 2 && !isAltered) ||
+        std::isdigit(name.back()) == 0) {
         throw ContentError(yaml.PlaceOf(node), "'" + name + "' is neither hertz nor a note");
     }
     const int alteration = name[1] == '#' ? 1 : -static_cast<int>(isAltered);
@@ -98,7 +99,7 @@ Layer ReadLayer(const YamlFile& yaml, const YAML::Node& node) {
     return layer;
 }
 
-}  // namespace
+} // namespace
 
 Recipe ReadRecipe(const YamlFile& yaml, const YAML::Node& node) {
     yaml.ExpectKeys(node, {"layers", "level", "room", "loop"});
@@ -114,4 +115,4 @@ Recipe ReadRecipe(const YamlFile& yaml, const YAML::Node& node) {
     return recipe;
 }
 
-}  // namespace quorin
+} // namespace quorin

@@ -24,13 +24,13 @@ struct Layer {
     /// The pitch of each strike in turn; there is one even for noise.
     std::vector<Glide> strikes;
     double at = 0;
-    double step = 0;  ///< From one strike to the next.
+    double step = 0; ///< From one strike to the next.
     double length = 0;
     double attack = 0;
-    double hold = 0;  ///< At full strength after the attack; the note dies away over the rest.
+    double hold = 0; ///< At full strength after the attack; the note dies away over the rest.
     double gain = 1;
     double vibratoRate = 0;
-    double vibratoDepth = 0;  ///< Semitones.
+    double vibratoDepth = 0; ///< Semitones.
     Glide lowpass;
     Glide highpass;
 };
@@ -50,4 +50,4 @@ Recipe ReadRecipe(const YamlFile& yaml, const YAML::Node& node);
 /// In mono. The same recipe always gives the same samples.
 Audio Synthesise(const Recipe& recipe);
 
-}  // namespace quorin
+} // namespace quorin

@@ -21,7 +21,8 @@ std::string RunProgram(std::vector<std::string> arguments) {
     const std::filesystem::path printed = scratch / "printed";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, printed.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, printed.c_str(), O_WRONLY | O_CREAT,
+                                     S_IRUSR | S_IWUSR);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
     const int failure = posix_spawnp(&child, pointers[0], &actions, nullptr, pointers.data(), environ);
@@ -37,4 +38,4 @@ std::string RunProgram(std::vector<std::string> arguments) {
     return ReadWholeFile(printed);
 }
 
-}  // namespace quorin
+} // namespace quorin

@@ -9,4 +9,4 @@ namespace quorin {
 /// it is not installed or fails.
 std::string RunProgram(std::vector<std::string> arguments);
 
-}  // namespace quorin
+} // namespace quorin

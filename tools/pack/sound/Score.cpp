@@ -15,7 +15,8 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 std::optional<double> FindNumberAfter(const std::string& text, const std::string& label) {
     const std::size_t at = text.find("\n" + label);
-    return at == std::string::npos ? std::nullopt : std::optional(std::stod(text.substr(at + 1 + label.size())));
+    return at == std::string::npos ? std::nullopt
+                                   : std::optional(std::stod(text.substr(at + 1 + label.size())));
 }
 
 /// The converter ends well whatever it thinks of the tune, so its complaints are read.
@@ -27,7 +28,7 @@ void ConvertToMidi(const Score& score, const std::filesystem::path& midi) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Score ReadScore(const std::filesystem::path& file) {
     Score score{file, ReadWholeFile(file), std::nullopt};
@@ -46,7 +47,8 @@ Audio PlayScore(const Score& score) {
     ConvertToMidi(score, scratch / "tune.mid");
     RunProgram({"fluidsynth", "--quiet", "--no-shell", "--no-midi-in", "--chorus=0",
                 "--sample-rate=" + std::to_string(kSampleRate), "--audio-file-type=raw",
-                "--audio-file-format=float", "--fast-render", scratch / "tune.raw", kSoundFont, scratch / "tune.mid"});
+                "--audio-file-format=float", "--fast-render", scratch / "tune.raw", kSoundFont,
+                scratch / "tune.mid"});
 
     const std::string raw = ReadWholeFile(scratch / "tune.raw");
     Audio audio{.channels = 2, .samples = std::vector<float>(raw.size() / sizeof(float))};
@@ -63,4 +65,4 @@ Audio PlayScore(const Score& score) {
     return audio;
 }
 
-}  // namespace quorin
+} // namespace quorin

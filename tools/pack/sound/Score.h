@@ -21,4 +21,4 @@ Score ReadScore(const std::filesystem::path& file);
 /// In stereo, with the ring of the last notes. Throws on wrong notation, such as a short bar.
 Audio PlayScore(const Score& score);
 
-}  // namespace quorin
+} // namespace quorin

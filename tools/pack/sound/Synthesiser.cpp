@@ -16,7 +16,7 @@ constexpr double kTurn = 2 * std::numbers::pi;
 struct Partial {
     double ratio;
     double strength;
-    double damping = 0;  ///< How much faster than the note it dies away.
+    double damping = 0; ///< How much faster than the note it dies away.
 };
 
 std::vector<Partial> ListHarmonics(int stride, int falloff) {
@@ -30,13 +30,20 @@ std::vector<Partial> ListHarmonics(int stride, int falloff) {
 
 std::vector<Partial> ListPartials(Wave wave) {
     switch (wave) {
-    case Wave::Sine: return {{1, 1}};
-    case Wave::Triangle: return ListHarmonics(2, 2);
-    case Wave::Square: return ListHarmonics(2, 1);
-    case Wave::Saw: return ListHarmonics(1, 1);
-    case Wave::Bell: return {{1, 1}, {2, 0.3, 2}, {2.76, 0.25, 5}, {5.4, 0.1, 12}};
-    case Wave::Wood: return {{1, 1}, {3.93, 0.35, 14}, {9.5, 0.1, 40}};
-    case Wave::Noise: break;
+    case Wave::Sine:
+        return {{1, 1}};
+    case Wave::Triangle:
+        return ListHarmonics(2, 2);
+    case Wave::Square:
+        return ListHarmonics(2, 1);
+    case Wave::Saw:
+        return ListHarmonics(1, 1);
+    case Wave::Bell:
+        return {{1, 1}, {2, 0.3, 2}, {2.76, 0.25, 5}, {5.4, 0.1, 12}};
+    case Wave::Wood:
+        return {{1, 1}, {3.93, 0.35, 14}, {9.5, 0.1, 40}};
+    case Wave::Noise:
+        break;
     }
     return {};
 }
@@ -63,7 +70,8 @@ double Oscillate(const std::vector<Partial>& partials, double turns, double hert
     double sample = 0;
     for (const Partial& partial : partials) {
         if (partial.ratio * hertz < kHighestHertz) {
-            sample += partial.strength * std::exp(-partial.damping * progress) * std::sin(kTurn * turns * partial.ratio);
+            sample += partial.strength * std::exp(-partial.damping * progress) *
+                      std::sin(kTurn * turns * partial.ratio);
         }
     }
     return sample;
@@ -131,11 +139,11 @@ void AddRoom(Audio& audio, double amount) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Audio Synthesise(const Recipe& recipe) {
     Audio audio;
-    std::minstd_rand noise;  // NOLINT(cert-msc32-c,cert-msc51-cpp): builds must repeat.
+    std::minstd_rand noise; // NOLINT(cert-msc32-c,cert-msc51-cpp): builds must repeat.
     for (const Layer& layer : recipe.layers) {
         double start = layer.at;
         for (const Glide& pitch : layer.strikes) {
@@ -149,4 +157,4 @@ Audio Synthesise(const Recipe& recipe) {
     return audio;
 }
 
-}  // namespace quorin
+} // namespace quorin

@@ -8,11 +8,14 @@ namespace {
 
 void PackAnimationFiles(PackJob& job, const Feature& feature, AssetKind kind, std::string_view suffix) {
     for (const std::filesystem::path& file : ListFiles(feature.folder / "animation", suffix)) {
-        ForEachEntry(file, job.faults, [&](const YamlFile& yaml, const YAML::Node& name, const YAML::Node& node) {
-            job.output.Add({.kind = kind, .name = name.Scalar(), .source = yaml.PlaceOf(name),
-                            .body = EncodeValue(ReadYamlValue(yaml, name, node, job.sources)),
-                            .bundles = feature.bundles});
-        });
+        ForEachEntry(file, job.faults,
+                     [&](const YamlFile& yaml, const YAML::Node& name, const YAML::Node& node) {
+                         job.output.Add({.kind = kind,
+                                         .name = name.Scalar(),
+                                         .source = yaml.PlaceOf(name),
+                                         .body = EncodeValue(ReadYamlValue(yaml, name, node, job.sources)),
+                                         .bundles = feature.bundles});
+                     });
     }
 }
 

@@ -51,7 +51,7 @@ RenderCache::Request RequestTexels(const Drawing& drawing) {
             }};
 }
 
-}  // namespace
+} // namespace
 
 // Each sprite is stored apart and pages are put together on loading, so that changing one picture
 // costs the drawing of that one.
@@ -65,11 +65,14 @@ void PackArt(PackJob& job) {
     for (std::size_t index = 0; index < drawings.size(); ++index) {
         const Drawing& drawing = drawings[index];
         job.faults.Guard({drawing.file}, [&] {
-            job.output.Add({.kind = AssetKind::Sprite, .name = drawing.sprite.name, .source = {drawing.file},
-                            .body = texels[index].get(), .summary = EncodeSpriteSummary(drawing.sprite),
+            job.output.Add({.kind = AssetKind::Sprite,
+                            .name = drawing.sprite.name,
+                            .source = {drawing.file},
+                            .body = texels[index].get(),
+                            .summary = EncodeSpriteSummary(drawing.sprite),
                             .bundles = drawing.feature->bundles});
         });
     }
 }
 
-}  // namespace quorin
+} // namespace quorin

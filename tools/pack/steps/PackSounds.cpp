@@ -39,14 +39,16 @@ std::string Master(Audio audio, std::optional<double> loopSeconds, double level,
         SetLoudness(audio, kEffectDecibels + level, kEffectWindow);
     }
     ByteWriter result;
-    result.WriteText(EncodeSoundSummary({.name = "", .seconds = audio.GetSeconds(), .isCompressed = isCompressed}));
+    result.WriteText(
+        EncodeSoundSummary({.name = "", .seconds = audio.GetSeconds(), .isCompressed = isCompressed}));
     result.WriteText(isCompressed ? EncodeOgg(audio) : EncodeWav(audio));
     return result.GetBytes();
 }
 
 RenderCache::Request RequestScore(const Score& score) {
-    return {kSoundVersion + score.abc,
-            [score] { return Master(PlayScore(score), score.loopSeconds, 0, score.loopSeconds.has_value()); }};
+    return {kSoundVersion + score.abc, [score] {
+                return Master(PlayScore(score), score.loopSeconds, 0, score.loopSeconds.has_value());
+            }};
 }
 
 RenderCache::Request RequestRecipe(const YamlFile& yaml, const YAML::Node& node) {
@@ -57,16 +59,19 @@ RenderCache::Request RequestRecipe(const YamlFile& yaml, const YAML::Node& node)
 
 void FindSoundSources(const Feature& feature, Faults& faults, std::vector<SoundSource>& sources) {
     for (const std::filesystem::path& file : ListFiles(feature.folder / "sound", ".abc")) {
-        faults.Guard({file}, [&] { sources.push_back({&feature, file.stem(), {file}, RequestScore(ReadScore(file))}); });
+        faults.Guard({file}, [&] {
+            sources.push_back({&feature, file.stem(), {file}, RequestScore(ReadScore(file))});
+        });
     }
     for (const std::filesystem::path& file : ListFiles(feature.folder / "sound", ".yaml")) {
-        ForEachEntry(file, faults, [&](const YamlFile& yaml, const YAML::Node& name, const YAML::Node& recipe) {
-            sources.push_back({&feature, name.Scalar(), yaml.PlaceOf(name), RequestRecipe(yaml, recipe)});
-        });
+        ForEachEntry(
+            file, faults, [&](const YamlFile& yaml, const YAML::Node& name, const YAML::Node& recipe) {
+                sources.push_back({&feature, name.Scalar(), yaml.PlaceOf(name), RequestRecipe(yaml, recipe)});
+            });
     }
 }
 
-}  // namespace
+} // namespace
 
 void PackSounds(PackJob& job) {
     std::vector<SoundSource> sources;
@@ -83,11 +88,14 @@ void PackSounds(PackJob& job) {
             const std::string result = results[index].get();
             ByteReader reader(result);
             const std::string summary(reader.ReadText());
-            job.output.Add({.kind = AssetKind::Sound, .name = source.name, .source = source.place,
-                            .body = std::string(reader.ReadText()), .summary = summary,
+            job.output.Add({.kind = AssetKind::Sound,
+                            .name = source.name,
+                            .source = source.place,
+                            .body = std::string(reader.ReadText()),
+                            .summary = summary,
                             .bundles = source.feature->bundles});
         });
     }
 }
 
-}  // namespace quorin
+} // namespace quorin

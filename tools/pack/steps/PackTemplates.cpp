@@ -23,10 +23,12 @@ void TakeHeading(Value& source, const YAML::Node& node, TemplateHeading& heading
     heading.isAbstract = node["abstract"] && node["abstract"].as<bool>();
     for (std::string& bundle : YamlFile::ReadList<std::string>(node["bundles"]))
         heading.bundles.push_back(std::move(bundle));
-    std::erase_if(source.AsMap(), [](const auto& entry) { return entry.first == "abstract" || entry.first == "bundles"; });
+    std::erase_if(source.AsMap(),
+                  [](const auto& entry) { return entry.first == "abstract" || entry.first == "bundles"; });
 }
 
-void ReadTemplates(PackJob& job, const Feature& feature, TemplateLibrary& library, std::vector<TemplateHeading>& headings) {
+void ReadTemplates(PackJob& job, const Feature& feature, TemplateLibrary& library,
+                   std::vector<TemplateHeading>& headings) {
     const auto read = [&](const YamlFile& yaml, const YAML::Node& name, const YAML::Node& node) {
         TemplateHeading heading{name.Scalar(), yaml.PlaceOf(name), feature.bundles};
         Value source = ReadYamlValue(yaml, name, node, job.sources);
@@ -52,8 +54,11 @@ void PackTemplates(PackJob& job) {
         try {
             const Value& flat = library.Flatten(heading.name);
             if (!heading.isAbstract)
-                job.output.Add({.kind = AssetKind::Template, .name = heading.name, .source = heading.place,
-                                .body = EncodeValue(flat), .bundles = heading.bundles});
+                job.output.Add({.kind = AssetKind::Template,
+                                .name = heading.name,
+                                .source = heading.place,
+                                .body = EncodeValue(flat),
+                                .bundles = heading.bundles});
         } catch (const DataError& error) {
             job.faults.Report(job.sources.Locate(error.origin, heading.place), error.what());
         }

@@ -18,9 +18,9 @@ struct LanguageColumn {
 };
 
 constexpr std::array kLanguageColumns = {
-    LanguageColumn{"zh", "Chinese", true},   LanguageColumn{"en", "English", true},
-    LanguageColumn{"de", "German", false},   LanguageColumn{"ru", "Russian", false},
-    LanguageColumn{"fr", "French", false},   LanguageColumn{"ja", "Japanese", false},
+    LanguageColumn{"zh", "Chinese", true}, LanguageColumn{"en", "English", true},
+    LanguageColumn{"de", "German", false}, LanguageColumn{"ru", "Russian", false},
+    LanguageColumn{"fr", "French", false}, LanguageColumn{"ja", "Japanese", false},
     LanguageColumn{"ko", "Korean", false},
 };
 
@@ -41,14 +41,15 @@ std::set<std::string> FindPlaceholders(const std::string& text) {
 
 class LanguageTables {
 public:
-    void AddText(const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts, const std::string& table) {
+    void AddText(const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts,
+                 const std::string& table) {
         const SourcePlace place = yaml.PlaceOf(id);
         if (!m_Rows.contains(table)) {
             throw ContentError(place, fmt::format("there is no language table '{}'", table));
         }
         if (const auto [known, isNew] = m_Places.try_emplace(id.Scalar(), place); !isNew) {
-            throw ContentError(place, fmt::format("the text id '{}' is taken by {}", id.Scalar(),
-                                                  known->second.ToString()));
+            throw ContentError(
+                place, fmt::format("the text id '{}' is taken by {}", id.Scalar(), known->second.ToString()));
         }
         m_Rows[table].push_back(MakeRow(yaml, id, texts));
     }
@@ -76,12 +77,14 @@ private:
                 continue;
             }
             if (!text || !text.IsScalar()) {
-                throw ContentError(yaml.PlaceOf(id), fmt::format("'{}' has no '{}' text; quote one that starts with a brace",
-                                                                 id.Scalar(), column.code));
+                throw ContentError(yaml.PlaceOf(id),
+                                   fmt::format("'{}' has no '{}' text; quote one that starts with a brace",
+                                               id.Scalar(), column.code));
             }
             if (FindPlaceholders(text.Scalar()) != FindPlaceholders(texts["zh"].Scalar())) {
-                throw ContentError(yaml.PlaceOf(text), fmt::format("the placeholders of '{}' differ between 'zh' and '{}'",
-                                                                   id.Scalar(), column.code));
+                throw ContentError(yaml.PlaceOf(text),
+                                   fmt::format("the placeholders of '{}' differ between 'zh' and '{}'",
+                                               id.Scalar(), column.code));
             }
             row[column.field] = text.Scalar();
         }
@@ -93,7 +96,7 @@ private:
     std::map<std::string, SourcePlace> m_Places;
 };
 
-}  // namespace
+} // namespace
 
 void PackTexts(PackJob& job) {
     LanguageTables tables;
@@ -102,11 +105,12 @@ void PackTexts(PackJob& job) {
         if (!std::filesystem::exists(file)) {
             continue;
         }
-        ForEachEntry(file, job.faults, [&](const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts) {
-            tables.AddText(yaml, id, texts, feature.languageTable);
-        });
+        ForEachEntry(file, job.faults,
+                     [&](const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts) {
+                         tables.AddText(yaml, id, texts, feature.languageTable);
+                     });
     }
     tables.Deliver(job);
 }
 
-}  // namespace quorin
+} // namespace quorin

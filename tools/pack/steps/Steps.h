@@ -27,4 +27,4 @@ inline constexpr std::array kPackSteps = {
     PackArt, PackTemplates, PackAnimation, PackSounds, PackPlainFiles, PackTexts,
 };
 
-}  // namespace quorin
+} // namespace quorin
