@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/draw/Sortable.h"
+
+namespace quorin {
+
+class Painter;
+
+/// Anything that is drawn. A node holds at most one.
+class Drawable : public Sortable {
+public:
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color color) { m_Color = color; }
+    float GetAlpha() const { return m_Color.a; }
+    void SetAlpha(float alpha) { m_Color.a = alpha; }
+
+    /// Draws in the space of its node. It must not change the scene.
+    virtual void Paint(Painter& painter) = 0;
+
+protected:
+    void Enlist(DrawParts& parts) override { parts.drawable = this; }
+
+private:
+    FIELDS(m_Color)
+
+    Color m_Color;
+};
+
+} // namespace quorin

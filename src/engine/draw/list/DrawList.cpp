@@ -1,0 +1,62 @@
+#include "engine/draw/list/DrawList.h"
+
+#include <algorithm>
+
+namespace quorin {
+namespace {
+
+int CellAt(float position, int cellCount) {
+    return static_cast<int>(std::min(std::max(0.0f, position), static_cast<float>(cellCount - 1)));
+}
+
+} // namespace
+
+void DrawList::Reset(Vec2 size) {
+    m_Size = size;
+    m_CellsPerPixel = Vec2(kColumns / size.x, kRows / size.y);
+    m_BatchCount = 0;
+    m_TopBatch = {};
+}
+
+void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds) {
+    DrawBatch& batch = ChooseBatch(texture, bounds);
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const Polygon::Corner& corner : shape.GetCorners())
+        batch.vertices.push_back({corner.position, color, corner.uv});
+    for (int corner = 2; corner < std::ssize(shape.GetCorners()); ++corner)
+        batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+}
+
+DrawBatch& DrawList::ChooseBatch(const TextureKey& texture, const Rect& bounds) {
+    const int left = CellAt(bounds.min.x * m_CellsPerPixel.x, kColumns);
+    const int right = CellAt(bounds.max.x * m_CellsPerPixel.x, kColumns);
+    const int top = CellAt(bounds.min.y * m_CellsPerPixel.y, kRows);
+    const int bottom = CellAt(bounds.max.y * m_CellsPerPixel.y, kRows);
+
+    std::uint16_t covered = 0;
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            covered = std::max(covered, m_TopBatch[row][column]);
+
+    const std::size_t chosen = FindOrStartBatch(texture, covered);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            m_TopBatch[row][column] = static_cast<std::uint16_t>(chosen);
+    return m_Batches[chosen];
+}
+
+std::size_t DrawList::FindOrStartBatch(const TextureKey& texture, std::size_t earliest) {
+    for (std::size_t index = earliest; index < m_BatchCount; ++index)
+        if (m_Batches[index].texture == texture)
+            return index;
+
+    if (m_BatchCount == m_Batches.size())
+        m_Batches.emplace_back();
+    DrawBatch& batch = m_Batches[m_BatchCount];
+    batch.texture = texture;
+    batch.vertices.clear();
+    batch.indices.clear();
+    return m_BatchCount++;
+}
+
+} // namespace quorin

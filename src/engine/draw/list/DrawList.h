@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/draw/list/LiveTexture.h"
+#include "engine/draw/list/Polygon.h"
+
+namespace quorin {
+
+/// How the colours of a sprite are changed before they are tinted.
+enum class SpriteEffect : std::uint8_t { None, Grey, White };
+
+/// Names a texture without knowing the graphics library. It is one of the three kinds.
+struct TextureKey {
+    /// A page of the sprite atlas.
+    int page = -1;
+    /// A sprite by itself, with `effect` applied.
+    const Sprite* sprite = nullptr;
+    SpriteEffect effect = SpriteEffect::None;
+    LiveTexture* live = nullptr;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+struct Vertex {
+    /// Device pixels from the top left.
+    Vec2 position{};
+    Texel color;
+    Vec2 uv{};
+};
+
+/// Triangles of one texture: one draw call.
+struct DrawBatch {
+    TextureKey texture;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
+/// One frame's triangles, sorted into as few batches as give the same picture.
+///
+/// Shapes arrive back to front. A shape joins the earliest batch of its texture that is not behind
+/// anything it covers, so a list of alternating cards and labels costs two calls and not two per row.
+/// Memory is kept from frame to frame.
+class DrawList {
+public:
+    /// Empties the list for a picture of this many device pixels.
+    void Reset(Vec2 size);
+    /// The shape is in device pixels and lies within `bounds`.
+    void Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds);
+
+    Vec2 GetSize() const { return m_Size; }
+    /// Back to front.
+    std::span<const DrawBatch> GetBatches() const { return {m_Batches.data(), m_BatchCount}; }
+
+private:
+    static constexpr int kColumns = 32;
+    static constexpr int kRows = 56;
+
+    DrawBatch& ChooseBatch(const TextureKey& texture, const Rect& bounds);
+    std::size_t FindOrStartBatch(const TextureKey& texture, std::size_t earliest);
+
+    Vec2 m_Size{};
+    Vec2 m_CellsPerPixel{};
+    std::vector<DrawBatch> m_Batches;
+    std::size_t m_BatchCount = 0;
+    /// For each cell of a coarse grid over the picture, the last batch that draws in it.
+    std::array<std::array<std::uint16_t, kColumns>, kRows> m_TopBatch{};
+};
+
+} // namespace quorin

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/AssetTypes.h"
+
+namespace quorin {
+
+/// A colour as the graphics card takes it. Alpha is premultiplied.
+struct Texel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    static Texel White(std::uint8_t alpha) { return {alpha, alpha, alpha, alpha}; }
+    bool operator==(const Texel&) const = default;
+};
+
+/// Pixels that the game makes as it runs, counted from the top left. Always held by a `shared_ptr`:
+/// the renderer uploads the rows that changed, and lets its copy go when the texture is gone.
+class LiveTexture : public std::enable_shared_from_this<LiveTexture> {
+public:
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    /// Starts clear.
+    LiveTexture(int width, int height);
+    /// A copy of a part of `bitmap`.
+    LiveTexture(const Bitmap& bitmap, const TexelRect& area);
+
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
+    std::span<const Texel> GetTexels() const { return m_Texels; }
+
+    Texel Get(int x, int y) const { return m_Texels[IndexOf(x, y)]; }
+    void Set(int x, int y, Texel texel) {
+        m_Texels[IndexOf(x, y)] = texel;
+        m_Changed = {std::min(m_Changed.begin, y), std::max(m_Changed.end, y + 1)};
+    }
+
+    /// The rows written since the last call; none when `begin` is not below `end`.
+    Rows TakeChangedRows();
+
+private:
+    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * m_Width + x; }
+
+    int m_Width;
+    int m_Height;
+    std::vector<Texel> m_Texels;
+    Rows m_Changed;
+};
+
+} // namespace quorin

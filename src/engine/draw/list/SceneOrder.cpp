@@ -1,0 +1,151 @@
+#include "engine/draw/list/SceneOrder.h"
+
+#include "engine/draw/Canvas.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Graphic.h"
+#include "engine/draw/HitBox.h"
+#include "engine/draw/SortingGroup.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace quorin {
+namespace {
+
+constexpr int kSceneScope = 0;
+/// Wider than any scene, yet safe to multiply.
+constexpr Rect kUnclipped{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+
+DrawParts PartsOf(const Node& node) {
+    DrawParts parts;
+    for (const auto& component : node.Components())
+        if (component->IsEnabled())
+            component->Enlist(parts);
+    return parts;
+}
+
+} // namespace
+
+std::span<const SceneOrder::Item> SceneOrder::FindDrawables(Node& root) {
+    m_TapPoint.reset();
+    return Find(root);
+}
+
+std::span<const SceneOrder::Item> SceneOrder::FindTapTakers(Node& root, Vec2 point) {
+    m_TapPoint = point;
+    return Find(root);
+}
+
+std::span<const SceneOrder::Item> SceneOrder::Find(Node& root) {
+    m_Entries.clear();
+    m_Ranks.clear();
+    m_Items.clear();
+    m_ScopeCount = kSceneScope + 1;
+    Visit(root, {.clip = kUnclipped});
+    std::sort(m_Ranks.begin(), m_Ranks.end());
+    Flatten(kSceneScope);
+    return m_Items;
+}
+
+void SceneOrder::Visit(Node& node, Context context) {
+    const DrawParts parts = PartsOf(node);
+    if (parts.canvas)
+        EnterCanvas(node, parts, context);
+    if (parts.sortingGroup) {
+        LeaveCanvasIfLayered(parts.sortingGroup, context);
+        OpenScope(node, *parts.sortingGroup, context);
+        context.keepsTreeOrder = false;
+    }
+    if (parts.canvasGroup) {
+        context.alpha *= parts.canvasGroup->GetAlpha();
+        context.takesTaps &= parts.canvasGroup->TakesTaps();
+    }
+    if (parts.clips)
+        context.clip = context.clip.Intersection(node.GetWorldRect());
+
+    if (m_TapPoint)
+        AddTapTakers(node, parts, context);
+    else if (context.alpha <= 0)
+        return;
+    else if (parts.drawable)
+        AddDrawable(node, *parts.drawable, context);
+
+    for (const auto& child : node.Children())
+        if (child->IsActive())
+            Visit(*child, context);
+}
+
+void SceneOrder::EnterCanvas(Node& node, const DrawParts& parts, Context& context) {
+    Canvas& canvas = *parts.canvas;
+    // The camera may have been moved after the canvas's own late call.
+    canvas.FitToCamera();
+    if (context.isOnCanvas && !canvas.HasOwnOrder()) {
+        context.hasRaycaster |= parts.hasRaycaster;
+        return;
+    }
+    if (canvas.HasOwnOrder() || canvas.GetLayer() != SortingLayer::Default)
+        Lift(context);
+    OpenScope(node, canvas, context);
+    context.keepsTreeOrder = true;
+    context.isOnCanvas = true;
+    context.hasRaycaster = parts.hasRaycaster;
+}
+
+void SceneOrder::OpenScope(Node& node, const Sortable& owner, Context& context) {
+    Add({{&node}, m_ScopeCount}, &owner, context);
+    context.scope = m_ScopeCount++;
+}
+
+void SceneOrder::AddDrawable(Node& node, Drawable& drawable, Context context) {
+    if (drawable.GetAlpha() <= 0)
+        return;
+    LeaveCanvasIfLayered(&drawable, context);
+    Add({{&node, &drawable, context.clip, context.alpha}}, &drawable, context);
+}
+
+void SceneOrder::AddTapTakers(Node& node, const DrawParts& parts, Context context) {
+    LeaveCanvasIfLayered(parts.drawable, context);
+    if (!context.takesTaps || !context.clip.Contains(*m_TapPoint))
+        return;
+    if (parts.graphic && parts.graphic->TakesTaps() && context.hasRaycaster &&
+        Covers(node, node.GetRect(), *m_TapPoint))
+        Add({{&node, parts.graphic}}, parts.graphic, context);
+    if (parts.hitBox && parts.hitBox->Contains(*m_TapPoint))
+        Add({{&node}}, parts.drawable, context);
+}
+
+void SceneOrder::Add(const Entry& entry, const Sortable* sortable, const Context& context) {
+    Rank rank{.scope = context.scope, .index = static_cast<int>(m_Entries.size())};
+    if (!context.keepsTreeOrder) {
+        rank.nearness = -entry.item.node->GetPosition().z;
+        rank.layer = sortable ? sortable->GetLayer() : SortingLayer::Default;
+        rank.order = sortable ? sortable->GetOrder() : 0;
+    }
+    m_Ranks.push_back(rank);
+    m_Entries.push_back(entry);
+}
+
+void SceneOrder::Flatten(int scope) {
+    for (auto rank = std::ranges::lower_bound(m_Ranks, scope, {}, &Rank::scope);
+         rank != m_Ranks.end() && rank->scope == scope; ++rank) {
+        const Entry& entry = m_Entries[static_cast<std::size_t>(rank->index)];
+        if (entry.opensScope == kNoScope)
+            m_Items.push_back(entry.item);
+        else
+            Flatten(entry.opensScope);
+    }
+}
+
+void SceneOrder::Lift(Context& context) {
+    context.scope = kSceneScope;
+    context.keepsTreeOrder = false;
+    context.takesTaps = true;
+    context.clip = kUnclipped;
+}
+
+void SceneOrder::LeaveCanvasIfLayered(const Sortable* sortable, Context& context) {
+    if (context.keepsTreeOrder && sortable && sortable->GetLayer() != SortingLayer::Default)
+        Lift(context);
+}
+
+} // namespace quorin

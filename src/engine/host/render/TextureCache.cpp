@@ -1,0 +1,139 @@
+#include "engine/host/render/TextureCache.h"
+
+#include <SDL_opengl.h>
+
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/App.h"
+
+namespace quorin {
+namespace {
+
+constexpr int kTexelBytes = sizeof(Texel);
+/// Deeper levels would reach across the gutters between sprites.
+constexpr int kDeepestMipmap = 2;
+/// Art has two texels to a pixel, which plain filtering averages well; mipmaps are to help beyond that.
+constexpr float kMipmapBias = -0.9f;
+
+Texel Recolour(Texel texel, SpriteEffect effect) {
+    if (effect == SpriteEffect::White)
+        return Texel::White(texel.a);
+    const auto brightness = static_cast<std::uint8_t>((texel.r * 77 + texel.g * 150 + texel.b * 29) / 256);
+    return {brightness, brightness, brightness, texel.a};
+}
+
+/// SDL's software renderer cannot blend premultiplied colours; there, soft edges come out a little dark.
+SDL_BlendMode ChooseBlendMode(SDL_Renderer* renderer) {
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_SetRenderDrawBlendMode(renderer, premultiplied) == 0 ? premultiplied : SDL_BLENDMODE_BLEND;
+}
+
+template <class Function>
+Function* FindGlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer), m_BlendMode(ChooseBlendMode(renderer)) {}
+
+SDL_Texture* TextureCache::Get(const TextureKey& key) {
+    if (key.live)
+        return GetLive(*key.live);
+    if (key.sprite)
+        return GetRecoloured(*key.sprite, key.effect);
+    return GetPage(key.page);
+}
+
+void TextureCache::Sweep() {
+    std::erase_if(m_Live, [](const auto& entry) { return entry.first.expired(); });
+}
+
+SDL_Texture* TextureCache::GetPage(int page) {
+    SdlHandle<SDL_Texture>& texture = m_Pages[page];
+    if (!texture) {
+        const Bitmap bitmap = App::Get<Assets>().DecodePage(page);
+        texture = UploadArt(bitmap.width, bitmap.height, bitmap.rgba.data());
+    }
+    return texture.get();
+}
+
+SDL_Texture* TextureCache::GetRecoloured(const Sprite& sprite, SpriteEffect effect) {
+    SdlHandle<SDL_Texture>& texture = m_Recoloured[{&sprite, effect}];
+    if (!texture) {
+        std::vector<Texel> texels = ReadBack(sprite);
+        for (Texel& texel : texels)
+            texel = Recolour(texel, effect);
+        texture = UploadArt(sprite.texels.width, sprite.texels.height, texels.data());
+    }
+    return texture.get();
+}
+
+SDL_Texture* TextureCache::GetLive(LiveTexture& live) {
+    SdlHandle<SDL_Texture>& texture = m_Live[live.weak_from_this()];
+    LiveTexture::Rows rows = live.TakeChangedRows();
+    if (!texture) {
+        texture = Create(live.GetWidth(), live.GetHeight(), SDL_TEXTUREACCESS_STATIC);
+        rows = {0, live.GetHeight()};
+    }
+    if (rows.begin < rows.end) {
+        const SDL_Rect area{0, rows.begin, live.GetWidth(), rows.end - rows.begin};
+        const Texel* first = &live.GetTexels()[static_cast<std::size_t>(area.y) * area.w];
+        SDL_UpdateTexture(texture.get(), &area, first, area.w * kTexelBytes);
+    }
+    return texture.get();
+}
+
+SdlHandle<SDL_Texture> TextureCache::Create(int width, int height, SDL_TextureAccess access) {
+    auto texture =
+        OwnOrThrow(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), "a texture");
+    SDL_SetTextureBlendMode(texture.get(), m_BlendMode);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SdlHandle<SDL_Texture> TextureCache::UploadArt(int width, int height, const void* texels) {
+    auto texture = Create(width, height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, texels, width * kTexelBytes);
+    AddMipmaps(texture.get());
+    return texture;
+}
+
+/// Far quicker than decoding the sprite's whole page again.
+std::vector<Texel> TextureCache::ReadBack(const Sprite& sprite) {
+    const SDL_Rect area{sprite.texels.x, sprite.texels.y, sprite.texels.width, sprite.texels.height};
+    SDL_Texture* page = GetPage(sprite.page);
+    const auto copy = Create(area.w, area.h, SDL_TEXTUREACCESS_TARGET);
+    std::vector<Texel> texels(static_cast<std::size_t>(area.w) * area.h);
+
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(m_Renderer);
+    SDL_SetRenderTarget(m_Renderer, copy.get());
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_Renderer, page, &area, nullptr);
+    SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, texels.data(), area.w * kTexelBytes);
+    SDL_SetTextureBlendMode(page, m_BlendMode);
+    SDL_SetRenderTarget(m_Renderer, previousTarget);
+    return texels;
+}
+
+/// SDL has no mipmaps of its own, and without them an icon drawn at half its size has ragged lines.
+void TextureCache::AddMipmaps(SDL_Texture* texture) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_Renderer, &info);
+    if (std::string_view(info.name) != "opengl" || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+        return;
+    auto* generate = FindGlFunction<void(GLenum)>("glGenerateMipmap");
+    auto* setParameter = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generate || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+    generate(GL_TEXTURE_2D);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    SDL_GL_UnbindTexture(texture);
+}
+
+} // namespace quorin

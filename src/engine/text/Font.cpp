@@ -1,0 +1,143 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace quorin {
+namespace {
+
+/// The font file is a collection; this is its Simplified Chinese face.
+constexpr int kFaceIndex = 2;
+
+template <auto Release>
+struct ReleaseWith {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+template <class T, auto Release>
+using FontHandle = std::unique_ptr<T, ReleaseWith<Release>>;
+
+/// FreeType counts in 64ths of a pixel.
+FT_Pos ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+GlyphCoverage CopyCoverage(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& bitmap = glyph.bitmap;
+    GlyphCoverage coverage{glyph.left, glyph.top, static_cast<int>(bitmap.width),
+                           static_cast<int>(bitmap.rows), {}};
+    coverage.alpha.resize(std::size_t{bitmap.width} * bitmap.rows);
+    for (std::ptrdiff_t row = 0; row < coverage.height; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, coverage.width,
+                    coverage.alpha.begin() + row * coverage.width);
+    return coverage;
+}
+
+} // namespace
+
+struct Font::Libraries {
+    FontHandle<hb_font_t, hb_font_destroy> shaper;
+    float emsPerUnit = 0;
+    FontHandle<FT_LibraryRec_, FT_Done_FreeType> library;
+    FontHandle<FT_FaceRec_, FT_Done_Face> face;
+    FontHandle<FT_StrokerRec_, FT_Stroker_Done> stroker;
+
+    void OpenShaper() {
+        const FontHandle<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file_or_fail(QUORIN_FONT_FILE));
+        if (!file)
+            throw std::runtime_error("Cannot read the font " QUORIN_FONT_FILE);
+        const FontHandle<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), kFaceIndex));
+        shaper.reset(hb_font_create(tables.get()));
+        emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(tables.get()));
+    }
+
+    /// Put off until a glyph is drawn: a run without a window only ever measures.
+    void OpenRasteriser() {
+        FT_Library newLibrary = nullptr;
+        FT_Init_FreeType(&newLibrary);
+        library.reset(newLibrary);
+        FT_Face newFace = nullptr;
+        if (FT_New_Face(newLibrary, QUORIN_FONT_FILE, kFaceIndex, &newFace) != 0)
+            throw std::runtime_error("Cannot read the font " QUORIN_FONT_FILE);
+        face.reset(newFace);
+        FT_Stroker newStroker = nullptr;
+        FT_Stroker_New(newLibrary, &newStroker);
+        stroker.reset(newStroker);
+    }
+};
+
+Font::Font() : m_Libraries(std::make_unique<Libraries>()) {
+    m_Libraries->OpenShaper();
+}
+
+Font::~Font() = default;
+
+std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
+    const FontHandle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    const int length = static_cast<int>(utf8.size());
+    hb_buffer_add_utf8(buffer.get(), utf8.data(), length, 0, length);
+    // Left unset, the language would come from the process's locale.
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("zh-Hans", -1));
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(m_Libraries->shaper.get(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const auto toEms = [this](hb_position_t units) { return static_cast<float>(units) * m_Libraries->emsPerUnit; };
+    std::vector<ShapedGlyph> glyphs(count);
+    for (unsigned i = 0; i < count; ++i)
+        glyphs[i] = {infos[i].codepoint, infos[i].cluster, toEms(places[i].x_advance), toEms(places[i].x_offset),
+                     toEms(places[i].y_offset)};
+    return glyphs;
+}
+
+bool Font::HasGlyph(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(m_Libraries->shaper.get(), character, &glyph) != 0;
+}
+
+float Font::Advance(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(m_Libraries->shaper.get(), character, &glyph);
+    return static_cast<float>(hb_font_get_glyph_h_advance(m_Libraries->shaper.get(), glyph)) *
+           m_Libraries->emsPerUnit;
+}
+
+GlyphCoverage Font::Rasterise(const GlyphRequest& request) {
+    if (!m_Libraries->face)
+        m_Libraries->OpenRasteriser();
+    FT_Face face = m_Libraries->face.get();
+    constexpr FT_UInt kOnePixelPerPoint = 72;
+    FT_Set_Char_Size(face, 0, ToFixed(request.size), kOnePixelPerPoint, kOnePixelPerPoint);
+    if (FT_Load_Glyph(face, request.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+
+    // Emboldening grows a glyph up and to the right only, so half of it is taken back.
+    FT_Outline& contour = face->glyph->outline;
+    FT_Outline_Embolden(&contour, ToFixed(request.weight));
+    FT_Outline_Translate(&contour, ToFixed(request.phase - request.weight / 2), ToFixed(-request.weight / 2));
+
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0)
+        return {};
+    if (request.outline > 0) {
+        FT_Stroker stroker = m_Libraries->stroker.get();
+        FT_Stroker_Set(stroker, ToFixed(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    }
+    const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+    const FontHandle<FT_GlyphRec_, FT_Done_Glyph> owner(glyph);
+    return drawn ? CopyCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphCoverage{};
+}
+
+} // namespace quorin

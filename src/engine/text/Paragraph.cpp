@@ -1,0 +1,114 @@
+#include "engine/text/Paragraph.h"
+
+#include <algorithm>
+
+#include "engine/base/App.h"
+#include "engine/text/Font.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/Markup.h"
+
+namespace quorin {
+namespace {
+
+/// In ems. The font's own 1.45 is made for books and looks loose on a button.
+constexpr float kLineHeight = 1.25f;
+/// How far the middle of capitals and Chinese characters lies above the baseline, in ems.
+constexpr float kLetterMiddle = 0.37f;
+/// Keeps a box that was sized to its text from wrapping it over a rounding error.
+constexpr float kWidthTolerance = 0.01f;
+
+} // namespace
+
+Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSize) {
+    if (text.plain.empty())
+        return;
+    const std::string_view plain = text.plain;
+    const std::vector<bool> breaks = App::Get<LineBreaker>().FindBreaks(plain);
+    for (const StyledRun& run : text.runs) {
+        const float size = run.size.value_or(fontSize);
+        for (const ShapedGlyph& shaped : App::Get<Font>().Shape(plain.substr(run.begin, run.end - run.begin))) {
+            const std::size_t offset = run.begin + shaped.offset;
+            const auto first = static_cast<unsigned char>(plain[offset]);
+            const Kind kind = first == '\n' ? Kind::LineFeed : first <= ' ' ? Kind::Blank : Kind::Ink;
+            const float advance = first < ' ' ? 0 : shaped.advance * size;
+            m_Items.push_back({shaped.glyph, kind, breaks[offset], size, advance,
+                               Vec2(shaped.shiftX, shaped.shiftY) * size, run.color});
+        }
+    }
+}
+
+Paragraph::Extent Paragraph::Measure(const Setting& setting) const {
+    const std::vector<Line> lines = BreakLines(setting);
+    Extent extent;
+    for (const Line& line : lines) {
+        const float spacing = &line == &lines.back() ? 1 : setting.lineSpacing;
+        extent.size.x = std::max(extent.size.x, line.width * setting.scale);
+        extent.size.y += line.fontSize * setting.scale * kLineHeight * spacing;
+        extent.cutsWord |= line.cutsWord;
+    }
+    extent.margin = (lines.front().fontSize + lines.back().fontSize) * setting.scale * (kLineHeight - 1) / 2;
+    return extent;
+}
+
+std::vector<PlacedGlyph> Paragraph::Place(const Setting& setting, const Rect& box, Vec2 align) const {
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(m_Items.size());
+    const float scale = setting.scale;
+    float top = box.max.y - (box.Size().y - Measure(setting).size.y) * (1 - align.y);
+    for (const Line& line : BreakLines(setting)) {
+        const float em = line.fontSize * scale;
+        Vec2 pen(box.min.x + (box.Size().x - line.width * scale) * align.x,
+                 top - em * (kLineHeight / 2 + kLetterMiddle));
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Item& item = m_Items[i];
+            if (item.kind == Kind::Ink)
+                glyphs.push_back({item.glyph, pen + item.shift * scale, item.size * scale, item.color});
+            pen.x += item.advance * scale;
+        }
+        top -= em * kLineHeight * setting.lineSpacing;
+    }
+    return glyphs;
+}
+
+std::vector<Paragraph::Line> Paragraph::BreakLines(const Setting& setting) const {
+    const float maxWidth = setting.maxWidth / setting.scale + kWidthTolerance;
+    std::vector<Line> lines{NextLine(0, maxWidth)};
+    while (lines.back().end < m_Items.size())
+        lines.push_back(NextLine(lines.back().end, maxWidth));
+    return lines;
+}
+
+Paragraph::Line Paragraph::NextLine(std::size_t begin, float maxWidth) const {
+    std::size_t lastBreak = begin;
+    float width = 0;
+    for (std::size_t i = begin; i < m_Items.size(); ++i) {
+        const Item& item = m_Items[i];
+        if (item.kind == Kind::LineFeed)
+            return MakeLine(begin, i + 1);
+        if (item.mayStartLine)
+            lastBreak = i;
+        width += item.advance;
+        if (width <= maxWidth || item.kind == Kind::Blank || i == begin)
+            continue;
+        Line line = MakeLine(begin, lastBreak == begin ? i : lastBreak);
+        line.cutsWord = lastBreak == begin;
+        return line;
+    }
+    return MakeLine(begin, m_Items.size());
+}
+
+Paragraph::Line Paragraph::MakeLine(std::size_t begin, std::size_t end) const {
+    // Blanks count at the very end of the text: a label may be one piece of a longer row.
+    const bool keepsBlanks = end == m_Items.size();
+    Line line{begin, end, 0, begin == end ? m_FontSize : 0, false};
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        width += m_Items[i].advance;
+        if (m_Items[i].kind == Kind::Ink || keepsBlanks)
+            line.width = width;
+        line.fontSize = std::max(line.fontSize, m_Items[i].size);
+    }
+    return line;
+}
+
+} // namespace quorin

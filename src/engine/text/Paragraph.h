@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace quorin {
+
+struct StyledText;
+
+/// The width to give for lines that end only at line feeds.
+inline constexpr float kUnlimitedWidth = std::numeric_limits<float>::infinity();
+
+struct PlacedGlyph {
+    std::uint32_t glyph = 0;
+    /// The pen on the baseline, y up.
+    Vec2 pen{};
+    float size = 0;
+    /// From a `color` tag.
+    std::optional<Color> color;
+};
+
+/// A shaped text that can be broken into lines at any width and scale without shaping it again.
+class Paragraph {
+public:
+    /// How the lines are set.
+    struct Setting {
+        float maxWidth = kUnlimitedWidth;
+        /// Multiplies every font size.
+        float scale = 1;
+        float lineSpacing = 1;
+    };
+
+    struct Extent {
+        Vec2 size{};
+        /// The part of the height above the first line's letters and below the last line's.
+        float margin = 0;
+        /// A word was wider than a whole line and had to be cut.
+        bool cutsWord = false;
+    };
+
+    Paragraph() = default;
+    Paragraph(const StyledText& text, float fontSize);
+
+    Extent Measure(const Setting& setting) const;
+    /// Sets the lines in `box`; `align` runs from (0, 0) for bottom left to (1, 1) for top right.
+    std::vector<PlacedGlyph> Place(const Setting& setting, const Rect& box, Vec2 align) const;
+
+private:
+    enum class Kind : std::uint8_t { Ink, Blank, LineFeed };
+
+    struct Item {
+        std::uint32_t glyph = 0;
+        Kind kind = Kind::Ink;
+        bool mayStartLine = false;
+        float size = 0;
+        float advance = 0;
+        Vec2 shift{};
+        std::optional<Color> color;
+    };
+
+    /// Lengths are unscaled; the width leaves out blanks at the end.
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+        float fontSize = 0;
+        bool cutsWord = false;
+    };
+
+    std::vector<Line> BreakLines(const Setting& setting) const;
+    Line NextLine(std::size_t begin, float maxWidth) const;
+    Line MakeLine(std::size_t begin, std::size_t end) const;
+
+    std::vector<Item> m_Items;
+    float m_FontSize = 0;
+};
+
+} // namespace quorin

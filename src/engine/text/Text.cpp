@@ -1,0 +1,149 @@
+#include "engine/text/Text.h"
+
+#include "engine/base/App.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphBrush.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Translator.h"
+
+#include <cmath>
+
+namespace quorin {
+namespace {
+
+constexpr int kNoTranslator = -1;
+/// In reference pixels; nobody sees a text overflow by less.
+constexpr float kFitTolerance = 0.5f;
+
+Vec2 ToFractions(TextAlign align) {
+    const auto [row, column] = std::div(static_cast<int>(align), 3);
+    return Vec2(column, 2 - row) / 2.f;
+}
+
+/// Generous: it only serves to skip labels that are out of sight.
+Rect BoundsOf(const std::vector<PlacedGlyph>& glyphs) {
+    Rect bounds;
+    for (const PlacedGlyph& glyph : glyphs)
+        bounds = bounds.Union({glyph.pen - glyph.size / 2, glyph.pen + glyph.size * 1.5f});
+    return bounds;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Text)
+
+const std::string& Text::GetText() const {
+    return m_TextId.IsEmpty() ? m_Text : GetWords().translated;
+}
+
+void Text::SetText(std::string_view text) {
+    if (m_TextId.IsEmpty() && text == m_Text)
+        return;
+    m_Text = text;
+    m_TextId = {};
+    m_Words.reset();
+}
+
+void Text::SetTextId(TextId id) {
+    Change(m_Text, {});
+    Change(m_TextId, std::move(id));
+}
+
+const std::string& Text::GetShownText() const {
+    return GetWords().shown;
+}
+
+float Text::GetPreferredWidth() const {
+    return GetWords().width;
+}
+
+float Text::GetPreferredHeight() const {
+    Words& words = GetWords();
+    const float width = GetNode().GetSize().x;
+    if (!words.wrappedSize || words.wrappedSize->x != width)
+        words.wrappedSize = Vec2(width, words.paragraph.Measure(SettingFor(m_FontSize)).size.y);
+    return words.wrappedSize->y;
+}
+
+std::optional<float> Text::GetAdvance(char32_t character) const {
+    const Font& font = App::Get<Font>();
+    return font.HasGlyph(character) ? std::optional(font.Advance(character) * m_FontSize) : std::nullopt;
+}
+
+bool Text::Overflows() const {
+    return !GetShownText().empty() && !Fits(FittedSetting());
+}
+
+void Text::Paint(Painter& painter) {
+    const Lines& lines = GetLines();
+    if (lines.glyphs.empty() || !painter.Shows(lines.bounds))
+        return;
+    GlyphBrush brush(painter, ChooseRasterScale(painter), lines.glyphs.front().pen);
+    if (m_Outline.a > 0)
+        brush.PaintOutlined(lines.glyphs, GetColor(), m_Outline);
+    else
+        brush.PaintPlain(lines.glyphs, GetColor());
+}
+
+Text::Words& Text::GetWords() const {
+    const Translator* translator = App::Find<Translator>();
+    const int revision = translator ? translator->Revision() : kNoTranslator;
+    if (m_Words && m_Words->revision == revision)
+        return *m_Words;
+
+    const bool hasId = !m_TextId.IsEmpty();
+    const std::string& source = hasId ? m_TextId.name : m_Text;
+    const bool translates = translator && (hasId || (m_Rich && HasChinese(source)));
+    Words words{revision, translates ? translator->Translate(source) : source};
+    StyledText styled = m_Rich ? ParseMarkup(words.translated) : WithoutMarkup(words.translated);
+    words.paragraph = Paragraph(styled, m_FontSize);
+    words.shown = std::move(styled.plain);
+    words.width = words.paragraph.Measure({}).size.x;
+    m_Lines.reset();
+    return *(m_Words = std::move(words));
+}
+
+const Text::Lines& Text::GetLines() const {
+    const Paragraph& paragraph = GetWords().paragraph;
+    const Rect& box = GetNode().GetRect();
+    if (!m_Lines || m_Lines->box != box) {
+        m_Lines = Lines{box, paragraph.Place(FittedSetting(), box, ToFractions(m_Align))};
+        m_Lines->bounds = BoundsOf(m_Lines->glyphs);
+    }
+    return *m_Lines;
+}
+
+Paragraph::Setting Text::SettingFor(float fontSize) const {
+    const float width = GetNode().GetSize().x;
+    return {m_Wrap && width > 0 ? width : kUnlimitedWidth, fontSize / m_FontSize, m_LineSpacing};
+}
+
+Paragraph::Setting Text::FittedSetting() const {
+    float size = m_FontSize;
+    // Whole steps, so that shrunk labels share their glyphs with others.
+    while (m_MinFontSize > 0 && size - 1 >= m_MinFontSize && !Fits(SettingFor(size)))
+        size -= 1;
+    return SettingFor(size);
+}
+
+bool Text::Fits(const Paragraph::Setting& setting) const {
+    const Paragraph::Extent extent = GetWords().paragraph.Measure(setting);
+    const Vec2 room = GetNode().GetSize() + kFitTolerance;
+    return !extent.cutsWord && extent.size.x <= room.x && extent.size.y - extent.margin <= room.y;
+}
+
+/// While a label grows or shrinks its glyphs are stretched; sharp ones are made when it comes to rest.
+float Text::ChooseRasterScale(const Painter& painter) {
+    const Painter::Setting& setting = painter.GetSetting();
+    const float scale = glm::length(setting.toDevice.yAxis);
+    const bool isAtRest = IsSameScale(scale, std::exchange(m_LastScale, scale));
+    if (isAtRest || setting.pace == Pace::Still)
+        m_RasterScale = scale;
+    else if (m_RasterScale < setting.density)
+        m_RasterScale = setting.density;
+    return m_RasterScale;
+}
+
+} // namespace quorin
