@@ -3,6 +3,10 @@ find_package(Threads REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
     fmt sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz icu-uc
     protobuf yaml-cpp sqlite3 libcrypto libzip libcurl pugixml libzstd)
+find_file(QUORIN_FONT_FILE NotoSansCJK-Bold.ttc REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/noto noto-cjk)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/FontFile.h
+    CONTENT "#pragma once\n#define QUORIN_FONT_FILE \"${QUORIN_FONT_FILE}\"\n")
 
 # What every target is compiled with. The precompiled header is only valid under the same flags.
 add_library(dependencies INTERFACE)

@@ -12,6 +12,7 @@ namespace quorin {
 
 class Node;
 struct ComponentType;
+struct DrawParts;
 
 /// A piece of behaviour on a node. It runs while it is enabled and its node is active in the tree.
 /// To be used in templates or cloned, a class needs REGISTER_COMPONENT (engine/scene/Register.h).
@@ -57,6 +58,8 @@ public:
     virtual void OnDisable() {}
     /// Only if OnCreate ran.
     virtual void OnDestroy() {}
+    /// For the components that bear on drawing and taps.
+    virtual void Enlist(DrawParts&) {}
 
 private:
     friend class Node;

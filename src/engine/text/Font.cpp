@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include "FontFile.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
