@@ -44,10 +44,12 @@ void PaintBar(const SpriteBrush& brush, const Rect& area, const Rect& filled) {
     if (brush.IsSliced())
         brush.Paint(filled);
     else
-        brush.Paint(area, {{filled.min, {1, 0}}, {filled.min, {0, 1}}, {filled.max, {-1, 0}}, {filled.max, {0, -1}}});
+        brush.Paint(
+            area, {{filled.min, {1, 0}}, {filled.min, {0, 1}}, {filled.max, {-1, 0}}, {filled.max, {0, -1}}});
 }
 
-/// `turn` is 1 for clockwise and -1 for anticlockwise. More than half a disc is not convex, so it is two parts.
+/// `turn` is 1 for clockwise and -1 for anticlockwise. More than half a disc is not convex, so it is two
+/// parts.
 void PaintSector(const SpriteBrush& brush, const Rect& area, float fill, float turn) {
     const float angle = fill * 2 * std::numbers::pi_v<float>;
     const HalfPlane firstHalf{area.Center(), {turn, 0}};
@@ -63,7 +65,9 @@ void PaintSector(const SpriteBrush& brush, const Rect& area, float fill, float t
 void PaintShine(const SpriteBrush& brush, const Rect& area, float progress) {
     const float way = glm::dot(area.Size(), glm::abs(kShineHeading));
     const float front = progress * (1 - kShineStripes[0].from);
-    const auto pointAt = [&](float share) { return area.PointAt({0, 1}) + kShineHeading * way * (front + share); };
+    const auto pointAt = [&](float share) {
+        return area.PointAt({0, 1}) + kShineHeading * way * (front + share);
+    };
     for (const ShineStripe& stripe : kShineStripes)
         brush.Paint(area, {{pointAt(stripe.from), kShineHeading}, {pointAt(stripe.to), -kShineHeading}});
 }
@@ -124,7 +128,8 @@ void Image::Paint(Painter& painter) {
         PaintBar(brush, area, FilledPart(area, m_FillDirection, m_Fill));
 
     if (m_Shine)
-        PaintShine({painter, *sprite, SpriteEffect::White, Color().WithAlpha(kShineAlpha * GetAlpha())}, area, *m_Shine);
+        PaintShine({painter, *sprite, SpriteEffect::White, Color().WithAlpha(kShineAlpha * GetAlpha())}, area,
+                   *m_Shine);
 }
 
 } // namespace quorin

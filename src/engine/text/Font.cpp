@@ -34,8 +34,8 @@ FT_Pos ToFixed(float pixels) {
 
 GlyphCoverage CopyCoverage(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& bitmap = glyph.bitmap;
-    GlyphCoverage coverage{glyph.left, glyph.top, static_cast<int>(bitmap.width),
-                           static_cast<int>(bitmap.rows), {}};
+    GlyphCoverage coverage{
+        glyph.left, glyph.top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
     coverage.alpha.resize(std::size_t{bitmap.width} * bitmap.rows);
     for (std::ptrdiff_t row = 0; row < coverage.height; ++row)
         std::copy_n(bitmap.buffer + row * bitmap.pitch, coverage.width,
@@ -95,11 +95,13 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-    const auto toEms = [this](hb_position_t units) { return static_cast<float>(units) * m_Libraries->emsPerUnit; };
+    const auto toEms = [this](hb_position_t units) {
+        return static_cast<float>(units) * m_Libraries->emsPerUnit;
+    };
     std::vector<ShapedGlyph> glyphs(count);
     for (unsigned i = 0; i < count; ++i)
-        glyphs[i] = {infos[i].codepoint, infos[i].cluster, toEms(places[i].x_advance), toEms(places[i].x_offset),
-                     toEms(places[i].y_offset)};
+        glyphs[i] = {infos[i].codepoint, infos[i].cluster, toEms(places[i].x_advance),
+                     toEms(places[i].x_offset), toEms(places[i].y_offset)};
     return glyphs;
 }
 
@@ -134,7 +136,8 @@ GlyphCoverage Font::Rasterise(const GlyphRequest& request) {
         return {};
     if (request.outline > 0) {
         FT_Stroker stroker = m_Libraries->stroker.get();
-        FT_Stroker_Set(stroker, ToFixed(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, ToFixed(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     }
     const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;

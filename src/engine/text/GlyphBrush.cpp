@@ -23,8 +23,8 @@ constexpr float kLargestPhasedSize = 32;
 constexpr std::uint32_t kFirstSquareGlyph = 1200;
 
 Affine RasterToDevice(const Affine& toDevice, float rasterScale, Vec2 origin) {
-    const bool isExact = IsSameScale(toDevice.xAxis.x, rasterScale) && IsSameScale(-toDevice.yAxis.y, rasterScale) &&
-                         toDevice.xAxis.y == 0;
+    const bool isExact = IsSameScale(toDevice.xAxis.x, rasterScale) &&
+                         IsSameScale(-toDevice.yAxis.y, rasterScale) && toDevice.xAxis.y == 0;
     if (isExact)
         return {{1, 0}, {0, -1}, glm::floor(toDevice.Apply(origin) + 0.51f)};
     return {toDevice.xAxis / rasterScale, toDevice.yAxis / rasterScale, toDevice.Apply(origin)};
@@ -44,7 +44,9 @@ bool IsSameScale(float one, float other) {
 
 GlyphBrush::GlyphBrush(const Painter& painter, float rasterScale, Vec2 origin)
     : m_Painter(painter.With(RasterToDevice(painter.GetSetting().toDevice, rasterScale, origin))),
-      m_Atlas(App::Get<GlyphAtlas>()), m_RasterScale(rasterScale), m_Origin(origin) {}
+      m_Atlas(App::Get<GlyphAtlas>()),
+      m_RasterScale(rasterScale),
+      m_Origin(origin) {}
 
 void GlyphBrush::PaintPlain(std::span<const PlacedGlyph> glyphs, Color color) {
     for (const PlacedGlyph& glyph : glyphs)
@@ -71,13 +73,13 @@ void GlyphBrush::PaintGlyph(const PlacedGlyph& glyph, GlyphRequest style, float 
     const float x = std::round(exact.x * phases) / phases;
     const Vec2 pen(std::floor(x), std::round(exact.y) - std::round(drop * m_RasterScale));
 
-    const AtlasGlyph& stored =
-        m_Atlas.Get({glyph.glyph, size, x - pen.x, style.weight * m_RasterScale, style.outline * m_RasterScale});
+    const AtlasGlyph& stored = m_Atlas.Get(
+        {glyph.glyph, size, x - pen.x, style.weight * m_RasterScale, style.outline * m_RasterScale});
     if (!stored.page)
         return;
     const TexelRect& texels = stored.texels;
-    const Rect area =
-        Rect::FromCorner(pen + Vec2(stored.left, stored.top - texels.height), Vec2(texels.width, texels.height));
+    const Rect area = Rect::FromCorner(pen + Vec2(stored.left, stored.top - texels.height),
+                                       Vec2(texels.width, texels.height));
     m_Painter.Fill(Polygon(area, UvOf(texels, stored.page->GetWidth(), stored.page->GetHeight())),
                    {.live = stored.page}, color);
 }

@@ -61,7 +61,9 @@ public:
         return true;
     }
 
-    std::optional<T> Current() const { return m_Values.empty() ? std::nullopt : std::optional(m_Values.back()); }
+    std::optional<T> Current() const {
+        return m_Values.empty() ? std::nullopt : std::optional(m_Values.back());
+    }
 
 private:
     std::vector<T> m_Values;

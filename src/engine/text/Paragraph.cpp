@@ -26,7 +26,8 @@ Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSi
     const std::vector<bool> breaks = App::Get<LineBreaker>().FindBreaks(plain);
     for (const StyledRun& run : text.runs) {
         const float size = run.size.value_or(fontSize);
-        for (const ShapedGlyph& shaped : App::Get<Font>().Shape(plain.substr(run.begin, run.end - run.begin))) {
+        for (const ShapedGlyph& shaped :
+             App::Get<Font>().Shape(plain.substr(run.begin, run.end - run.begin))) {
             const std::size_t offset = run.begin + shaped.offset;
             const auto first = static_cast<unsigned char>(plain[offset]);
             const Kind kind = first == '\n' ? Kind::LineFeed : first <= ' ' ? Kind::Blank : Kind::Ink;

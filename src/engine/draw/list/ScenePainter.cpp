@@ -20,8 +20,8 @@ const DrawList& ScenePainter::Paint(Vec2 size, Pace pace) {
             continue;
         const Rect clip{worldToDevice.Apply(Vec2(shown.min.x, shown.max.y)),
                         worldToDevice.Apply(Vec2(shown.max.x, shown.min.y))};
-        Painter painter(m_List,
-                        {worldToDevice * item.node->GetWorld(), clip, item.alpha, scale.y / kPixelsPerUnit, pace});
+        Painter painter(m_List, {worldToDevice * item.node->GetWorld(), clip, item.alpha,
+                                 scale.y / kPixelsPerUnit, pace});
         Guarded("Drawing", [&] { item.drawable->Paint(painter); });
     }
     return m_List;

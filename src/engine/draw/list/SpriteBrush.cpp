@@ -42,7 +42,8 @@ void SpriteBrush::Paint(const Rect& area, std::initializer_list<HalfPlane> sides
 
 /// Corners keep their shape: the ends of a bar follow its thickness, and a small frame shrinks all round.
 Vec2 SpriteBrush::BorderScale(Vec2 size) const {
-    const Vec2 borders(m_Sprite.slice.left + m_Sprite.slice.right, m_Sprite.slice.top + m_Sprite.slice.bottom);
+    const Vec2 borders(m_Sprite.slice.left + m_Sprite.slice.right,
+                       m_Sprite.slice.top + m_Sprite.slice.bottom);
     if (borders.y == 0)
         return {std::min(size.y / m_Sprite.height, size.x / borders.x), 1};
     if (borders.x == 0)

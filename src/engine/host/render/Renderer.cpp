@@ -80,7 +80,8 @@ void Renderer::Draw() {
 Bitmap Renderer::Capture(int width, int height) {
     SDL_Renderer* renderer = m_Device->renderer.get();
     const auto target = OwnOrThrow(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), "a picture");
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+        "a picture");
     SDL_SetRenderTarget(renderer, target.get());
     m_Device->Submit(m_Device->painter.Paint(Vec2(width, height), Pace::Still), {0, 0, width, height});
 
@@ -94,10 +95,10 @@ Bitmap Renderer::Capture(int width, int height) {
 void Renderer::SaveScreenshot(const std::filesystem::path& file, int width, int height) {
     constexpr int kBitsPerTexel = 32;
     Bitmap picture = Capture(width, height);
-    const auto surface =
-        OwnOrThrow(SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), width, height, kBitsPerTexel,
-                                                      width * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32),
-                   "a picture");
+    const auto surface = OwnOrThrow(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), width, height, kBitsPerTexel,
+                                           width * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32),
+        "a picture");
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
 }

@@ -38,7 +38,8 @@ Function* FindGlFunction(const char* name) {
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer), m_BlendMode(ChooseBlendMode(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : m_Renderer(renderer), m_BlendMode(ChooseBlendMode(renderer)) {}
 
 SDL_Texture* TextureCache::Get(const TextureKey& key) {
     if (key.live)
