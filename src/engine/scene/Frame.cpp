@@ -1,6 +1,7 @@
 #include "engine/scene/Frame.h"
 
 #include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,7 @@ void RunFrame() {
     scene.RunStarts();
 
     scene.RunLateUpdates();
+    App::Get<Layout>().Run();
 
     routines.Run(RoutinePhase::EndOfFrame);
     scene.DestroyDoomed();
