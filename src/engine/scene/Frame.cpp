@@ -1,5 +1,6 @@
 #include "engine/scene/Frame.h"
 
+#include "engine/controls/PointerDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/FrameClock.h"
@@ -15,6 +16,7 @@ void RunFrame() {
 
     clock.BeginFrame();
     App::Get<Input>().BeginFrame();
+    App::Get<PointerDispatcher>().Run();
     scene.RunStarts();
 
     while (clock.NextFixedStep()) {

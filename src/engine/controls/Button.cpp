@@ -1,0 +1,16 @@
+#include "engine/controls/Button.h"
+
+#include "engine/scene/Register.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(Button)
+
+void Button::Click() {
+    if (!IsInteractable())
+        return;
+    m_Action.Run(GetNode());
+    onClick();
+}
+
+} // namespace quorin
