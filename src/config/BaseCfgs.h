@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/RowSearch.h"
+
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -7,6 +9,8 @@
 #include <vector>
 
 namespace quorin {
+
+inline constexpr std::string_view kConfigLogTag = "配置文件";
 
 /// Logs that a table of the given class was searched before it had rows.
 void LogTableNotIndexed(const std::type_info& table);
@@ -53,12 +57,7 @@ public:
     /// The rows that pass the test, in table order.
     template <class Test>
     std::vector<const Row*> Where(Test test) const {
-        std::vector<const Row*> rows;
-        for (const Row& row : m_Rows) {
-            if (test(row))
-                rows.push_back(&row);
-        }
-        return rows;
+        return RowsWhere(m_Rows, test);
     }
 
 protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <ranges>
+#include <vector>
 
 namespace quorin {
 
@@ -17,6 +18,17 @@ auto FirstRow(const Rows& rows, Test test) -> const std::ranges::range_value_t<R
 template <class Rows, class Test>
 auto LastRow(const Rows& rows, Test test) {
     return FirstRow(std::ranges::reverse_view(rows), test);
+}
+
+/// All rows that pass the test, in their order.
+template <class Row, class Test>
+std::vector<const Row*> RowsWhere(const std::vector<Row>& rows, Test test) {
+    std::vector<const Row*> found;
+    for (const Row& row : rows) {
+        if (test(row))
+            found.push_back(&row);
+    }
+    return found;
 }
 
 /// The greatest number that a row gives, but at least `floor`.

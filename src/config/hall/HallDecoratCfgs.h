@@ -50,6 +50,8 @@ public:
     bool VipDecCanNeedGoods(const std::string& goodsID) const;
 
 private:
+    bool IsVipRoomRow(const Row& row) const;
+
     std::size_t m_HallRowCount = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/BaseCfgs.h"
-#include "engine/base/Fields.h"
+#include "engine/data/Fields.h"
 
 #include <cstdint>
 #include <string>

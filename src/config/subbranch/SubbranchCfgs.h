@@ -3,7 +3,7 @@
 #include "config/BaseCfgs.h"
 #include "config/rules/ICondition.h"
 #include "config/subbranch/SubbranchEnums.h"
-#include "engine/base/Fields.h"
+#include "engine/data/Fields.h"
 
 #include <cstdint>
 #include <string>
