@@ -2,6 +2,7 @@
 
 #include "engine/animation/Clip.h"
 #include "engine/base/AssetName.h"
+#include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 
 namespace quorin {
@@ -39,7 +40,7 @@ private:
     }
     float Read() const;
     void Write(float value);
-    void WriteLooks(float value);
+    void WriteChannel(float Color::*channel, float value);
     void WriteSprite(const SpriteName& sprite);
 
     Ref<Node> m_Node;

@@ -10,10 +10,12 @@ REGISTER_COMPONENT(SpriteRenderer)
 
 Rect SpriteRenderer::GetBounds() const {
     const Sprite* sprite = GetSprite();
-    if (!sprite)
-        return {};
-    const Vec2 corner(-sprite->pivotX, sprite->pivotY - sprite->height);
-    return Rect::FromCorner(corner / kPixelsPerUnit, Vec2(sprite->width, sprite->height) / kPixelsPerUnit);
+    return sprite ? BoundsOf(*sprite) : Rect();
+}
+
+Rect SpriteRenderer::BoundsOf(const Sprite& sprite) {
+    const Vec2 corner(-sprite.pivotX, sprite.pivotY - sprite.height);
+    return Rect::FromCorner(corner / kPixelsPerUnit, Vec2(sprite.width, sprite.height) / kPixelsPerUnit);
 }
 
 void SpriteRenderer::Paint(Painter& painter) {

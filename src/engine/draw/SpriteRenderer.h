@@ -18,6 +18,7 @@ public:
 
     /// What the sprite covers, in the node's space.
     Rect GetBounds() const;
+    static Rect BoundsOf(const Sprite& sprite);
 
     void Paint(Painter& painter) override;
 

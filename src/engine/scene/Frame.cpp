@@ -6,6 +6,8 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace quorin {
 
@@ -28,6 +30,10 @@ void RunFrame() {
     routines.Run(RoutinePhase::Frame);
     // What was made in this frame starts before it is first seen.
     scene.RunStarts();
+
+    // Tweens go first, so that what their callbacks activate is posed before it is drawn.
+    App::Get<TweenRunner>().Update(clock.DeltaTime());
+    Animator::UpdateAll(clock.DeltaTime());
 
     scene.RunLateUpdates();
     App::Get<Layout>().Run();
