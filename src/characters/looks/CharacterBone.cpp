@@ -16,7 +16,8 @@ bool CharacterBone::IsOldBone(const Node& node) {
     return std::regex_search(node.GetName(), std::regex(R"(-+[\[ ]+(.+?)[\] ]+-+)"));
 }
 
-void CharacterBone::GetContentsFromOther(const CharacterBone& other, bool syncBonePos, bool resetSlotContentPos, bool copy) {
+void CharacterBone::GetContentsFromOther(const CharacterBone& other, bool syncBonePos,
+                                         bool resetSlotContentPos, bool copy) {
     const std::string& otherName = other.GetNode().GetName();
     LogInfo("获得 {0} 的contents", otherName);
     for (const Ref<Node>& content : other.contents) {

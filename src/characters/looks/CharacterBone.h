@@ -16,7 +16,8 @@ public:
 
     const std::vector<Ref<Node>>& GetContents() const { return contents; }
     /// Moves or copies what hangs on another bone into this one's slot.
-    void GetContentsFromOther(const CharacterBone& other, bool syncBonePos, bool resetSlotContentPos, bool copy);
+    void GetContentsFromOther(const CharacterBone& other, bool syncBonePos, bool resetSlotContentPos,
+                              bool copy);
 
 private:
     FIELDS(slot, contents)

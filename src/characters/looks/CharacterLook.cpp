@@ -22,10 +22,11 @@ REGISTER_STATE_SCRIPT(LookFacesRight)
 
 void CharacterLook::OnBuilt() {
     const std::pair<std::string_view, const SpriteName&> outfit[] = {
-        {"Head", m_Head}, {"Face", m_Face}, {"Mask", m_Mask}, {"Hair", m_Hair}, {"HairBack", m_HairBack},
-        {"Torso", m_Torso}, {"FarArm", m_Arm}, {"NearArm", m_Arm}, {"LeftArm", m_Arm}, {"RightArm", m_Arm},
-        {"FarLeg", m_Leg}, {"NearLeg", m_Leg}, {"LeftLeg", m_Leg}, {"RightLeg", m_Leg},
-        {"HairRear", m_HairRear}, {"TorsoRear", m_TorsoRear}, {"Prop", m_Prop}, {"Sack", m_Sack},
+        {"Head", m_Head},         {"Face", m_Face},    {"Mask", m_Mask},         {"Hair", m_Hair},
+        {"HairBack", m_HairBack}, {"Torso", m_Torso},  {"FarArm", m_Arm},        {"NearArm", m_Arm},
+        {"LeftArm", m_Arm},       {"RightArm", m_Arm}, {"FarLeg", m_Leg},        {"NearLeg", m_Leg},
+        {"LeftLeg", m_Leg},       {"RightLeg", m_Leg}, {"HairRear", m_HairRear}, {"TorsoRear", m_TorsoRear},
+        {"Prop", m_Prop},         {"Sack", m_Sack},
     };
     for (const auto& [part, sprite] : outfit)
         GetPart(part).Get<SpriteRenderer>()->SetSprite(sprite);

@@ -10,7 +10,8 @@ namespace quorin {
 /// Dresses the shared rig, so that a new character is no more than a list of sprites.
 class CharacterLook : public Component {
 private:
-    FIELDS(m_Head, m_Face, m_Mask, m_Hair, m_HairBack, m_Torso, m_Arm, m_Leg, m_HairRear, m_TorsoRear, m_Prop, m_Sack, m_Shoulders)
+    FIELDS(m_Head, m_Face, m_Mask, m_Hair, m_HairBack, m_Torso, m_Arm, m_Leg, m_HairRear, m_TorsoRear, m_Prop,
+           m_Sack, m_Shoulders)
 
     void OnBuilt() override;
     Node& GetPart(std::string_view name) const;

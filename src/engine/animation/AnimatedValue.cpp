@@ -13,12 +13,18 @@ bool CanAnimate(const Node& node, AnimatedProperty property) {
     switch (property) {
     case Red:
     case Green:
-    case Blue: return bool(node.Get<Drawable>());
-    case Alpha: return node.Get<CanvasGroup>() || node.Get<Drawable>();
-    case Fill: return bool(node.Get<Image>());
-    case Sprite: return node.Get<Image>() || node.Get<SpriteRenderer>();
-    case BlocksTaps: return node.Get<CanvasGroup>() || node.Get<Graphic>();
-    default: return true;
+    case Blue:
+        return bool(node.Get<Drawable>());
+    case Alpha:
+        return node.Get<CanvasGroup>() || node.Get<Drawable>();
+    case Fill:
+        return bool(node.Get<Image>());
+    case Sprite:
+        return node.Get<Image>() || node.Get<SpriteRenderer>();
+    case BlocksTaps:
+        return node.Get<CanvasGroup>() || node.Get<Graphic>();
+    default:
+        return true;
     }
 }
 
@@ -30,8 +36,12 @@ Ref<Node> AnimatedValue::FindTarget(Node& root, const ClipTrack& track) {
 }
 
 AnimatedValue::AnimatedValue(Node& node, AnimatedProperty property)
-    : m_Node(node), m_Drawable(node.Get<Drawable>()), m_Group(node.Get<CanvasGroup>()), m_Property(property),
-      m_Authored(Read()), m_Shown(GetRest()) {
+    : m_Node(node),
+      m_Drawable(node.Get<Drawable>()),
+      m_Group(node.Get<CanvasGroup>()),
+      m_Property(property),
+      m_Authored(Read()),
+      m_Shown(GetRest()) {
     if (const auto image = m_Drawable.As<Image>())
         m_AuthoredSprite = image->GetSpriteName();
     else if (const auto renderer = m_Drawable.As<SpriteRenderer>())
@@ -56,21 +66,36 @@ void AnimatedValue::Show(float value, const ClipTrack* track) {
 float AnimatedValue::Read() const {
     using enum AnimatedProperty;
     switch (m_Property) {
-    case X: return m_Node->GetAnchoredPosition().x;
-    case Y: return m_Node->GetAnchoredPosition().y;
-    case Rotation: return m_Node->GetRotation();
-    case ScaleX: return m_Node->GetScale().x;
-    case ScaleY: return m_Node->GetScale().y;
-    case Width: return m_Node->GetSizeDelta().x;
-    case Height: return m_Node->GetSizeDelta().y;
-    case Red: return m_Drawable->GetColor().r;
-    case Green: return m_Drawable->GetColor().g;
-    case Blue: return m_Drawable->GetColor().b;
-    case Alpha: return m_Group ? m_Group->GetAlpha() : m_Drawable->GetAlpha();
-    case Fill: return m_Drawable.As<Image>()->GetFill();
-    case Active: return m_Node->IsActive() ? 1 : 0;
-    case BlocksTaps: return (m_Group ? m_Group->TakesTaps() : m_Drawable.As<Graphic>()->TakesTaps()) ? 1 : 0;
-    case Sprite: break;
+    case X:
+        return m_Node->GetAnchoredPosition().x;
+    case Y:
+        return m_Node->GetAnchoredPosition().y;
+    case Rotation:
+        return m_Node->GetRotation();
+    case ScaleX:
+        return m_Node->GetScale().x;
+    case ScaleY:
+        return m_Node->GetScale().y;
+    case Width:
+        return m_Node->GetSizeDelta().x;
+    case Height:
+        return m_Node->GetSizeDelta().y;
+    case Red:
+        return m_Drawable->GetColor().r;
+    case Green:
+        return m_Drawable->GetColor().g;
+    case Blue:
+        return m_Drawable->GetColor().b;
+    case Alpha:
+        return m_Group ? m_Group->GetAlpha() : m_Drawable->GetAlpha();
+    case Fill:
+        return m_Drawable.As<Image>()->GetFill();
+    case Active:
+        return m_Node->IsActive() ? 1 : 0;
+    case BlocksTaps:
+        return (m_Group ? m_Group->TakesTaps() : m_Drawable.As<Graphic>()->TakesTaps()) ? 1 : 0;
+    case Sprite:
+        break;
     }
     return 0;
 }
@@ -79,25 +104,41 @@ void AnimatedValue::Write(float value) {
     using enum AnimatedProperty;
     Node& node = *m_Node;
     switch (m_Property) {
-    case X: return node.SetAnchoredPosition({value, node.GetAnchoredPosition().y});
-    case Y: return node.SetAnchoredPosition({node.GetAnchoredPosition().x, value});
-    case Rotation: return node.SetRotation(value);
-    case ScaleX: return node.SetScale({value, node.GetScale().y});
-    case ScaleY: return node.SetScale({node.GetScale().x, value});
-    case Width: return node.SetSizeDelta({value, node.GetSizeDelta().y});
-    case Height: return node.SetSizeDelta({node.GetSizeDelta().x, value});
-    case Active: return node.SetActive(value != 0);
-    case Alpha: return m_Group ? m_Group->SetAlpha(value) : m_Drawable->SetAlpha(value);
-    case Fill: return m_Drawable.As<Image>()->SetFill(value);
-    case BlocksTaps: return m_Group ? m_Group->SetTakesTaps(value != 0) : m_Drawable.As<Graphic>()->SetTakesTaps(value != 0);
-    case Red: return WriteChannel(&Color::r, value);
-    case Green: return WriteChannel(&Color::g, value);
-    case Blue: return WriteChannel(&Color::b, value);
-    case Sprite: return;
+    case X:
+        return node.SetAnchoredPosition({value, node.GetAnchoredPosition().y});
+    case Y:
+        return node.SetAnchoredPosition({node.GetAnchoredPosition().x, value});
+    case Rotation:
+        return node.SetRotation(value);
+    case ScaleX:
+        return node.SetScale({value, node.GetScale().y});
+    case ScaleY:
+        return node.SetScale({node.GetScale().x, value});
+    case Width:
+        return node.SetSizeDelta({value, node.GetSizeDelta().y});
+    case Height:
+        return node.SetSizeDelta({node.GetSizeDelta().x, value});
+    case Active:
+        return node.SetActive(value != 0);
+    case Alpha:
+        return m_Group ? m_Group->SetAlpha(value) : m_Drawable->SetAlpha(value);
+    case Fill:
+        return m_Drawable.As<Image>()->SetFill(value);
+    case BlocksTaps:
+        return m_Group ? m_Group->SetTakesTaps(value != 0)
+                       : m_Drawable.As<Graphic>()->SetTakesTaps(value != 0);
+    case Red:
+        return WriteChannel(&Color::r, value);
+    case Green:
+        return WriteChannel(&Color::g, value);
+    case Blue:
+        return WriteChannel(&Color::b, value);
+    case Sprite:
+        return;
     }
 }
 
-void AnimatedValue::WriteChannel(float Color::*channel, float value) {
+void AnimatedValue::WriteChannel(float Color::* channel, float value) {
     Color color = m_Drawable->GetColor();
     color.*channel = value;
     m_Drawable->SetColor(color);

@@ -40,7 +40,7 @@ private:
     }
     float Read() const;
     void Write(float value);
-    void WriteChannel(float Color::*channel, float value);
+    void WriteChannel(float Color::* channel, float value);
     void WriteSprite(const SpriteName& sprite);
 
     Ref<Node> m_Node;

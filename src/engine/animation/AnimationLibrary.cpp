@@ -10,7 +10,8 @@ namespace {
 
 /// An empty entry marks an asset that is being read, which is how a circle of `extends` shows.
 template <class Asset, class Read>
-std::shared_ptr<const Asset> ReadOnce(std::map<std::string, std::shared_ptr<const Asset>>& cache, const Value& name, Read read) {
+std::shared_ptr<const Asset> ReadOnce(std::map<std::string, std::shared_ptr<const Asset>>& cache,
+                                      const Value& name, Read read) {
     const auto [entry, isNew] = cache.try_emplace(name.AsString());
     if (isNew) {
         try {
@@ -28,9 +29,10 @@ std::shared_ptr<const Asset> ReadOnce(std::map<std::string, std::shared_ptr<cons
 } // namespace
 
 AnimationLibrary::AnimationLibrary()
-    : AnimationLibrary({[](std::string_view name) { return App::Get<Assets>().FindClip(name); },
-                        [](std::string_view name) { return App::Get<Assets>().FindGraph(name); },
-                        [](std::string_view name) { return App::Get<Assets>().FindSprite(name) != nullptr; }}) {}
+    : AnimationLibrary(
+          {[](std::string_view name) { return App::Get<Assets>().FindClip(name); },
+           [](std::string_view name) { return App::Get<Assets>().FindGraph(name); },
+           [](std::string_view name) { return App::Get<Assets>().FindSprite(name) != nullptr; }}) {}
 
 std::shared_ptr<const Clip> AnimationLibrary::GetClip(const Value& name) {
     return ReadOnce(m_Clips, name, [&] {

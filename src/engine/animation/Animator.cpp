@@ -28,7 +28,8 @@ void Animator::UpdateAll(float seconds) {
         if (!animator || !animator->IsActiveAndEnabled())
             continue;
         const auto pin = animator->Pin();
-        Guarded("an animator", [&] { animator->Player().shared_from_this()->Step(seconds * animator->m_Speed); });
+        Guarded("an animator",
+                [&] { animator->Player().shared_from_this()->Step(seconds * animator->m_Speed); });
     }
     std::erase_if(animators, [](const Ref<Animator>& animator) {
         if (animator)
@@ -132,7 +133,9 @@ std::vector<std::string> Animator::ListMissingTargets() {
 }
 
 void Animator::ReplaceClip(std::string_view original, const ClipName& replacement) {
-    Player().ReplaceClip(original, replacement.IsEmpty() ? nullptr : App::Get<AnimationLibrary>().GetClip(replacement.name).get());
+    Player().ReplaceClip(original, replacement.IsEmpty()
+                                       ? nullptr
+                                       : App::Get<AnimationLibrary>().GetClip(replacement.name).get());
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -77,7 +77,8 @@ public:
         return {};
     }
 
-    /// What the graph's clips key but the nodes lack, as "clip: node". The build checks every template with it.
+    /// What the graph's clips key but the nodes lack, as "clip: node". The build checks every template with
+    /// it.
     std::vector<std::string> ListMissingTargets();
 
     /// The named events of the clips: name and argument.

@@ -93,7 +93,8 @@ private:
             // Stepwise values share the clip equally; the others stand at its two ends and evenly between.
             const size_t gaps = keys.AsList().size() - (IsStepwise(track.property) ? 0 : 1);
             for (const Value& value : keys.AsList())
-                add(static_cast<float>(track.keys.size()) / static_cast<float>(std::max<size_t>(gaps, 1)), value, m_Clip.ease);
+                add(static_cast<float>(track.keys.size()) / static_cast<float>(std::max<size_t>(gaps, 1)),
+                    value, m_Clip.ease);
         } else {
             add(0, keys, m_Clip.ease);
         }
@@ -103,25 +104,33 @@ private:
 
     float ReadKeyValue(const Value& value, ClipTrack& track) const {
         switch (track.property) {
-        case AnimatedProperty::Red: return FromValue<Color>(value).r;
-        case AnimatedProperty::Green: return FromValue<Color>(value).g;
-        case AnimatedProperty::Blue: return FromValue<Color>(value).b;
+        case AnimatedProperty::Red:
+            return FromValue<Color>(value).r;
+        case AnimatedProperty::Green:
+            return FromValue<Color>(value).g;
+        case AnimatedProperty::Blue:
+            return FromValue<Color>(value).b;
         case AnimatedProperty::Active:
-        case AnimatedProperty::BlocksTaps: return value.AsBool() ? 1 : 0;
+        case AnimatedProperty::BlocksTaps:
+            return value.AsBool() ? 1 : 0;
         case AnimatedProperty::Sprite:
             if (!m_Library.HasSprite(value.AsString()))
                 throw DataError(value, Format("unknown sprite \"{}\"", value.AsString()));
             track.sprites.push_back(value.AsString());
             return static_cast<float>(track.sprites.size() - 1);
-        default: return value.AsFloat();
+        default:
+            return value.AsFloat();
         }
     }
 
     void ReadCues(const Value& data) {
         for (const auto& [moment, parameters] : EntriesUnder(data, "set"))
             for (const auto& [name, value] : parameters.AsMap())
-                AddCue({ClipCue::Kind::SetParameter, ReadMoment(moment, parameters), name, {},
-                                       value.IsBool() ? static_cast<float>(value.AsBool()) : value.AsFloat()});
+                AddCue({ClipCue::Kind::SetParameter,
+                        ReadMoment(moment, parameters),
+                        name,
+                        {},
+                        value.IsBool() ? static_cast<float>(value.AsBool()) : value.AsFloat()});
         for (const auto& [moment, events] : EntriesUnder(data, "events"))
             for (const Value& event : events.IsList() ? events.AsList() : Value::List{events})
                 ReadEvent(ReadMoment(moment, event), event);
@@ -136,7 +145,8 @@ private:
         const size_t blank = text.find(' ');
         const std::string name = text.substr(0, blank);
         if (name.find('.') == std::string::npos)
-            AddCue({ClipCue::Kind::Event, progress, name, blank == std::string::npos ? "" : text.substr(blank + 1)});
+            AddCue({ClipCue::Kind::Event, progress, name,
+                    blank == std::string::npos ? "" : text.substr(blank + 1)});
         else if (ComponentRegistry::FindAction(text))
             AddCue({ClipCue::Kind::Action, progress, name, {}});
         else

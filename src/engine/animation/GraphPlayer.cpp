@@ -7,7 +7,9 @@
 namespace quorin {
 
 GraphPlayer::GraphPlayer(Animator& animator, std::shared_ptr<const Graph> graph)
-    : m_Animator(animator), m_Graph(std::move(graph)), m_Parameters(m_Graph->parameters.size()),
+    : m_Animator(animator),
+      m_Graph(std::move(graph)),
+      m_Parameters(m_Graph->parameters.size()),
       m_Pose(animator.GetNode(), m_Graph->layers.size()) {
     for (const GraphLayer& definition : m_Graph->layers) {
         Layer& layer = m_Layers.emplace_back(Layer{&definition, {definition.states.front(), nullptr, 0}});
@@ -137,8 +139,12 @@ void GraphPlayer::Show(size_t index, float seconds) {
 
 void GraphPlayer::RunCue(const ClipCue& cue) {
     switch (cue.kind) {
-    case ClipCue::Kind::Event: m_Animator->EventRaised(cue.name, cue.argument); break;
-    case ClipCue::Kind::SetParameter: m_Animator->SetFloat(cue.name, cue.value); break;
+    case ClipCue::Kind::Event:
+        m_Animator->EventRaised(cue.name, cue.argument);
+        break;
+    case ClipCue::Kind::SetParameter:
+        m_Animator->SetFloat(cue.name, cue.value);
+        break;
     case ClipCue::Kind::Action:
         if (const Callback<> action = ComponentRegistry::FindAction(cue.name)(m_Animator->GetNode()))
             Guarded(cue.name, action);
@@ -156,13 +162,15 @@ void GraphPlayer::RunScripts(const Layer& layer, size_t state, void (StateScript
 
 const GraphTransition* GraphPlayer::ChooseTransition(const Layer& layer) const {
     const auto isOpen = [&](const GraphTransition& transition) {
-        return std::ranges::all_of(transition.conditions, [&](const auto& condition) { return Holds(condition, layer); });
+        return std::ranges::all_of(transition.conditions,
+                                   [&](const auto& condition) { return Holds(condition, layer); });
     };
     for (const GraphTransition& transition : layer.definition->fromAnyState) {
         if (!isOpen(transition))
             continue;
         // A condition that stays true holds the layer in its target; only a trigger starts that state over.
-        const bool isTriggered = std::ranges::any_of(transition.conditions, [&](const auto& condition) { return UsesTrigger(condition); });
+        const bool isTriggered = std::ranges::any_of(
+            transition.conditions, [&](const auto& condition) { return UsesTrigger(condition); });
         return transition.target != layer.state || isTriggered ? &transition : nullptr;
     }
     const std::vector<GraphTransition>& own = layer.head.GetState().transitions;
@@ -173,19 +181,27 @@ const GraphTransition* GraphPlayer::ChooseTransition(const Layer& layer) const {
 bool GraphPlayer::Holds(const GraphCondition& condition, const Layer& layer) const {
     const auto value = [&] { return m_Parameters[condition.parameter]; };
     switch (condition.test) {
-    case GraphCondition::Test::ClipEnded: return layer.head.HasEnded();
-    case GraphCondition::Test::Equal: return value() == condition.operand;
-    case GraphCondition::Test::NotEqual: return value() != condition.operand;
-    case GraphCondition::Test::Less: return value() < condition.operand;
-    case GraphCondition::Test::LessOrEqual: return value() <= condition.operand;
-    case GraphCondition::Test::Greater: return value() > condition.operand;
-    case GraphCondition::Test::GreaterOrEqual: return value() >= condition.operand;
+    case GraphCondition::Test::ClipEnded:
+        return layer.head.HasEnded();
+    case GraphCondition::Test::Equal:
+        return value() == condition.operand;
+    case GraphCondition::Test::NotEqual:
+        return value() != condition.operand;
+    case GraphCondition::Test::Less:
+        return value() < condition.operand;
+    case GraphCondition::Test::LessOrEqual:
+        return value() <= condition.operand;
+    case GraphCondition::Test::Greater:
+        return value() > condition.operand;
+    case GraphCondition::Test::GreaterOrEqual:
+        return value() >= condition.operand;
     }
     return false;
 }
 
 bool GraphPlayer::UsesTrigger(const GraphCondition& condition) const {
-    return condition.test == GraphCondition::Test::NotEqual && m_Graph->parameters[condition.parameter].isTrigger;
+    return condition.test == GraphCondition::Test::NotEqual &&
+           m_Graph->parameters[condition.parameter].isTrigger;
 }
 
 } // namespace quorin

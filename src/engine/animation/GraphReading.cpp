@@ -21,7 +21,8 @@ Named& FindOrAppend(std::vector<Named>& items, std::string_view name) {
 }
 
 template <class Named>
-size_t RequireNamed(const std::vector<Named>& items, std::string_view kind, std::string_view name, const Value& where) {
+size_t RequireNamed(const std::vector<Named>& items, std::string_view kind, std::string_view name,
+                    const Value& where) {
     if (const auto index = IndexOfNamed(items, name))
         return *index;
     throw DataError(where, Format("unknown {} \"{}\"", kind, name));
@@ -98,7 +99,8 @@ private:
 
     static std::vector<GraphScript> ReadScripts(const Value& data) {
         std::vector<GraphScript> scripts;
-        for (const auto& [name, fields] : data.IsMap() ? data.AsMap() : Value::Map{{data.AsString(), Value()}}) {
+        for (const auto& [name, fields] :
+             data.IsMap() ? data.AsMap() : Value::Map{{data.AsString(), Value()}}) {
             if (!StateScript::Create(name, fields))
                 throw DataError(data, Format("unknown script \"{}\"", name));
             scripts.push_back({name, fields});
@@ -123,7 +125,9 @@ private:
         if (term == "end")
             return {GraphCondition::Test::ClipEnded};
         const std::vector<std::string> words = SplitTrimmed(term, " ");
-        const auto parameter = [&](size_t word) { return RequireNamed(m_Graph.parameters, "parameter", words[word], where); };
+        const auto parameter = [&](size_t word) {
+            return RequireNamed(m_Graph.parameters, "parameter", words[word], where);
+        };
         if (words.size() == 1)
             return {GraphCondition::Test::NotEqual, parameter(0)};
         if (words.size() == 2 && words[0] == "not")

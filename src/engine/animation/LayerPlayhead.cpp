@@ -11,7 +11,9 @@ constexpr float kProgressSlack = 1e-5f;
 } // namespace
 
 LayerPlayhead::LayerPlayhead(const GraphState& state, const Clip* clip, float progress)
-    : m_State(&state), m_Clip(clip), m_Progress(clip && clip->loops ? progress - std::floor(progress) : std::clamp(progress, 0.f, 1.f)) {
+    : m_State(&state),
+      m_Clip(clip),
+      m_Progress(clip && clip->loops ? progress - std::floor(progress) : std::clamp(progress, 0.f, 1.f)) {
     while (clip && m_NextCue < clip->cues.size() && clip->cues[m_NextCue].progress < m_Progress)
         ++m_NextCue;
 }

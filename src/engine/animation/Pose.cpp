@@ -14,10 +14,12 @@ AnimatedValue* Pose::Bind(const Clip& clip, const ClipTrack& track) {
         return binding->second;
     const Ref<Node> node = AnimatedValue::FindTarget(*m_Root, track);
     if (!node) {
-        LogError("{}: clip \"{}\" finds nothing to animate at \"{}\"", m_Root->GetPath(), clip.name, track.node);
+        LogError("{}: clip \"{}\" finds nothing to animate at \"{}\"", m_Root->GetPath(), clip.name,
+                 track.node);
         return nullptr;
     }
-    const auto known = std::ranges::find_if(m_Values, [&](const AnimatedValue& value) { return value.Is(*node, track.property); });
+    const auto known = std::ranges::find_if(
+        m_Values, [&](const AnimatedValue& value) { return value.Is(*node, track.property); });
     binding->second = known != m_Values.end() ? &*known : &m_Values.emplace_back(*node, track.property);
     return binding->second;
 }
@@ -45,7 +47,10 @@ void Pose::Show(size_t layer, float progress, float elapsedSeconds) {
     const bool isBlending = blendElapsed < blendSeconds;
     for (const auto& [value, track, blendFrom] : strands) {
         const float wanted = track ? track->Sample(progress) : value->GetRest();
-        value->Show(isBlending && !value->IsStepwise() ? std::lerp(blendFrom, wanted, blendElapsed / blendSeconds) : wanted, track);
+        value->Show(isBlending && !value->IsStepwise()
+                        ? std::lerp(blendFrom, wanted, blendElapsed / blendSeconds)
+                        : wanted,
+                    track);
     }
     if (!isBlending)
         std::erase_if(strands, [](const Strand& strand) { return !strand.track; });

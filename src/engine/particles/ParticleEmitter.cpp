@@ -23,7 +23,8 @@ constexpr float kFadeShare = 0.35f;
 
 template <class T>
 T PickFrom(const std::vector<T>& choices, Random& random) {
-    return choices.empty() ? T() : choices[static_cast<size_t>(random.Range(0, static_cast<int>(choices.size())))];
+    return choices.empty() ? T()
+                           : choices[static_cast<size_t>(random.Range(0, static_cast<int>(choices.size())))];
 }
 
 } // namespace
@@ -97,13 +98,16 @@ void ParticleEmitter::Emit(int count) {
 void ParticleEmitter::Paint(Painter& painter) {
     for (const Particle& particle : m_Particles) {
         const float progress = particle.life > 0 ? particle.age / particle.life : 1;
-        const float scale = particle.scale * std::lerp(1.f, m_EndScale, progress) * ApplyEase(Ease::OutQuad, progress / kSwellShare);
+        const float scale = particle.scale * std::lerp(1.f, m_EndScale, progress) *
+                            ApplyEase(Ease::OutQuad, progress / kSwellShare);
         Color color = particle.color * GetColor();
         color.a *= std::min(1.f, (1 - progress) / kFadeShare);
 
-        const Affine placement = Affine::From(particle.position / kPixelsPerUnit, particle.rotation, Vec2(scale));
+        const Affine placement =
+            Affine::From(particle.position / kPixelsPerUnit, particle.rotation, Vec2(scale));
         Painter placed = painter.With(painter.GetSetting().toDevice * placement);
-        SpriteBrush(placed, *particle.sprite, SpriteEffect::None, color).PaintWhole(SpriteRenderer::BoundsOf(*particle.sprite));
+        SpriteBrush(placed, *particle.sprite, SpriteEffect::None, color)
+            .PaintWhole(SpriteRenderer::BoundsOf(*particle.sprite));
     }
 }
 

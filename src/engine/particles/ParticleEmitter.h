@@ -13,8 +13,8 @@ struct Sprite;
 
 /// Throws small sprites about: one burst, a stream, or both. They live in the space of the node.
 ///
-/// Lengths are pixels, 100 to the unit as with a SpriteRenderer: under a canvas, give the node a scale of 100.
-/// A field of two numbers is a range that each particle draws from.
+/// Lengths are pixels, 100 to the unit as with a SpriteRenderer: under a canvas, give the node a scale of
+/// 100. A field of two numbers is a range that each particle draws from.
 class ParticleEmitter : public Drawable {
 public:
     ParticleEmitter();
@@ -30,8 +30,8 @@ public:
     void Paint(Painter& painter) override;
 
 private:
-    FIELDS(m_Sprites, m_Colors, m_Burst, m_Rate, m_Duration, m_Loop, m_PlayOnEnable, m_DestroyWhenDone, m_Area,
-           m_Life, m_Speed, m_Direction, m_Gravity, m_Drag, m_Rotation, m_Spin, m_Scale, m_EndScale)
+    FIELDS(m_Sprites, m_Colors, m_Burst, m_Rate, m_Duration, m_Loop, m_PlayOnEnable, m_DestroyWhenDone,
+           m_Area, m_Life, m_Speed, m_Direction, m_Gravity, m_Drag, m_Rotation, m_Spin, m_Scale, m_EndScale)
 
     struct Particle {
         const Sprite* sprite;

@@ -19,8 +19,11 @@ int CellsAcross(float length, float cellSize) {
 } // namespace
 
 CellGrid::CellGrid(Rect area, float cellSize, const std::vector<Rect>& obstacles)
-    : m_Origin(area.min), m_CellSize(cellSize), m_Columns(CellsAcross(area.Size().x, cellSize)),
-      m_Rows(CellsAcross(area.Size().y, cellSize)), m_Regions(static_cast<size_t>(CellCount()), kUnlabelled) {
+    : m_Origin(area.min),
+      m_CellSize(cellSize),
+      m_Columns(CellsAcross(area.Size().x, cellSize)),
+      m_Rows(CellsAcross(area.Size().y, cellSize)),
+      m_Regions(static_cast<size_t>(CellCount()), kUnlabelled) {
     for (const Rect& obstacle : obstacles) {
         Block(obstacle);
     }
@@ -76,7 +79,8 @@ std::optional<int> CellGrid::CellAt(Vec2 point) const {
 }
 
 bool CellGrid::IsOpen(int column, int row) const {
-    return column >= 0 && column < m_Columns && row >= 0 && row < m_Rows && RegionOf(row * m_Columns + column) != kBlocked;
+    return column >= 0 && column < m_Columns && row >= 0 && row < m_Rows &&
+           RegionOf(row * m_Columns + column) != kBlocked;
 }
 
 bool CellGrid::IsOpenAt(Vec2 point) const {
@@ -84,7 +88,8 @@ bool CellGrid::IsOpenAt(Vec2 point) const {
     return cell && RegionOf(*cell) != kBlocked;
 }
 
-template <typename Accept> std::optional<int> CellGrid::Nearest(Vec2 point, Accept accept) const {
+template <typename Accept>
+std::optional<int> CellGrid::Nearest(Vec2 point, Accept accept) const {
     std::optional<int> nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (int cell = 0; cell < CellCount(); ++cell) {
@@ -120,7 +125,8 @@ bool CellGrid::IsClear(Vec2 from, Vec2 to) const {
     if (!IsOpenAt(from) || !IsOpenAt(to)) {
         return false;
     }
-    // Visits every cell that the line crosses, by always stepping over the nearer of the next two cell borders.
+    // Visits every cell that the line crosses, by always stepping over the nearer of the next two cell
+    // borders.
     const Vec2 start = (from - m_Origin) / m_CellSize;
     const Vec2 way = (to - from) / m_CellSize;
     int column = *CellAt(from) % m_Columns;
@@ -132,7 +138,8 @@ bool CellGrid::IsClear(Vec2 from, Vec2 to) const {
                              : (static_cast<float>(last > index ? index + 1 : index) - origin) / length;
     };
     while (column != lastColumn || row != lastRow) {
-        if (row == lastRow || nextBorder(column, lastColumn, start.x, way.x) < nextBorder(row, lastRow, start.y, way.y)) {
+        if (row == lastRow ||
+            nextBorder(column, lastColumn, start.x, way.x) < nextBorder(row, lastRow, start.y, way.y)) {
             column += lastColumn > column ? 1 : -1;
         } else {
             row += lastRow > row ? 1 : -1;

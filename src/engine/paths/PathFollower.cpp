@@ -44,7 +44,8 @@ void PathFollower::OnUpdate() {
     if (!m_Destination)
         return;
     const Vec2 from(GetNode().GetPosition());
-    if (m_IsPathStale || m_GridRevision != WalkGrid::GetRevision() || glm::distance(from, m_LeftAt) > kDisplacement)
+    if (m_IsPathStale || m_GridRevision != WalkGrid::GetRevision() ||
+        glm::distance(from, m_LeftAt) > kDisplacement)
         FindWay(from);
 
     const float seconds = FrameClock::Instance().DeltaTime();
@@ -57,7 +58,8 @@ void PathFollower::OnUpdate() {
 
 void PathFollower::FindWay(Vec2 from) {
     const Ref<WalkGrid> grid = WalkGrid::NearestTo(from);
-    const std::vector<Vec2> corners = grid ? FindPath(grid->GetCells(), from, *m_Destination) : std::vector{*m_Destination};
+    const std::vector<Vec2> corners =
+        grid ? FindPath(grid->GetCells(), from, *m_Destination) : std::vector{*m_Destination};
     m_Corners.assign(corners.begin(), corners.end());
     m_GridRevision = WalkGrid::GetRevision();
     m_IsPathStale = false;

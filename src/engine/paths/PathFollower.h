@@ -10,11 +10,12 @@ namespace quorin {
 
 /// Walks its node to a destination over the nearest WalkGrid, or in a straight line where there is none.
 ///
-/// The node's position is the truth: when something else has moved it, or the obstacles have changed, the follower
-/// finds a new way from there. While disabled it stands still and keeps its destination.
+/// The node's position is the truth: when something else has moved it, or the obstacles have changed, the
+/// follower finds a new way from there. While disabled it stands still and keeps its destination.
 class PathFollower : public Component {
 public:
-    /// In the world. The search runs at the next step. A point that cannot be reached means the nearest that can.
+    /// In the world. The search runs at the next step. A point that cannot be reached means the nearest that
+    /// can.
     void SetDestination(Vec2 destination);
     void Stop();
 

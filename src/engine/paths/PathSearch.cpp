@@ -18,7 +18,8 @@ struct GridStep {
     int x;
     int y;
 };
-constexpr std::array<GridStep, 8> kGridSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+constexpr std::array<GridStep, 8> kGridSteps{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 int OpenFloorCost(int from, int to, int columns) {
     const int across = std::abs(from % columns - to % columns);
@@ -47,7 +48,8 @@ std::vector<Vec2> SearchCells(const CellGrid& grid, int start, int goal) {
         const int row = cell / columns;
         for (const auto [x, y] : kGridSteps) {
             // A diagonal step may not cut a corner.
-            if (!grid.IsOpen(column + x, row + y) || !grid.IsOpen(column + x, row) || !grid.IsOpen(column, row + y)) {
+            if (!grid.IsOpen(column + x, row + y) || !grid.IsOpen(column + x, row) ||
+                !grid.IsOpen(column, row + y)) {
                 continue;
             }
             const int next = cell + y * columns + x;

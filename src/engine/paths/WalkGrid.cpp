@@ -25,7 +25,8 @@ Ref<WalkGrid> WalkGrid::NearestTo(Vec2 point) {
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const Ref<WalkGrid>& grid : App::Get<WalkableWorld>().grids) {
         const Rect area = grid->GetWorldArea();
-        if (const float distance = glm::distance(point, glm::clamp(point, area.min, area.max)); distance < nearestDistance) {
+        if (const float distance = glm::distance(point, glm::clamp(point, area.min, area.max));
+            distance < nearestDistance) {
             nearestDistance = distance;
             nearest = grid;
         }

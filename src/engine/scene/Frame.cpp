@@ -1,12 +1,12 @@
 #include "engine/scene/Frame.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/controls/PointerDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
-#include "engine/animation/Animator.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace quorin {

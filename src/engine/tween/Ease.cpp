@@ -22,15 +22,24 @@ float ApplyEase(Ease ease, float progress) {
     constexpr float kPi = std::numbers::pi_v<float>;
     const float rest = 1 - progress;
     switch (ease) {
-    case Ease::Linear: return progress;
-    case Ease::InQuad: return progress * progress;
-    case Ease::OutQuad: return 1 - rest * rest;
-    case Ease::OutCubic: return 1 - rest * rest * rest;
-    case Ease::OutSine: return std::sin(progress * kPi / 2);
-    case Ease::InOutSine: return (1 - std::cos(progress * kPi)) / 2;
-    case Ease::InBack: return EaseInBack(progress);
-    case Ease::OutBack: return 1 - EaseInBack(rest);
-    case Ease::Step: return 0;
+    case Ease::Linear:
+        return progress;
+    case Ease::InQuad:
+        return progress * progress;
+    case Ease::OutQuad:
+        return 1 - rest * rest;
+    case Ease::OutCubic:
+        return 1 - rest * rest * rest;
+    case Ease::OutSine:
+        return std::sin(progress * kPi / 2);
+    case Ease::InOutSine:
+        return (1 - std::cos(progress * kPi)) / 2;
+    case Ease::InBack:
+        return EaseInBack(progress);
+    case Ease::OutBack:
+        return 1 - EaseInBack(rest);
+    case Ease::Step:
+        return 0;
     }
     return progress;
 }

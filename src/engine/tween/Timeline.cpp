@@ -82,7 +82,8 @@ void Timeline::Seek(float time) {
     const float length = CycleSeconds();
     const int lapsRun = length > 0 ? SaturatingCast<int>(played / length) : 0;
     const int cycle = reachesEnd ? m_Options.loops - 1 : lapsRun;
-    const float within = reachesEnd ? length : std::clamp(played - static_cast<float>(cycle) * length, 0.0f, length);
+    const float within =
+        reachesEnd ? length : std::clamp(played - static_cast<float>(cycle) * length, 0.0f, length);
 
     // Any step may run game code that takes this tween over.
     const int epoch = Epoch();
@@ -119,7 +120,8 @@ void ValueTimeline::ShowCycle(float time) {
     }
     if (m_Writer) {
         const float progress = time < 0 ? 0 : (time < m_Seconds ? time / m_Seconds : 1);
-        m_Writer(options.curve.IsEmpty() ? ApplyEase(options.ease, progress) : options.curve.Evaluate(progress));
+        m_Writer(options.curve.IsEmpty() ? ApplyEase(options.ease, progress)
+                                         : options.curve.Evaluate(progress));
     }
 }
 

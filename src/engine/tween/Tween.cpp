@@ -9,14 +9,16 @@
 namespace quorin {
 namespace {
 
-template <typename Change> Tween ChangeOptions(const std::shared_ptr<Timeline>& timeline, Change change) {
+template <typename Change>
+Tween ChangeOptions(const std::shared_ptr<Timeline>& timeline, Change change) {
     if (timeline) {
         change(timeline->GetOptions());
     }
     return Tween(timeline);
 }
 
-template <typename Change> Sequence ChangeMembers(const std::shared_ptr<Timeline>& timeline, Change change) {
+template <typename Change>
+Sequence ChangeMembers(const std::shared_ptr<Timeline>& timeline, Change change) {
     if (auto* sequence = dynamic_cast<SequenceTimeline*>(timeline.get())) {
         change(*sequence);
     }
@@ -74,7 +76,8 @@ Tween Tween::Resume() const {
     return *this;
 }
 
-// Restart and Complete run callbacks, which may overwrite this very handle: they work on a copy of the pointer.
+// Restart and Complete run callbacks, which may overwrite this very handle: they work on a copy of the
+// pointer.
 Tween Tween::Restart() const {
     const auto timeline = m_Timeline;
     if (timeline && (timeline->IsActive() || timeline->GetStatus() == Timeline::Status::Completed)) {

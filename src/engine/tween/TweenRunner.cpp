@@ -22,7 +22,8 @@ void TweenRunner::Update(float seconds) {
     const size_t count = m_Timelines.size();
     for (size_t i = 0; i < count; ++i) {
         Timeline& timeline = *m_Timelines[i];
-        if (timeline.GetStatus() == Timeline::Status::Playing && !Guarded("a tween", [&] { timeline.Advance(seconds); })) {
+        if (timeline.GetStatus() == Timeline::Status::Playing &&
+            !Guarded("a tween", [&] { timeline.Advance(seconds); })) {
             timeline.SetStatus(Timeline::Status::Killed);
         }
     }

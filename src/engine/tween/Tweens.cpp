@@ -9,8 +9,8 @@
 #include "engine/base/Saturate.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
-#include "engine/text/Text.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TypedText.h"
@@ -126,19 +126,27 @@ Sequence NewSequence(Object& target) {
 }
 
 Tween Move(Node& node, Vec3 worldPosition, float seconds) {
-    return Towards(node, worldPosition, seconds, [&node] { return node.GetPosition(); }, [&node](Vec3 to) { node.SetPosition(to); });
+    return Towards(
+        node, worldPosition, seconds, [&node] { return node.GetPosition(); },
+        [&node](Vec3 to) { node.SetPosition(to); });
 }
 
 Tween Move(Node& node, Vec2 worldPosition, float seconds) {
-    return Towards(node, worldPosition, seconds, [&node] { return Vec2(node.GetPosition()); }, [&node](Vec2 to) { node.SetPosition(to); });
+    return Towards(
+        node, worldPosition, seconds, [&node] { return Vec2(node.GetPosition()); },
+        [&node](Vec2 to) { node.SetPosition(to); });
 }
 
 Tween MoveLocal(Node& node, Vec2 localPosition, float seconds) {
-    return Towards(node, localPosition, seconds, [&node] { return Vec2(node.GetLocalPosition()); }, [&node](Vec2 to) { node.SetLocalPosition(to); });
+    return Towards(
+        node, localPosition, seconds, [&node] { return Vec2(node.GetLocalPosition()); },
+        [&node](Vec2 to) { node.SetLocalPosition(to); });
 }
 
 Tween MoveAnchored(Node& node, Vec2 anchoredPosition, float seconds) {
-    return Towards(node, anchoredPosition, seconds, [&node] { return node.GetAnchoredPosition(); }, [&node](Vec2 to) { node.SetAnchoredPosition(to); });
+    return Towards(
+        node, anchoredPosition, seconds, [&node] { return node.GetAnchoredPosition(); },
+        [&node](Vec2 to) { node.SetAnchoredPosition(to); });
 }
 
 Tween MoveAnchoredX(Node& node, float x, float seconds) {
@@ -159,7 +167,9 @@ Tween FollowLocalPath(Node& node, std::vector<Vec2> localPoints, float seconds) 
 }
 
 Tween Scale(Node& node, Vec2 localScale, float seconds) {
-    return Towards(node, localScale, seconds, [&node] { return node.GetScale(); }, [&node](Vec2 to) { node.SetScale(to); });
+    return Towards(
+        node, localScale, seconds, [&node] { return node.GetScale(); },
+        [&node](Vec2 to) { node.SetScale(to); });
 }
 
 Tween Scale(Node& node, float localScale, float seconds) {
@@ -167,18 +177,23 @@ Tween Scale(Node& node, float localScale, float seconds) {
 }
 
 Tween Rotate(Node& node, float localDegrees, float seconds) {
-    return Towards(node, localDegrees, seconds, [&node] { return node.GetRotation(); }, [&node](float to) { node.SetRotation(to); });
+    return Towards(
+        node, localDegrees, seconds, [&node] { return node.GetRotation(); },
+        [&node](float to) { node.SetRotation(to); });
 }
 
 Tween Resize(Node& node, Vec2 size, float seconds) {
-    return Towards(node, size, seconds, [&node] { return node.GetSize(); }, [&node](Vec2 to) { node.SetSize(to); });
+    return Towards(
+        node, size, seconds, [&node] { return node.GetSize(); }, [&node](Vec2 to) { node.SetSize(to); });
 }
 
 Tween PunchScale(Node& node, Vec2 amount, float seconds, int vibrato, float elasticity) {
     std::vector<Vec2> offsets;
     for (const float swing : FadingSwings(seconds, vibrato))
         offsets.push_back(amount * swing * (offsets.size() % 2 == 0 ? 1 : -elasticity));
-    return Wobble(node, std::move(offsets), seconds, [&node] { return node.GetScale(); }, [&node](Vec2 to) { node.SetScale(to); });
+    return Wobble(
+        node, std::move(offsets), seconds, [&node] { return node.GetScale(); },
+        [&node](Vec2 to) { node.SetScale(to); });
 }
 
 Tween Shake(Node& node, float strength, float seconds, int vibrato) {
@@ -191,28 +206,39 @@ Tween Shake(Node& node, float strength, float seconds, int vibrato) {
         offsets.push_back(Vec2(std::cos(angle), std::sin(angle)) * strength * swing);
         angle += kHalfTurn * random.Range(0.5f, 1.5f);
     }
-    return Wobble(node, std::move(offsets), seconds, [&node] { return Vec2(node.GetLocalPosition()); }, [&node](Vec2 to) { node.SetLocalPosition(to); });
+    return Wobble(
+        node, std::move(offsets), seconds, [&node] { return Vec2(node.GetLocalPosition()); },
+        [&node](Vec2 to) { node.SetLocalPosition(to); });
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds) {
-    return Towards(group, alpha, seconds, [&group] { return group.GetAlpha(); }, [&group](float to) { group.SetAlpha(to); });
+    return Towards(
+        group, alpha, seconds, [&group] { return group.GetAlpha(); },
+        [&group](float to) { group.SetAlpha(to); });
 }
 
 Tween Fade(Drawable& drawable, float alpha, float seconds) {
-    return Towards(drawable, alpha, seconds, [&drawable] { return drawable.GetAlpha(); }, [&drawable](float to) { drawable.SetAlpha(to); });
+    return Towards(
+        drawable, alpha, seconds, [&drawable] { return drawable.GetAlpha(); },
+        [&drawable](float to) { drawable.SetAlpha(to); });
 }
 
 Tween Tint(Drawable& drawable, Color color, float seconds) {
-    return Towards(drawable, color, seconds, [&drawable] { return drawable.GetColor(); }, [&drawable](Color to) { drawable.SetColor(to); });
+    return Towards(
+        drawable, color, seconds, [&drawable] { return drawable.GetColor(); },
+        [&drawable](Color to) { drawable.SetColor(to); });
 }
 
 Tween Fill(Image& image, float fill, float seconds) {
-    return Towards(image, fill, seconds, [&image] { return image.GetFill(); }, [&image](float to) { image.SetFill(to); });
+    return Towards(
+        image, fill, seconds, [&image] { return image.GetFill(); },
+        [&image](float to) { image.SetFill(to); });
 }
 
 Tween Type(Text& label, std::string content, float seconds) {
     const auto starter = [&label, content = std::move(content)](bool) {
-        const int64_t first = content.starts_with(label.GetText()) ? CountTypedCharacters(label.GetText()) : 0;
+        const int64_t first =
+            content.starts_with(label.GetText()) ? CountTypedCharacters(label.GetText()) : 0;
         const int64_t last = CountTypedCharacters(content);
         return [&label, content, first, last](float share) {
             label.SetText(TypedPrefix(content, SaturatingCast<int>(Mix(first, last, share))));

@@ -1,5 +1,7 @@
 #include "pack/checks/ContentCheck.h"
 
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
@@ -21,6 +23,11 @@ ContentCheck::ContentCheck(std::filesystem::path root, Faults& faults)
 }
 
 void ContentCheck::Run() {
+    AnimationLibrary& library = App::Get<AnimationLibrary>();
+    for (const std::string& name : m_Assets.GetNames(AssetKind::Clip))
+        CheckAnimation(*m_Assets.FindClip(name), [&] { library.GetClip(name); });
+    for (const std::string& name : m_Assets.GetNames(AssetKind::Graph))
+        CheckAnimation(*m_Assets.FindGraph(name), [&] { library.GetGraph(name); });
     for (const std::string& name : m_Assets.GetNames(AssetKind::Template))
         if (const Template& checked = m_Assets.GetTemplate(name); IsUnderRoot(checked.GetData()))
             CheckTemplate(checked);
@@ -30,11 +37,28 @@ bool ContentCheck::IsUnderRoot(const Value& asset) const {
     return m_Sources.Locate(asset.origin).file.native().starts_with((m_Root / "").native());
 }
 
+void ContentCheck::CheckAnimation(const Value& asset, const std::function<void()>& read) {
+    try {
+        if (IsUnderRoot(asset))
+            read();
+    } catch (const DataError& error) {
+        m_Faults.Report(m_Sources.Locate(error.origin, m_Sources.Locate(asset.origin)), error.what());
+    }
+}
+
+void ContentCheck::CheckAnimators(const Node& root, const SourcePlace& place) {
+    for (const Ref<Animator>& animator : root.GetAllInChildren<Animator>(Search::All))
+        for (const std::string& target : animator->ListMissingTargets())
+            m_Faults.Report(place, Format("the animator of {} finds nothing to animate for {}",
+                                          animator->GetNode().GetPath(), target));
+}
+
 void ContentCheck::CheckTemplate(const Template& checked) {
     const SourcePlace place = m_Sources.Locate(checked.GetData().origin);
     m_Faults.Guard(place, [&] {
         const auto expectAsset = [this](AssetKind kind, const Value& name) { ExpectAsset(kind, name); };
-        for (const DataError& error : checked.Check(expectAsset)) {
+        const auto checkAnimators = [&](const Node& root) { CheckAnimators(root, place); };
+        for (const DataError& error : checked.Check(expectAsset, checkAnimators)) {
             // A sound base can be broken by what extends it, so the reader needs both places.
             const SourcePlace at = m_Sources.Locate(error.origin, place);
             const std::string within =

@@ -10,6 +10,7 @@
 namespace quorin {
 
 class Assets;
+class Node;
 class Template;
 enum class AssetKind;
 
@@ -23,6 +24,8 @@ public:
 
 private:
     bool IsUnderRoot(const Value& asset) const;
+    void CheckAnimation(const Value& asset, const std::function<void()>& read);
+    void CheckAnimators(const Node& root, const SourcePlace& place);
     void CheckTemplate(const Template& checked);
     /// Reports `name` unless it is that of an asset of this kind.
     void ExpectAsset(AssetKind kind, const Value& name);
