@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleEmitter.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <cmath>
 
 #include "engine/assets/Assets.h"
