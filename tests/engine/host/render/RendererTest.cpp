@@ -1,0 +1,96 @@
+#include "engine/host/render/Renderer.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/list/ScenePainter.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Text.h"
+#include "support/AppTest.h"
+
+#include <SDL.h>
+
+namespace quorin {
+namespace {
+
+class RendererTest : public AppTest {
+protected:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 1138;
+
+    RendererTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        m_Window = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        m_Renderer.emplace(m_Window, false);
+    }
+
+    ~RendererTest() override {
+        m_Renderer.reset();
+        SDL_DestroyWindow(m_Window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// The middle of the picture by default.
+    static Texel At(const Bitmap& picture, int x = kWidth / 2, int y = kHeight / 2) {
+        return LiveTexture(picture, {x, y, 1, 1}).Get(0, 0);
+    }
+
+    static Node& AddWhiteScreen() {
+        Node& screen = Node::Create("Screen");
+        screen.Add<Canvas>().SetFollowsCamera(true);
+        screen.Add<Image>();
+        return screen;
+    }
+
+    SDL_Window* m_Window = nullptr;
+    std::optional<Renderer> m_Renderer;
+};
+
+TEST_F(RendererTest, WhiteOnWhiteLeavesNoFringe) {
+    Node& screen = AddWhiteScreen();
+    Node& shape = Node::Create("Shape", screen);
+    shape.SetSize({77, 77});
+    shape.SetRotation(20);
+    shape.Add<Image>().SetSprite("rounded");
+    Node::Create("Label", screen).Add<Text>().SetText("Soft edges, 柔和的边缘");
+    EXPECT_GE(std::ranges::min(m_Renderer->Capture(kWidth, kHeight).rgba), 253);
+}
+
+TEST_F(RendererTest, TintsFadesAndRecoloursSprites) {
+    Node& node = Node::Create("Shape", AddWhiteScreen());
+    node.SetSize({88, 60});
+    Image& image = node.Add<Image>();
+    image.SetColor({1, 0, 0, 0.5f});
+    EXPECT_NEAR(At(m_Renderer->Capture(kWidth, kHeight)).g, 127, 2);
+
+    image.SetSprite("button_green");
+    image.SetColor({0, 0, 1, 1});
+    image.SetEffect(ImageEffect::Silhouette);
+    EXPECT_EQ(At(m_Renderer->Capture(kWidth, kHeight)), (Texel{0, 0, 255, 255}));
+
+    image.SetColor({});
+    image.SetEffect(ImageEffect::Grey);
+    const Texel grey = At(m_Renderer->Capture(kWidth, kHeight));
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_NEAR(grey.g, 180, 30);
+}
+
+/// Leaves its pictures beside the test program, for a person to look at.
+TEST_F(RendererTest, DrawsTheShowcaseInFewCallsWithEveryLabelFitting) {
+    const Assets& assets = App::Get<Assets>();
+    Node& showcase = assets.GetTemplate("Showcase").Instantiate();
+    RunSeconds(0.5);
+    for (const Ref<Text>& text : showcase.GetAllInChildren<Text>())
+        EXPECT_FALSE(text->Overflows()) << text->GetNode().GetPath();
+    EXPECT_LE(ScenePainter().Paint(kReferenceSize, Pace::Still).GetBatches().size(), 20u);
+
+    const std::filesystem::path folder = assets.GetFolder().parent_path();
+    m_Renderer->SaveScreenshot(folder / "showcase_popup.png", kWidth, kHeight);
+    showcase.FindDescendant("Overlay")->SetActive(false);
+    m_Renderer->SaveScreenshot(folder / "showcase_world.png", kWidth, kHeight);
+    EXPECT_THROW(m_Renderer->SaveScreenshot(folder / "missing" / "a.png", 64, 114), std::runtime_error);
+}
+
+} // namespace
+} // namespace quorin
