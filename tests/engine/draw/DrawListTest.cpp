@@ -26,7 +26,8 @@ protected:
         for (const DrawBatch& batch : m_Painter.Paint(kReferenceSize, Pace::Still).GetBatches()) {
             const auto corner = [&](std::size_t i) { return batch.vertices[batch.indices[i]].position; };
             for (std::size_t i = 0; i < batch.indices.size(); i += 3)
-                area += std::abs(Affine{corner(i + 1) - corner(i), corner(i + 2) - corner(i)}.Determinant()) / 2;
+                area +=
+                    std::abs(Affine{corner(i + 1) - corner(i), corner(i + 2) - corner(i)}.Determinant()) / 2;
         }
         return area;
     }

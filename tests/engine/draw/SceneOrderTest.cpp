@@ -154,7 +154,8 @@ TEST_F(SceneOrderTest, TheCanvasCoversAnyScreenWhereverTheCameraIs) {
     camera.GetNode().SetPosition(Vec2(3, -50));
     AddImage("i", m_Canvas);
     AddSprite("s", 0);
-    for (const Case& test : {Case{{1080, 2400}, 0, {640, 1422.2f}}, Case{{1536, 2048}, 5.6f, {853.5f, 1138}}}) {
+    for (const Case& test :
+         {Case{{1080, 2400}, 0, {640, 1422.2f}}, Case{{1536, 2048}, 5.6f, {853.5f, 1138}}}) {
         App::Get<Screen>().SetSize(test.screen);
         camera.SetHalfHeight(test.halfHeight);
         EXPECT_EQ(Tapped(), "i");

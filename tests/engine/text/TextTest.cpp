@@ -34,7 +34,8 @@ TEST(MarkupTest, TagsOpenAndCloseIndependentlyInAnyLetterCase) {
 }
 
 TEST(MarkupTest, WhatIsNoTagStaysText) {
-    for (const char* text : {"1 < 2", "<<>>", "<username>", "<size=big>", "<size=-3>", "<color=#12>", "<color=red"})
+    for (const char* text :
+         {"1 < 2", "<<>>", "<username>", "<size=big>", "<size=-3>", "<color=#12>", "<color=red"})
         EXPECT_EQ(ParseMarkup(text).plain, text);
     EXPECT_EQ(ParseMarkup("</color>a<<color=red>b").plain, "a<b");
 }
@@ -47,8 +48,8 @@ TEST_F(TextTest, WrapsWhereTheScriptAllows) {
     };
     m_Text.SetWrap(true);
     for (const Case& test : {Case{"", 80, 1}, Case{"一二三四", 80, 1}, Case{"一二三四五", 80, 2},
-                             Case{"一二三四，五六七", 80, 3}, Case{"warm warm warm", 80, 3}, Case{"a\n\nb", 80, 3},
-                             Case{"一二三", 5, 3}, Case{"\xff\xfe", 80, 1}}) {
+                             Case{"一二三四，五六七", 80, 3}, Case{"warm warm warm", 80, 3},
+                             Case{"a\n\nb", 80, 3}, Case{"一二三", 5, 3}, Case{"\xff\xfe", 80, 1}}) {
         m_Node.SetSize({test.width, 0});
         m_Text.SetText(test.text);
         EXPECT_FLOAT_EQ(m_Text.GetPreferredHeight(), kLine * static_cast<float>(test.lines)) << test.text;
