@@ -1,5 +1,6 @@
 #include "engine/host/render/Renderer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Image.h"
@@ -80,6 +81,7 @@ TEST_F(RendererTest, TintsFadesAndRecoloursSprites) {
 TEST_F(RendererTest, DrawsTheShowcaseInFewCallsWithEveryLabelFitting) {
     const Assets& assets = App::Get<Assets>();
     Node& showcase = assets.GetTemplate("Showcase").Instantiate();
+    showcase.FindDescendant("Walker")->Get<Animator>()->SetFloat("moveSpeed", 1);
     RunSeconds(0.5);
     for (const Ref<Text>& text : showcase.GetAllInChildren<Text>())
         EXPECT_FALSE(text->Overflows()) << text->GetNode().GetPath();
