@@ -9,7 +9,7 @@
 namespace quorin::ZipHelper {
 
 /// Whether it worked, and the error's message when it did not.
-using UnZipCallback = Callback<bool, std::string>;
+using UnZipCallback = Callback<bool, const std::string&>;
 
 /// Packs in the background. Without `zipFilePath`, the archive lies beside the folder and takes its name.
 void AsyncZip(const std::string& folder, const std::string& zipFilePath, Callback<bool> callBack);

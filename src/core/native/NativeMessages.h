@@ -10,7 +10,7 @@ namespace quorin {
 
 /// How the native side answers: it names an object and one of its methods, and passes one text.
 /// Reach it with `App::Get<NativeMessages>()`.
-class NativeMessages : public Object {
+class NativeMessages {
 public:
     using Receiver = Callback<const std::string&>;
 

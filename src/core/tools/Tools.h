@@ -79,7 +79,7 @@ std::string GetAppVersionCode();
 
 /// Whether the system's language, not the game's, is any kind of Chinese.
 bool IsChinese();
-/// "Android", "IOS", "OSX", "Windows" or "WebGL"; empty on anything else.
+/// "Android", "IOS", "OSX", "Windows" or "WebGL".
 std::string GetPlatformName();
 /// The key under which the cloud save and the real-name record know this device.
 std::string GetTkID();

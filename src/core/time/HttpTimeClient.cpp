@@ -1,0 +1,30 @@
+#include "core/time/HttpTimeClient.h"
+
+#include "core/net/HttpClient.h"
+#include "core/time/GetServerTime.h"
+#include "core/time/ServerTimeUtil.h"
+
+namespace quorin {
+
+void HttpTimeClient::GetHttpTimeAsync() {
+    sortUrls = TimeSources::Http();
+    index = 0;
+    RequestHttpTime();
+}
+
+void HttpTimeClient::RequestHttpTime() {
+    if (!GetServerTime::IsGetServerTime() && !sortUrls.empty()) {
+        HttpClient::Get(sortUrls[index].url, {this, &HttpTimeClient::OnReply});
+    }
+}
+
+void HttpTimeClient::OnReply(const HttpRet& result) {
+    const TimeSources::HttpSource& source = sortUrls[index];
+    if (const std::int64_t seconds = result.isOk() ? source.parse(result.text) : 0; seconds > 0) {
+        ServerTimeUtil::AddTime(source.url, seconds);
+    }
+    index = (index + 1) % sortUrls.size();
+    RequestHttpTime();
+}
+
+} // namespace quorin

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace quorin::NTPTimeClient {
+
+/// Asks all NTP servers at once, and again a second after the last has answered or failed, until trusted
+/// time is agreed.
+Routine GetTimeAsync();
+
+} // namespace quorin::NTPTimeClient

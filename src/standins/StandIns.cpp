@@ -1,0 +1,25 @@
+#include "standins/StandIns.h"
+
+#include "engine/base/App.h"
+#include "standins/native/AnalyticsRecorder.h"
+#include "standins/native/PhoneStandIn.h"
+#include "standins/native/StandInBridge.h"
+#include "standins/net/StandInTransport.h"
+#include "standins/net/TimeService.h"
+
+namespace quorin {
+
+void InstallStandIns() {
+    const auto network = std::make_shared<StandInTransport>();
+    App::Provide<StandInTransport>(network);
+    App::Provide<NetworkTransport>(network);
+    TimeService::Install(*network);
+
+    const auto bridge = std::make_shared<StandInBridge>();
+    App::Provide<StandInBridge>(bridge);
+    App::Provide<NativeBridge>(bridge);
+    PhoneStandIn::Install(*bridge);
+    AnalyticsRecorder::Install(*bridge);
+}
+
+} // namespace quorin

@@ -1,0 +1,60 @@
+#include "standins/native/PhoneStandIn.h"
+
+#include "core/native/NativeClasses.h"
+#include "engine/base/App.h"
+#include "engine/data/Settings.h"
+#include "engine/host/Device.h"
+#include "engine/storage/DataFolder.h"
+#include "standins/native/StandInBridge.h"
+
+namespace quorin::PhoneStandIn {
+namespace {
+
+using NativeClasses::kAppUtils;
+
+NativeResult FromSetting(std::string_view path, std::string fallback) {
+    return {App::Get<Settings>().Get(path, std::move(fallback))};
+}
+
+NativeResult FreeMegabytes(const NativeArguments&) {
+    constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+    std::error_code error;
+    const auto space = std::filesystem::space(App::Get<DataFolder>().Persistent(), error);
+    return {error ? "0" : std::to_string(space.available / kMegabyte)};
+}
+
+void DefineFacts(StandInBridge& bridge) {
+    const NativeResult package = FromSetting("standIns.packageName", "com.morvane.quorin");
+    bridge.DefineAnswer(NativeClasses::kActivity, "getPackageName", package);
+    bridge.DefineAnswer(kAppUtils, "packageName", package);
+    bridge.DefineAnswer(kAppUtils, "appVer", FromSetting("standIns.version", "1.0.0"));
+    bridge.DefineAnswer(kAppUtils, "versionCode", FromSetting("standIns.versionCode", "100"));
+    bridge.DefineAnswer(kAppUtils, "GetUUID", FromSetting("standIns.deviceId", "local-device"));
+    bridge.DefineAnswer(kAppUtils, "getPermisions", {"android.permission.INTERNET"});
+    bridge.DefineAnswer(kAppUtils, "IsNotificationOpen", NativeResult::Of(true));
+    bridge.Define(kAppUtils, "getInternalFreeSpace", &FreeMegabytes);
+    bridge.Define(kAppUtils, "GetInternalPath",
+                  [](const NativeArguments&) { return NativeResult{App::Get<DataFolder>().Private()}; });
+}
+
+void DefineRequests(StandInBridge& bridge) {
+    bridge.DefineAction(kAppUtils, "ShowWeb", [](const NativeArguments& arguments) {
+        App::Get<Device>().OpenUrl(arguments.at(0));
+    });
+    bridge.DefineAction(kAppUtils, "CopyTextToClipboard", [](const NativeArguments& arguments) {
+        App::Get<Device>().CopyText(arguments.at(0));
+    });
+    // A desktop has nothing that would start the game again, so a restart only ends it.
+    for (const char* method : {"exitGame", "reStart"})
+        bridge.DefineAction(kAppUtils, method,
+                            [](const NativeArguments&) { App::Get<Device>().RequestQuit(); });
+}
+
+} // namespace
+
+void Install(StandInBridge& bridge) {
+    DefineFacts(bridge);
+    DefineRequests(bridge);
+}
+
+} // namespace quorin::PhoneStandIn
