@@ -12,16 +12,19 @@
 /// In stored JSON a key is the member's name, with a trailing underscore moved to the front.
 /// In hand-written content it may also leave out "m_" and underscores at either end, and start in
 /// lower case: `m_FontSize` is `fontSize`. A component lists only its own members, not its base's.
-#define FIELDS(...) QUORIN_FIELD_LIST(void, __VA_ARGS__)
+#define FIELDS(...) QUORIN_FIELD_LIST(void, #__VA_ARGS__, __VA_ARGS__)
 
 /// The same for a record whose base class has fields too. The base's come first.
-#define FIELDS_AFTER(Base, ...) QUORIN_FIELD_LIST(Base, __VA_ARGS__)
+#define FIELDS_AFTER(Base, ...) QUORIN_FIELD_LIST(Base, #__VA_ARGS__, __VA_ARGS__)
 
-#define QUORIN_FIELD_LIST(Base, ...)                                                                         \
+/// The same for members whose keys are not their names: `FIELDS_AS("end, length", m_End, m_Cycle)`.
+#define FIELDS_AS(keys, ...) QUORIN_FIELD_LIST(void, keys, __VA_ARGS__)
+
+#define QUORIN_FIELD_LIST(Base, names, ...)                                                                  \
     friend struct ::quorin::FieldAccess;                                                                     \
     using FieldBase [[maybe_unused]] = Base;                                                                 \
     [[maybe_unused]] static constexpr std::string_view FieldNames() {                                        \
-        return #__VA_ARGS__;                                                                                 \
+        return names;                                                                                        \
     }                                                                                                        \
     [[maybe_unused]] auto TieFields() {                                                                      \
         return std::tie(__VA_ARGS__);                                                                        \

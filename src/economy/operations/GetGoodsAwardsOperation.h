@@ -1,0 +1,32 @@
+#pragma once
+
+#include "economy/goods/Goods.h"
+
+#include <vector>
+
+namespace quorin {
+
+class IGetAwardsOperation {
+public:
+    virtual ~IGetAwardsOperation() = default;
+    virtual bool ClaimAwards() = 0;
+};
+
+/// Puts goods into the bag and shows the player what he got.
+class GetGoodsAwardsOperation : public IGetAwardsOperation {
+public:
+    explicit GetGoodsAwardsOperation(std::vector<DefaultGoods> goods) : m_Goods(std::move(goods)) {}
+
+    bool ClaimAwards() override;
+    /// After the claim, multiplied as they were paid.
+    const std::vector<DefaultGoods>& goods() const { return m_Goods; }
+    static std::vector<DefaultGoods> GetMul(const std::vector<DefaultGoods>& goods, int mult);
+
+    bool showMessage = true;
+    int mul = 1;
+
+private:
+    std::vector<DefaultGoods> m_Goods;
+};
+
+} // namespace quorin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "save/files/BaseUserData.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace quorin {
+
+/// The save thread. It wakes every 800 ms and writes the newest snapshot of each record that changed, so
+/// a frame never waits for the disk. Call these from the main thread.
+class GameDataSaveBufferHelper {
+public:
+    GameDataSaveBufferHelper();
+    /// Writes what is pending.
+    ~GameDataSaveBufferHelper();
+
+    /// Until this is called, and after `Stop` or `Clear`, snapshots are dropped.
+    static void Start();
+    static void AddBuffer(RecordSnapshot snapshot);
+    /// Returns when everything handed in so far is on disk.
+    static void Flush();
+    /// For quitting: writes what is pending and ends the thread.
+    static void Stop();
+    /// For a restart: discards what is pending and ends the thread. No file changes after it returns.
+    static void Clear();
+
+private:
+    void Run();
+    void WritePending();
+    void EndThread();
+
+    /// Guards `requestDic` and `StopThread`. It is never held during a write.
+    std::mutex lockObj;
+    std::map<std::string, RecordSnapshot> requestDic;
+    bool StopThread = true;
+    /// Held through a round of writes.
+    std::mutex m_WriteLock;
+    std::condition_variable m_Wake;
+    std::thread m_Thread;
+};
+
+} // namespace quorin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/enums/ESportsEnums.h"
+
+#include <string>
+#include <string_view>
+
+namespace quorin {
+
+/// Who is training where. An unknown member answers false and changes nothing.
+class ESportsTeamMemberTrainModel {
+public:
+    /// Empty when the area is free.
+    static std::string GetUsingMemberID(ESportsAreaTypeEnum areaType);
+    static bool GetCanReleaseTrainTime(ESportsAreaTypeEnum areaType) {
+        return !GetUsingMemberID(areaType).empty();
+    }
+
+    // Each takes seconds off a timer, and saves.
+    static void ReleaseTrainTime(ESportsAreaTypeEnum areaType, int time);
+    static void ReleaseTrainTime(std::string_view trainMemberID, int time);
+    static void ReleaseTrainCD(std::string_view trainMemberID, int time);
+
+    static bool GetIfTraining(std::string_view id);
+    static bool GetIfTrainCD(std::string_view id);
+    static bool GetIfLevelUpCD(std::string_view id);
+    /// Whether a finished training waits to be claimed.
+    static bool GetIfAnyAwards(std::string_view id);
+};
+
+} // namespace quorin
