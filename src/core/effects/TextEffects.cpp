@@ -48,7 +48,8 @@ Tween TweenTextBigNumber(Text& label, std::int64_t count, std::string_view from,
         return Tweens::Delay(label);
     }
     // The tween runs over the share done, which unlike the number ends on an exact value.
-    const auto show = [=, &label, unit = KeepOnly(to, IsPartOfUnit), finalText = std::string(to)](float done) {
+    const auto show = [=, &label, unit = KeepOnly(to, IsPartOfUnit),
+                       finalText = std::string(to)](float done) {
         const float value = std::lerp(first, last, done);
         if (done >= 1)
             label.SetText(finalText);

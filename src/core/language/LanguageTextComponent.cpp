@@ -10,7 +10,8 @@ namespace quorin {
 REGISTER_COMPONENT(LanguageTextComponent)
 
 void LanguageTextComponent::OnEnable() {
-    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs, this, &LanguageTextComponent::UpdateLanguage);
+    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs, this,
+                              &LanguageTextComponent::UpdateLanguage);
 }
 
 void LanguageTextComponent::OnDisable() {

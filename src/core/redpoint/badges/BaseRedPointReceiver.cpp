@@ -22,7 +22,8 @@ void BaseRedPointReceiver::OnDisable() {
 }
 
 void BaseRedPointReceiver::UpdateState() {
-    OnRedPointChangeState(RedPointMutexGroup_ ? RedPointMutexGroup_->IsActiveInGroup(*this) : IsActiveInStore());
+    OnRedPointChangeState(RedPointMutexGroup_ ? RedPointMutexGroup_->IsActiveInGroup(*this)
+                                              : IsActiveInStore());
 }
 
 void BaseRedPointReceiver::OnRedPointChangeState(bool isActive) {

@@ -34,8 +34,9 @@ void PollingRedPoint::OnStart() {
 }
 
 bool RedPointCheck::Poll() {
-    const bool isLit = std::ranges::any_of(
-        m_Groups, [](RedPointGroup group) { return RedPointManager::Instance().IsHaveRedPointByGroup(group); });
+    const bool isLit = std::ranges::any_of(m_Groups, [](RedPointGroup group) {
+        return RedPointManager::Instance().IsHaveRedPointByGroup(group);
+    });
     auto* flags = App::Find<PlayerFlags>();
     if (flags && !m_SaveName.empty() && IsFlagSet(m_SaveName) != isLit)
         flags->Set(m_SaveName, isLit ? "1" : "0");

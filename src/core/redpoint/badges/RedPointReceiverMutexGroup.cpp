@@ -19,7 +19,9 @@ void RedPointReceiverMutexGroup::InitMembers(bool includeChildren) {
 }
 
 bool RedPointReceiverMutexGroup::IsActiveInGroup(const BaseRedPointReceiver& target) const {
-    const auto outranksTarget = [&](const auto& member) { return member && member->Priority() > target.Priority(); };
+    const auto outranksTarget = [&](const auto& member) {
+        return member && member->Priority() > target.Priority();
+    };
     const auto isLit = [](const auto& member) { return member && member->IsActiveInStore(); };
     return target.Priority() > 0 && std::ranges::none_of(Members, outranksTarget) &&
            std::ranges::any_of(Members, isLit);
