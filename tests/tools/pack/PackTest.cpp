@@ -1,0 +1,196 @@
+#include "engine/assets/Archive.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Template.h"
+#include "pack/PackFiles.h"
+#include "pack/Packer.h"
+#include "pack/art/AtlasLayout.h"
+#include "pack/sound/Audio.h"
+#include "support/AppTest.h"
+
+#include <gmock/gmock.h>
+
+namespace quorin {
+
+class PackProbe final : public Component {
+    FIELDS(m_Target, m_Icon, m_Caption)
+
+    Ref<Node> m_Target;
+    SpriteName m_Icon;
+    TextId m_Caption;
+};
+
+REGISTER_COMPONENT(PackProbe)
+
+namespace {
+
+class PackTest : public AppTest {
+protected:
+    void Write(const std::string& path, std::string_view text) { ReplaceFile(m_Folder / "content/shop" / path, text); }
+
+    /// The faults, one to a line.
+    std::string Pack() {
+        const PackOptions options{{m_Folder / "content"}, m_Folder / "data", m_Folder / "cache"};
+        Faults faults;
+        PackContent(options, faults);
+        if (faults.IsEmpty())
+            CheckContent(options, faults);
+        std::string report;
+        for (const std::string& line : faults.GetLines())
+            report += line + "\n";
+        return report;
+    }
+
+    static std::string Square(const std::string& attributes, const std::string& fill) {
+        return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="100%" height="100%" {}/></svg>)", attributes, fill);
+    }
+
+    ScratchFolder m_Folder;
+    Assets& m_Assets = App::Get<Assets>();
+};
+
+TEST_F(PackTest, ExtendingMergesRemovesAndReordersWithoutTouchingTheBase) {
+    Write("templates/shop.yaml", R"(
+Sale:
+  extends: Frame
+  bundles: [sale]
+  PackProbe: {Target: Title}
+  children:
+    Panel/Title: {extends: Label, at: [1, 2]}
+    Panel/Close: remove
+    Panel/Glow: {before: Title}
+    Dim: {after: Panel, PackProbe: remove}
+Frame:
+  abstract: true
+  PackProbe: {enabled: false}
+  children:
+    Dim: {PackProbe: {Target: Panel}}
+    Panel: {children: {Title: {tag: 007, at: [9, 9]}, Close: }}
+Label: {size: [3, 4]}
+Expected:
+  PackProbe: {enabled: false, Target: Title}
+  children:
+    Panel: {children: {Glow: {}, Title: {tag: "007", at: [1, 2], size: [3, 4]}}}
+    Dim: {}
+Plain: {extends: Frame, PackProbe: {Target: Close}}
+)");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_TRUE(m_Assets.GetTemplate("Sale").GetData() == m_Assets.GetTemplate("Expected").GetData());
+    EXPECT_FALSE(m_Assets.FindTemplate("Frame"));
+    const auto bundle = Bundle::Load(m_Folder / "data/Android/sale");
+    EXPECT_TRUE(bundle->Contains(AssetKind::Template, "Sale"));
+    EXPECT_FALSE(bundle->Contains(AssetKind::Template, "Plain"));
+}
+
+TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
+    const struct {
+        const char* file;
+        const char* text;
+        int line;
+        const char* word;
+    } mistakes[] = {
+        {"templates/a.yaml", "A:\n  at: [0, 0]\n  PackPrbe:\n    Target: A", 3, "PackPrbe"},
+        {"templates/a.yaml", "A:\n  PackProbe:\n    Target: A\n    Icn: x", 4, "Icn"},
+        {"templates/a.yaml", "A:\n  PackProbe:\n    Target: Ghost", 3, "Ghost"},
+        {"templates/a.yaml", "A:\n  PackProbe:", 2, "Target"},
+        {"templates/a.yaml", "A:\n  PackProbe: {Target: A, Icon: no_art}", 2, "no_art"},
+        {"templates/a.yaml", "A:\n  PackProbe: {Target: A, Caption: No_Text}", 2, "No_Text"},
+        {"templates/a.yaml", "A:\n  extends: Nobody", 2, "Nobody"},
+        {"templates/a.yaml", "A:\n  children:\n    B: {extends: A}", 1, "itself"},
+        {"templates/a.yaml", "A:\n  children:\n    Pnel/Title: {}", 3, "Pnel"},
+        {"templates/a.yaml", "A:\n  z: 1\n  z: 2", 3, "twice"},
+        {"templates/a.yaml", "A: {}\nB: {z: 1]", 2, "flow"},
+        {"template/a.yaml", "A: {}", 1, "nothing packs"},
+        {"texts.yaml", "A:\n  zh: 还有{0}\n  en: Left {1}", 3, "placeholders"},
+        {"texts.yaml", "A: {zh: 好}", 1, "'en'"},
+        {"texts.yaml", "A: {zh: 好, en: Well, done}", 1, "done"},
+        {"art/a.svg", "<svg width='4' height='4' data-slice='1 2'/>", 1, "data-slice"},
+        {"sound/a.yaml", "A:\n  layers:\n    - {pitch: H4}", 3, "H4"},
+        {"sound/a.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|\nCDE|CDEF|\n", 6, "Bar"},
+    };
+    for (const auto& [file, text, line, word] : mistakes) {
+        std::filesystem::remove_all(m_Folder / "content");
+        Write(file, text);
+        EXPECT_THAT(Pack(), testing::ContainsRegex(Format("{}:{}: error: .*{}", file, line, word))) << text;
+    }
+}
+
+TEST_F(PackTest, ANameUsedTwiceFailsAndLeavesTheLastOutput) {
+    Write("data/Prices.txt", "old");
+    ASSERT_EQ(Pack(), "");
+    Write("../street/data/Prices.json", "new");
+    EXPECT_THAT(Pack(), testing::HasSubstr("'Prices' is taken"));
+    EXPECT_NE(Pack(), "") << "a failed run must not count as up to date";
+    m_Assets.Open(m_Folder / "data");
+    EXPECT_EQ(m_Assets.FindData("Prices")->text, "old");
+}
+
+TEST_F(PackTest, ASpriteComesBackPremultipliedWithItsGutterAndFollowsItsSource) {
+    const auto cornerOfGutter = [this] {
+        const Sprite& sprite = *m_Assets.FindSprite("tile");
+        const Bitmap page = m_Assets.DecodePage(sprite.page);
+        const int x = sprite.texels.x + sprite.texels.width + kSpriteGutter - 1;
+        const int y = sprite.texels.y + sprite.texels.height + kSpriteGutter - 1;
+        const auto texel = page.rgba.begin() + (y * page.width + x) * 4;
+        return std::vector<int>(texel, texel + 4);
+    };
+    Write("art/other.svg", Square("width='9' height='9'", "fill='#0f0'"));
+    Write("art/tile.svg", Square("width='5' height='3' data-pivot='1 3'", "fill='#f00' opacity='0.2'"));
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(m_Assets.FindSprite("tile")->texels.width, 10);
+    EXPECT_EQ(m_Assets.FindSprite("tile")->pivotY, 3);
+    EXPECT_THAT(cornerOfGutter(), testing::ElementsAre(51, 0, 0, 51));
+
+    Write("art/tile.svg", Square("width='5' height='3'", "fill='#00f'"));
+    ASSERT_EQ(Pack(), "");
+    EXPECT_THAT(cornerOfGutter(), testing::ElementsAre(0, 0, 255, 255));
+}
+
+TEST_F(PackTest, ATruncatedArchiveIsRefused) {
+    Write("resources/Deep/File.json", "bytes");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(m_Assets.ReadResource("Deep/File"), "bytes");
+    const auto archive = m_Folder / "data" / kArchiveFileName;
+    std::filesystem::resize_file(archive, std::filesystem::file_size(archive) - 1);
+    EXPECT_THROW(m_Assets.Open(m_Folder / "data"), std::runtime_error);
+}
+
+TEST(AtlasLayoutTest, SpritesSpillOntoFurtherPagesWithoutOverlapAndABackdropStandsAlone) {
+    std::vector<Sprite> sprites(200);
+    std::vector<Sprite*> pointers;
+    for (int index = 0; Sprite& sprite : sprites) {
+        ++index;
+        sprite.texels = {.width = 100 + index * 37 % 500, .height = 100 + index * 53 % 500};
+        pointers.push_back(&sprite);
+    }
+    sprites[0].texels = {.width = 1280, .height = 1920};
+    EXPECT_EQ(LayOutAtlas(pointers, 5), 8);
+
+    const auto isBefore = [](const TexelRect& a, const TexelRect& b) {
+        return a.x + a.width + 2 * kSpriteGutter <= b.x || a.y + a.height + 2 * kSpriteGutter <= b.y;
+    };
+    for (const Sprite& a : sprites) {
+        EXPECT_EQ(a.page == sprites[0].page, &a == sprites.data());
+        EXPECT_LE(std::max(a.texels.x + a.texels.width, a.texels.y + a.texels.height) + kSpriteGutter, kMaxPageSize);
+        for (const Sprite& b : sprites)
+            ASSERT_TRUE(&a == &b || a.page != b.page || isBefore(a.texels, b.texels) || isBefore(b.texels, a.texels));
+    }
+}
+
+TEST(AudioTest, ALoopTakesItsRingAtTheStartAndLoudnessYieldsToPeaks) {
+    Audio audio{.samples = std::vector<float>(kSampleRate + 1, 0.01f)};
+    audio.samples.back() = 2;
+    FoldIntoLoop(audio, 1);
+    EXPECT_EQ(audio.GetSeconds(), 1);
+    EXPECT_FLOAT_EQ(audio.samples[0], 2.01f);
+    SetLoudness(audio, -6, 0.1);
+    EXPECT_LT(audio.samples[0], 1);
+
+    audio.samples[0] = audio.samples[1];
+    SetLoudness(audio, -20, 0.1);
+    EXPECT_NEAR(audio.samples[0], 0.1, 1e-4);
+}
+
+} // namespace
+} // namespace quorin
