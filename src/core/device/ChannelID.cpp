@@ -2,6 +2,7 @@
 
 #include "core/device/AndroidJavaClassMgr.h"
 #include "core/device/MSDKSetting.h"
+#include "core/text/Strings.h"
 #include "core/tools/Tools.h"
 #include "engine/base/App.h"
 
@@ -57,8 +58,7 @@ struct DetectedChannel {
 } // namespace
 
 ChannelID DetectChannel(std::string_view source) {
-    std::string text(source);
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string text = ToLower(source);
     for (const auto& [mark, channel] : kPackageMarks)
         if (text.find(mark) != std::string::npos)
             return channel;

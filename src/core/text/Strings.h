@@ -13,6 +13,9 @@ namespace quorin {
 /// Without the ASCII white space at either end.
 std::string_view Trim(std::string_view text);
 
+/// Changes the ASCII letters only.
+std::string ToLower(std::string_view text);
+
 /// Keeps empty pieces, so there is always one more piece than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);
 

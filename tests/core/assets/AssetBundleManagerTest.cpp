@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(AssetBundleManagerTest, CallbacksRunInOrderAtThePollAndAtOnceEverAfter) {
-    m_Bundles.onLoadAssetbundleComplete().Add(this, [this](IAssetBundleHelper&, const std::string& name) { m_Heard.push_back(name); });
+    m_Bundles.onLoadAssetbundleComplete().Add(
+        this, [this](IAssetBundleHelper&, const std::string& name) { m_Heard.push_back(name); });
     m_Bundles.LoadAssetbundleAsync("samples", Note("first"));
     m_Bundles.LoadAssetbundleAsync("samples", [] { throw std::runtime_error("broken screen"); });
     m_Bundles.LoadAssetbundleAsync("samples", Note("last"));
@@ -71,7 +72,8 @@ TEST_F(AssetBundleManagerTest, AnAsynchronousAssetArrivesInTheNextFrame) {
     EXPECT_FALSE(m_Bundles.LoadAssetAsync<DataAsset>("samples", "SampleText"));
     m_Bundles.Update();
     const auto load = m_Bundles.LoadAssetAsync<DataAsset>(
-        "samples", "SampleText", {this, [this](AssetObject asset) { m_Heard.push_back(asset.As<DataAsset>()->text); }});
+        "samples", "SampleText",
+        {this, [this](AssetObject asset) { m_Heard.push_back(asset.As<DataAsset>()->text); }});
     EXPECT_FALSE(load->IsDown());
     RunFrames();
     EXPECT_TRUE(load->IsDown());

@@ -18,7 +18,8 @@ struct BundleServer final : NetworkTransport {
     struct Exchange final : NetworkExchange {
         explicit Exchange(const BundleServer& server) : server(server) {}
         std::optional<NetworkReply> Poll() override {
-            return server.body ? std::optional(NetworkReply{.status = 200, .body = *server.body}) : std::nullopt;
+            return server.body ? std::optional(NetworkReply{.status = 200, .body = *server.body})
+                               : std::nullopt;
         }
         const BundleServer& server;
     };
@@ -86,7 +87,8 @@ TEST_F(AssetSystemTest, SeveralBundlesCompleteOnceThoughOneIsMissing) {
     EXPECT_TRUE(Asset::LoadAsset<Sprite>("SAMPLES", "white")) << "from another loaded bundle";
 
     std::string delivered;
-    Asset::LoadAssetAsync<Sprite>("samples", "absent", {this, [&](const Sprite* sprite) { delivered = sprite->name; }});
+    Asset::LoadAssetAsync<Sprite>("samples", "absent",
+                                  {this, [&](const Sprite* sprite) { delivered = sprite->name; }});
     EXPECT_EQ(delivered, "MorvaneMask_a");
 }
 
@@ -116,7 +118,8 @@ TEST_F(AssetSystemTest, KeepsADownloadOnlyIfItsMd5IsTheExpectedOne) {
     for (const Kind kind : {Kind::Remote, Kind::Webgl}) {
         RenewApp();
         Start(kind);
-        AssetConfig::Instance().ABNameMap->insert({"skin", {"skin", Crypto::ToHex(Crypto::Md5(BundleOf("white"))), "skin_1"}});
+        AssetConfig::Instance().ABNameMap->insert(
+            {"skin", {"skin", Crypto::ToHex(Crypto::Md5(BundleOf("white"))), "skin_1"}});
         m_Server->body = BundleOf("tampered");
         Load("skin");
         EXPECT_EQ(m_Log->Take("[skin] 未能加载成功"), 1);

@@ -27,7 +27,9 @@ namespace {
 
 class PackTest : public AppTest {
 protected:
-    void Write(const std::string& path, std::string_view text) { ReplaceFile(m_Folder / "content/shop" / path, text); }
+    void Write(const std::string& path, std::string_view text) {
+        ReplaceFile(m_Folder / "content/shop" / path, text);
+    }
 
     /// The faults, one to a line.
     std::string Pack() {
@@ -43,7 +45,9 @@ protected:
     }
 
     static std::string Square(const std::string& attributes, const std::string& fill) {
-        return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="100%" height="100%" {}/></svg>)", attributes, fill);
+        return Format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="100%" height="100%" {}/></svg>)",
+            attributes, fill);
     }
 
     ScratchFolder m_Folder;
@@ -159,7 +163,7 @@ TEST_F(PackTest, ATruncatedArchiveIsRefused) {
 TEST(AtlasLayoutTest, SpritesSpillOntoFurtherPagesWithoutOverlapAndABackdropStandsAlone) {
     std::vector<Sprite> sprites(200);
     std::vector<Sprite*> pointers;
-    for (int index = 0; Sprite& sprite : sprites) {
+    for (int index = 0; Sprite & sprite : sprites) {
         ++index;
         sprite.texels = {.width = 100 + index * 37 % 500, .height = 100 + index * 53 % 500};
         pointers.push_back(&sprite);
@@ -172,9 +176,11 @@ TEST(AtlasLayoutTest, SpritesSpillOntoFurtherPagesWithoutOverlapAndABackdropStan
     };
     for (const Sprite& a : sprites) {
         EXPECT_EQ(a.page == sprites[0].page, &a == sprites.data());
-        EXPECT_LE(std::max(a.texels.x + a.texels.width, a.texels.y + a.texels.height) + kSpriteGutter, kMaxPageSize);
+        EXPECT_LE(std::max(a.texels.x + a.texels.width, a.texels.y + a.texels.height) + kSpriteGutter,
+                  kMaxPageSize);
         for (const Sprite& b : sprites)
-            ASSERT_TRUE(&a == &b || a.page != b.page || isBefore(a.texels, b.texels) || isBefore(b.texels, a.texels));
+            ASSERT_TRUE(&a == &b || a.page != b.page || isBefore(a.texels, b.texels) ||
+                        isBefore(b.texels, a.texels));
     }
 }
 

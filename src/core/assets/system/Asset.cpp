@@ -84,8 +84,10 @@ void Asset::LoadABAsync(std::string_view name, Callback<> callback, Callback<> o
         loader->LoadABAsync(ToLower(name), isShowLoad, std::move(callback), std::move(onFiald));
 }
 
-void Asset::LoadABAsync(const std::vector<std::string>& names, Callback<> callback, Callback<> onFiald, bool isShowLoad) {
-    const auto load = std::make_shared<MultipleAbLoad>(MultipleAbLoad{names, std::move(callback), std::move(onFiald)});
+void Asset::LoadABAsync(const std::vector<std::string>& names, Callback<> callback, Callback<> onFiald,
+                        bool isShowLoad) {
+    const auto load =
+        std::make_shared<MultipleAbLoad>(MultipleAbLoad{names, std::move(callback), std::move(onFiald)});
     std::erase(load->abNames, "");
     if (load->abNames.empty())
         load->onComplete();
@@ -123,7 +125,8 @@ void Asset::LoadObjectAsync(std::string_view name, AssetKind kind, const std::st
 }
 
 void Asset::LoadAssetAsync(std::string_view name, const std::string& assetName, Image& image) {
-    LoadAssetAsync<Sprite>(name, assetName, {image, [&image](const Sprite* sprite) { image.SetSprite(sprite); }});
+    LoadAssetAsync<Sprite>(name, assetName,
+                           {image, [&image](const Sprite* sprite) { image.SetSprite(sprite); }});
 }
 
 void Asset::Unload(std::string_view name, bool unloadAllLoadedObjects) {

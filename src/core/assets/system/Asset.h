@@ -27,9 +27,10 @@ public:
     static std::vector<std::string> GetLoadedABNames();
 
     /// `callback` also runs when a load ends without a bundle; `onFiald` never does.
-    static void LoadABAsync(std::string_view name, Callback<> callback, Callback<> onFiald = {}, bool isShowLoad = false);
-    static void LoadABAsync(const std::vector<std::string>& names, Callback<> callback, Callback<> onFiald = {},
+    static void LoadABAsync(std::string_view name, Callback<> callback, Callback<> onFiald = {},
                             bool isShowLoad = false);
+    static void LoadABAsync(const std::vector<std::string>& names, Callback<> callback,
+                            Callback<> onFiald = {}, bool isShowLoad = false);
     /// Requests the bundles and waits for them all.
     static Routine LoadAb(std::vector<std::string> names);
     static Routine LoadAb(std::string name) { return LoadAb(std::vector{std::move(name)}); }
@@ -41,10 +42,11 @@ public:
 
     /// Loads the bundle first if need be. A missing sprite arrives as a transparent one.
     template <BundleAsset T>
-    static void LoadAssetAsync(std::string_view name, const std::string& assetName, Callback<const T*> callback,
-                               bool isShowLoad = false) {
+    static void LoadAssetAsync(std::string_view name, const std::string& assetName,
+                               Callback<const T*> callback, bool isShowLoad = false) {
         const auto deliver = [callback](AssetObject asset) { callback(asset.As<T>()); };
-        LoadObjectAsync(name, kAssetKindOf<T>, assetName, Callback<AssetObject>::Unowned(deliver), isShowLoad);
+        LoadObjectAsync(name, kAssetKindOf<T>, assetName, Callback<AssetObject>::Unowned(deliver),
+                        isShowLoad);
     }
     static void LoadAssetAsync(std::string_view name, const std::string& assetName, Image& image);
 

@@ -30,7 +30,8 @@ std::string AssetUtility::GetPlatformName() {
 }
 
 std::string AssetUtility::GetAbPath(const std::string& fileName) {
-    const AssetConfig::ABConfig* config = fileName.empty() ? nullptr : AssetConfig::Instance().GetAbConfig(fileName);
+    const AssetConfig::ABConfig* config =
+        fileName.empty() ? nullptr : AssetConfig::Instance().GetAbConfig(fileName);
     return AssetBundleUtility::GetAbPath(config ? config->RealName : fileName);
 }
 

@@ -9,9 +9,12 @@ namespace {
 
 AssetRequestBase& AllocateRequest() {
     switch (AssetConfig::Instance().requestType) {
-    case AssetConfig::AssetRequestEnum::Builtin: return AssetRequestBase::alloc<AssetRequest_Builtin>();
-    case AssetConfig::AssetRequestEnum::Remote: return AssetRequestBase::alloc<AssetRequest_AppRemote>();
-    default: return AssetRequestBase::alloc<AssetRequest_WebGL>();
+    case AssetConfig::AssetRequestEnum::Builtin:
+        return AssetRequestBase::alloc<AssetRequest_Builtin>();
+    case AssetConfig::AssetRequestEnum::Remote:
+        return AssetRequestBase::alloc<AssetRequest_AppRemote>();
+    default:
+        return AssetRequestBase::alloc<AssetRequest_WebGL>();
     }
 }
 
@@ -22,7 +25,8 @@ void AssetMobile::Init() {
         maxReqCount = kMaxFileReads;
 }
 
-void AssetMobile::LoadABAsync(const std::string& name, bool isShowLoad, Callback<> onComplete, Callback<> onFiald) {
+void AssetMobile::LoadABAsync(const std::string& name, bool isShowLoad, Callback<> onComplete,
+                              Callback<> onFiald) {
     if (HasAb(name)) {
         onComplete();
     } else if (const Ref<AssetRequestBase>* pending = AssetRequests_.Find(name)) {
@@ -64,7 +68,8 @@ void AssetMobile::AssetRequestDone(AssetRequestBase& request) {
         AssetRequestBase::Log(Format("AssetBundle:[{}] 加载成功 耗时:{}ms", name, request.GetUseTime()));
 }
 
-AssetObject AssetMobile::LoadAsset(const std::string& name, AssetKind kind, const std::string& assetName) const {
+AssetObject AssetMobile::LoadAsset(const std::string& name, AssetKind kind,
+                                   const std::string& assetName) const {
     if (assetName.empty()) {
         LogError("==加载的资源名称为[空]");
         return {};

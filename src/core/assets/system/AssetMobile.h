@@ -17,8 +17,10 @@ public:
     bool IsAnyLoading() const override { return !AssetRequests_.empty(); }
     bool IsLoading(const std::string& name) const override { return AssetRequests_.contains(name); }
     bool HasAb(const std::string& name) const override { return ABLoaded_.contains(name); }
-    void LoadABAsync(const std::string& name, bool isShowLoad, Callback<> onComplete, Callback<> onFiald) override;
-    AssetObject LoadAsset(const std::string& name, AssetKind kind, const std::string& assetName) const override;
+    void LoadABAsync(const std::string& name, bool isShowLoad, Callback<> onComplete,
+                     Callback<> onFiald) override;
+    AssetObject LoadAsset(const std::string& name, AssetKind kind,
+                          const std::string& assetName) const override;
     void Unload(const std::string& name, bool unloadAllLoadedObjects) override;
     void Update() override {}
     std::vector<std::string> GetLoadedABNames() const override;

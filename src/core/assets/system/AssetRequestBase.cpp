@@ -20,7 +20,8 @@ void AssetRequestBase::Log(std::string_view text) {
         WriteLog(Severity::Info, text);
 }
 
-void AssetRequestBase::Create(const std::string& name, bool isShowLoadUI, Callback<> complete, Callback<> fiald) {
+void AssetRequestBase::Create(const std::string& name, bool isShowLoadUI, Callback<> complete,
+                              Callback<> fiald) {
     abName = name;
     GetNode().SetName(name);
     isShowLoad = isShowLoadUI;

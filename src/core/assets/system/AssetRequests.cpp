@@ -56,7 +56,8 @@ Routine AssetRequest_AppRemote::Load() {
     if (const std::string cached = GetCacheFile(abName); !changed && FileUtil::FileExists(cached)) {
         Log("AssetRequest_AppRemote->开始加载缓存AB:" + abName);
         co_await LoadFile(cached);
-    } else if (const std::string shipped = AssetUtility::GetAbPath(abName); !changed && FileUtil::FileExists(shipped)) {
+    } else if (const std::string shipped = AssetUtility::GetAbPath(abName);
+               !changed && FileUtil::FileExists(shipped)) {
         Log("AssetRequest_AppRemote->开始加载内部AB:" + realName);
         co_await LoadFile(shipped);
     } else {
@@ -85,8 +86,9 @@ Routine AssetRequest_WebGL::Load() {
     if (Accept(FileUtil::ReadFileByPathToByte(cached).value_or("")))
         co_await WaitFrame();
     else
-        co_await Download(GetAddress(), kReLoadCount,
-                          {this, [cached](const std::string& bytes) { FileUtil::WriteFileToByte(cached, bytes); }});
+        co_await Download(GetAddress(), kReLoadCount, {this, [cached](const std::string& bytes) {
+                                                           FileUtil::WriteFileToByte(cached, bytes);
+                                                       }});
 }
 
 std::string AssetRequest_WebGL::GetAddress() const {

@@ -19,9 +19,11 @@ public:
     virtual bool IsLoading(const std::string& name) const = 0;
     virtual bool HasAb(const std::string& name) const = 0;
     /// `onComplete` also runs when the load ends without a bundle; `HasAb` tells which it was.
-    virtual void LoadABAsync(const std::string& name, bool isShowLoad, Callback<> onComplete, Callback<> onFiald) = 0;
+    virtual void LoadABAsync(const std::string& name, bool isShowLoad, Callback<> onComplete,
+                             Callback<> onFiald) = 0;
     /// From the named bundle, or else from any that is loaded.
-    virtual AssetObject LoadAsset(const std::string& name, AssetKind kind, const std::string& assetName) const = 0;
+    virtual AssetObject LoadAsset(const std::string& name, AssetKind kind,
+                                  const std::string& assetName) const = 0;
     virtual void Unload(const std::string& name, bool unloadAllLoadedObjects) = 0;
     virtual void Update() = 0;
     /// The bundles that are waiting or running, not those that are done.
