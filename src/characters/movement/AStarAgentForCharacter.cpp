@@ -37,7 +37,8 @@ void AStarAgentForCharacter::InitNavAgent(Vec3 firstPos, const Ref<Node>& charac
     m_IsEnable = m_IsInited = true;
 }
 
-void AStarAgentForCharacter::AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail, bool) {
+void AStarAgentForCharacter::AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail,
+                                            bool) {
     if (IsAlreadyRequested(destination, arriveCallback))
         return;
     m_NavQueue.push_back({destination, std::move(arriveCallback), std::move(onFail)});

@@ -15,9 +15,10 @@ public:
     /// May be called again, to put the character somewhere else.
     void InitNavAgent(Vec3 firstPos, const Ref<Node>& characterForMove = {}) override;
     bool IsEnable() const override { return m_IsEnable; }
-    /// Always waits its turn, `immediate` or not. The point of the latest walk is not walked to again: the callback
-    /// runs at once if that walk is over, and never if it is still under way.
-    void AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail, bool immediate) override;
+    /// Always waits its turn, `immediate` or not. The point of the latest walk is not walked to again: the
+    /// callback runs at once if that walk is over, and never if it is still under way.
+    void AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail,
+                        bool immediate) override;
     void SetMovePoint(Vec2 destination, Callback<> arriveCallback) override;
     /// The walk under way goes on.
     void SetStop() override { m_NavQueue.clear(); }

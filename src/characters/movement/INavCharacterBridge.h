@@ -13,13 +13,15 @@ class INavCharacterBridge {
 public:
     virtual ~INavCharacterBridge() = default;
 
-    /// Must come before any destination, which throws otherwise. No `characterForMove` means the agent's own node.
+    /// Must come before any destination, which throws otherwise. No `characterForMove` means the agent's own
+    /// node.
     virtual void InitNavAgent(Vec3 firstPos, const Ref<Node>& characterForMove = {}) = 0;
     virtual bool IsMoving() const = 0;
     virtual bool IsEnable() const = 0;
 
     /// Queues a destination. The arrival callback runs once at most.
-    virtual void AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail, bool immediate) = 0;
+    virtual void AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail,
+                                bool immediate) = 0;
     void AddDestination(Vec2 destination, Callback<> arriveCallback, bool immediate) {
         AddDestination(destination, std::move(arriveCallback), {}, immediate);
     }

@@ -44,10 +44,12 @@ bool NavAgentForCharacter::IsOnMesh() const {
 }
 
 float NavAgentForCharacter::GetRemainDistance() const {
-    return IsOnMesh() ? m_Agent->GetRemainingDistance() - kStoppingDistance : std::numeric_limits<float>::max();
+    return IsOnMesh() ? m_Agent->GetRemainingDistance() - kStoppingDistance
+                      : std::numeric_limits<float>::max();
 }
 
-void NavAgentForCharacter::AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail, bool immediate) {
+void NavAgentForCharacter::AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail,
+                                          bool immediate) {
     CheckInit();
     if (IsTooClose(destination, Vec2(GetNode().GetPosition())))
         return arriveCallback();

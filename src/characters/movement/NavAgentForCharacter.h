@@ -17,14 +17,17 @@ public:
     void InitNavAgent(Vec3 firstPos, const Ref<Node>& characterForMove = {}) override;
     bool IsEnable() const override { return m_IsEnable && m_Agent; }
     /// `immediate` drops the queue and the walk under way, with their callbacks.
-    void AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail, bool immediate) override;
+    void AddDestination(Vec2 destination, Callback<> arriveCallback, Callback<> onFail,
+                        bool immediate) override;
     /// Also gives up the walk under way.
     void SetStop() override;
     void SetNavEnable(bool isEnable) override;
     void SetMoveSpeed(float speed) override;
     void SetPosition(Vec3 destination) override;
     void SetOnMoveUpdate(Callback<Vec2> onUpdate) override { onUpdatePosition = std::move(onUpdate); }
-    void SetAnyNavFailHandler(Callback<Vec3, Callback<>> handler) override { anyNavFail = std::move(handler); }
+    void SetAnyNavFailHandler(Callback<Vec3, Callback<>> handler) override {
+        anyNavFail = std::move(handler);
+    }
     void SetTargetOnDull(Callback<INavCharacterBridge&> navHandle) override { onDull = std::move(navHandle); }
 
     /// The largest float while the agent is not on the mesh.

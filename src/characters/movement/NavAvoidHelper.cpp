@@ -29,7 +29,8 @@ void NavAvoidHelper::Regist(INavCharacterBridge& nav, Vec2 position) {
 }
 
 void NavAvoidHelper::Unregist(const INavCharacterBridge& nav) {
-    std::erase_if(App::Get<NavDestinations>().entries, [&](const auto& entry) { return entry.agent == &nav; });
+    std::erase_if(App::Get<NavDestinations>().entries,
+                  [&](const auto& entry) { return entry.agent == &nav; });
 }
 
 Vec2 NavAvoidHelper::GetPosition(Vec2 origin, float flick) {

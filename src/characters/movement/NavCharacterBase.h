@@ -21,7 +21,9 @@ class NavCharacterBase : public INavCharacterBridge {
 public:
     bool IsMoving() const override { return m_IsMoving; }
     void SetCharacterModelForMove(const Ref<Node>& model) override { m_CharacterModelForMove = model; }
-    void SetModelAnimator(const Ref<Animator>& animatorOnModel) override { m_CharacterAnimator = animatorOnModel; }
+    void SetModelAnimator(const Ref<Animator>& animatorOnModel) override {
+        m_CharacterAnimator = animatorOnModel;
+    }
 
     void SetAnimatorParams_MoveSpeed(float speed) const;
     void SetAnimatorParams_VelocityX(float x) const;

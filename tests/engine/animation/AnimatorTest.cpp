@@ -1,0 +1,164 @@
+#include "engine/animation/Animator.h"
+
+#include "core/animation/AnimationEventCall.h"
+#include "core/io/JsonUtil.h"
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/assets/Assets.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Template.h"
+#include "support/AppTest.h"
+
+namespace quorin {
+namespace {
+
+struct Diary {
+    std::string text;
+};
+
+/// Writes down its entries and exits, and can do one mischief on entry.
+class DiaryScript : public StateScript {
+    FIELDS(m_Mark, m_Destroys)
+
+    void OnEnter(Animator& animator) override {
+        App::Get<Diary>().text += "+" + m_Mark;
+        if (m_Destroys)
+            animator.GetNode().DestroyNow();
+    }
+    void OnExit(Animator&) override { App::Get<Diary>().text += "-" + m_Mark; }
+
+    std::string m_Mark;
+    bool m_Destroys = false;
+};
+REGISTER_STATE_SCRIPT(DiaryScript)
+
+class AnimatorTest : public AppTest {
+protected:
+    AnimatorTest() {
+        m_Animator.EventRaised.Add(m_Door, [this](const std::string& name, const std::string& argument) {
+            m_Events += name + (argument.empty() ? ";" : "(" + argument + ");");
+        });
+    }
+
+    /// Makes `json` the one graph there is, and "card" the one sprite.
+    void ProvideGraph(std::string_view json) {
+        m_Graph = JsonUtil::Parse(json);
+        App::Provide<AnimationLibrary>(std::make_shared<AnimationLibrary>(AnimationSources{
+            [](std::string_view) { return nullptr; }, [this](std::string_view) { return &m_Graph; },
+            [](std::string_view name) { return name == "card"; }}));
+    }
+
+    Node& m_Door = App::Get<Assets>().GetTemplate("AnimatedDoor").Instantiate();
+    Node& m_Leaf = *m_Door.Find("Leaf");
+    Animator& m_Animator = *m_Door.Get<Animator>();
+    std::string m_Events;
+    Value m_Graph;
+};
+
+TEST_F(AnimatorTest, PlaysAClipFromTheRestPoseAndHoldsItsEnd) {
+    int calls = 0;
+    m_Door.Get<AnimationEventCall>()->OnCall = {m_Door, [&calls] { ++calls; }};
+    m_Animator.SetBool("Open", true);
+    EXPECT_EQ(m_Animator.GetStateName(), "Shut");
+    RunFrames(1 + 45);
+    EXPECT_NEAR(m_Leaf.GetAnchoredPosition().x, 5 + 45, 0.01);
+    EXPECT_NEAR(m_Leaf.GetScale().y, 3 * 1.75, 0.01);
+    EXPECT_NEAR(m_Leaf.Get<Image>()->GetAlpha(), 0.5, 0.01);
+    EXPECT_EQ(m_Leaf.Get<Image>()->GetSpriteName().name, "card_active");
+    EXPECT_TRUE(m_Animator.GetBool("Ajar"));
+    RunFrames(15);
+    EXPECT_EQ(m_Animator.GetStateName(), "Held");
+    RunFrames(15);
+    EXPECT_EQ(m_Leaf.GetAnchoredPosition().x, 65);
+    EXPECT_EQ(m_Events, "Creak;Say(hello there);EventCall;");
+    EXPECT_EQ(calls, 1);
+
+    m_Door.SetActive(false);
+    m_Door.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(m_Animator.GetStateName(), "Shut");
+    EXPECT_EQ(m_Leaf.GetAnchoredPosition().x, 5);
+    EXPECT_EQ(m_Leaf.Get<Image>()->GetSpriteName().name, "panel");
+    EXPECT_FALSE(m_Door.Find("Bell")->IsActive());
+}
+
+TEST_F(AnimatorTest, UsesUpATriggerAndRaisesALoopsEventsOnEveryPass) {
+    m_Animator.SetTrigger("Knock");
+    RunFrames(1 + 32);
+    EXPECT_EQ(m_Animator.GetStateName(), "Rattle");
+    EXPECT_EQ(m_Events, "Tick;Tock;Tick;Tock;Tick;");
+}
+
+TEST_F(AnimatorTest, ATransitionFromAnyStateWinsAndHolds) {
+    m_Animator.SetTrigger("Knock");
+    m_Animator.SetInteger("Damage", 3);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        EXPECT_EQ(m_Animator.GetStateName(), "Broken");
+        EXPECT_TRUE(m_Animator.GetBool("Open"));
+    }
+}
+
+TEST_F(AnimatorTest, GoesOnRestartsOrScrubsAsAsked) {
+    m_Animator.Play("Swing");
+    RunFrames(1 + 30);
+    m_Animator.Play("Swing");
+    EXPECT_NEAR(m_Animator.GetStateProgress(), 0.5, 0.001);
+    m_Animator.PlayFromStart("Swing");
+    m_Animator.SetSpeed(0);
+    m_Animator.Play("Ring", m_Animator.GetLayerIndex("Chime"), 2.25f);
+    RunFrames(10);
+    EXPECT_EQ(m_Leaf.GetAnchoredPosition().x, 5);
+    EXPECT_EQ(m_Door.Find("Bell")->GetRotation(), 25);
+
+    m_Animator.Play("Sing");
+    EXPECT_EQ(m_Log->Take("has no state \"Sing\""), 1);
+}
+
+TEST_F(AnimatorTest, AReplacedClipAffectsOnlyItsOwnAnimator) {
+    Animator& slow = *App::Get<Assets>().GetTemplate("SlowAnimatedDoor").Instantiate().Get<Animator>();
+    slow.Play("Swing");
+    m_Animator.Play("Swing");
+    EXPECT_EQ(slow.GetStateSeconds(), 2);
+    EXPECT_EQ(m_Animator.GetStateSeconds(), 1);
+}
+
+TEST_F(AnimatorTest, ScriptsRunInTheUpdateOneStateAtATimeAndMayDestroyTheNode) {
+    ProvideGraph(R"({"parameters": {"Go": "bool"}, "states": {
+        "A": {"script": {"DiaryScript": {"mark": "a"}}, "to": {"B": "Go"}},
+        "B": {"script": {"DiaryScript": {"mark": "b"}}, "to": {"C": "Go"}},
+        "C": {"script": {"DiaryScript": {"mark": "c", "destroys": true}}, "to": {"A": "Go"}}}})");
+    m_Animator.SetGraph("Visit");
+    m_Animator.SetBool("Go", true);
+    const Ref<DiaryScript> script = m_Animator.GetScript<DiaryScript>();
+    EXPECT_EQ(App::Get<Diary>().text, "");
+    RunFrames();
+    EXPECT_EQ(App::Get<Diary>().text, "+a-a+b");
+    RunFrames(5);
+    EXPECT_EQ(App::Get<Diary>().text, "+a-a+b-b+c");
+    EXPECT_FALSE(script);
+}
+
+TEST_F(AnimatorTest, NamesWhatIsWrongWithAGraph) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"A": "Nope"})", "unknown clip \"Nope\""},
+        {R"({"A": {"too": {}}})", "unknown key \"too\""},
+        {R"({"A": {"to": {"B": "end"}}})", "unknown state \"B\""},
+        {R"({"A": {"to": {"A": "end and Go"}}})", "unknown parameter \"Go\""},
+        {R"({"A": {"script": "Nope"}})", "unknown script \"Nope\""},
+        {R"({"A": {"script": {"DiaryScript": {"marc": "a"}}}})", "unknown field \"marc\""},
+        {R"({"A": {"clip": {"tracks": {".": {"z": 1}}}}})", "unknown property \"z\""},
+        {R"({"A": {"clip": {"tracks": {".": {"sprite": "cart"}}}}})", "unknown sprite \"cart\""},
+        {R"({"A": {"clip": {"length": 1, "tracks": {".": {"x": {"2": 1}}}}}})", "outside the clip"},
+        {R"({"A": {"clip": {"events": {"0": "Door.Slam"}}}})", "unknown action \"Door.Slam\""},
+        {R"({}, "extends": "Faulty")", "extends itself"},
+    };
+    for (const auto& [states, complaint] : cases) {
+        ProvideGraph("{\"states\": " + std::string(states) + "}");
+        m_Animator.SetGraph("Faulty");
+        EXPECT_FALSE(m_Animator.HasState("A"));
+        EXPECT_EQ(m_Log->Take(complaint), 1) << states;
+    }
+}
+
+} // namespace
+} // namespace quorin
