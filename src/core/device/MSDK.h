@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "engine/base/Callback.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
+#include "core/base/MonoSingleton.h"
+#include "core/io/ZipHelper.h"
 
 namespace quorin {
 
@@ -21,12 +20,9 @@ public:
 
 /// The root of the in-house SDK layer, on the node "M_SDK". It lasts as long as the process, hosts
 /// the layer's routines and receives the native side's answers.
-class MSDK : public Component {
+class MSDK : public MonoSingleton<MSDK> {
 public:
-    static constexpr const char* kNodeName = "M_SDK";
-
-    /// Creates the root on first use.
-    static MSDK& Instance();
+    static constexpr std::string_view kPathInHierarchy = "M_SDK";
 
     static std::string ChannelName();
     static bool IsHardCore();
@@ -44,7 +40,7 @@ public:
     void ExitGame();
     void ShowWeb(const std::string& url);
     void UnZip(const std::string& path, const std::string& destination,
-               Callback<bool, const std::string&> onUnZipCallBack);
+               ZipHelper::UnZipCallback onUnZipCallBack);
 
     // Sent by the native side, by name.
     void AlertCallBack(const std::string& button);
@@ -68,7 +64,7 @@ private:
 
     bool IsSdkInit = false;
     bool alertIsShow = false;
-    Callback<bool, const std::string&> OnUnZipCallBack;
+    ZipHelper::UnZipCallback OnUnZipCallBack;
 };
 
 } // namespace quorin

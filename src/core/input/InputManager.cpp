@@ -38,7 +38,11 @@ std::optional<InputObjectDeepInfo> FindRearmostUI(const std::vector<Hit>& hits) 
 } // namespace
 
 Ref<ISortingInput2D> InputManager::GetClickTarget() {
-    const std::vector<Hit> hits = HitTest(App::Get<Input>().PointerPosition());
+    return GetClickTargetAt(App::Get<Input>().PointerPosition());
+}
+
+Ref<ISortingInput2D> InputManager::GetClickTargetAt(Vec2 screenPoint) {
+    const std::vector<Hit> hits = HitTest(screenPoint);
     std::optional<InputObjectDeepInfo> toBeat = FindRearmostUI(hits);
     Ref<ISortingInput2D> best;
     for (const Hit& hit : hits) {

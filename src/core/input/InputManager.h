@@ -25,6 +25,7 @@ public:
 
     /// The sprite that a press would reach now. It must lie in front of the rearmost UI under the pointer.
     static Ref<ISortingInput2D> GetClickTarget();
+    static Ref<ISortingInput2D> GetClickTargetAt(Vec2 screenPoint);
 
     bool IsMouseDown = false;
     Vec2 MouseDownPosition{0, 0};

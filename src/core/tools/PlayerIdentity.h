@@ -11,6 +11,8 @@ public:
 
     /// Seconds played on this device.
     virtual int GameTotalTime() const = 0;
+    /// Saves the record.
+    virtual void AddTotalTime(int seconds) = 0;
 };
 
 } // namespace quorin

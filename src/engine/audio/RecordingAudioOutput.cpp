@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/base/App.h"
 
 namespace quorin {
+
+RecordingAudioOutput& RecordingAudioOutput::Install() {
+    const auto output = std::make_shared<RecordingAudioOutput>();
+    App::Provide<AudioOutput>(output);
+    return App::Provide<RecordingAudioOutput>(output);
+}
 
 VoiceId RecordingAudioOutput::Start(const Sound& sound, const VoiceOptions& options) {
     m_Voices.push_back({.sound = sound.name, .options = options});

@@ -17,6 +17,9 @@ public:
         bool isStopped = false;
     };
 
+    /// Makes a new one the output of the `App`, where `App::Get<RecordingAudioOutput>()` finds it too.
+    static RecordingAudioOutput& Install();
+
     VoiceId Start(const Sound& sound, const VoiceOptions& options) override;
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;

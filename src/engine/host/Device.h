@@ -49,7 +49,7 @@ public:
     /// In either script.
     bool IsChinese() const;
 
-    std::string_view Model() const { return "Desktop"; }
+    std::string_view Model() const { return "desktop"; }
 
     /// How often a window is redrawn at most. The game's own step does not change with it.
     int TargetFrameRate() const { return m_TargetFrameRate; }

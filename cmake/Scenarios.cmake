@@ -1,0 +1,19 @@
+# Every script under tests/scenarios is a test. A line "# options: ..." in it is given to playtest.
+set(scenario_folder ${PROJECT_SOURCE_DIR}/tests/scenarios)
+file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${scenario_folder} ${scenario_folder}/*.play)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+foreach(scenario IN LISTS scenarios)
+    add_test(NAME scenario/${scenario}
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/check/scenario.sh $<TARGET_FILE:playtest> ${scenario_folder}/${scenario}
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+endforeach()
+
+# The tests that open a real window, each on a display of its own.
+set(on_spare_display xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24 -noreset")
+add_test(NAME window/launch
+    COMMAND ${on_spare_display} ${PROJECT_SOURCE_DIR}/tests/app/launch.sh $<TARGET_FILE:quorin>)
+add_test(NAME window/input COMMAND ${on_spare_display} $<TARGET_FILE:quorin_tests> --gtest_filter=RealWindow.*)
+set_tests_properties(window/launch window/input PROPERTIES
+    ENVIRONMENT "QUORIN_SPARE_DISPLAY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=x11"
+    RESOURCE_LOCK display_number
+    TIMEOUT 300)

@@ -1,0 +1,31 @@
+#include "app/DesktopGame.h"
+
+#include "app/Game.h"
+#include "app/options/LaunchOptions.h"
+#include "engine/host/FileLog.h"
+#include "engine/host/SystemClock.h"
+#include "engine/host/desktop/DesktopHost.h"
+#include "engine/host/desktop/Window.h"
+#include "engine/storage/DataFolder.h"
+
+#include <random>
+
+namespace quorin {
+
+void PlayOnDesktop(const LaunchOptions& options) {
+    GameSetup setup = GameSetup::From(options);
+    if (setup.dataFolder.empty())
+        setup.dataFolder = DefaultDataFolder();
+    const auto log = std::make_shared<FileLog>();
+    setup.app = {.clock = std::make_shared<SystemClock>(), .log = log, .seed = std::random_device()()};
+
+    Window window(Window::Mode::OnDisplay, options.size);
+    Game game(setup);
+    log->Open(App::Get<DataFolder>().Private() / "game.log");
+    DesktopHost host(window);
+    game.Start();
+    host.Run([&game] { game.Step(); });
+    game.Quit();
+}
+
+} // namespace quorin

@@ -1,0 +1,53 @@
+#include "app/manager/GameManager.h"
+
+#include "core/assets/AssetBundleManager.h"
+#include "core/base/GameRootManager.h"
+#include "core/events/EventArgs.h"
+#include "core/events/EventCenter.h"
+#include "core/events/MEventCentre.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/timers/CoroutineManager.h"
+#include "core/timers/DelayCallAction.h"
+#include "core/timers/TimeMgr.h"
+#include "core/timers/TimerManager.h"
+
+namespace quorin {
+
+void GameManager::ReStartGame() {
+    TearDown();
+}
+
+void GameManager::TearDown() {
+    // Cleared now, and not after the restore: if that fails, nobody may enter what is left.
+    GameLifecycle::SetGameInied(false);
+
+    TimerManager::Instance().DestroyAll();
+    CoroutineManager::Instance().RemoveAll();
+    GameRootManager::Instance().RemoveAll();
+    MEventCentre::RemoveAll();
+    TimeMgr::Instance().RemoveAll();
+
+    AssetBundleManager::Instance().LoadAssetbundleAsync(EnumName(MMCustomResManifest::firstscene),
+                                                        {this, &GameManager::GetUserData});
+}
+
+void GameManager::GetUserData() {
+    constexpr float kRestoreDelay = 2;
+    DelayCallAction::Instance().DelayStart(kRestoreDelay, {this, &GameManager::SynchronouCloud});
+}
+
+void GameManager::SynchronouCloud() {
+    LogInfo("用户信息配置失败");
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+    if (!GameLifecycle::IsGameInied())
+        return;
+    if (!pause)
+        EventCenter::SendEvent("APPPause", false);
+    MEventCentre::Broadcast(MEventType::OnAppAFK, OnAppAFKArgs{.IsLeave = pause});
+}
+
+void GameManager::OnApplicationQuit() {}
+
+} // namespace quorin

@@ -1,0 +1,92 @@
+#include "app/manager/GameManager.h"
+
+#include "core/assets/AssetBundleManager.h"
+#include "core/audio/MAudioManager.h"
+#include "core/base/IManager.h"
+#include "core/device/MSDK.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/time/GetServerTime.h"
+#include "engine/base/Random.h"
+#include "engine/host/Device.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Template.h"
+#include "engine/storage/Preferences.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(GameManager)
+
+GameManager& GameManager::Instance() {
+    return dynamic_cast<GameManager&>(App::Get<GameLoader>());
+}
+
+bool GameManager::IsShowSplashAd() {
+    constexpr int kAlways = 100;
+    const int percent = App::Get<Preferences>().GetInt("SplashAdNum");
+    LogInfo("==SplashAd概率:{}", percent);
+    return percent >= kAlways || (percent > 0 && App::Get<Random>().Range(0, kAlways) < percent);
+}
+
+void GameManager::OnCreate() {
+    App::Provide<GameLoader>(std::shared_ptr<GameLoader>(Pin(), this));
+    GameLifecycle::SetHost(*this);
+    GameLifecycle::SetTapTapCheck(isTapTapCheck);
+    App::Get<Device>().PauseChanged.Add(this, &GameManager::OnApplicationPause);
+    App::Get<Device>().Quitting.Add(this, &GameManager::OnApplicationQuit);
+
+    StartSdk();
+}
+
+void GameManager::OnUpdate() {
+    if (AssetBundleManagerInit)
+        AssetBundleManager::Instance().Update();
+}
+
+void GameManager::StartSdk() {
+    MSDK& sdk = MSDK::Instance();
+    sdk.Init();
+    if (!MSDK::CheckSupportASTC())
+        return;
+    InitSettings();
+    sdk.IsShowSplashAd = IsShowSplashAd();
+    GetServerTime::DataStandardTime();
+    StartRoutine(MainLoadSchedule());
+}
+
+void GameManager::InitSettings() {
+    constexpr int kFrameRate = 60;
+    App::Get<Device>().SetTargetFrameRate(kFrameRate);
+}
+
+Routine GameManager::MainLoadSchedule() {
+    AssetBundleManager::Instance().Init({this, [this] { AssetBundleManagerInit = true; }});
+    co_await WaitUntil([this] { return AssetBundleManagerInit; });
+    co_await LoadFirstBundles();
+    co_await ICreateRoot("GameRoot");
+    OpenStartWindow();
+}
+
+Routine GameManager::LoadFirstBundles() {
+    AssetBundleManager& bundles = AssetBundleManager::Instance();
+    for (const std::string& name :
+         {EnumName(AssetBundleNames::global), EnumName(MMCustomResManifest::firstscene),
+          EnumName(AssetBundleNames::gamedatas)})
+        bundles.LoadAssetbundleAsync(name);
+    co_await WaitWhile([&bundles] { return bundles.IsAnyLoading(); });
+}
+
+Routine GameManager::ICreateRoot(std::string resName) {
+    const auto* root = AssetBundleManager::Instance().LoadAsset<Template>(AssetBundleNames::global, resName);
+    if (!root)
+        throw std::runtime_error(Format("The game cannot start without the template {}", resName));
+    Node& node = root->Instantiate(GetNode());
+    node.SetPosition(Vec3(0));
+    node.Get<IManager>()->Init();
+    co_await WaitFrame();
+}
+
+void GameManager::OpenStartWindow() {
+    MAudioManager::Instance().Init();
+}
+
+} // namespace quorin

@@ -1,0 +1,82 @@
+#include "app/manager/GameManager.h"
+
+#include "core/assets/AssetBundleManager.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/time/GetServerTime.h"
+#include "core/timers/CoroutineManager.h"
+#include "core/timers/TimerManager.h"
+#include "engine/base/Clock.h"
+
+namespace quorin {
+
+void GameManager::LoadOtherAB() {
+    std::vector<std::string> abNames{EnumName(MMCustomResManifest::guidecharacter)};
+    for (const AssetBundleNames bundle : EnumValues<AssetBundleNames>())
+        abNames.push_back(EnumName(bundle));
+
+    m_OtherAbLoadOk = false;
+    downCount = 0;
+    maxdownCount = static_cast<int>(abNames.size());
+    SetLoadText(Format(ToLanguage("资源加载中: 1/{0}"), maxdownCount));
+    StartRoutine(WebLoadAb(std::move(abNames)));
+}
+
+Routine GameManager::WebLoadAb(std::vector<std::string> abNames) {
+    constexpr int kBatchSize = 3;
+    int requested = 0;
+    for (const std::string& name : abNames) {
+        AssetBundleManager::Instance().LoadAssetbundleAsync(name, {this, &GameManager::OnBundleLoaded});
+        if (++requested % kBatchSize == 0 || requested == maxdownCount)
+            co_await WaitUntil([&] { return downCount >= requested; });
+    }
+    SetLoadText(ToLanguage("资源解析中 ..."));
+    m_OtherAbLoadOk = true;
+}
+
+void GameManager::OnBundleLoaded() {
+    ++downCount;
+    SetLoadText(Format(ToLanguage("资源加载中: {0}/{1}"), downCount, maxdownCount));
+}
+
+void GameManager::SetLoadText(const std::string& text) {
+    LogInfo("{}", text);
+}
+
+Routine GameManager::InitGameComponent(Callback<> loadCallBack) {
+    if (GameLifecycle::IsGameInied()) {
+        co_await WaitFrame();
+        loadCallBack();
+        co_return;
+    }
+    co_await InitData();
+
+    const Clock& clock = App::Get<Clock>();
+    const double start = clock.MonotonicSeconds();
+    InitServices();
+    co_await WaitUntil(GetServerTime::IsGetServerTime);
+
+    GameLifecycle::SetGameInied(true);
+    MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
+    InitObservers();
+    LogInfo("==Other Scripts Load total: {0:.0f} ms", (clock.MonotonicSeconds() - start) * std::milli::den);
+    loadCallBack();
+    LogInfo("== GameManager IsGameInied 游戏初始化完成");
+}
+
+/// The tables, once per process, and the saved records.
+Routine GameManager::InitData() {
+    co_return;
+}
+
+/// What needs the records and must be listening when the game is announced. It runs again after a restart.
+void GameManager::InitServices() {
+    CoroutineManager::Instance();
+    TimerManager::Instance();
+}
+
+/// What needs trusted time and an initialised game. It runs again after a restart.
+void GameManager::InitObservers() {}
+
+} // namespace quorin

@@ -1,0 +1,32 @@
+#include "engine/host/FileLog.h"
+
+#include <iostream>
+
+namespace quorin {
+
+std::string WithoutColorTags(std::string_view line) {
+    std::string plain(line);
+    for (const std::string_view tag : {"<Color=", "</Color"}) {
+        for (auto start = plain.find(tag); start != std::string::npos; start = plain.find(tag, start)) {
+            const auto end = plain.find('>', start);
+            plain.erase(start, end == std::string::npos ? end : end - start + 1);
+        }
+    }
+    return plain;
+}
+
+void FileLog::Open(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    m_File.open(file);
+}
+
+void FileLog::Write(Severity severity, std::string_view line) {
+    const std::string plain = WithoutColorTags(line);
+    // Flushed line by line: the last one is the one that explains a crash.
+    m_File << plain << std::endl;
+    if (severity >= (m_File.is_open() ? Severity::Error : Severity::Warning))
+        std::cerr << plain << '\n';
+}
+
+} // namespace quorin

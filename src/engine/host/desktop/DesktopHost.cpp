@@ -1,0 +1,79 @@
+#include "engine/host/desktop/DesktopHost.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/base/App.h"
+#include "engine/base/Log.h"
+#include "engine/host/Device.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/desktop/EventPump.h"
+#include "engine/host/desktop/SdlAudioOutput.h"
+#include "engine/host/desktop/Window.h"
+#include "engine/host/render/Renderer.h"
+
+namespace quorin {
+namespace {
+
+class SdlDesktop : public Desktop {
+public:
+    /// SDL hands the address to the system's opener as one argument; no shell reads it.
+    void OpenWebPage(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            LogWarning("Cannot open {}: {}", url, SDL_GetError());
+        }
+    }
+    void CopyText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
+};
+
+SystemLanguage PlayerLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = std::getenv(variable); locale && *locale) {
+            return LanguageOfLocale(locale);
+        }
+    }
+    return SystemLanguage::Other;
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(Window& window) : m_Window(window), m_Audio(std::make_shared<SdlAudioOutput>()) {
+    // A server that hangs up must fail one request, not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    App::Provide<AudioOutput>(m_Audio);
+    App::Provide<Desktop>(std::make_shared<SdlDesktop>());
+    App::Get<Device>().SetLanguage(PlayerLanguage());
+}
+
+void DesktopHost::Run(const std::function<void()>& stepFrame) {
+    using std::chrono::steady_clock;
+
+    Renderer renderer(m_Window.Handle(), /*waitsForDisplay=*/false);
+    EventPump events(m_Window);
+    m_Window.Show();
+
+    const Device& device = App::Get<Device>();
+    FramePacer pacer(steady_clock::now());
+    for (events.Poll(); !device.IsQuitRequested(); events.Poll()) {
+        if (device.IsPaused()) {
+            m_Audio->SetPaused(true);
+            while (device.IsPaused() && !device.IsQuitRequested()) {
+                events.Wait();
+            }
+            m_Audio->SetPaused(device.IsPaused());
+            pacer = FramePacer(steady_clock::now());
+            continue;
+        }
+        for (int due = pacer.TakeDueFrames(steady_clock::now()); due > 0; --due) {
+            stepFrame();
+        }
+        renderer.Draw();
+        std::this_thread::sleep_until(pacer.NextWake(device.TargetFrameRate()));
+    }
+}
+
+} // namespace quorin

@@ -1,0 +1,148 @@
+#include "engine/host/desktop/EventPump.h"
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/base/App.h"
+#include "engine/draw/Screen.h"
+#include "engine/host/Device.h"
+#include "engine/host/desktop/Window.h"
+
+namespace quorin {
+namespace {
+
+std::optional<EditKey> ToEditKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return EditKey::Backspace;
+    case SDLK_DELETE:
+        return EditKey::Delete;
+    case SDLK_LEFT:
+        return EditKey::Left;
+    case SDLK_RIGHT:
+        return EditKey::Right;
+    case SDLK_HOME:
+        return EditKey::Home;
+    case SDLK_END:
+        return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return EditKey::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string ClipboardText() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+} // namespace
+
+EventPump::EventPump(const Window& window) : m_Window(window) {
+    // SDL starts out taking text, and an input method would then swallow the back key.
+    SDL_StopTextInput();
+}
+
+void EventPump::Poll() {
+    FollowTextEntry();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event);
+    }
+}
+
+void EventPump::Wait() {
+    // A signal only sets a flag, which SDL looks at when it wakes.
+    constexpr int kLongestSleepMs = 250;
+    SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
+    Poll();
+}
+
+void EventPump::Handle(const SDL_Event& event) {
+    using enum InputEvent::Kind;
+    Input& input = App::Get<Input>();
+    switch (event.type) {
+    case SDL_QUIT: // The window's close button, SIGINT and SIGTERM.
+        App::Get<Device>().RequestQuit();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event);
+        break;
+    case SDL_MOUSEMOTION:
+        PushPointer(PointerMove, event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            PushPointer(event.button.state == SDL_PRESSED ? PointerDown : PointerUp, event.button.x,
+                        event.button.y);
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        input.Push({.kind = Wheel, .wheel = {event.wheel.preciseX, event.wheel.preciseY}});
+        break;
+    case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+            input.Push({.kind = BackKey});
+        }
+        break;
+    case SDL_TEXTINPUT:
+        input.Push({.kind = Text, .text = event.text.text});
+        break;
+    case SDL_TEXTEDITING:
+        input.Push({.kind = Composition, .text = event.edit.text});
+        break;
+    default:
+        break;
+    }
+}
+
+void EventPump::HandleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+        App::Get<Device>().SetPaused(true);
+    } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
+               kind == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        App::Get<Device>().SetPaused(false);
+    }
+}
+
+void EventPump::HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (!m_TextCaret) {
+        return;
+    }
+    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
+        App::Get<Input>().Push({.kind = InputEvent::Kind::Text, .text = ClipboardText()});
+    } else if (const auto edit = ToEditKey(key.keysym.sym)) {
+        App::Get<Input>().Push({.kind = InputEvent::Kind::Edit, .key = *edit});
+    }
+}
+
+void EventPump::PushPointer(InputEvent::Kind kind, int x, int y) {
+    App::Get<Input>().Push(
+        {.kind = kind, .position = m_Window.ToScreen({x, y}, App::Get<Screen>().GetSize())});
+}
+
+void EventPump::FollowTextEntry() {
+    const auto caret = App::Get<Input>().TextCaret();
+    if (caret == m_TextCaret) {
+        return;
+    }
+    if (caret) {
+        const glm::ivec2 point = m_Window.FromScreen(*caret, App::Get<Screen>().GetSize());
+        const SDL_Rect place{point.x, point.y, 1, 1};
+        SDL_SetTextInputRect(&place);
+    }
+    if (!caret) {
+        SDL_StopTextInput();
+    } else if (!m_TextCaret) {
+        SDL_StartTextInput();
+    }
+    m_TextCaret = caret;
+}
+
+} // namespace quorin

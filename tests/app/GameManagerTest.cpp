@@ -1,0 +1,89 @@
+#include "app/manager/GameManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/base/GameRootManager.h"
+#include "core/events/EventArgs.h"
+#include "core/events/EventCenter.h"
+#include "core/events/MEventCentre.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/time/GetServerTime.h"
+#include "engine/storage/Preferences.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace quorin {
+namespace {
+
+using testing::ElementsAre;
+
+class GameManagerTest : public GameTest, public Object {
+protected:
+    void SetUp() override {
+        Launch();
+        Until("GameManager/GameRoot");
+        Wait(0.1);
+    }
+
+    /// What the start window does once the player is in.
+    void LoadGame() {
+        GameManager& manager = GameManager::Instance();
+        manager.LoadOtherAB();
+        ASSERT_TRUE(WaitFor([&] { return manager.OtherAbLoadOk(); }));
+        const RoutineHandle loading =
+            manager.StartRoutine(manager.InitGameComponent({this, [this] { Hear("loaded"); }}));
+        ASSERT_TRUE(WaitFor([&] { return loading.IsDone(); }));
+    }
+
+    void Hear(std::string what) { m_Heard.push_back(std::move(what)); }
+
+    std::vector<std::string> m_Heard;
+};
+
+TEST_F(GameManagerTest, AnnouncesTheGameOnceAfterBundlesAndTrustedTime) {
+    MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this, [this] {
+        EXPECT_TRUE(GameLifecycle::IsGameInied() && GetServerTime::IsGetServerTime());
+        Hear("announced");
+    });
+    LoadGame();
+    for (const AssetBundleNames bundle : EnumValues<AssetBundleNames>())
+        EXPECT_TRUE(AssetBundleManager::Instance().HasAb(EnumName(bundle)));
+    LoadGame();
+    EXPECT_THAT(m_Heard, ElementsAre("announced", "loaded", "loaded"));
+}
+
+TEST_F(GameManagerTest, ReportsPauseAndResumeOnlyOnceInitialised) {
+    MEventCentre::AddListener(MEventType::OnAppAFK, this,
+                              [this](const OnAppAFKArgs& args) { Hear(args.IsLeave ? "left" : "back"); });
+    EventCenter::AddEvent(this, "APPPause", [this] { Hear("APPPause"); });
+    Pause(5);
+    LoadGame();
+    Pause(5);
+    EXPECT_THAT(m_Heard, ElementsAre("loaded", "left", "APPPause", "back"));
+}
+
+TEST_F(GameManagerTest, ARestartLeavesNoSceneNoListenerAndNoGameToEnter) {
+    LoadGame();
+    const Ref<Node> coins = GameRootManager::Instance().GetChild("Coins");
+    MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this, [this] { Hear("stale listener"); });
+    GameManager::Instance().ReStartGame();
+    Wait(1.5);
+    EXPECT_FALSE(coins);
+    EXPECT_FALSE(GameLifecycle::IsGameInied());
+
+    LoadGame();
+    EXPECT_TRUE(GameLifecycle::IsGameInied());
+    EXPECT_THAT(m_Heard, ElementsAre("loaded", "loaded"));
+}
+
+TEST_F(GameManagerTest, TheStoredNumberIsThePercentageOfSplashAds) {
+    for (const auto& [stored, expected, tolerance] : {std::tuple(0, 0, 0), {37, 370, 60}, {100, 1000, 0}}) {
+        App::Get<Preferences>().SetInt("SplashAdNum", stored);
+        int shown = 0;
+        for (int start = 0; start < 1000; ++start)
+            shown += GameManager::IsShowSplashAd();
+        EXPECT_NEAR(shown, expected, tolerance);
+    }
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,38 @@
+#include "engine/host/Device.h"
+#include "engine/host/FramePacer.h"
+#include "support/AppTest.h"
+
+namespace quorin {
+namespace {
+
+TEST(FramePacerTest, RunsSixtyFramesASecondAndLetsALongStallGo) {
+    using namespace std::chrono_literals;
+    const FramePacer::TimePoint start;
+    FramePacer pacer(start);
+    int frames = 0;
+    for (auto time = 0ms; time < 995ms; time += 7ms)
+        frames += pacer.TakeDueFrames(start + time);
+    EXPECT_EQ(frames, 60);
+
+    EXPECT_EQ(pacer.TakeDueFrames(start + 1h), FramePacer::kMaxCatchUp);
+    EXPECT_EQ(pacer.TakeDueFrames(start + 1h), 0);
+}
+
+using DeviceTest = AppTest;
+
+TEST_F(DeviceTest, OpensOnlyWebAddresses) {
+    struct Browser : Desktop {
+        void OpenWebPage(const std::string& url) override { opened.push_back(url); }
+        void CopyText(const std::string&) override {}
+        void KeepScreenAwake() override {}
+        std::vector<std::string> opened;
+    };
+    const auto browser = std::make_shared<Browser>();
+    App::Provide<Desktop>(browser);
+    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "https://example.com/terms"})
+        App::Get<Device>().OpenUrl(url);
+    EXPECT_EQ(browser->opened, std::vector<std::string>{"https://example.com/terms"});
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,215 @@
+#include "playtest/GameDriver.h"
+
+#include "engine/audio/RecordingAudioOutput.h"
+#include "engine/base/Saturate.h"
+#include "engine/host/Device.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/SystemClock.h"
+#include "engine/host/desktop/Window.h"
+#include "engine/host/render/Renderer.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/storage/DataFolder.h"
+#include "playtest/ErrorWatch.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/Sight.h"
+
+#include <cmath>
+#include <thread>
+
+namespace quorin {
+namespace {
+
+/// How long a player waits for something that should be there already.
+constexpr double kGlanceSeconds = 2;
+constexpr double kTapSeconds = 0.05;
+constexpr int kDragFrames = 15;
+constexpr double kDragRestSeconds = 0.25;
+
+std::int64_t FramesIn(double seconds) {
+    return SaturatingCast<std::int64_t>(std::round(seconds / FrameClock::kFrameSeconds));
+}
+
+} // namespace
+
+GameDriver::GameDriver() = default;
+GameDriver::~GameDriver() = default;
+
+void GameDriver::Launch() {
+    if (!m_Errors)
+        m_Errors = std::make_shared<ErrorWatch>(m_Setup.game.app.log);
+    if (m_Setup.game.dataFolder.empty()) {
+        m_TemporaryFolder = std::make_unique<DataFolder>();
+        m_Setup.game.dataFolder = m_TemporaryFolder->Persistent();
+    }
+
+    GameSetup setup = m_Setup.game;
+    setup.app.clock = MakeClock();
+    setup.app.log = m_Errors;
+    m_Game = std::make_unique<Game>(setup);
+    RecordingAudioOutput::Install();
+    if (m_Setup.beforeStart)
+        m_Setup.beforeStart();
+    m_Game->Start();
+}
+
+void GameDriver::Quit() {
+    if (!IsRunning())
+        return;
+    m_Setup.now = App::Get<Clock>().UnixSeconds();
+    // The next run must not draw the same numbers again.
+    ++m_Setup.game.app.seed;
+    m_Game.reset();
+    CheckErrors();
+}
+
+void GameDriver::Away(double seconds) {
+    Quit();
+    m_Setup.now = SaturatingAdd(m_Setup.now.value(), SaturatingCast<std::int64_t>(seconds));
+    Launch();
+}
+
+void GameDriver::Pause(double seconds) {
+    App::Get<Device>().SetPaused(true);
+    if (m_SteppedClock)
+        m_SteppedClock->Advance(seconds);
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    App::Get<Device>().SetPaused(false);
+    Step();
+}
+
+void GameDriver::Step() {
+    if (App::Get<Device>().IsQuitRequested())
+        throw PlayFailure("the game has asked to quit");
+    KeepTime();
+    m_Game->Step();
+    CheckErrors();
+}
+
+void GameDriver::Wait(double seconds) {
+    for (auto frames = FramesIn(seconds); frames > 0; --frames)
+        Step();
+}
+
+bool GameDriver::WaitFor(const std::function<bool()>& condition, double seconds) {
+    for (auto frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+Node& GameDriver::Until(std::string_view name, double seconds) {
+    if (!WaitFor([name] { return !Sight::FindShown(name).empty(); }, seconds))
+        throw PlayFailure("{} is not shown after {} s", name, seconds);
+    return *Sight::FindShown(name).front();
+}
+
+void GameDriver::Gone(std::string_view name, double seconds) {
+    if (!WaitFor([name] { return Sight::FindShown(name).empty(); }, seconds))
+        throw PlayFailure("{} is still shown after {} s", name, seconds);
+}
+
+void GameDriver::Sees(std::string_view text) {
+    if (!WaitFor([text] { return Sight::ShowsText(text); }, kGlanceSeconds))
+        throw PlayFailure("nothing on the screen reads \"{}\"", text);
+}
+
+std::optional<Vec2> GameDriver::FindTapPoint(std::string_view name) const {
+    for (const Ref<Node>& node : Sight::FindShown(name))
+        if (const auto point = Sight::FindTapPoint(*node))
+            return point;
+    return std::nullopt;
+}
+
+void GameDriver::Tap(std::string_view name) {
+    Tap(AimAt(name));
+}
+
+void GameDriver::Tap(Vec2 point) {
+    // Down and up share a frame, so that a target on the move cannot slip out from under the tap.
+    App::Get<Input>().Push({.kind = InputEvent::Kind::PointerDown, .position = Sight::FlipY(point)});
+    SendPointer(InputEvent::Kind::PointerUp, point);
+    Wait(kTapSeconds);
+}
+
+void GameDriver::Hold(std::string_view name, double seconds) {
+    Hold(AimAt(name), seconds);
+}
+
+void GameDriver::Hold(Vec2 point, double seconds) {
+    SendPointer(InputEvent::Kind::PointerDown, point);
+    Wait(seconds);
+    SendPointer(InputEvent::Kind::PointerUp, point);
+}
+
+void GameDriver::Drag(Vec2 from, Vec2 to) {
+    SendPointer(InputEvent::Kind::PointerDown, from);
+    for (int frame = 1; frame <= kDragFrames; ++frame)
+        SendPointer(InputEvent::Kind::PointerMove,
+                    glm::mix(from, to, static_cast<float>(frame) / kDragFrames));
+    Wait(kDragRestSeconds);
+    SendPointer(InputEvent::Kind::PointerUp, to);
+}
+
+void GameDriver::Type(std::string text) {
+    if (!WaitFor([] { return App::Get<Input>().TextCaret().has_value(); }, kGlanceSeconds))
+        throw PlayFailure("no text field is taking text; tap one first");
+    Send({.kind = InputEvent::Kind::Text, .text = std::move(text)});
+}
+
+void GameDriver::Send(InputEvent event) {
+    App::Get<Input>().Push(std::move(event));
+    Step();
+}
+
+void GameDriver::Shot(const std::filesystem::path& file) {
+    const glm::ivec2 size = m_Setup.game.screenSize;
+    if (!m_Window)
+        m_Window = std::make_unique<Window>(Window::Mode::Offscreen, size);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    Renderer(m_Window->Handle(), /*waitsForDisplay=*/false).SaveScreenshot(file, size.x, size.y);
+    CheckErrors();
+}
+
+void GameDriver::Allow(std::string text) {
+    m_Errors->Allow(std::move(text));
+}
+
+void GameDriver::CheckErrors() {
+    m_Errors->Check();
+}
+
+std::shared_ptr<Clock> GameDriver::MakeClock() {
+    if (!m_Setup.isRealTime)
+        return m_SteppedClock =
+                   std::make_shared<SteppedClock>(m_Setup.now.value_or(SteppedClock::kDefaultStart));
+    const std::int64_t machineNow = SystemClock().UnixSeconds();
+    return std::make_shared<SystemClock>(std::chrono::seconds(m_Setup.now.value_or(machineNow) - machineNow));
+}
+
+void GameDriver::KeepTime() {
+    if (m_SteppedClock) {
+        m_SteppedClock->Advance(FrameClock::kFrameSeconds);
+        return;
+    }
+    m_NextFrame = std::max(m_NextFrame + FramePacer::kFrame, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(m_NextFrame);
+}
+
+Vec2 GameDriver::AimAt(std::string_view name) {
+    std::optional<Vec2> point;
+    if (WaitFor([&] { return (point = FindTapPoint(name)).has_value(); }, kGlanceSeconds))
+        return *point;
+    const std::vector<Ref<Node>> shown = Sight::FindShown(name);
+    throw PlayFailure("cannot tap {}: {}", name,
+                      shown.empty() ? "it is not shown" : Sight::DescribeObstacle(*shown.front()));
+}
+
+void GameDriver::SendPointer(InputEvent::Kind kind, Vec2 point) {
+    Send({.kind = kind, .position = Sight::FlipY(point)});
+}
+
+} // namespace quorin

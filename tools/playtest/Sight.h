@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <iosfwd>
+#include <optional>
+
+/// What a player could see and reach in the current scene. Points are in reference pixels from the
+/// top left of the screen; a name is a node's name or the end of its path.
+namespace quorin::Sight {
+
+/// The nodes of that name that are active and not faded out, in the order of the tree.
+std::vector<Ref<Node>> FindShown(std::string_view name);
+/// Whether a label on the screen holds this text.
+bool ShowsText(std::string_view text);
+
+/// A point at which a tap goes to the node or something in it; the middle, if that is free.
+std::optional<Vec2> FindTapPoint(const Node& node);
+/// What a tap in the middle of the node goes to instead, in words.
+std::string DescribeObstacle(const Node& node);
+
+/// Between these points and those of `Screen`, in either direction.
+Vec2 FlipY(Vec2 point);
+
+/// A line for each thing on the screen that is drawn or takes taps.
+void Dump(std::ostream& out);
+
+} // namespace quorin::Sight
