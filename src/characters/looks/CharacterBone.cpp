@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "core/log/LLog.h"
+#include "core/nodes/NodeSearch.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
@@ -28,26 +29,6 @@ void CharacterBone::GetContentsFromOther(const CharacterBone& other, bool syncBo
         taken.SetParent(slot, Keep::World);
         if (resetSlotContentPos)
             taken.SetLocalPosition(Vec3(0));
-    }
-}
-
-void CharacterBoneRoot::ForeachAllSub(const Ref<Node>& parent, const std::function<bool(Node&)>& setter) {
-    if (!parent)
-        return LogError("ForeachAllSub-NoParent");
-    if (!setter)
-        return LogError("ForeachAllSub-NoSetter");
-    if (parent->ChildCount() == 0)
-        return LogError("ForeachAllSub-NoChild");
-
-    std::vector<Ref<Node>> stack{parent};
-    while (!stack.empty()) {
-        const Ref<Node> node = stack.back();
-        stack.pop_back();
-        for (const Ref<Node>& child : node->GetChildren()) {
-            stack.push_back(child);
-            if (setter(*child))
-                break;
-        }
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,6 @@ private:
 /// Knows all bones below it. Its children are actions, and each action may have bones of the same names.
 class CharacterBoneRoot : public Component {
 public:
-    /// Visits the descendants. When `setter` answers true, the node's later siblings are skipped.
-    static void ForeachAllSub(const Ref<Node>& parent, const std::function<bool(Node&)>& setter);
-
     void ReadBoneFromChilds();
     /// "Root" is short for "[Bone Root ]". Logs an error when there is no such bone under the action.
     Ref<CharacterBone> GetBone(std::string boneName, const std::string& actionName) const;

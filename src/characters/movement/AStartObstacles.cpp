@@ -50,7 +50,8 @@ void AStartObstacles::SetUp() {
 }
 
 void AStartObstacles::VipRoomObstaclesShow() {
-    const auto bar = GameDataManager::HallDecorationUserData().GetUsedDecoration(HallDecorateTypeEnum::BarcounterZone);
+    const auto bar =
+        GameDataManager::HallDecorationUserData().GetUsedDecoration(HallDecorateTypeEnum::BarcounterZone);
     m_VipRoomObstacles->SetActive(!bar);
 }
 
