@@ -22,6 +22,6 @@ function(quorin_add_content target output)
         VERBATIM)
 endfunction()
 
-quorin_add_content(content data content)
+quorin_add_content(content data --allow-missing-art content)
 quorin_add_content(test_content testdata content tests/content)
 add_dependencies(test_content content)

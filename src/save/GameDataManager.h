@@ -13,6 +13,48 @@
 
 namespace quorin {
 
+// Tables
+struct GameSetting;
+struct NewMOBAGameSetting;
+class AchievementCfgs;
+class BranchPKCfgs;
+class CustomerCfgs;
+class DailyMissionCfgs;
+class ESportsAreaCfgs;
+class ESportsBoardTextsCfgs;
+class ESportsMatchCfgs;
+class EnemyShopMgrCfgs;
+class ExpatriatesCfgs;
+class FreshGuideCfgs;
+class GoodsAffectInESportsCfgs;
+class HallDecoratCfgs;
+class HallOutsideCfgs;
+class HallSkinCfg;
+class HardwareGameMatCfgs;
+class InBagItemCfgs;
+class LocalNotificationCfgs;
+class NewMOBAEvts;
+class NewMOBALadderEnemyCfgs;
+class NewMOBARuneLevelUpCfgs;
+class NewMOBASeasonBonusCfgs;
+class PKDebrisPoolCfgs;
+class PcComponentCfgs;
+class PcComponentScoreCfgs;
+class PcGameCfgs;
+class PopupEventCfgs;
+class ShopManagerCfgs;
+class ShopManagerDebrisCfgs;
+class SponsorCfgs;
+class StaffCfgs;
+class StorefrontCfgs;
+class SubbranchAssetsCfgs;
+class SubbranchCfgs;
+class SubbranchSettingsCfgs;
+class TeamMemberCfgs;
+class TutorialMissionCfgs;
+class VipGameCfgs;
+class VipGameLotteryCfgs;
+
 // Saved records
 class AchievementUserData;
 class ArchiveKeyUserData;
@@ -57,6 +99,51 @@ public:
     GameDataManager();
     ~GameDataManager() override;
     static GameDataManager& Instance();
+
+    /// Loads the tables, the first time that it is called. Throws `TableError` for one that is missing.
+    static void LoadConfig();
+
+    // Tables. They outlast a restart, so a pointer to a row may be kept.
+    static const quorin::GameSetting& GameSetting();
+    static const NewMOBAGameSetting& MOBAGameSetting();
+    static const quorin::AchievementCfgs& AchievementCfgs();
+    static const quorin::BranchPKCfgs& BranchPKCfgs();
+    static const quorin::CustomerCfgs& CustomerCfgs();
+    static const quorin::DailyMissionCfgs& DailyMissionCfgs();
+    static const quorin::ESportsAreaCfgs& ESportsAreaCfgs();
+    static const quorin::ESportsBoardTextsCfgs& ESportsBoardTextsCfgs();
+    static const quorin::ESportsMatchCfgs& ESportsMatchCfgs();
+    static const quorin::EnemyShopMgrCfgs& EnemyShopMgrCfgs();
+    static const quorin::ExpatriatesCfgs& ExpatriatesCfgs();
+    static const quorin::FreshGuideCfgs& FreshGuideCfgs();
+    static const quorin::GoodsAffectInESportsCfgs& GoodsAffectInESportsCfgs();
+    static const quorin::HallDecoratCfgs& HallDecoratCfgs();
+    static const quorin::HallOutsideCfgs& HallOutsideCfgs();
+    static const quorin::HallSkinCfg& HallSkinCfg();
+    static const quorin::HardwareGameMatCfgs& HardwareGameMatCfgs();
+    static const quorin::InBagItemCfgs& InBagItemCfgs();
+    static const quorin::LocalNotificationCfgs& LocalNotificationCfgs();
+    static const quorin::NewMOBAEvts& NewMOBAEvts();
+    static const quorin::NewMOBALadderEnemyCfgs& NewMOBALadderEnemyCfgs();
+    static const quorin::NewMOBARuneLevelUpCfgs& NewMOBARuneLevelUpCfgs();
+    static const quorin::NewMOBASeasonBonusCfgs& NewMOBASeasonBonusCfgs();
+    static const quorin::PKDebrisPoolCfgs& PKDebrisPoolCfgs();
+    static const quorin::PcComponentCfgs& PcComponentCfgs();
+    static const quorin::PcComponentScoreCfgs& PcComponentScoreCfgs();
+    static const quorin::PcGameCfgs& PcGameCfgs();
+    static const quorin::PopupEventCfgs& PopupEventCfgs();
+    static const quorin::ShopManagerCfgs& ShopManagerCfgs();
+    static const quorin::ShopManagerDebrisCfgs& ShopManagerDebrisCfgs();
+    static const quorin::SponsorCfgs& SponsorCfgs();
+    static const quorin::StaffCfgs& StaffCfgs();
+    static const quorin::StorefrontCfgs& StorefrontCfgs();
+    static const quorin::SubbranchAssetsCfgs& SubbranchAssetsCfgs();
+    static const quorin::SubbranchCfgs& SubbranchCfgs();
+    static const quorin::SubbranchSettingsCfgs& SubbranchSettingsCfgs();
+    static const quorin::TeamMemberCfgs& TeamMemberCfgs();
+    static const quorin::TutorialMissionCfgs& TutorialMissionCfgs();
+    static const quorin::VipGameCfgs& VipGameCfgs();
+    static const quorin::VipGameLotteryCfgs& VipGameLotteryCfgs();
 
     // Saved records. Asking for one that is not loaded yet throws. A restart replaces them all, so keep
     // ids and ask again; after a change, call the record's SaveData.
@@ -127,8 +214,6 @@ public:
 private:
     struct Records;
 
-    /// Loads the tables, the first time that it is called.
-    static void LoadConfig();
     void Init_GlobalGoodsManifest();
     void LoadUserData();
     void register24TimeCheck();

@@ -6,6 +6,7 @@
 #include "pack/PackFiles.h"
 #include "pack/checks/ContentCheck.h"
 #include "pack/steps/Steps.h"
+#include "pack/tables/TableChecks.h"
 
 namespace quorin {
 namespace {
@@ -44,6 +45,7 @@ void PackContent(const PackOptions& options, Faults& faults) {
 void CheckContent(const PackOptions& options, Faults& faults) {
     App::Get<Assets>().Open(options.output);
     ContentCheck(options.roots.back(), faults).Run();
+    CheckTables(options.roots.back(), options.allowMissingArt, faults);
 }
 
 } // namespace quorin

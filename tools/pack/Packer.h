@@ -13,6 +13,8 @@ struct PackOptions {
     std::filesystem::path cache;
     /// Folders other than the roots whose change makes the output stale.
     std::vector<std::filesystem::path> watched;
+    /// Lets table rows name sprites and templates that are still to be made.
+    bool allowMissingArt = false;
 };
 
 /// Brings the output up to date with the roots, and leaves it as it was when there are faults.

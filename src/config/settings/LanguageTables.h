@@ -6,8 +6,7 @@ namespace quorin {
 
 struct Multi_Language_Text : schema::Multi_Language_Text {};
 
-/// Hands OtherLanguages, ViewLanguage and GuideLanguages to the text lookup. Where two of them
-/// hold one id, the earlier wins.
+/// Hands the rows of OtherLanguages, ViewLanguage and GuideLanguages to the text lookup.
 void LoadLanguageTables();
 
 } // namespace quorin

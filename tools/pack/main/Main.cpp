@@ -12,7 +12,7 @@ namespace quorin {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pack --output FOLDER [--cache FOLDER] [--watch FOLDER]... CONTENT_FOLDER...";
+    "Usage: pack --output FOLDER [--cache FOLDER] [--watch FOLDER]... [--allow-missing-art] CONTENT_FOLDER...";
 
 std::optional<PackOptions> ParseOptions(std::span<char*> words) {
     PackOptions options{.cache = RenderCache::GetDefaultFolder()};
@@ -25,6 +25,8 @@ std::optional<PackOptions> ParseOptions(std::span<char*> words) {
             options.cache = words[++index];
         else if (word == "--watch" && hasValue)
             options.watched.emplace_back(words[++index]);
+        else if (word == "--allow-missing-art")
+            options.allowMissingArt = true;
         else if (!word.starts_with('-'))
             options.roots.emplace_back(word);
         else

@@ -21,10 +21,12 @@ void PackSounds(PackJob& job);
 void PackPlainFiles(PackJob& job);
 /// Every `texts.yaml` into the language tables of `generatedTables`.
 void PackTexts(PackJob& job);
+/// Those and the files of `tables/` into their encoded form, with the JSON beside it as a fallback.
+void PackTables(PackJob& job);
 
 /// In the order in which they run.
 inline constexpr std::array kPackSteps = {
-    PackArt, PackTemplates, PackAnimation, PackSounds, PackPlainFiles, PackTexts,
+    PackArt, PackTemplates, PackAnimation, PackSounds, PackPlainFiles, PackTexts, PackTables,
 };
 
 } // namespace quorin
