@@ -2,6 +2,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/units/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/units/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE dependencies)
 target_precompile_headers(precompiled PRIVATE
+    <engine/base/StableSortWorkaround.h>
     <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional>
     <list> <map> <memory> <mutex> <numeric> <optional> <ranges> <set> <span> <sstream> <string> <thread>
     <unordered_map> <unordered_set> <variant> <vector>

@@ -6,7 +6,10 @@
 namespace quorin {
 
 std::vector<DefaultConditioin> ESportsAreaCfg_Intensifys::LvUpConditions() const {
-    return {DefaultConditioin(LvUpConditionType1, LvUpConditionValue1), DefaultConditioin(LvUpConditionType2, LvUpConditionValue2), DefaultConditioin(LvUpConditionType3, LvUpConditionValue3), DefaultConditioin(LvUpConditionType4, LvUpConditionValue4)};
+    return {DefaultConditioin(LvUpConditionType1, LvUpConditionValue1),
+            DefaultConditioin(LvUpConditionType2, LvUpConditionValue2),
+            DefaultConditioin(LvUpConditionType3, LvUpConditionValue3),
+            DefaultConditioin(LvUpConditionType4, LvUpConditionValue4)};
 }
 
 ESportsAreaTypeEnum ESportsAreaCfg::GetAreaType() const {
@@ -17,9 +20,11 @@ int ESportsAreaCfg::MaxIntensifys() const {
     return HighestOf(Intensifys, &ESportsAreaCfg_Intensifys::Level);
 }
 
-const ESportsAreaCfg_Intensifys* ESportsAreaCfg::FindIntensifys(int level, bool findNextFirstStateIfMax) const {
+const ESportsAreaCfg_Intensifys* ESportsAreaCfg::FindIntensifys(int level,
+                                                                bool findNextFirstStateIfMax) const {
     if (findNextFirstStateIfMax && level > MaxIntensifys()) {
-        const ESportsAreaCfg* next = HasNextState() ? GameDataManager::ESportsAreaCfgs().FindConfig(NextStateID) : nullptr;
+        const ESportsAreaCfg* next =
+            HasNextState() ? GameDataManager::ESportsAreaCfgs().FindConfig(NextStateID) : nullptr;
         return next ? next->FindIntensifys(1, false) : nullptr;
     }
     return FirstRow(Intensifys, [&](const ESportsAreaCfg_Intensifys& row) { return row.Level == level; });

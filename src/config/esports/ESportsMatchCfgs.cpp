@@ -41,7 +41,8 @@ std::vector<DefaultAward> DrawSingleAward(const ESportsMatchCfg& tournament, Cou
     std::vector<DefaultAward> awards;
     for (const PracticeEntry* entry : PracticeEntry::GetRandomList(tournament.GetPracticesByID())) {
         if (entry->IsShow > 0) {
-            AddAwards(awards, entry->MayGetGoods, HasCountRange(*entry) ? countOf(*entry) : kDefaultSingleCount);
+            AddAwards(awards, entry->MayGetGoods,
+                      HasCountRange(*entry) ? countOf(*entry) : kDefaultSingleCount);
             break;
         }
     }
@@ -58,7 +59,8 @@ void ESportsMatchCfg_Matches::Init(bool isLastMatch) {
     AddAwards(GetAwards, GoodsID3, GoodsCount3);
 }
 
-std::vector<const PracticeEntry*> ESportsMatchCfg_Practice::GetRandomList(std::vector<const PracticeEntry*> entries) {
+std::vector<const PracticeEntry*>
+ESportsMatchCfg_Practice::GetRandomList(std::vector<const PracticeEntry*> entries) {
     int spread = 0;
     for (const PracticeEntry* entry : entries)
         spread += entry->Weight + 1;
@@ -88,8 +90,10 @@ void ESportsMatchCfg::AfterLoaded() {
 }
 
 std::vector<DefaultConditioin> ESportsMatchCfg::GetEnrollCondition() const {
-    std::vector conditions{DefaultConditioin(ConditionType1, ConditionValue1), DefaultConditioin(ConditionType2, ConditionValue2)};
-    std::erase_if(conditions, [](const auto& condition) { return ConditionHelper::IsConditionNull(condition); });
+    std::vector conditions{DefaultConditioin(ConditionType1, ConditionValue1),
+                           DefaultConditioin(ConditionType2, ConditionValue2)};
+    std::erase_if(conditions,
+                  [](const auto& condition) { return ConditionHelper::IsConditionNull(condition); });
     return conditions;
 }
 
@@ -134,7 +138,9 @@ std::vector<DefaultAward> ESportsMatchCfg::GetPracticeAwards() const {
 }
 
 std::vector<DefaultAward> ESportsMatchCfg::BringGoodsGetPracticeAwards() const {
-    return DrawSingleAward(*this, [](const PracticeEntry& entry) { return std::to_string(std::int64_t{2} * ToInt(entry.RandomCount[1])); });
+    return DrawSingleAward(*this, [](const PracticeEntry& entry) {
+        return std::to_string(std::int64_t{2} * ToInt(entry.RandomCount[1]));
+    });
 }
 
 std::vector<DefaultAward> ESportsMatchCfg::HardwareGetPracticeAwards() const {

@@ -49,7 +49,8 @@ std::vector<const SponsorCfg*> SponsorCfgs::GetRandSponsor(ESportsSponsorType ty
     const bool hasOnlyShards = std::ranges::all_of(candidates, GivesShard);
     std::vector<const SponsorCfg*> drawn;
     while (std::ssize(drawn) < needCount) {
-        const Row* sponsor = DrawSponsor(candidates, hasOnlyShards || std::ranges::none_of(drawn, GivesShard));
+        const Row* sponsor =
+            DrawSponsor(candidates, hasOnlyShards || std::ranges::none_of(drawn, GivesShard));
         if (!sponsor)
             break;
         drawn.push_back(sponsor);

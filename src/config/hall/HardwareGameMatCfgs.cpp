@@ -30,7 +30,9 @@ DefaultGoods HardwareGameMatCfg::GetGoodsByPowRandom() const {
 
         int GetPow() const { return weight; }
     };
-    const std::array materials{Material{"item2001", GoodsCount1, Pow1}, Material{"item2002", GoodsCount2, Pow2}, Material{"item2003", GoodsCount3, Pow3}, Material{"item2004", GoodsCount4, Pow4}};
+    const std::array materials{
+        Material{"item2001", GoodsCount1, Pow1}, Material{"item2002", GoodsCount2, Pow2},
+        Material{"item2003", GoodsCount3, Pow3}, Material{"item2004", GoodsCount4, Pow4}};
 
     const Material& found = MathTools::ChooseDataByWeight(materials);
     return DefaultGoods(found.goodsID, found.count);

@@ -13,7 +13,8 @@ bool IsDecorationBought(const HallDecorateCfg& decoration) {
     return state == Deliver || state == HasBuy || state == Using;
 }
 
-std::optional<std::int64_t> UnboughtNeed(std::span<const HallDecorateCfg* const> decorations, const std::string& goodsID) {
+std::optional<std::int64_t> UnboughtNeed(std::span<const HallDecorateCfg* const> decorations,
+                                         const std::string& goodsID) {
     if (goodsID.empty())
         return std::nullopt;
 

@@ -27,7 +27,8 @@ bool JsonTableLoader::ReadRows(std::string_view table, const std::function<void(
         return false;
 
     try {
-        const Value document = JsonUtil::Parse(text->starts_with('{') ? *text : SecretHelper::AESDecrypt(*text));
+        const Value document =
+            JsonUtil::Parse(text->starts_with('{') ? *text : SecretHelper::AESDecrypt(*text));
         read(document.At(RowsKey(table)));
         return true;
     } catch (const std::runtime_error& error) {

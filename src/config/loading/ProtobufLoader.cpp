@@ -10,7 +10,8 @@ namespace {
 
 using TableParser = TableMessage (*)(std::string_view table, std::string_view content);
 
-std::optional<TableMessage> TryForm(std::string_view table, const std::optional<std::string>& content, TableParser parse) {
+std::optional<TableMessage> TryForm(std::string_view table, const std::optional<std::string>& content,
+                                    TableParser parse) {
     if (!content) {
         LogInfo("=={0}:the file is missing", table);
         return std::nullopt;

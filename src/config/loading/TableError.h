@@ -10,7 +10,8 @@ namespace quorin {
 class TableError : public std::runtime_error {
 public:
     TableError(std::string_view table, std::string_view reason)
-        : std::runtime_error("The table " + std::string(table) + " cannot be loaded: " + std::string(reason)) {}
+        : std::runtime_error("The table " + std::string(table) +
+                             " cannot be loaded: " + std::string(reason)) {}
 };
 
 } // namespace quorin

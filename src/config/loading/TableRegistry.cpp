@@ -94,10 +94,17 @@ void LoadAllTables() {
     App::Get<HallDecoratCfgs>().Append(ProtobufLoader::LoadRows<HallDecorateCfg>("VipRoomDecCfgs"));
 
     auto customers = ProtobufLoader::LoadRows<CustomerCfg>("CustomerCfgs");
-    App::Get<CustomerCfgs>().Init(std::move(customers), ProtobufLoader::LoadRows<CustomerCfg>("SpecialCustomerCfgs"));
+    App::Get<CustomerCfgs>().Init(std::move(customers),
+                                  ProtobufLoader::LoadRows<CustomerCfg>("SpecialCustomerCfgs"));
 
-    LoadSchemaTables<StaffCfgs, PcGameCfgs, ExpatriatesCfgs, DailyMissionCfgs, AchievementCfgs, InBagItemCfgs, ESportsAreaCfgs, PopupEventCfgs, TeamMemberCfgs, ESportsMatchCfgs, SponsorCfgs, TutorialMissionCfgs, HallOutsideCfgs, PcComponentCfgs, PcComponentScoreCfgs, HardwareGameMatCfgs, GoodsAffectInESportsCfgs, ESportsBoardTextsCfgs, FreshGuideCfgs, LocalNotificationCfgs, HallSkinCfg, VipGameCfgs, VipGameLotteryCfgs, NewMOBAGameSettings, NewMOBALadderEnemyCfgs, NewMOBARuneLevelUpCfgs, NewMOBASeasonBonusCfgs, NewMOBAEvts>();
-    LoadJsonTables<SubbranchCfgs, StorefrontCfgs, SubbranchSettingsCfgs, SubbranchAssetsCfgs, ShopManagerCfgs, ShopManagerDebrisCfgs, EnemyShopMgrCfgs, BranchPKCfgs, PKDebrisPoolCfgs>();
+    LoadSchemaTables<StaffCfgs, PcGameCfgs, ExpatriatesCfgs, DailyMissionCfgs, AchievementCfgs, InBagItemCfgs,
+                     ESportsAreaCfgs, PopupEventCfgs, TeamMemberCfgs, ESportsMatchCfgs, SponsorCfgs,
+                     TutorialMissionCfgs, HallOutsideCfgs, PcComponentCfgs, PcComponentScoreCfgs,
+                     HardwareGameMatCfgs, GoodsAffectInESportsCfgs, ESportsBoardTextsCfgs, FreshGuideCfgs,
+                     LocalNotificationCfgs, HallSkinCfg, VipGameCfgs, VipGameLotteryCfgs, NewMOBAGameSettings,
+                     NewMOBALadderEnemyCfgs, NewMOBARuneLevelUpCfgs, NewMOBASeasonBonusCfgs, NewMOBAEvts>();
+    LoadJsonTables<SubbranchCfgs, StorefrontCfgs, SubbranchSettingsCfgs, SubbranchAssetsCfgs, ShopManagerCfgs,
+                   ShopManagerDebrisCfgs, EnemyShopMgrCfgs, BranchPKCfgs, PKDebrisPoolCfgs>();
 }
 
 } // namespace
@@ -109,7 +116,8 @@ void GameDataManager::LoadConfig() {
 
     const auto start = std::chrono::steady_clock::now();
     LoadAllTables();
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     LogInfo("==FromProtoBuf Config Load total: {0} ms", elapsed.count());
     isLoadConfig = true;
 }
@@ -122,8 +130,10 @@ const NewMOBAGameSetting& GameDataManager::MOBAGameSetting() {
     return App::Get<NewMOBAGameSettings>().Setting();
 }
 
-#define QUORIN_TABLE_ACCESSOR(Table) \
-    const Table& GameDataManager::Table() { return App::Get<quorin::Table>(); }
+#define QUORIN_TABLE_ACCESSOR(Table)                                                                         \
+    const Table& GameDataManager::Table() {                                                                  \
+        return App::Get<quorin::Table>();                                                                    \
+    }
 
 QUORIN_TABLE_ACCESSOR(HallDecoratCfgs)
 QUORIN_TABLE_ACCESSOR(CustomerCfgs)

@@ -12,7 +12,8 @@ bool DailyMissionCfgs::IsCompleteAllMission(std::string_view id) const {
 
 std::vector<const DailyMissionCfg*> DailyMissionCfgs::GetUnlockMissionsPool() const {
     return Where([](const Row& row) {
-        return ConditionHelper::IsMeetCondition(DefaultConditioin(row.UnlockConditionType, row.UnlockConditionValue));
+        return ConditionHelper::IsMeetCondition(
+            DefaultConditioin(row.UnlockConditionType, row.UnlockConditionValue));
     });
 }
 

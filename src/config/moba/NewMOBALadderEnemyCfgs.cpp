@@ -6,7 +6,8 @@
 namespace quorin {
 
 std::int64_t NewMOBALadderEnemyCfgs::MaxRank() const {
-    return HighestOf(DesList(), [](const Row& row) { return row.Ranking.size() < 2 ? 0 : ToInt(row.Ranking[1]); });
+    return HighestOf(DesList(),
+                     [](const Row& row) { return row.Ranking.size() < 2 ? 0 : ToInt(row.Ranking[1]); });
 }
 
 } // namespace quorin

@@ -8,7 +8,8 @@
 namespace quorin {
 
 std::vector<DefaultGoods> NewMOBARuneLevelUpCfg::GetConsumeGoods() const {
-    return DefaultGoods::Parse(std::vector{NeedConsumeID1, NeedConsumeCount1, NeedConsumeID2, NeedConsumeCount2, NeedConsumeID3, NeedConsumeCount3});
+    return DefaultGoods::Parse(std::vector{NeedConsumeID1, NeedConsumeCount1, NeedConsumeID2,
+                                           NeedConsumeCount2, NeedConsumeID3, NeedConsumeCount3});
 }
 
 const NewMOBARuneLevelUpCfg* NewMOBARuneLevelUpCfgs::FindConfigByType(MOBARuneEnum type, int level) const {

@@ -30,7 +30,8 @@ std::int64_t* FindAllowance(const BonusItem& item) {
         return nullptr;
 
     const std::int64_t lacking = *need - HeldInBag(item.GoodsID);
-    std::int64_t& allowance = NewMOBASeasonBonusCfg::needDic().try_emplace(item.GoodsID, lacking).first->second;
+    std::int64_t& allowance =
+        NewMOBASeasonBonusCfg::needDic().try_emplace(item.GoodsID, lacking).first->second;
     return lacking > 0 && allowance > 0 ? &allowance : nullptr;
 }
 

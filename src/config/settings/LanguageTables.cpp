@@ -11,7 +11,9 @@ void LoadLanguageTables() {
     for (const char* table : {"OtherLanguages", "ViewLanguage", "GuideLanguages"}) {
         std::vector<LanguageText> texts;
         for (Multi_Language_Text& row : ProtobufLoader::LoadRows<Multi_Language_Text>(table)) {
-            texts.push_back({std::move(row.ID), std::move(row.Chinese), std::move(row.English), std::move(row.German), std::move(row.Russian), std::move(row.French), std::move(row.Japanese), std::move(row.Korean)});
+            texts.push_back({std::move(row.ID), std::move(row.Chinese), std::move(row.English),
+                             std::move(row.German), std::move(row.Russian), std::move(row.French),
+                             std::move(row.Japanese), std::move(row.Korean)});
         }
         lookup.AddLanguage(std::move(texts));
     }

@@ -23,15 +23,20 @@ const SubbranchCfg_FlagshipCfgs& SubbranchCfgs::GetCityStorefrontConfig(City cit
     if (index < 0)
         throw std::out_of_range(Format("GetCityStorefrontConfig index={0}", index));
     if (index >= std::ssize(row->FlagshipCfgs))
-        throw std::out_of_range(Format("Get StorefrontConfig Fail ,configs.Count={0} , index = {1}", row->FlagshipCfgs.size(), index));
+        throw std::out_of_range(Format("Get StorefrontConfig Fail ,configs.Count={0} , index = {1}",
+                                       row->FlagshipCfgs.size(), index));
     return row->FlagshipCfgs[index];
 }
 
-const SubbranchCfg_StorefrontLvCfgs* SubbranchCfgs::GetLevelUpLimitConfig(City city, int index, std::int64_t level) const {
-    const Row* row = LastRow(DesList(), [&](const Row& each) { return each.OrderInMap == static_cast<int>(city); });
+const SubbranchCfg_StorefrontLvCfgs* SubbranchCfgs::GetLevelUpLimitConfig(City city, int index,
+                                                                          std::int64_t level) const {
+    const Row* row =
+        LastRow(DesList(), [&](const Row& each) { return each.OrderInMap == static_cast<int>(city); });
     if (!row)
-        throw std::out_of_range(Format("GetLevelUpLimitConfig {0} {1} Fail, Notfind dir type in config", EnumName(city), index));
-    return LastRow(row->StorefrontLvCfgs, [&](const auto& gate) { return gate.FloorIndex == index && gate.ControlLevel == level; });
+        throw std::out_of_range(
+            Format("GetLevelUpLimitConfig {0} {1} Fail, Notfind dir type in config", EnumName(city), index));
+    return LastRow(row->StorefrontLvCfgs,
+                   [&](const auto& gate) { return gate.FloorIndex == index && gate.ControlLevel == level; });
 }
 
 const SubbranchCfg_EnemyCfgs* SubbranchCfgs::GetEnemyStore(City city, int index) const {
@@ -40,7 +45,8 @@ const SubbranchCfg_EnemyCfgs* SubbranchCfgs::GetEnemyStore(City city, int index)
         return nullptr;
     if (index >= 0 && index < std::ssize(row->EnemyCfgs))
         return &row->EnemyCfgs[index];
-    LLog::e("", Format("GetEnemyStore city={0} index={1} config.EnemyCfgs.Length={2} 配置异常", EnumName(city), index, row->EnemyCfgs.size()));
+    LLog::e("", Format("GetEnemyStore city={0} index={1} config.EnemyCfgs.Length={2} 配置异常",
+                       EnumName(city), index, row->EnemyCfgs.size()));
     return nullptr;
 }
 

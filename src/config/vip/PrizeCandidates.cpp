@@ -10,8 +10,8 @@
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "core/text/Conversions.h"
-#include "engine/base/Format.h"
 #include "economy/goods/GoodsIDs.h"
+#include "engine/base/Format.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/hall/HallDecorationUserData.h"
@@ -75,7 +75,8 @@ bool IsHallMaterialWanted(const Prize& prize) {
 
     const bool isInSight = std::ranges::any_of(group, [&](const HallDecorateCfg* decoration) {
         const auto state = GameDataManager::HallDecorationUserData().CheckState(decoration->ID);
-        return IsDecorationBought(*decoration) || (state == HallDecStateEnum::NeedBuy && CostIn(*decoration, prize.GoodsID) > 0);
+        return IsDecorationBought(*decoration) ||
+               (state == HallDecStateEnum::NeedBuy && CostIn(*decoration, prize.GoodsID) > 0);
     });
     const auto need = UnboughtNeed(group, prize.GoodsID);
     return isInSight && need && *need > HeldInBag(prize.GoodsID) && !HasReachedDayLimit(prize);
@@ -130,7 +131,8 @@ int PracticePrizeCount(const ESportsMatchCfg_Practice& entry) {
 }
 
 void AddPracticePrizes(Prizes& candidates) {
-    const ESportsMatchCfg* tournament = GameDataManager::ESportsMatchCfgs().FindConfig(GameDataManager::ESportsMatchUserData().GetMaxMatchID());
+    const ESportsMatchCfg* tournament = GameDataManager::ESportsMatchCfgs().FindConfig(
+        GameDataManager::ESportsMatchUserData().GetMaxMatchID());
     if (!tournament)
         return;
 
@@ -138,7 +140,8 @@ void AddPracticePrizes(Prizes& candidates) {
     RandomSortList(entries);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& goodsID = entries[i]->MayGetGoods;
-        if (entries[i]->IsShow <= 0 || goodsID == GoodsIDs::kCoin || goodsID == GoodsIDs::kVIP || goodsID == GoodsIDs::kExp)
+        if (entries[i]->IsShow <= 0 || goodsID == GoodsIDs::kCoin || goodsID == GoodsIDs::kVIP ||
+            goodsID == GoodsIDs::kExp)
             continue;
         Prize& prize = candidates.emplace_back();
         prize.ID = Format("MatchesAwards{0}1", i);
@@ -151,10 +154,12 @@ void AddPracticePrizes(Prizes& candidates) {
 } // namespace
 
 bool HasReachedDayLimit(const VipGameLotteryCfg& prize) {
-    return prize.DayLimit != 0 && GameDataManager::VipGameLotteryGetItemUserData().GetAlreadyNum(prize.GoodsID) >= prize.DayLimit;
+    return prize.DayLimit != 0 &&
+           GameDataManager::VipGameLotteryGetItemUserData().GetAlreadyNum(prize.GoodsID) >= prize.DayLimit;
 }
 
-std::vector<VipGameLotteryCfg> ChoosePrizeCandidates(const VipGameLotteryCfgs& table, std::string_view gameID) {
+std::vector<VipGameLotteryCfg> ChoosePrizeCandidates(const VipGameLotteryCfgs& table,
+                                                     std::string_view gameID) {
     auto [candidates, vipRoomMaterials, specials] = SortOut(PrizesOfGame(table, gameID));
     AddVipRoomMaterials(candidates, std::move(vipRoomMaterials));
     AddSpecialPrize(candidates, std::move(specials));

@@ -9,7 +9,8 @@ namespace quorin {
 std::vector<const VipGameCfg*> VipGameCfgs::GetIsOnCfg() const {
     return Where([](const Row& game) {
         const bool needsDecoration = game.UnlockType == EnumName(ConditionTypeEnum::unlockHallDec);
-        return game.IsOn == 1 && (!needsDecoration || GameDataManager::HallDecorationUserData().HasDecoration(game.UnlockValue));
+        return game.IsOn == 1 && (!needsDecoration ||
+                                  GameDataManager::HallDecorationUserData().HasDecoration(game.UnlockValue));
     });
 }
 

@@ -35,7 +35,8 @@ std::int64_t PrizeCount(const VipGameLotteryCfg& prize) {
     if (prize.GoodsID == GoodsIDs::kCoin)
         return ScaledPrize(GameSetting::lotterygold, IncomeOf(AffectTypeEnum::placeAward));
     if (prize.GoodsID == GoodsIDs::kVIP)
-        return ScaledPrize(GameSetting::lotteryVIP, static_cast<float>(GoodsBagUtility::VIP().GetGoodsCount()) * kPercentOfMembers);
+        return ScaledPrize(GameSetting::lotteryVIP,
+                           static_cast<float>(GoodsBagUtility::VIP().GetGoodsCount()) * kPercentOfMembers);
     return prize.AwardNum < 0 ? 1 : prize.AwardNum;
 }
 
@@ -47,7 +48,8 @@ std::vector<VipGameLotteryCfg> FillWheel(const std::vector<VipGameLotteryCfg>& c
         for (const VipGameLotteryCfg& prize : candidates) {
             if (std::ssize(wheel) == slots)
                 return wheel;
-            if (!HasReachedDayLimit(prize) && (prize.MaxRepet <= 0 || ++timesByID[prize.ID] <= prize.MaxRepet))
+            if (!HasReachedDayLimit(prize) &&
+                (prize.MaxRepet <= 0 || ++timesByID[prize.ID] <= prize.MaxRepet))
                 wheel.push_back(prize);
         }
     }
@@ -71,7 +73,8 @@ std::vector<VipGameLotteryCfg> VipGameLotteryCfgs::Generate(std::string_view gam
     auto wheel = FillWheel(ChoosePrizeCandidates(*this, gameID), needTotal);
     RandomSortList(wheel);
     if (std::ssize(wheel) != needTotal)
-        LLog::e("包间游戏抽奖", Format("vip游戏奖池 奖励生成数量 不符合需要 needTotal={0}, result.count={1}", needTotal, wheel.size()));
+        LLog::e("包间游戏抽奖", Format("vip游戏奖池 奖励生成数量 不符合需要 needTotal={0}, result.count={1}",
+                                       needTotal, wheel.size()));
     return wheel;
 }
 

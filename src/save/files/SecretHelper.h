@@ -12,8 +12,6 @@ namespace quorin {
 /// saves and is no secret from anyone who has the game. Safe on any thread.
 namespace SecretHelper {
 
-using Crypto::CipherMode;
-
 /// The setting "save.key". Saves written with one key cannot be read with another.
 std::string dataKey();
 

@@ -11,8 +11,8 @@
 namespace quorin {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: pack --output FOLDER [--cache FOLDER] [--watch FOLDER]... [--allow-missing-art] CONTENT_FOLDER...";
+constexpr const char* kUsage = "Usage: pack --output FOLDER [--cache FOLDER] [--watch FOLDER]... "
+                               "[--allow-missing-art] CONTENT_FOLDER...";
 
 std::optional<PackOptions> ParseOptions(std::span<char*> words) {
     PackOptions options{.cache = RenderCache::GetDefaultFolder()};

@@ -17,7 +17,8 @@ int GuessLine(std::string_view json, std::string_view error) {
         return 1;
     const std::size_t start = error.find_last_of(" )", end) + 1;
     const std::size_t at = json.find('"' + std::string(error.substr(start, end - start)) + '"');
-    return at == std::string_view::npos ? 1 : 1 + static_cast<int>(std::ranges::count(json.substr(0, at), '\n'));
+    return at == std::string_view::npos ? 1
+                                        : 1 + static_cast<int>(std::ranges::count(json.substr(0, at), '\n'));
 }
 
 std::string EncodeTable(const std::string& table, const std::string& json, const SourcePlace& source) {
@@ -33,7 +34,9 @@ void AddTable(PackJob& job, const std::string& table, const std::string& json, c
         // Syntax first, because this parser says where the mistake is.
         JsonUtil::Parse(json);
         if (TableMessage::IsInSchema(table))
-            job.output.Add({.name = TableFiles::EncodedPath(table), .source = source, .body = EncodeTable(table, json, source)});
+            job.output.Add({.name = TableFiles::EncodedPath(table),
+                            .source = source,
+                            .body = EncodeTable(table, json, source)});
         job.output.Add({.kind = AssetKind::Data, .name = table, .source = source, .body = json});
     });
 }

@@ -25,7 +25,8 @@ namespace {
 template <class Table>
 void ExpectIds(TableFaults& faults, std::initializer_list<std::string_view> ids) {
     for (const std::string_view id : ids)
-        faults.Expect(App::Get<Table>().FindConfig(id), {TypeName<Table>()}, "the game needs a row \"{0}\"", id);
+        faults.Expect(App::Get<Table>().FindConfig(id), {TypeName<Table>()}, "the game needs a row \"{0}\"",
+                      id);
 }
 
 template <class Table>
@@ -51,9 +52,12 @@ void ExpectOneIdSpace(TableFaults& faults) {
 void CheckIds(TableFaults& faults) {
     // Goods are told apart by their id alone, and so are red dots.
     ExpectOneIdSpace<HallDecoratCfgs, StaffCfgs, PcGameCfgs, InBagItemCfgs>(faults);
-    ExpectOneIdSpace<CustomerCfgs, AchievementCfgs, StaffCfgs, ESportsMatchCfgs, LocalNotificationCfgs>(faults);
+    ExpectOneIdSpace<CustomerCfgs, AchievementCfgs, StaffCfgs, ESportsMatchCfgs, LocalNotificationCfgs>(
+        faults);
 
-    ExpectIds<InBagItemCfgs>(faults, {"goods_gold", "goods_vip", "goods_coin", "goods_exp", "goods_chip", "goods_mobadebris", "goods_reputation", "goods_diamond", "itemShopMgr3001"});
+    ExpectIds<InBagItemCfgs>(faults,
+                             {"goods_gold", "goods_vip", "goods_coin", "goods_exp", "goods_chip",
+                              "goods_mobadebris", "goods_reputation", "goods_diamond", "itemShopMgr3001"});
     ExpectIds<InBagItemCfgs>(faults, "item", 1001, 1005);
     ExpectIds<InBagItemCfgs>(faults, "item", 2001, 2004);
     ExpectIds<StaffCfgs>(faults, "staff_", 1001, 1007);
@@ -62,7 +66,8 @@ void CheckIds(TableFaults& faults) {
     ExpectIds<PcGameCfgs>(faults, {"pcgame_1001"});
     ExpectIds<HallOutsideCfgs>(faults, {"outside_dec_level_1"});
     ExpectIds<HallSkinCfg>(faults, {"Skin1001"});
-    ExpectIds<HallDecoratCfgs>(faults, {"VIPDec_Bar_1001", "VIPDec_Bar_1003", "VIPDec_Bar_1005", "VIPDec_Bar_1007"});
+    ExpectIds<HallDecoratCfgs>(faults,
+                               {"VIPDec_Bar_1001", "VIPDec_Bar_1003", "VIPDec_Bar_1005", "VIPDec_Bar_1007"});
     ExpectIds<LocalNotificationCfgs>(faults, "notify", 1001, 1005);
     ExpectIds<LocalNotificationCfgs>(faults, "notify", 1007, 1011);
     ExpectIds<TeamMemberCfgs>(faults, "esports_teamMember_", 1001, 1005);
@@ -70,7 +75,8 @@ void CheckIds(TableFaults& faults) {
     ExpectIds<VipGameCfgs>(faults, "Game", 1001, 1005);
     ExpectIds<ShopManagerCfgs>(faults, {"shopMgr3001"});
     ExpectIds<PKDebrisPoolCfgs>(faults, {"PKDebrisPool6001"});
-    faults.Expect(!App::Get<PKDebrisPoolCfgs>().GetPoolList("SHPool").empty(), {"PKDebrisPoolCfgs"}, "the game needs a pool \"SHPool\"");
+    faults.Expect(!App::Get<PKDebrisPoolCfgs>().GetPoolList("SHPool").empty(), {"PKDebrisPoolCfgs"},
+                  "the game needs a pool \"SHPool\"");
 }
 
 } // namespace quorin

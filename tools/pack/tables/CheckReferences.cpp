@@ -59,10 +59,13 @@ std::vector<Reference> MakeReferences() {
         {named(".*NameID|.*DescriptionID|.*LanIDs?|.*LanguageID|.*TextID|.*ChatIDs.*|.*Description|"
                "DescriptionCurrent|DetailedDes|ExitTalk.|TagIDs|Topic|Title|Content1?|PopName|ButtonLanguage|"
                "Name|Des|GameStartIntroID|.*Text|.*Button|Button.Name|MOBATextBorad.*|.*InLadderGame|"
-               "CafeNames|TargetsBarName|UnlockHint|ItemName|Introduce"), "text", IsText},
-        {named("ItemIcon|Icon|IconName|.*ResName|PosterName|Illustrac?tion.*Name|GameStartTitleWordsPic"), "sprite", IsAsset<AssetKind::Sprite>, true},
+               "CafeNames|TargetsBarName|UnlockHint|ItemName|Introduce"),
+         "text", IsText},
+        {named("ItemIcon|Icon|IconName|.*ResName|PosterName|Illustrac?tion.*Name|GameStartTitleWordsPic"),
+         "sprite", IsAsset<AssetKind::Sprite>, true},
         {named(".*Prefab|PrefabName"), "template", IsAsset<AssetKind::Template>, true},
-        {named(".*GoodsID.?|Goodsid|MayGetGoods|NeedConsumeID.|DebrisID|AwardType.?|DefaultShopManager"), "bag item", IsRowOf<InBagItemCfgs>},
+        {named(".*GoodsID.?|Goodsid|MayGetGoods|NeedConsumeID.|DebrisID|AwardType.?|DefaultShopManager"),
+         "bag item", IsRowOf<InBagItemCfgs>},
         {named("LikeGameIDs|DefaultGameIDs"), "PC game", IsRowOf<PcGameCfgs>},
         {named("DefaultDecorationsIDs|HallDecFind"), "decoration", IsRowOf<HallDecoratCfgs>},
         {named("DefaultESportsAreaIDs|NextStateID"), "area state", IsRowOf<ESportsAreaCfgs>},
@@ -73,7 +76,8 @@ std::vector<Reference> MakeReferences() {
         {named("EnemyIds"), "rival manager", IsRowOf<EnemyShopMgrCfgs>},
         {std::regex(R"(EnemyCfgs\.PKID|.*\.PkDebrisEnemyID)"), "duel", IsRowOf<BranchPKCfgs>},
         {std::regex(R"(Affects\.Type)"), "effect", IsNameOf<AffectTypeEnum>},
-        {named("Type|.*ConditionType.?|CondType.?|LevelUpType|UpConditions|LevelUpcondition"), "condition", IsNameOf<ConditionTypeEnum>},
+        {named("Type|.*ConditionType.?|CondType.?|LevelUpType|UpConditions|LevelUpcondition"), "condition",
+         IsNameOf<ConditionTypeEnum>},
         {named("ActionType"), "action", IsNameOf<ActionConditionTypeEnum>},
         {named("DecType|HallDecTagEnumsOrder"), "slot", IsNameOf<HallDecorateTypeEnum>},
         {named("AreaType|TargetAreaType"), "area", IsNameOf<ESportsAreaTypeEnum>},
@@ -84,7 +88,8 @@ std::vector<Reference> MakeReferences() {
 
 class ReferenceCheck {
 public:
-    ReferenceCheck(TableFaults& faults, bool allowMissingArt) : m_Faults(faults), m_AllowMissingArt(allowMissingArt) {}
+    ReferenceCheck(TableFaults& faults, bool allowMissingArt)
+        : m_Faults(faults), m_AllowMissingArt(allowMissingArt) {}
 
     void CheckTable(const std::filesystem::path& file) {
         const std::string table = file.stem();
@@ -111,13 +116,16 @@ private:
     void CheckCell(TableFaults::Row place, const std::string& column, const std::string& name) {
         const Reference* reference = ReferenceOf(column);
         if (reference && !(reference->isArt && m_AllowMissingArt))
-            m_Faults.Expect(reference->exists(name), place, "there is no {0} named \"{1}\"", reference->what, name);
+            m_Faults.Expect(reference->exists(name), place, "there is no {0} named \"{1}\"", reference->what,
+                            name);
     }
 
     const Reference* ReferenceOf(const std::string& column) {
         const auto [known, isNew] = m_ByColumn.try_emplace(column);
         if (isNew) {
-            const auto matches = [&](const Reference& each) { return std::regex_match(column, each.columns); };
+            const auto matches = [&](const Reference& each) {
+                return std::regex_match(column, each.columns);
+            };
             known->second = FirstRow(m_References, matches);
         }
         return known->second;

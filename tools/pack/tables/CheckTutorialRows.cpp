@@ -25,7 +25,9 @@ struct StepNeeds {
 };
 
 constexpr StepNeeds kStepNeeds[] = {
-    {1003, 3, 1}, {1004, 2, 1}, {1005, 1}, {1006, 1, 1}, {1007, 1, 0, 1}, {1008, 1}, {1009, 1}, {1010, 1}, {1012, 1, 1}, {1013, 1}, {1014, 1}, {1302, 1, 2}, {1305, 2, 2}, {1311, 1, 2}, {1401, 2, 1}, {1912, 1, 1},
+    {1003, 3, 1}, {1004, 2, 1}, {1005, 1},    {1006, 1, 1}, {1007, 1, 0, 1}, {1008, 1},
+    {1009, 1},    {1010, 1},    {1012, 1, 1}, {1013, 1},    {1014, 1},       {1302, 1, 2},
+    {1305, 2, 2}, {1311, 1, 2}, {1401, 2, 1}, {1912, 1, 1},
 };
 
 const FreshGuideCfg* FindStep(int number) {
@@ -36,7 +38,11 @@ bool CheckStepShapes(TableFaults& faults) {
     bool areSound = true;
     for (const StepNeeds& needs : kStepNeeds) {
         const FreshGuideCfg* step = FindStep(needs.number);
-        areSound &= faults.Expect(step && step->LanWhiteTextID.size() >= needs.hints && step->Values.size() >= needs.values && step->LanIDs.size() >= needs.lines, {"FreshGuideCfgs"}, "cguide_{0} needs {1} hints, {2} values and {3} lines", needs.number, needs.hints, needs.values, needs.lines);
+        areSound &=
+            faults.Expect(step && step->LanWhiteTextID.size() >= needs.hints &&
+                              step->Values.size() >= needs.values && step->LanIDs.size() >= needs.lines,
+                          {"FreshGuideCfgs"}, "cguide_{0} needs {1} hints, {2} values and {3} lines",
+                          needs.number, needs.hints, needs.values, needs.lines);
     }
     return areSound;
 }
@@ -45,8 +51,11 @@ bool CheckStepShapes(TableFaults& faults) {
 const HallDecorateCfg* CheckTutorialPurchase(TableFaults& faults, int number, std::string_view currency) {
     const FreshGuideCfg& step = *FindStep(number);
     const HallDecorateCfg* bought = GameDataManager::HallDecoratCfgs().FindConfig(step.Values.front());
-    const bool isSimple = bought && bought->DeliverSecond <= 0 && bought->Unlocks.empty() && NeededMembers(bought->Finds) == 0 && bought->BuyConsumes.size() == 1 && bought->BuyConsumes.front().GoodsID == currency;
-    faults.Expect(isSimple, {"FreshGuideCfgs", step.ID}, "it must name a decoration without delivery or conditions that costs only {0}", currency);
+    const bool isSimple = bought && bought->DeliverSecond <= 0 && bought->Unlocks.empty() &&
+                          NeededMembers(bought->Finds) == 0 && bought->BuyConsumes.size() == 1 &&
+                          bought->BuyConsumes.front().GoodsID == currency;
+    faults.Expect(isSimple, {"FreshGuideCfgs", step.ID},
+                  "it must name a decoration without delivery or conditions that costs only {0}", currency);
     return isSimple ? bought : nullptr;
 }
 
@@ -63,38 +72,53 @@ void CheckFirstPurchases(TableFaults& faults) {
             members += award.GoodsID == "goods_vip" ? award.GoodsCount : 0;
     }
     faults.Expect(coins >= 0, {"GameSettings"}, "DefaultCoins must pay for the first desk and PC");
-    faults.Expect(members <= kMostMembersInFirstTutorial, {"GameSettings"}, "the first tutorial must end with at most {0} members", kMostMembersInFirstTutorial);
+    faults.Expect(members <= kMostMembersInFirstTutorial, {"GameSettings"},
+                  "the first tutorial must end with at most {0} members", kMostMembersInFirstTutorial);
 }
 
 void CheckFirstVisit(TableFaults& faults) {
     const GameSetting& setting = GameDataManager::GameSetting();
-    const auto isOwned = [&](const std::string& game) { return std::ranges::count(setting.DefaultGameIDs, game) > 0; };
+    const auto isOwned = [&](const std::string& game) {
+        return std::ranges::count(setting.DefaultGameIDs, game) > 0;
+    };
     const CustomerCfg* guest = GameDataManager::CustomerCfgs().FindConfig(FindStep(1006)->Values.front());
-    faults.Expect(guest && std::ranges::all_of(guest->LikeGameIDs, isOwned), {"FreshGuideCfgs", "cguide_1006"}, "it must name a customer who likes only default games");
+    faults.Expect(guest && std::ranges::all_of(guest->LikeGameIDs, isOwned),
+                  {"FreshGuideCfgs", "cguide_1006"}, "it must name a customer who likes only default games");
 
     const int flyers = ToInt(FindStep(1012)->Values.front());
-    faults.Expect(flyers <= std::min(kMostTutorialFlyers, setting.ACusTotalLimit), {"FreshGuideCfgs", "cguide_1012"}, "so many customers do not fit the queue");
+    faults.Expect(flyers <= std::min(kMostTutorialFlyers, setting.ACusTotalLimit),
+                  {"FreshGuideCfgs", "cguide_1012"}, "so many customers do not fit the queue");
 
     const TableFaults::Row row{"GameSettings"};
     const auto& wear = setting.PcDamagedNeedUseTimesRange;
-    faults.Expect(setting.OutsideCustomInterestingProb > 0 && setting.OutSideFlyerRecoverMax >= 4, row, "the first flyers must be able to succeed");
+    faults.Expect(setting.OutsideCustomInterestingProb > 0 && setting.OutSideFlyerRecoverMax >= 4, row,
+                  "the first flyers must be able to succeed");
     faults.Expect(setting.GameAccelRecoverMax >= 10, row, "GameAccelRecoverMax must outlast the first hold");
-    faults.Expect(wear.size() == 2 && ToInt(wear[0]) > 1 && ToInt(wear[1]) > ToInt(wear[0]), row, "the first PC must not break at once");
+    faults.Expect(wear.size() == 2 && ToInt(wear[0]) > 1 && ToInt(wear[1]) > ToInt(wear[0]), row,
+                  "the first PC must not break at once");
 }
 
 void CheckFeatureTutorials(TableFaults& faults) {
     const GameSetting& setting = GameDataManager::GameSetting();
-    faults.Expect(setting.UnlockExtraCoinNeedVIP <= GameSetting::StartGuideExtraCoinsNeedVIP, {"GameSettings"}, "extra coins must unlock before their tutorial");
+    faults.Expect(setting.UnlockExtraCoinNeedVIP <= GameSetting::StartGuideExtraCoinsNeedVIP,
+                  {"GameSettings"}, "extra coins must unlock before their tutorial");
 
     const HallOutsideCfg* front = GameDataManager::HallOutsideCfgs().GetLevel(1);
-    faults.Expect(front && setting.OutsideLevelUpNeedVIP < front->NeedVIP, {"GameSettings"}, "the storefront must unlock before its tutorial");
+    faults.Expect(front && setting.OutsideLevelUpNeedVIP < front->NeedVIP, {"GameSettings"},
+                  "the storefront must unlock before its tutorial");
 
     const PcComponentCfg* cpu = GameDataManager::PcComponentCfgs().Find(PCComponentTypeEnum::CPU, 2);
-    const auto isCovered = [](const CfgAwards& cost) { return cost.GoodsID == "goods_chip" && cost.GoodsCount <= kTutorialChips; };
-    faults.Expect(cpu && cpu->LevelUpNeedCoins == 0 && std::ranges::all_of(cpu->LevelUpConsume, isCovered), {"PcComponentCfgs"}, "the second processor may cost {0} chips and nothing else", kTutorialChips);
+    const auto isCovered = [](const CfgAwards& cost) {
+        return cost.GoodsID == "goods_chip" && cost.GoodsCount <= kTutorialChips;
+    };
+    faults.Expect(cpu && cpu->LevelUpNeedCoins == 0 && std::ranges::all_of(cpu->LevelUpConsume, isCovered),
+                  {"PcComponentCfgs"}, "the second processor may cost {0} chips and nothing else",
+                  kTutorialChips);
 
     if (const HallDecorateCfg* bought = CheckTutorialPurchase(faults, 1912, "goods_coin"))
-        faults.Expect(bought->BuyConsumes.front().GoodsCount <= kTutorialVipCoins, {"VipRoomDecCfgs", bought->ID}, "the tutorial gives only {0} VIP coins", kTutorialVipCoins);
+        faults.Expect(bought->BuyConsumes.front().GoodsCount <= kTutorialVipCoins,
+                      {"VipRoomDecCfgs", bought->ID}, "the tutorial gives only {0} VIP coins",
+                      kTutorialVipCoins);
 }
 
 } // namespace

@@ -23,26 +23,32 @@ constexpr std::size_t kMostDuelRounds = 5;
 void CheckAreasAndTeam(TableFaults& faults) {
     for (const ESportsAreaCfg& state : GameDataManager::ESportsAreaCfgs().DesList()) {
         const TableFaults::Row row{"ESportsAreaCfgs", state.ID};
-        faults.Expect(CountsUpFrom(1, state.Intensifys, &ESportsAreaCfg_Intensifys::Level), row, "levels must count up from 1");
+        faults.Expect(CountsUpFrom(1, state.Intensifys, &ESportsAreaCfg_Intensifys::Level), row,
+                      "levels must count up from 1");
         for (const ESportsAreaCfg_Intensifys& level : state.Intensifys) {
             faults.Expect(level.ID == state.ID, row, "a level must carry the id of its state");
             faults.Expect(ToInt(level.TrainTime) >= 1, row, "TrainTime must be at least 1");
         }
     }
     for (const TeamMemberCfg& member : GameDataManager::TeamMemberCfgs().DesList())
-        faults.Expect(CountsUpFrom(1, member.Lvs, [](const auto& level) { return ToInt(level.Level); }), {"TeamMemberCfgs", member.ID}, "levels must count up from 1");
+        faults.Expect(CountsUpFrom(1, member.Lvs, [](const auto& level) { return ToInt(level.Level); }),
+                      {"TeamMemberCfgs", member.ID}, "levels must count up from 1");
 }
 
 void CheckTournaments(TableFaults& faults) {
     auto tournaments = GameDataManager::ESportsMatchCfgs().GetListCopy();
     std::ranges::sort(tournaments, {}, &ESportsMatchCfg::ID);
-    faults.Expect(std::ranges::is_sorted(tournaments, {}, &ESportsMatchCfg::SuggestCombat), {"ESportsMatchCfgs"}, "ids must sort in order of difficulty");
+    faults.Expect(std::ranges::is_sorted(tournaments, {}, &ESportsMatchCfg::SuggestCombat),
+                  {"ESportsMatchCfgs"}, "ids must sort in order of difficulty");
 
     for (const ESportsMatchCfg* tournament : tournaments) {
         const TableFaults::Row row{"ESportsMatchCfgs", tournament->ID};
         faults.Expect(tournament->MatchesCount() >= 3, row, "a tournament has three stages or more");
-        faults.Expect(CountsUpFrom(1, tournament->Matches, [](const auto& match) { return ToInt(match.MatchTimes); }), row, "stages must count up from 1");
-        faults.Expect(!tournament->HardwareGetPracticeAwards().empty(), row, "it needs a shown practice award that carries its id");
+        faults.Expect(
+            CountsUpFrom(1, tournament->Matches, [](const auto& match) { return ToInt(match.MatchTimes); }),
+            row, "stages must count up from 1");
+        faults.Expect(!tournament->HardwareGetPracticeAwards().empty(), row,
+                      "it needs a shown practice award that carries its id");
         for (const ESportsMatchCfg_Matches& match : tournament->Matches) {
             faults.Expect(match.ID == tournament->ID, row, "a stage must carry the id of its tournament");
             faults.Expect(ToFloat(match.DegreeParams1) >= 1, row, "DegreeParams1 is a divisor");
@@ -52,7 +58,10 @@ void CheckTournaments(TableFaults& faults) {
 
 void CheckLadder(TableFaults& faults) {
     const NewMOBAGameSetting& setting = GameDataManager::MOBAGameSetting();
-    faults.Expect(setting.QTEBaronParams.size() == 2 && setting.QTETurretParams.size() == 11 && setting.QTEGrassParams.size() == 4 && setting.QTEUltParams.size() == 2 && setting.TopMovePararms.size() == 6, {"NewMOBAGameSettings"}, "a parameter list has the wrong length");
+    faults.Expect(setting.QTEBaronParams.size() == 2 && setting.QTETurretParams.size() == 11 &&
+                      setting.QTEGrassParams.size() == 4 && setting.QTEUltParams.size() == 2 &&
+                      setting.TopMovePararms.size() == 6,
+                  {"NewMOBAGameSettings"}, "a parameter list has the wrong length");
     for (const NewMOBALadderEnemyCfg& bracket : GameDataManager::NewMOBALadderEnemyCfgs().DesList()) {
         const TableFaults::Row row{"NewMOBALadderEnemyCfgs", bracket.ID};
         faults.Expect(bracket.Ranking.size() == 2, row, "Ranking needs the first and the last rank");
@@ -63,37 +72,49 @@ void CheckLadder(TableFaults& faults) {
 /// One such prize fills any number of slots, whatever the player owns or has won today.
 bool IsEndlessPrize(const std::string& id) {
     const VipGameLotteryCfg* prize = GameDataManager::VipGameLotteryCfgs().FindConfig(id);
-    return prize && prize->MaxRepet <= 0 && prize->DayLimit == 0 && prize->Priority >= 0 && prize->UnlockCondition.empty() && prize->UnlockValue.empty();
+    return prize && prize->MaxRepet <= 0 && prize->DayLimit == 0 && prize->Priority >= 0 &&
+           prize->UnlockCondition.empty() && prize->UnlockValue.empty();
 }
 
 void CheckArcade(TableFaults& faults) {
     for (const VipGameCfg& game : GameDataManager::VipGameCfgs().DesList()) {
         const TableFaults::Row row{"VipGameCfgs", game.ID};
-        faults.Expect(game.UnlockType == "unlockHallDec" && GameDataManager::HallDecoratCfgs().FindConfig(game.UnlockValue), row, "a decoration must unlock the game");
-        faults.Expect(std::ranges::any_of(game.LotteryIDs, IsEndlessPrize), row, "its prizes cannot always fill the wheel");
+        faults.Expect(game.UnlockType == "unlockHallDec" &&
+                          GameDataManager::HallDecoratCfgs().FindConfig(game.UnlockValue),
+                      row, "a decoration must unlock the game");
+        faults.Expect(std::ranges::any_of(game.LotteryIDs, IsEndlessPrize), row,
+                      "its prizes cannot always fill the wheel");
         for (const VipGameScoreRank& rank : game.ScoreRank) {
-            for (const auto* block : {&rank.ScoreBlock1, &rank.ScoreBlock2, &rank.ScoreBlock3, &rank.ScoreBlock4, &rank.ScoreBlock5})
+            for (const auto* block : {&rank.ScoreBlock1, &rank.ScoreBlock2, &rank.ScoreBlock3,
+                                      &rank.ScoreBlock4, &rank.ScoreBlock5})
                 faults.Expect(block->size() == 2, row, "a ScoreBlock has two values");
         }
     }
 }
 
 void CheckChainStores(TableFaults& faults) {
-    faults.Expect(GameDataManager::SubbranchSettingsCfgs().Setting().PowerRecoverTime >= 1, {"SubbranchSettingsCfgs"}, "PowerRecoverTime must be at least 1");
+    faults.Expect(GameDataManager::SubbranchSettingsCfgs().Setting().PowerRecoverTime >= 1,
+                  {"SubbranchSettingsCfgs"}, "PowerRecoverTime must be at least 1");
 
     const auto& cities = GameDataManager::SubbranchCfgs().DesList();
-    faults.Expect(CountsUpFrom(0, cities, &SubbranchCfg::OrderInMap), {"SubbranchCfgs"}, "OrderInMap must count up from 0");
+    faults.Expect(CountsUpFrom(0, cities, &SubbranchCfg::OrderInMap), {"SubbranchCfgs"},
+                  "OrderInMap must count up from 0");
     for (const SubbranchCfg& city : cities) {
         const TableFaults::Row row{"SubbranchCfgs", city.ID};
-        faults.Expect(CountsUpFrom(0, city.FlagshipCfgs, &SubbranchCfg_FlagshipCfgs::FloorIndex), row, "floors must count up from 0");
-        faults.Expect(!city.PkDebrisCfgs.empty() && city.PkDebrisCfgs.front().ResetCD >= 1, row, "a city needs a shard store whose tries come back");
+        faults.Expect(CountsUpFrom(0, city.FlagshipCfgs, &SubbranchCfg_FlagshipCfgs::FloorIndex), row,
+                      "floors must count up from 0");
+        faults.Expect(!city.PkDebrisCfgs.empty() && city.PkDebrisCfgs.front().ResetCD >= 1, row,
+                      "a city needs a shard store whose tries come back");
     }
     for (const BranchPKCfg& duel : GameDataManager::BranchPKCfgs().DesList()) {
         const std::size_t rounds = duel.RoundsType.size();
-        faults.Expect(rounds >= 1 && rounds <= std::min(kMostDuelRounds, duel.EnemyIds.size()), {"BranchPKCfgs", duel.ID}, "a duel has one to five rounds, each with a rival");
+        faults.Expect(rounds >= 1 && rounds <= std::min(kMostDuelRounds, duel.EnemyIds.size()),
+                      {"BranchPKCfgs", duel.ID}, "a duel has one to five rounds, each with a rival");
     }
     for (const ShopManagerCfg& manager : GameDataManager::ShopManagerCfgs().DesList())
-        faults.Expect(CountsUpFrom(1, manager.Lv, &ShopManagerCfg_Lv::Level) && std::ranges::is_sorted(manager.Lv, {}, &ShopManagerCfg_Lv::Level), {"ShopManagerCfgs", manager.ID}, "levels must stand in order from 1");
+        faults.Expect(CountsUpFrom(1, manager.Lv, &ShopManagerCfg_Lv::Level) &&
+                          std::ranges::is_sorted(manager.Lv, {}, &ShopManagerCfg_Lv::Level),
+                      {"ShopManagerCfgs", manager.ID}, "levels must stand in order from 1");
 }
 
 } // namespace

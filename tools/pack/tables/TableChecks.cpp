@@ -1,7 +1,7 @@
+#include "pack/tables/TableChecks.h"
 #include "config/rules/CfgCondition.h"
 #include "config/rules/RuleEnums.h"
 #include "core/text/Conversions.h"
-#include "pack/tables/TableChecks.h"
 #include "save/GameDataManager.h"
 
 #include <algorithm>
@@ -40,7 +40,10 @@ int NeededMembers(const std::vector<CfgCondition>& conditions) {
 
 bool IsWingCondition(std::string_view type) {
     using enum ConditionTypeEnum;
-    constexpr std::array kHallConditions{needVIP, needVIPRange, needCoins, needOpenday, unlockHallDec, unlockGame, needConsumeItem, usingHallDec, doneExpatriates, outsideDecLevel, needScoreRange, needDecUnlock, needFindHallDec};
+    constexpr std::array kHallConditions{needVIP,         needVIPRange,    needCoins,       needOpenday,
+                                         unlockHallDec,   unlockGame,      needConsumeItem, usingHallDec,
+                                         doneExpatriates, outsideDecLevel, needScoreRange,  needDecUnlock,
+                                         needFindHallDec};
     const auto parsed = ParseEnum<ConditionTypeEnum>(type);
     return parsed && std::ranges::find(kHallConditions, *parsed) == kHallConditions.end();
 }

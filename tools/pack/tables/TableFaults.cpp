@@ -1,5 +1,5 @@
-#include "pack/PackFiles.h"
 #include "pack/tables/TableFaults.h"
+#include "pack/PackFiles.h"
 
 #include <algorithm>
 

@@ -18,7 +18,8 @@ public:
         std::string_view id = {};
     };
 
-    TableFaults(std::filesystem::path folder, Faults& faults) : m_Folder(std::move(folder)), m_Faults(faults) {}
+    TableFaults(std::filesystem::path folder, Faults& faults)
+        : m_Folder(std::move(folder)), m_Faults(faults) {}
 
     const std::filesystem::path& GetFolder() const { return m_Folder; }
 
