@@ -47,6 +47,9 @@ void ContentCheck::CheckAnimation(const Value& asset, const std::function<void()
 }
 
 void ContentCheck::CheckAnimators(const Node& root, const SourcePlace& place) {
+    // A faulty graph has been reported already, and would fail again in every template that plays it.
+    if (!m_Faults.IsEmpty())
+        return;
     for (const Ref<Animator>& animator : root.GetAllInChildren<Animator>(Search::All))
         for (const std::string& target : animator->ListMissingTargets())
             m_Faults.Report(place, Format("the animator of {} finds nothing to animate for {}",
