@@ -2,6 +2,8 @@
 
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
+#include "core/tools/Tools.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/draw/Canvas.h"
@@ -48,6 +50,19 @@ void SetSprite(const Ref<Image>& image, std::string_view name) {
 
 void SetAlpha255(Drawable& drawable, int alpha) {
     drawable.SetAlpha(static_cast<float>(std::clamp(alpha, 0, kFullChannel)) / kFullChannel);
+}
+
+void SetColor255(Drawable& drawable, int r, int g, int b, int a) {
+    drawable.SetColor(Tools::GetColor255(r, g, b, a));
+}
+
+void SetColorHex(Drawable& drawable, std::string_view html) {
+    drawable.SetColor(Tools::GetColorHex(html));
+}
+
+void PlayLastFrame(const Ref<Animator>& animator) {
+    if (animator)
+        animator->Play(animator->GetStateName(), Animator::kAnyLayer, 1);
 }
 
 Color SetRandomColor(Image& image) {

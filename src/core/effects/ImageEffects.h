@@ -7,6 +7,7 @@
 
 namespace quorin {
 
+class Animator;
 class Drawable;
 class Image;
 class Node;
@@ -17,6 +18,12 @@ void SetSprite(const Ref<Image>& image, std::string_view name);
 
 /// From 0 to 255; what lies outside is clamped.
 void SetAlpha255(Drawable& drawable, int alpha);
+void SetColor255(Drawable& drawable, int r, int g, int b, int a = 255);
+/// A text like "#ff8a00". One that cannot be read makes the drawable clear.
+void SetColorHex(Drawable& drawable, std::string_view html);
+
+/// Jumps to the end of the state that is playing.
+void PlayLastFrame(const Ref<Animator>& animator);
 
 /// Gives the image a random light colour, and returns it.
 Color SetRandomColor(Image& image);
