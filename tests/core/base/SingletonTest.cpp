@@ -1,5 +1,5 @@
-#include "core/base/MonoSingleton.h"
 #include "core/base/Singleton.h"
+#include "core/base/MonoSingleton.h"
 #include "support/AppTest.h"
 
 #include <future>

@@ -7,6 +7,7 @@
 #include "engine/draw/SortingGroup.h"
 #include "engine/input/Input.h"
 #include "support/AppTest.h"
+#include "support/Bundles.h"
 
 namespace quorin {
 namespace {
@@ -18,6 +19,9 @@ struct BusySwipe : SceneSwipe {
 class InputManagerTest : public AppTest, public Object {
 protected:
     using Kind = InputEvent::Kind;
+
+    // Every press plays the click sound.
+    InputManagerTest() { LoadAllBundles(); }
 
     /// Over the world's origin.
     SpriteButton& AddButton(char mark, float z = 0) {

@@ -1,5 +1,5 @@
-#include "core/log/DullChecker.h"
 #include "core/log/LLog.h"
+#include "core/log/DullChecker.h"
 #include "core/log/LLogThreadingHelper.h"
 #include "core/log/Log.h"
 #include "support/AppTest.h"
@@ -11,7 +11,8 @@ using LLogTest = AppTest;
 
 TEST_F(LLogTest, AMessageBecomesOneColouredLineWithItsBracesIntact) {
     LLog::w("Save", "{broken}\nrecord");
-    EXPECT_EQ(m_Log->Lines().back().text, "<Color=#9F4D00>[Save] {broken}</Color><Color=#9F4D00>record</Color>");
+    EXPECT_EQ(m_Log->Lines().back().text,
+              "<Color=#9F4D00>[Save] {broken}</Color><Color=#9F4D00>record</Color>");
 }
 
 TEST_F(LLogTest, FatalThrowsOnlyWhileLoggingIsOn) {

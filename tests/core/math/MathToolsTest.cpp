@@ -1,7 +1,7 @@
+#include "core/math/MathTools.h"
 #include "core/enums/ESportsEnums.h"
 #include "core/enums/HallDecExtends.h"
 #include "core/math/LogicRect.h"
-#include "core/math/MathTools.h"
 #include "support/AppTest.h"
 
 #include <set>
@@ -91,7 +91,8 @@ TEST_F(MathToolsTest, GoodsArithmeticCannotOverflow) {
 
 TEST_F(MathToolsTest, SortingLeavesEqualKeysInItsOwnFixedOrder) {
     std::vector<Prize> prizes{{"a", 2}, {"b", 2}, {"c", 1}, {"d", 3}};
-    EXPECT_EQ(Select(OrderBy(prizes, &Prize::weight), &Prize::key), (std::vector<std::string>{"c", "b", "a", "d"}));
+    EXPECT_EQ(Select(OrderBy(prizes, &Prize::weight), &Prize::key),
+              (std::vector<std::string>{"c", "b", "a", "d"}));
 }
 
 TEST_F(MathToolsTest, FindsPlacesInLists) {

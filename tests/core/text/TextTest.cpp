@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "core/dates/DateTimeExtension.h"
 #include "core/effects/TextEffects.h"
 #include "core/text/BigNumTool.h"
@@ -5,7 +6,6 @@
 #include "core/text/Durations.h"
 #include "core/text/RichText.h"
 #include "core/text/Strings.h"
-#include "engine/text/Text.h"
 #include "support/AppTest.h"
 
 namespace quorin {
@@ -18,14 +18,29 @@ using CoreTextTest = AppTest;
 
 TEST_F(CoreTextTest, ReadsNumbersOrGivesTheDefault) {
     constexpr int kDefault = -99;
-    for (const auto& [text, value] : Cases<const char*, int>{
-             {"12.9", 12}, {"-3.7", -3}, {"7.", 7}, {" +42 ", 42}, {".5", kDefault}, {"1.2.3", kDefault},
-             {"", kDefault}, {"1e3", kDefault}, {"+-1", kDefault}, {"3000000000", kDefault}})
+    for (const auto& [text, value] : Cases<const char*, int>{{"12.9", 12},
+                                                             {"-3.7", -3},
+                                                             {"7.", 7},
+                                                             {" +42 ", 42},
+                                                             {".5", kDefault},
+                                                             {"1.2.3", kDefault},
+                                                             {"", kDefault},
+                                                             {"1e3", kDefault},
+                                                             {"+-1", kDefault},
+                                                             {"3000000000", kDefault}})
         EXPECT_EQ(ToInt(text, kDefault), value) << text;
 
-    for (const auto& [text, value] : Cases<const char*, float>{
-             {"0.25", 0.25f}, {"-.5", -0.5f}, {"1,234.5", 1234.5f}, {"2e-1", 0.2f}, {"(5)", -5}, {"5-", -5},
-             {"", kDefault}, {"nan", kDefault}, {"--1", kDefault}, {"1.5x", kDefault}, {"1e99", kDefault}})
+    for (const auto& [text, value] : Cases<const char*, float>{{"0.25", 0.25f},
+                                                               {"-.5", -0.5f},
+                                                               {"1,234.5", 1234.5f},
+                                                               {"2e-1", 0.2f},
+                                                               {"(5)", -5},
+                                                               {"5-", -5},
+                                                               {"", kDefault},
+                                                               {"nan", kDefault},
+                                                               {"--1", kDefault},
+                                                               {"1.5x", kDefault},
+                                                               {"1e99", kDefault}})
         EXPECT_EQ(ToFloat(text, kDefault), value) << text;
 
     EXPECT_EQ(ToLong("9223372036854775807"), INT64_MAX);
@@ -33,9 +48,15 @@ TEST_F(CoreTextTest, ReadsNumbersOrGivesTheDefault) {
 }
 
 TEST_F(CoreTextTest, AbbreviatesWithoutRounding) {
-    for (const auto& [count, text] : Cases<std::int64_t, const char*>{
-             {0, "0"}, {-5, "0"}, {999, "999"}, {1000, "1.0K"}, {1999, "1.9K"}, {999999, "999.9K"},
-             {1000000, "1.0M"}, {INT32_MAX, "2.1B"}, {INT64_MAX, "9.2Aa"}})
+    for (const auto& [count, text] : Cases<std::int64_t, const char*>{{0, "0"},
+                                                                      {-5, "0"},
+                                                                      {999, "999"},
+                                                                      {1000, "1.0K"},
+                                                                      {1999, "1.9K"},
+                                                                      {999999, "999.9K"},
+                                                                      {1000000, "1.0M"},
+                                                                      {INT32_MAX, "2.1B"},
+                                                                      {INT64_MAX, "9.2Aa"}})
         EXPECT_EQ(ToBigNumStr(count), text);
     EXPECT_EQ(ToBigNumStr(std::string(33, '7')), "777.7Ae");
     EXPECT_EQ(ToBigNumStr(std::string(34, '7')), "");
@@ -44,8 +65,12 @@ TEST_F(CoreTextTest, AbbreviatesWithoutRounding) {
 TEST_F(CoreTextTest, WritesDurations) {
     for (const auto& [seconds, text] : Cases<int, const char*>{{0, "00:00"}, {75, "01:15"}, {6000, "100:00"}})
         EXPECT_EQ(ToMinSecond(seconds), text);
-    for (const auto& [seconds, text] : Cases<int, const char*>{
-             {90061, "1天1时"}, {86400, "1天0时"}, {3700, "1时1分"}, {60, "1分0秒"}, {59, "59秒"}, {-75, "-75秒"}})
+    for (const auto& [seconds, text] : Cases<int, const char*>{{90061, "1天1时"},
+                                                               {86400, "1天0时"},
+                                                               {3700, "1时1分"},
+                                                               {60, "1分0秒"},
+                                                               {59, "59秒"},
+                                                               {-75, "-75秒"}})
         EXPECT_EQ(ToDayHourMin(seconds), text);
 }
 

@@ -91,7 +91,8 @@ TEST_F(DelayedCallsTest, AnUpdateActionAddedInAPassRunsFromTheNext) {
     auto& actions = DelayCallAction::Instance();
     actions.AddUpdateAction("first", {this, [&](float) {
                                           actions.RemoveUpdateAction("first");
-                                          actions.AddUpdateAction("second", {this, [&](float) { m_Trail += 's'; }});
+                                          actions.AddUpdateAction("second",
+                                                                  {this, [&](float) { m_Trail += 's'; }});
                                       }});
     RunFrames(3);
     EXPECT_EQ(m_Trail, "ss");

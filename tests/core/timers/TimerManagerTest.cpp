@@ -1,5 +1,5 @@
-#include "core/timers/CountdownValueBufferTool.h"
 #include "core/timers/TimerManager.h"
+#include "core/timers/CountdownValueBufferTool.h"
 #include "support/AppTest.h"
 
 namespace quorin {
