@@ -1,9 +1,10 @@
 enable_testing()
 find_package(GTest REQUIRED)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 include(GoogleTest)
 
 add_executable(quorin_tests)
 quorin_add_sources(quorin_tests tests)
-target_link_libraries(quorin_tests PRIVATE game packing driving GTest::gmock GTest::gtest_main)
+target_link_libraries(quorin_tests PRIVATE game packing driving GTest::gmock GTest::gtest_main PkgConfig::HttpServer)
 add_dependencies(quorin_tests test_content)
 gtest_discover_tests(quorin_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
