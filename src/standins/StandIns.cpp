@@ -1,6 +1,7 @@
 #include "standins/StandIns.h"
 
 #include "engine/base/App.h"
+#include "standins/native/AdNetworkStandIn.h"
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/native/PhoneStandIn.h"
 #include "standins/native/StandInBridge.h"
@@ -20,6 +21,7 @@ void InstallStandIns() {
     App::Provide<NativeBridge>(bridge);
     PhoneStandIn::Install(*bridge);
     AnalyticsRecorder::Install(*bridge);
+    AdNetworkStandIn::Install(*bridge);
 }
 
 } // namespace quorin

@@ -1,11 +1,13 @@
 #include "standins/native/PhoneStandIn.h"
 
 #include "core/native/NativeClasses.h"
+#include "core/native/NativeMessages.h"
 #include "engine/base/App.h"
 #include "engine/data/Settings.h"
 #include "engine/host/Device.h"
 #include "engine/storage/DataFolder.h"
 #include "standins/native/StandInBridge.h"
+#include "standins/overlays/SystemDialog.h"
 
 namespace quorin::PhoneStandIn {
 namespace {
@@ -50,11 +52,30 @@ void DefineRequests(StandInBridge& bridge) {
                             [](const NativeArguments&) { App::Get<Device>().RequestQuit(); });
 }
 
+void ShowAlert(const NativeArguments& texts) {
+    SystemDialog::Show({texts.at(0), texts.at(1), texts.at(2), texts.at(3)}, [](int button) {
+        App::Get<NativeMessages>().Post("M_SDK", "AlertCallBack", std::to_string(button));
+    });
+}
+
+void ShowPrivacyDialog(const NativeArguments& texts) {
+    SystemDialog::Show({texts.at(0), texts.at(1), texts.at(3)},
+                       [](int) { App::Get<NativeMessages>().Post("M_SDK", "PrivacyCall"); });
+}
+
+void DefineDialogs(StandInBridge& bridge) {
+    bridge.DefineAction(kAppUtils, "ShowAlert", &ShowAlert);
+    bridge.DefineAction(kAppUtils, "ShowPrivacyDialog", &ShowPrivacyDialog);
+    bridge.DefineAction(kAppUtils, "showProgressDialog", [](const NativeArguments& texts) { SystemProgress::Show(texts.at(1)); });
+    bridge.DefineAction(kAppUtils, "hideProgressDialog", [](const NativeArguments&) { SystemProgress::Hide(); });
+}
+
 } // namespace
 
 void Install(StandInBridge& bridge) {
     DefineFacts(bridge);
     DefineRequests(bridge);
+    DefineDialogs(bridge);
 }
 
 } // namespace quorin::PhoneStandIn
