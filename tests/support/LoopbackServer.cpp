@@ -11,7 +11,8 @@ namespace quorin {
 struct LoopbackServer::State {
     void Serve(ReqType type, const httplib::Request& received, httplib::Response& response) {
         const HttpRequest request{type, origin + received.target,
-                                  HttpHeaders(received.headers.begin(), received.headers.end()), received.body};
+                                  HttpHeaders(received.headers.begin(), received.headers.end()),
+                                  received.body};
         std::unique_lock lock(mutex);
         requests.push_back(request);
         const NetworkReply reply = handler(request);
@@ -41,8 +42,12 @@ LoopbackServer::LoopbackServer(Handler handler) : m_State(std::make_unique<State
     state.server.Get(".*", [&state](const auto& request, auto& response) {
         state.Serve(request.method == "HEAD" ? ReqType::Head : ReqType::Get, request, response);
     });
-    state.server.Post(".*", [&state](const auto& request, auto& response) { state.Serve(ReqType::Post, request, response); });
-    state.server.Put(".*", [&state](const auto& request, auto& response) { state.Serve(ReqType::Put, request, response); });
+    state.server.Post(".*", [&state](const auto& request, auto& response) {
+        state.Serve(ReqType::Post, request, response);
+    });
+    state.server.Put(".*", [&state](const auto& request, auto& response) {
+        state.Serve(ReqType::Put, request, response);
+    });
     // An idle connection would hold up the end of the test.
     state.server.set_keep_alive_max_count(1);
     state.origin = "http://127.0.0.1:" + std::to_string(state.server.bind_to_any_port("127.0.0.1"));

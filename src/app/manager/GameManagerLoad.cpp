@@ -8,6 +8,7 @@
 #include "core/timers/CoroutineManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/base/Clock.h"
+#include "platform/ads/AdsPlayManager.h"
 
 namespace quorin {
 
@@ -74,6 +75,7 @@ Routine GameManager::InitData() {
 void GameManager::InitServices() {
     CoroutineManager::Instance();
     TimerManager::Instance();
+    AdsPlayManager::Instance().Init();
 }
 
 /// What needs trusted time and an initialised game. It runs again after a restart.

@@ -2,18 +2,17 @@
 
 #include "config/settings/GameSettings.h"
 #include "core/audio/MAudioManager.h"
-#include "core/base/PlayerFlags.h"
 #include "core/device/Platform.h"
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
-#include "core/text/Conversions.h"
 #include "core/tools/Tools.h"
 #include "economy/CenterMessages.h"
 #include "platform/ads/AdManager.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
+#include "save/records/profile/TempUserData.h"
 
 namespace quorin {
 namespace {
@@ -28,10 +27,10 @@ bool AreAdsSwitchedOff() {
 
 /// The count goes round, and so tells when to offer sharing in place of a video.
 void CountWatchedVideo() {
-    PlayerFlags& flags = App::Get<PlayerFlags>();
-    const int before = ToInt(flags.Get(kWatchCountKey, "0"));
+    TempUserData& flags = GameDataManager::TempUserData();
+    const int before = flags.GetInt(kWatchCountKey);
     const int limit = GameDataManager::GameSetting().everyXTimeShowShareBtn;
-    flags.Set(kWatchCountKey, std::to_string(before < limit ? before + 1 : 0));
+    flags.Set(kWatchCountKey, before < limit ? before + 1 : 0);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ void Listen(const char* method, NativeMessages::Receiver receiver) {
 }
 
 void Relay(const char* method, EventCenterName event) {
-    Listen(method, NativeMessages::Receiver::Unowned([event](const std::string&) { EventCenter::SendEvent(event); }));
+    Listen(method,
+           NativeMessages::Receiver::Unowned([event](const std::string&) { EventCenter::SendEvent(event); }));
 }
 
 void UidCallBack(const std::string& userId) {

@@ -108,8 +108,9 @@ void OnPay(const std::string& orderId, int amount, const std::string& currencyTy
     CallNative(NativeClasses::kAnalytics, "onPlaceOrder",
                {orderId, std::to_string(amount), currencyType, itemId, std::to_string(itemCount)});
     DelayCallAction::Instance().DelayStart(kSecondsUntilPaid, Callback<>::Unowned([orderId] {
-        CallNative(NativeClasses::kAnalytics, "onOrderPaySucc", {orderId, "pay"});
-    }));
+                                               CallNative(NativeClasses::kAnalytics, "onOrderPaySucc",
+                                                          {orderId, "pay"});
+                                           }));
 }
 
 } // namespace quorin::AnalyticsGA

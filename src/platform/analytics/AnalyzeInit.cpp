@@ -22,7 +22,8 @@ std::string ReportedChannel(const AnalyzeAsset& record) {
     if (!record.TalkingDataChannel.empty())
         return record.TalkingDataChannel;
     const ChannelID id = Tools::GetChannelID();
-    return id == ChannelID::C_Other || id == ChannelID::C_None ? Tools::ChannelName() : Tools::GetChannelStr();
+    return id == ChannelID::C_Other || id == ChannelID::C_None ? Tools::ChannelName()
+                                                               : Tools::GetChannelStr();
 }
 
 // The next two services are not part of this build; starting them only checks their settings.

@@ -14,17 +14,29 @@ namespace GDTActionTrackAdapter {
 
 void Init();
 
-inline void initGDTAction(std::string_view /*appId*/, std::string_view /*secretKey*/, std::string_view /*channel*/, bool /*isDebug*/) {}
+inline void initGDTAction(std::string_view /*appId*/, std::string_view /*secretKey*/,
+                          std::string_view /*channel*/, bool /*isDebug*/) {}
 inline void registerEventByMethod(std::string_view /*method*/) {}
 inline void loginEventByMethod(std::string_view /*method*/) {}
 inline void reportBindSocialAccountEventByMethod(std::string_view /*type*/) {}
-inline void reportFinishQuestActionWithQuestID(std::string_view /*questID*/, std::string_view /*type*/, std::string_view /*name*/, int /*number*/, std::string_view /*desc*/) {}
+inline void reportFinishQuestActionWithQuestID(std::string_view /*questID*/, std::string_view /*type*/,
+                                               std::string_view /*name*/, int /*number*/,
+                                               std::string_view /*desc*/) {}
 inline void reportCreateRoleActionWithRole(std::string_view /*role*/) {}
 inline void reportUpgradeLevelActionWithLevel(int /*level*/) {}
-inline void reportViewContentActionWithContentType(std::string_view /*type*/, std::string_view /*name*/, std::string_view /*contentID*/) {}
-inline void reportAddingToCartActionWithContentType(std::string_view /*type*/, std::string_view /*name*/, std::string_view /*contentID*/, int /*number*/) {}
-inline void reportCheckoutActionWithContentType(std::string_view /*type*/, std::string_view /*name*/, std::string_view /*contentID*/, int /*number*/, bool /*isVirtualCurrency*/, std::string_view /*virtualCurrencyType*/, std::string_view /*realCurrencyType*/) {}
-inline void reportPurchaseActionWithContentType(std::string_view /*type*/, std::string_view /*name*/, std::string_view /*contentID*/, int /*number*/, std::string_view /*channel*/, std::string_view /*realCurrency*/, std::int64_t /*amount*/) {}
+inline void reportViewContentActionWithContentType(std::string_view /*type*/, std::string_view /*name*/,
+                                                   std::string_view /*contentID*/) {}
+inline void reportAddingToCartActionWithContentType(std::string_view /*type*/, std::string_view /*name*/,
+                                                    std::string_view /*contentID*/, int /*number*/) {}
+inline void reportCheckoutActionWithContentType(std::string_view /*type*/, std::string_view /*name*/,
+                                                std::string_view /*contentID*/, int /*number*/,
+                                                bool /*isVirtualCurrency*/,
+                                                std::string_view /*virtualCurrencyType*/,
+                                                std::string_view /*realCurrencyType*/) {}
+inline void reportPurchaseActionWithContentType(std::string_view /*type*/, std::string_view /*name*/,
+                                                std::string_view /*contentID*/, int /*number*/,
+                                                std::string_view /*channel*/,
+                                                std::string_view /*realCurrency*/, std::int64_t /*amount*/) {}
 inline void reportAddPaymentChannelActionWithChannel(std::string_view /*channel*/) {}
 inline void reportRateActionWithRate(float /*rate*/) {}
 inline void reportShareActionWithChannel(std::string_view /*channel*/) {}
@@ -39,9 +51,14 @@ inline void InitBDTrack(std::string_view /*appID*/, std::string_view /*appName*/
 inline void registerEvent(std::string_view /*method*/) {}
 inline void loginEventByMethod(std::string_view /*method*/) {}
 inline void updateLevelEventWithLevel(int /*level*/) {}
-inline void questEventWithQuestID(std::string_view /*questID*/, std::string_view /*questType*/, std::string_view /*questName*/, int /*questNumber*/, std::string_view /*description*/) {}
-inline void checkoutEvent(std::string_view /*type*/, std::string_view /*contentName*/, std::string_view /*contentID*/, int /*contentNumber*/, int /*currencyAmount*/) {}
-inline void purchaseEvent(std::string_view /*type*/, std::string_view /*contentName*/, std::string_view /*contentID*/, int /*contentNumber*/, std::string_view /*paymentChannel*/, int /*currencyAmount*/) {}
+inline void questEventWithQuestID(std::string_view /*questID*/, std::string_view /*questType*/,
+                                  std::string_view /*questName*/, int /*questNumber*/,
+                                  std::string_view /*description*/) {}
+inline void checkoutEvent(std::string_view /*type*/, std::string_view /*contentName*/,
+                          std::string_view /*contentID*/, int /*contentNumber*/, int /*currencyAmount*/) {}
+inline void purchaseEvent(std::string_view /*type*/, std::string_view /*contentName*/,
+                          std::string_view /*contentID*/, int /*contentNumber*/,
+                          std::string_view /*paymentChannel*/, int /*currencyAmount*/) {}
 inline void EventV3(std::string_view /*eventID*/, const AnalyticsParameters& /*parameters*/) {}
 
 } // namespace BDTrackAdapter

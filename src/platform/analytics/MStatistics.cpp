@@ -1,9 +1,9 @@
 #include "platform/analytics/MStatistics.h"
 
-#include "core/base/PlayerFlags.h"
 #include "core/events/MEventCentre.h"
-#include "engine/base/App.h"
 #include "platform/analytics/MStatisticsHelper.h"
+#include "save/GameDataManager.h"
+#include "save/records/profile/TempUserData.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +31,10 @@ struct Milestone {
     Step step;
 };
 
-constexpr std::array<Milestone<Fresh>, 4> kMemberMilestones{
-    {{150, Fresh::会员达到150}, {200, Fresh::会员达到200}, {250, Fresh::会员达到250}, {300, Fresh::会员达到300}}};
+constexpr std::array<Milestone<Fresh>, 4> kMemberMilestones{{{150, Fresh::会员达到150},
+                                                             {200, Fresh::会员达到200},
+                                                             {250, Fresh::会员达到250},
+                                                             {300, Fresh::会员达到300}}};
 
 constexpr std::array<Milestone<Main>, 7> kRankMilestones{{{40'000, Main::天梯赛排名进入前40000},
                                                           {20'000, Main::天梯赛排名进入前20000},
@@ -44,8 +46,8 @@ constexpr std::array<Milestone<Main>, 7> kRankMilestones{{{40'000, Main::天梯�
 
 /// True only the first time that this save sees the key.
 bool RaiseFlag(const std::string& key) {
-    PlayerFlags& flags = App::Get<PlayerFlags>();
-    if (!flags.Get(key, "").empty())
+    TempUserData& flags = GameDataManager::TempUserData();
+    if (!flags.Get(key).empty())
         return false;
     flags.Set(key, "1");
     return true;
@@ -64,7 +66,8 @@ void Report(Main step, const Edge& edge) {
 
 /// Completes the last milestone reached and starts the one after it. Any that were jumped over stay unsent.
 void ReportProgress(const auto& milestones, auto isReached) {
-    const auto next = std::ranges::find_if_not(milestones, [&](const auto& each) { return isReached(each.threshold); });
+    const auto next =
+        std::ranges::find_if_not(milestones, [&](const auto& each) { return isReached(each.threshold); });
     if (next == milestones.begin())
         return;
     Report(std::prev(next)->step, kComplete);
@@ -74,7 +77,8 @@ void ReportProgress(const auto& milestones, auto isReached) {
 
 void OnItemCountChanged(const OnBagGoodsItemCountChangedArgs& change) {
     if (change.goodsID == "goods_vip")
-        ReportProgress(kMemberMilestones, [&](std::int64_t members) { return change.currentCount >= members; });
+        ReportProgress(kMemberMilestones,
+                       [&](std::int64_t members) { return change.currentCount >= members; });
 }
 
 std::string SideQuestId(int missionOrder) {

@@ -29,7 +29,8 @@ struct FBAdAsset {
     std::string GameName;
     std::string PackageName;
 
-    FIELDS(BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, TestDeviceID, GameName, PackageName)
+    FIELDS(BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, TestDeviceID, GameName,
+           PackageName)
 };
 
 struct GDTAdAsset {
@@ -43,7 +44,8 @@ struct GDTAdAsset {
     std::string GameName;
     std::string PackageName;
 
-    FIELDS(AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID, RewardVideoCodeID, GameName, PackageName)
+    FIELDS(AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID,
+           RewardVideoCodeID, GameName, PackageName)
 };
 
 struct MTGAdAsset {
@@ -58,7 +60,8 @@ struct MTGAdAsset {
     std::string GameName;
     std::string PackageName;
 
-    FIELDS(AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, GameName, PackageName)
+    FIELDS(AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+           FullScreenVideoCodeID, SplashCodeID, GameName, PackageName)
 };
 
 struct TanvADAsset {
@@ -73,7 +76,8 @@ struct TanvADAsset {
     std::string GameName;
     std::string PackageName;
 
-    FIELDS(UserId, AdAppId, AppKey, HaveInterteristalAd, HaveRecommendAd, AdmobID, isCheckUmeng, payTitle, GameName, PackageName)
+    FIELDS(UserId, AdAppId, AppKey, HaveInterteristalAd, HaveRecommendAd, AdmobID, isCheckUmeng, payTitle,
+           GameName, PackageName)
 };
 
 struct TTAdAsset {
@@ -89,7 +93,8 @@ struct TTAdAsset {
     std::string GameName;
     std::string PackageName;
 
-    FIELDS(AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName)
+    FIELDS(AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+           FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName)
 };
 
 struct EngineAdAsset {
@@ -118,7 +123,9 @@ struct MaxSdkAsset {
     std::string InterteristalCodeID_IOS;
     std::string RewardVideoCodeID_IOS;
 
-    FIELDS(sdkKey, adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android, RewardVideoCodeID_Android, adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS, RewardVideoCodeID_IOS)
+    FIELDS(sdkKey, adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android,
+           RewardVideoCodeID_Android, adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS,
+           RewardVideoCodeID_IOS)
 };
 
 } // namespace quorin

@@ -22,7 +22,8 @@ struct AnalyzeAsset {
     std::string BDActionAppID;
     std::string BDActionAppName;
 
-    FIELDS(BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName)
+    FIELDS(BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, UmengChannel, GDTActionAppID,
+           GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName)
 
     /// Null when the channel has none.
     static const AnalyzeAsset* GetConfig();

@@ -18,7 +18,8 @@ struct XiaoMiAsset {
     std::string RewardVideoCodeID;
     std::string SplashCodeID;
 
-    FIELDS(AppId, AppKey, AppName, AdAppId, BannerCodeID, InterteristalCodeID, RewardVideoCodeID, SplashCodeID)
+    FIELDS(AppId, AppKey, AppName, AdAppId, BannerCodeID, InterteristalCodeID, RewardVideoCodeID,
+           SplashCodeID)
 };
 
 struct M233Asset {
@@ -40,7 +41,8 @@ struct M4399Asset {
     std::string SplashCodeID;
     std::string FullScreenVideoCodeID;
 
-    FIELDS(AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID, FullScreenVideoCodeID)
+    FIELDS(AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+           SplashCodeID, FullScreenVideoCodeID)
 };
 
 struct OppoAsset {
@@ -64,7 +66,8 @@ struct VivoAsset {
     std::string RewardVideoCodeID;
     std::string SplashCodeID;
 
-    FIELDS(UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID)
+    FIELDS(UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+           SplashCodeID)
 };
 
 /// The privacy and terms pages of each publisher.
@@ -78,7 +81,8 @@ struct PrivacyUrlAsset {
     std::string partnerb_privacy = "https://partner.example/partnerb/privacy_cn.html";
     std::string partnerb_terms = "https://partner.example/partnerb/terms_cn.html";
 
-    FIELDS(morvane_cn_privacy, morvane_cn_terms, morvane_en_privacy, morvane_en_terms, partnera_privacy, partnera_terms, partnerb_privacy, partnerb_terms)
+    FIELDS(morvane_cn_privacy, morvane_cn_terms, morvane_en_privacy, morvane_en_terms, partnera_privacy,
+           partnera_terms, partnerb_privacy, partnerb_terms)
 };
 
 } // namespace quorin

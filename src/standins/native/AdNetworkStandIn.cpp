@@ -27,8 +27,9 @@ void TellGame(const char* method) {
 void AdNetworkStandIn::Install(StandInBridge& bridge) {
     using NativeClasses::kChannelAds;
     for (const char* method : {"isRewardVideoReady", "isInterstitialReady"})
-        bridge.Define(kChannelAds, method,
-                      [](const NativeArguments&) { return NativeResult::Of(App::Get<AdNetworkStandIn>().IsReady()); });
+        bridge.Define(kChannelAds, method, [](const NativeArguments&) {
+            return NativeResult::Of(App::Get<AdNetworkStandIn>().IsReady());
+        });
 
     const auto define = [&bridge](const char* method, void (AdNetworkStandIn::*action)()) {
         bridge.DefineAction(kChannelAds, method,
@@ -75,10 +76,11 @@ void AdNetworkStandIn::ToggleExitDialog() {
     if (m_ExitDialog) {
         m_ExitDialog->GetNode().Destroy();
     } else if (!m_IsPlaying) {
-        m_ExitDialog = SystemDialog::Show({"Exit_Title", "Exit_Question", "Exit_Stay", "Exit_Leave"}, [](int button) {
-            if (button == kLeaveButton)
-                App::Get<Device>().RequestQuit();
-        });
+        m_ExitDialog =
+            SystemDialog::Show({"Exit_Title", "Exit_Question", "Exit_Stay", "Exit_Leave"}, [](int button) {
+                if (button == kLeaveButton)
+                    App::Get<Device>().RequestQuit();
+            });
     }
 }
 

@@ -66,8 +66,10 @@ void ShowPrivacyDialog(const NativeArguments& texts) {
 void DefineDialogs(StandInBridge& bridge) {
     bridge.DefineAction(kAppUtils, "ShowAlert", &ShowAlert);
     bridge.DefineAction(kAppUtils, "ShowPrivacyDialog", &ShowPrivacyDialog);
-    bridge.DefineAction(kAppUtils, "showProgressDialog", [](const NativeArguments& texts) { SystemProgress::Show(texts.at(1)); });
-    bridge.DefineAction(kAppUtils, "hideProgressDialog", [](const NativeArguments&) { SystemProgress::Hide(); });
+    bridge.DefineAction(kAppUtils, "showProgressDialog",
+                        [](const NativeArguments& texts) { SystemProgress::Show(texts.at(1)); });
+    bridge.DefineAction(kAppUtils, "hideProgressDialog",
+                        [](const NativeArguments&) { SystemProgress::Hide(); });
 }
 
 } // namespace

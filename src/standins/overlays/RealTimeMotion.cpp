@@ -33,7 +33,8 @@ void RealTimeMotion::OnUpdate() {
 }
 
 float RealTimeMotion::EntranceScale() const {
-    return m_PopsAt ? ApplyEase(Ease::OutBack, std::clamp((m_Age - *m_PopsAt) / kEntranceSeconds, 0.0f, 1.0f)) : 1;
+    return m_PopsAt ? ApplyEase(Ease::OutBack, std::clamp((m_Age - *m_PopsAt) / kEntranceSeconds, 0.0f, 1.0f))
+                    : 1;
 }
 
 } // namespace quorin

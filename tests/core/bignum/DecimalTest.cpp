@@ -7,10 +7,15 @@ namespace {
 
 TEST(DecimalTest, IntegersComputeExactlyAndCutTowardZero) {
     const Int nines("99999999999999999999");
-    const std::pair<Int, const char*> cases[] = {
-        {Int(" +007 "), "7"}, {Int("-000"), "0"}, {Int(""), "0"},      {nines + 1, "100000000000000000000"},
-        {0 - Int(7), "-7"},   {Int(-7) / 2, "-3"}, {Int(-7) % 2, "-1"}, {Int(7) % -2, "1"},
-        {nines * nines, "9999999999999999999800000000000000000001"}};
+    const std::pair<Int, const char*> cases[] = {{Int(" +007 "), "7"},
+                                                 {Int("-000"), "0"},
+                                                 {Int(""), "0"},
+                                                 {nines + 1, "100000000000000000000"},
+                                                 {0 - Int(7), "-7"},
+                                                 {Int(-7) / 2, "-3"},
+                                                 {Int(-7) % 2, "-1"},
+                                                 {Int(7) % -2, "1"},
+                                                 {nines * nines, "9999999999999999999800000000000000000001"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(value.Body(), text);
     EXPECT_TRUE(Int(-10) < -9 && Int(10) > 9);

@@ -17,7 +17,8 @@ TEST(CryptoTest, MatchesThePublishedVectors) {
     const std::string iv = FromHex("000102030405060708090a0b0c0d0e0f");
     EXPECT_TRUE(ToHex(AesEncrypt(block, key, CipherMode::ECB)).starts_with("3ad77bb40d7a3660"));
     EXPECT_TRUE(ToHex(AesEncrypt(block, key, CipherMode::CBC, iv)).starts_with("7649abac8119b246"));
-    EXPECT_EQ(ToHex(AesGcmEncrypt("", std::string(16, '\0'), std::string(12, '\0'))), "58e2fccefa7e3061367f1d57a4e7455a");
+    EXPECT_EQ(ToHex(AesGcmEncrypt("", std::string(16, '\0'), std::string(12, '\0'))),
+              "58e2fccefa7e3061367f1d57a4e7455a");
     EXPECT_TRUE(ToHex(DesEncrypt("Now is t", FromHex("0123456789abcdef"), FromHex("1234567890abcdef")))
                     .starts_with("e5c7cdde872bf27c"));
 }

@@ -28,7 +28,8 @@ TEST_F(FileUtilTest, WritesIntoNewFoldersAndReportsWhatItCannotWrite) {
 
 TEST_F(FileUtilTest, CopiesAndEmptiesFolders) {
     const std::string root = FileUtil::DataFolder();
-    for (const char* name : {"Android/top", "Android/res/kept", "Android/cache/deep/gone", "elsewhere/linked"})
+    for (const char* name :
+         {"Android/top", "Android/res/kept", "Android/cache/deep/gone", "elsewhere/linked"})
         FileUtil::WriteFile(name, "x");
     FileUtil::CopyFolder(root + "/Android", root + "/flat", false);
     FileUtil::CopyDir(root + "/Android", root + "/deep");
@@ -71,8 +72,13 @@ TEST_F(JsonUtilTest, ReadingAddsToWhatTheConstructorMade) {
 }
 
 TEST_F(JsonUtilTest, UnusableTextGivesNothingAndIsNotQuoted) {
-    const std::string texts[] = {"",   "null", R"({"token": "secret)", R"({"coins": 1e999})", R"({"coins": "many"})",
-                                 "[]", std::string(100'000, '[') + std::string(100'000, ']')};
+    const std::string texts[] = {"",
+                                 "null",
+                                 R"({"token": "secret)",
+                                 R"({"coins": 1e999})",
+                                 R"({"coins": "many"})",
+                                 "[]",
+                                 std::string(100'000, '[') + std::string(100'000, ']')};
     for (const std::string& text : texts)
         EXPECT_FALSE(JsonUtil::FromJson<Tab>(text, "Tab")) << text.substr(0, 20);
     EXPECT_EQ(m_Log->Count("Tab-----json字符串序列化为对象 异常-----"), 5);

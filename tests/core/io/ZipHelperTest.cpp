@@ -41,7 +41,8 @@ protected:
         const std::string path = m_Root + "/forged";
         zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, bytes] : entries) {
-            const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+            const auto index = zip_file_add(archive, name.c_str(),
+                                            zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
             zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
         }
         EXPECT_EQ(zip_close(archive), 0);
@@ -53,7 +54,8 @@ protected:
         Files files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Root + "/out"))
             if (entry.is_regular_file())
-                files[entry.path().lexically_relative(m_Root + "/out/target")] = FileUtil::ReadFileByPath(entry.path());
+                files[entry.path().lexically_relative(m_Root + "/out/target")] =
+                    FileUtil::ReadFileByPath(entry.path());
         return files;
     }
 
@@ -101,7 +103,8 @@ TEST_F(ZipHelperTest, AMissingOrDamagedArchiveFails) {
     altered[altered.find("1000 coins")] = '9';
 
     EXPECT_FALSE(UnZip(m_Root + "/missing"));
-    for (const std::string& bytes : {std::string("garbage"), std::string(), sound.substr(0, sound.size() / 2), altered}) {
+    for (const std::string& bytes :
+         {std::string("garbage"), std::string(), sound.substr(0, sound.size() / 2), altered}) {
         FileUtil::WriteFile("damaged", bytes);
         EXPECT_FALSE(UnZip(m_Root + "/damaged")) << bytes.size() << " bytes";
     }

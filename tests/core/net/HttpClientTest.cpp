@@ -65,7 +65,8 @@ TEST_F(HttpClientTest, RepeatsOnlyAFailedRequestAndOnlyOnce) {
         bool isOk;
         const char* text;
     };
-    for (const Case& each : {Case{{404, 404}, false, ""}, Case{{503, 200}, true, "body"}, Case{{300}, false, "body"}}) {
+    for (const Case& each :
+         {Case{{404, 404}, false, ""}, Case{{503, 200}, true, "body"}, Case{{300}, false, "body"}}) {
         const LoopbackServer server([&each, served = 0u](const HttpRequest&) mutable {
             return NetworkReply{.status = each.statuses.at(served++), .body = "body"};
         });

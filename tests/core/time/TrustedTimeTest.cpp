@@ -47,7 +47,8 @@ public:
         std::string request(64, '\0');
         sockaddr client{};
         socklen_t size = sizeof client;
-        const ssize_t length = recvfrom(m_Socket, request.data(), request.size(), MSG_DONTWAIT, &client, &size);
+        const ssize_t length =
+            recvfrom(m_Socket, request.data(), request.size(), MSG_DONTWAIT, &client, &size);
         if (length < 0)
             return;
         EXPECT_EQ(request.substr(0, static_cast<size_t>(length)), '\x1B' + std::string(47, '\0'));
@@ -135,7 +136,8 @@ TEST_F(TrustedTimeTest, SweepsTheNtpServersUntilTheirRepliesAreUsable) {
 
 TEST_F(TrustedTimeTest, ASilentNtpServerTimesOut) {
     const LoopbackNtp silent;
-    const auto exchange = SystemTransport().SendDatagram({"127.0.0.1", silent.port, "?", std::chrono::milliseconds(50)});
+    const auto exchange =
+        SystemTransport().SendDatagram({"127.0.0.1", silent.port, "?", std::chrono::milliseconds(50)});
     std::optional<NetworkReply> reply;
     ASSERT_TRUE(SpinUntil([&] { return reply.has_value(); }, [&] { reply = exchange->Poll(); }));
     EXPECT_EQ(reply->error, "Timeout was reached");

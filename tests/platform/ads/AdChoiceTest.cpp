@@ -87,7 +87,8 @@ TEST_F(AdChoiceTest, DrawsFollowTheWeights) {
 TEST_F(AdChoiceTest, FaultyWeightsLeaveNoneAndAdsStillPlay) {
     Register(A_VIVO);
     AdRandomCtr& weights = App::Get<AdRandomCtr>();
-    for (const char* json : {"<html>", R"({"cn": {"key": ["A_Nobody"], "value": [1]}})", R"({"cn": {"key": ["A_GDT"]}})"}) {
+    for (const char* json :
+         {"<html>", R"({"cn": {"key": ["A_Nobody"], "value": [1]}})", R"({"cn": {"key": ["A_GDT"]}})"}) {
         weights.InitRandomConfig();
         EXPECT_FALSE(weights.Interstitial().other.empty());
         weights.InitRandomConfig(json);

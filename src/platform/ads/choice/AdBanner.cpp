@@ -18,7 +18,8 @@ bool AdBanner::ShowOn(ADTYPE type) {
 
 std::vector<ADTYPE> AdBanner::Order() const {
     using enum ADTYPE;
-    return Tools::RandomSortList(LanguageOrder({A_TTAd, A_GDT, A_Admob, A_MTGAD}, {A_Admob, A_GDT, A_TTAd, A_MTGAD}));
+    return Tools::RandomSortList(
+        LanguageOrder({A_TTAd, A_GDT, A_Admob, A_MTGAD}, {A_Admob, A_GDT, A_TTAd, A_MTGAD}));
 }
 
 } // namespace quorin

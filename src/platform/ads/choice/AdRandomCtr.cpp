@@ -64,8 +64,9 @@ void AdRandomCtr::InitRandomConfig(const std::string& configJson) {
     Log::i(configJson.empty() ? "=======使用广告默认配置!" : "=======使用广告服务器配置!");
     m_Rewarded = {.oneAdPlayMaxCount = m_Rewarded.oneAdPlayMaxCount};
     m_Interstitial = {.oneAdPlayMaxCount = m_Interstitial.oneAdPlayMaxCount};
-    Guarded("the ad weights",
-            [&] { ReadConfig(configJson.empty() ? SdkAsset::ReadText("adsdkconfig").value_or("") : configJson); });
+    Guarded("the ad weights", [&] {
+        ReadConfig(configJson.empty() ? SdkAsset::ReadText("adsdkconfig").value_or("") : configJson);
+    });
 }
 
 void AdRandomCtr::ReadConfig(const std::string& json) {
@@ -100,7 +101,8 @@ ItemRandomObject AdRandomCtr::GetItemRandom3(const std::vector<ItemRandomObject>
 
 ItemRandomObject AdRandomCtr::GetRandomItem2(const std::vector<ItemRandomObject>& list) {
     std::int64_t roll = UnseededRandom().Range(std::int64_t(0), TotalWeight(list));
-    const auto found = std::ranges::find_if(list, [&roll](const auto& item) { return (roll -= item.Weight) <= 0; });
+    const auto found =
+        std::ranges::find_if(list, [&roll](const auto& item) { return (roll -= item.Weight) <= 0; });
     const ItemRandomObject drawn = found == list.end() ? list.at(0) : *found;
     Log::i(Format("恭喜获得一个{0}", drawn.adtype));
     return drawn;

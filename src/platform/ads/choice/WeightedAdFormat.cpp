@@ -36,7 +36,8 @@ ADTYPE WeightedAdFormat::DrawNetwork(const AdWeights& weights, const LogWords& w
     if (!candidates.empty()) {
         chosen = AdRandomCtr::GetItemRandom3(candidates).adtype;
         lookCount = {chosen, chosen == lookCount.type ? lookCount.count + 1 : 1};
-        run = Format("随机命中:{0}  {1}:{0} 播放次数: {2}", EnumName(chosen), words.runLabel, lookCount.count);
+        run =
+            Format("随机命中:{0}  {1}:{0} 播放次数: {2}", EnumName(chosen), words.runLabel, lookCount.count);
         if (lookCount.count > weights.oneAdPlayMaxCount) {
             chosen = DrawExcluding(chosen);
             lookCount = {};

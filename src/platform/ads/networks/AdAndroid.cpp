@@ -6,7 +6,8 @@
 
 namespace quorin {
 
-std::unique_ptr<AdAndroid> AdAndroid::Init(const std::string& jsonConfig, const std::string& androidJavaClass) {
+std::unique_ptr<AdAndroid> AdAndroid::Init(const std::string& jsonConfig,
+                                           const std::string& androidJavaClass) {
     if (!Platform::IsRuntimeAndroid()) {
         return nullptr;
     }

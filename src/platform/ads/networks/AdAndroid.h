@@ -11,7 +11,8 @@ namespace quorin {
 class AdAndroid final : public IAdInterface {
 public:
     /// Hands the network's settings to the class. There is no bridge off Android.
-    static std::unique_ptr<AdAndroid> Init(const std::string& jsonConfig, const std::string& androidJavaClass);
+    static std::unique_ptr<AdAndroid> Init(const std::string& jsonConfig,
+                                           const std::string& androidJavaClass);
 
     explicit AdAndroid(std::string className) : javaClass(std::move(className)) {}
 

@@ -47,8 +47,12 @@ public:
     void HideClueAd() override { Forward(&IAdInterface::HideClueAd); }
 
     bool IsInterAdReady(ADTYPE) override { return Forward(&IAdInterface::IsInterAdReady, ADTYPE::A_Auto); }
-    bool IsInterAd_WaitTimeReady(ADTYPE type) override { return Forward(&IAdInterface::IsInterAd_WaitTimeReady, type); }
-    void ShowInterstitialAd_WaitTime(ADTYPE type) override { Forward(&IAdInterface::ShowInterstitialAd_WaitTime, type); }
+    bool IsInterAd_WaitTimeReady(ADTYPE type) override {
+        return Forward(&IAdInterface::IsInterAd_WaitTimeReady, type);
+    }
+    void ShowInterstitialAd_WaitTime(ADTYPE type) override {
+        Forward(&IAdInterface::ShowInterstitialAd_WaitTime, type);
+    }
     void ShowInterstitialAd(ADTYPE type) override;
 
     bool IsRewardAdReady(ADTYPE type) override { return Forward(&IAdInterface::IsRewardAdReady, type); }

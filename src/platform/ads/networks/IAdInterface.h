@@ -5,8 +5,9 @@
 namespace quorin {
 
 /// An ad network. `A_Auto` leaves the choice to the language's order, `A_Config` to the configured weights.
-NAMED_ENUM(ADTYPE, A_Auto = 0, A_OPPO = 1, A_VIVO = 2, A_GDT = 3, A_M4399 = 4, A_TTAd = 5, A_Admob = 6, A_EngineAd = 7,
-           A_VungleAd = 8, A_HXR = 9, A_FaceBook = 10, A_MTGAD = 11, A_TanvAD = 12, A_Config = 100)
+NAMED_ENUM(ADTYPE, A_Auto = 0, A_OPPO = 1, A_VIVO = 2, A_GDT = 3, A_M4399 = 4, A_TTAd = 5, A_Admob = 6,
+           A_EngineAd = 7, A_VungleAd = 8, A_HXR = 9, A_FaceBook = 10, A_MTGAD = 11, A_TanvAD = 12,
+           A_Config = 100)
 
 /// What the native bridge, the network adapters and their controller all offer. A banner is the strip at
 /// the bottom, a cube or clue ad the square in the middle, and an express feed ad sits inside a list.
