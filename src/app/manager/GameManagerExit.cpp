@@ -10,11 +10,16 @@
 #include "core/timers/DelayCallAction.h"
 #include "core/timers/TimeMgr.h"
 #include "core/timers/TimerManager.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/views/GameViewManager.h"
+#include "ui/views/TransitionTool.h"
+#include "ui/viewstack/ViewController.h"
 
 namespace quorin {
 
 void GameManager::ReStartGame() {
-    TearDown();
+    TransitionTool::Instance().Play({this, &GameManager::TearDown}, false);
 }
 
 void GameManager::TearDown() {
@@ -24,6 +29,11 @@ void GameManager::TearDown() {
     TimerManager::Instance().DestroyAll();
     CoroutineManager::Instance().RemoveAll();
     GameRootManager::Instance().RemoveAll();
+    GameViewManager::Instance().RemoveAll();
+    StackPopManager::Instance().CloseAll();
+    PopManager::Instance().CloseAll();
+    ViewController::Instance().RemoveAll();
+    WindowManager::Instance().CloseAll();
     MEventCentre::RemoveAll();
     TimeMgr::Instance().RemoveAll();
 
@@ -33,6 +43,7 @@ void GameManager::TearDown() {
 
 void GameManager::GetUserData() {
     constexpr float kRestoreDelay = 2;
+    TransitionTool::Instance().Hide();
     DelayCallAction::Instance().DelayStart(kRestoreDelay, {this, &GameManager::SynchronouCloud});
 }
 

@@ -11,6 +11,9 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/views/WindowManager.h"
 
 namespace quorin {
 
@@ -62,6 +65,7 @@ Routine GameManager::MainLoadSchedule() {
     AssetBundleManager::Instance().Init({this, [this] { AssetBundleManagerInit = true; }});
     co_await WaitUntil([this] { return AssetBundleManagerInit; });
     co_await LoadFirstBundles();
+    co_await ICreateRoot("CanvasRoot");
     co_await ICreateRoot("GameRoot");
     OpenStartWindow();
 }
@@ -87,6 +91,9 @@ Routine GameManager::ICreateRoot(std::string resName) {
 
 void GameManager::OpenStartWindow() {
     MAudioManager::Instance().Init();
+    WindowManager::Instance().Init();
+    PopManager::Instance().Init();
+    StackPopManager::Instance().Init();
 }
 
 } // namespace quorin

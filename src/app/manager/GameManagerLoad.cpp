@@ -9,6 +9,8 @@
 #include "core/timers/TimerManager.h"
 #include "engine/base/Clock.h"
 #include "platform/ads/AdsPlayManager.h"
+#include "ui/views/GameViewManager.h"
+#include "ui/views/TransitionTool.h"
 
 namespace quorin {
 
@@ -42,7 +44,7 @@ void GameManager::OnBundleLoaded() {
 }
 
 void GameManager::SetLoadText(const std::string& text) {
-    LogInfo("{}", text);
+    TransitionTool::Instance().SetLoadText(text);
 }
 
 Routine GameManager::InitGameComponent(Callback<> loadCallBack) {
@@ -76,6 +78,7 @@ void GameManager::InitServices() {
     CoroutineManager::Instance();
     TimerManager::Instance();
     AdsPlayManager::Instance().Init();
+    GameViewManager::Instance().Init();
 }
 
 /// What needs trusted time and an initialised game. It runs again after a restart.

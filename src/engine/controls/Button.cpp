@@ -7,8 +7,11 @@ namespace quorin {
 REGISTER_COMPONENT(Button)
 
 void Button::Click() {
-    if (!IsInteractable())
-        return;
+    if (IsInteractable())
+        RaiseClick();
+}
+
+void Button::RaiseClick() {
     m_Action.Run(GetNode());
     onClick();
 }

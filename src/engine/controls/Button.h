@@ -8,11 +8,16 @@ namespace quorin {
 
 class Button : public Pressable {
 public:
+    using Pressable::Pressable;
+
     /// What a tap does. Nothing while the button is not interactable.
-    void Click();
+    virtual void Click();
     void OnPointerClick(const PointerEvent&) override { Click(); }
 
     Signal<> onClick;
+
+protected:
+    void RaiseClick();
 
 private:
     FIELDS(m_Action)

@@ -1,11 +1,16 @@
 #include "engine/controls/Pressable.h"
 
+#include "engine/draw/CanvasGroup.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tweens.h"
 
 namespace quorin {
 
 REGISTER_COMPONENT(Pressable)
+
+bool Pressable::IsInteractable() const {
+    return m_Interactable && CanvasGroup::AllowsUse(GetNode());
+}
 
 void Pressable::SetInteractable(bool interactable) {
     m_Interactable = interactable;
@@ -14,7 +19,7 @@ void Pressable::SetInteractable(bool interactable) {
 }
 
 void Pressable::OnPointerDown(const PointerEvent&) {
-    Squash(m_Interactable);
+    Squash(IsInteractable());
 }
 
 void Pressable::OnPointerUp(const PointerEvent&) {

@@ -9,7 +9,10 @@ namespace quorin {
 /// The base of controls that are pressed. It needs something that takes taps on its node or below it.
 class Pressable : public Component, public PointerHandler {
 public:
-    bool IsInteractable() const { return m_Interactable; }
+    /// A control with a press animation of its own passes 1.
+    explicit Pressable(float pressScale = 0.92f) : m_PressScale(pressScale) {}
+
+    bool IsInteractable() const;
     void SetInteractable(bool interactable);
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -18,10 +21,6 @@ public:
 
     void OnBuilt() override;
     void OnDisable() override;
-
-protected:
-    /// A control with a press animation of its own passes 1.
-    explicit Pressable(float pressScale = 0.92f) : m_PressScale(pressScale) {}
 
 private:
     FIELDS(m_Interactable, m_PressScale, m_DisabledLook)

@@ -1,0 +1,88 @@
+#include "ui/popups/PopManager.h"
+
+#include "engine/draw/CanvasGroup.h"
+#include "ui/root/GuideState.h"
+#include "ui/root/UIManager.h"
+
+namespace quorin {
+
+void PopManager::Init() {
+    PopMask_ = UIManager::Instance().popMask;
+    PopMask_->SetAlpha(1);
+    ShowMask(false);
+}
+
+void PopManager::CloseAll() {
+    m_PopDic.CloseAndDestroyAll();
+    HandlingProcessWindow_.Reset();
+    ProcessedPops_.clear();
+}
+
+void PopManager::ClearProcess(bool closeCurrent) {
+    if (const Ref<PopBase> shown = HandlingProcessWindow_; shown && closeCurrent)
+        shown->Close();
+    ProcessedPops_.clear();
+}
+
+void PopManager::RemoveProcess(PopName name, bool closeCurrent) {
+    if (closeCurrent)
+        Close(name);
+    std::erase_if(ProcessedPops_, [name](const ProcessPopArgs& entry) {
+        return !entry.Pop || entry.Pop->GetPopName() == name;
+    });
+}
+
+bool PopManager::IsOpening(PopName name) const {
+    const Ref<PopBase> pop = m_PopDic.Find(name);
+    return pop && pop->IsOpening();
+}
+
+bool PopManager::HasOpenedPop() const {
+    return std::ranges::any_of(m_PopDic.All(),
+                               [](const auto& pop) { return pop->GetNode().IsActiveInTree(); });
+}
+
+void PopManager::OnPopClosed(const PopBase& pop) {
+    if (HandlingProcessWindow_ == &pop)
+        HandlingProcessWindow_.Reset();
+}
+
+void PopManager::OnUpdate() {
+    if (!HandlingProcessWindow_ && !ProcessedPops_.empty()) {
+        const ProcessPopArgs entry = std::move(ProcessedPops_.front());
+        ProcessedPops_.pop_front();
+        HandlingProcessWindow_ = entry.Pop;
+        if (entry.Pop)
+            entry.Pop->Open();
+        entry.Handle();
+    }
+    ShowMask(HasPopOpenning());
+}
+
+Ref<PopBase> PopManager::GetOrCreate(PopName name, const std::string& bundle) {
+    if (Ref<PopBase> cached = m_PopDic.Find(name))
+        return cached;
+    Ref<PopBase> pop = m_PopDic.Create(name, bundle, UIManager::Instance().GetPopParent());
+    if (pop)
+        pop->Init(name);
+    return pop;
+}
+
+void PopManager::Enqueue(ProcessPopArgs entry, bool isDuplicate) {
+    if (!entry.Pop)
+        return;
+    if (isDuplicate)
+        LLog::w("弹窗", "不允许创建相同弹窗 " + entry.Pop->GetNode().GetName());
+    else
+        ProcessedPops_.push_back(std::move(entry));
+    HideGuideHint();
+}
+
+void PopManager::ShowMask(bool visible) {
+    if (!PopMask_)
+        return;
+    PopMask_->SetTakesTaps(visible);
+    PopMask_->GetNode().SetActive(visible);
+}
+
+} // namespace quorin

@@ -1,0 +1,58 @@
+#include "ui/popups/StackPopBase.h"
+
+#include "engine/scene/Register.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/root/PopEffectHelper.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(StackPopBase)
+REGISTER_ACTION(StackPopBase, Close)
+
+bool StackPopBase::CanOpen() const {
+    return ParentPop() == PopName::Any || PopManager::Instance().IsOpening(ParentPop());
+}
+
+Ref<PopBase> StackPopBase::GetParentPop() const {
+    return PopManager::Instance().GetActive(ParentPop());
+}
+
+void StackPopBase::Open() {
+    m_IsOpen = true;
+    GetNode().SetActive(true);
+    Opened();
+    if (!m_IsOpen)
+        return;
+    if (m_UseApearEffect)
+        PopEffectHelper::SetPopTweeningFast(GetNode());
+    StackPopManager::Instance().OnPopOpened(*this);
+}
+
+void StackPopBase::Close() {
+    m_IsOpen = false;
+    GetNode().SetActive(false);
+    // Off the stack first, because what follows may open this popup again.
+    StackPopManager::Instance().OnPopClosed(*this);
+    Closed();
+    std::exchange(onClose, {})();
+}
+
+void StackPopBase::OnBuilt() {
+    GameBase::OnBuilt();
+    if (CloseButtonDefault_)
+        isCloseByClickMask_ = false;
+}
+
+void StackPopBase::OnEnable() {
+    if (CloseButtonDefault_)
+        CloseButtonDefault_->onClick.Add(this, &StackPopBase::Close);
+}
+
+void StackPopBase::OnDisable() {
+    if (CloseButtonDefault_)
+        CloseButtonDefault_->onClick.Remove(this, &StackPopBase::Close);
+}
+
+} // namespace quorin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/base/GameBase.h"
+#include "ui/root/ScreenNames.h"
+
+namespace quorin {
+
+class PopBase;
+class UIButton;
+
+/// Base of the detail popups that open at once, on top of whatever is shown.
+class StackPopBase : public GameBase {
+public:
+    void Init(StackPopEnum name) { StackPopName_ = name; }
+    StackPopEnum GetStackPopName() const { return StackPopName_; }
+    bool IsOpen() const { return m_IsOpen; }
+    bool IsCloseByClickMask() const { return isCloseByClickMask_; }
+
+    /// The queued popup that must be open under this one.
+    virtual PopName ParentPop() const { return PopName::Any; }
+    virtual bool CanOpen() const;
+    Ref<PopBase> GetParentPop() const;
+
+    void Open();
+    void Close();
+    /// Runs once, at the next close, beside any set before.
+    void SetOnCloseCallback(Callback<> callback) { onClose.Add(std::move(callback)); }
+
+    Ref<UIButton> GetCloseButton() const { return CloseButtonDefault_; }
+
+protected:
+    virtual void Opened() {}
+    virtual void Closed() {}
+
+    // An override of any of these calls it.
+    void OnBuilt() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    FIELDS(CloseButtonDefault_, m_UseApearEffect, isCloseByClickMask_)
+
+    OptionalRef<UIButton> CloseButtonDefault_;
+    bool m_UseApearEffect = true;
+    /// Never true for a popup with a close button.
+    bool isCloseByClickMask_ = true;
+    StackPopEnum StackPopName_{};
+    bool m_IsOpen = false;
+    Signal<> onClose;
+};
+
+} // namespace quorin

@@ -1,0 +1,95 @@
+#include "ui/root/UIManager.h"
+
+#include "core/log/LLog.h"
+#include "engine/controls/Button.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Scene.h"
+#include "ui/popups/PopManager.h"
+#include "ui/root/ScreenCache.h"
+#include "ui/views/TransitionTool.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(UIManager)
+
+namespace {
+
+struct CurrentUIRoot {
+    Ref<UIManager> manager;
+};
+
+} // namespace
+
+Ref<UIManager> UIManager::Find() {
+    return App::Get<CurrentUIRoot>().manager;
+}
+
+void UIManager::Init() {
+    App::Get<CurrentUIRoot>().manager = this;
+    uiCamera = Scene::Instance().FindActive("MainCamera")->Get<Camera>();
+    ScreenAdapt();
+
+    const Ref<Node> transitions = InstantiateScreen("UITransitions", "global", *m_TransitionToolParent);
+    transitions->SetActive(true);
+    transitionTool_ = transitions->Get<TransitionTool>();
+}
+
+Canvas& UIManager::GetRootCanvas() const {
+    return *GetNode().Get<Canvas>();
+}
+
+float UIManager::ScreenAspect() {
+    return App::Get<Screen>().GetAspect();
+}
+
+bool UIManager::IsPad() {
+    constexpr float kLongestPadRatio = 1.7f;
+    const Vec2 size = App::Get<Screen>().GetSize();
+    return std::max(size.x, size.y) / std::min(size.x, size.y) <= kLongestPadRatio;
+}
+
+void UIManager::SetCameraSize(Camera& camera, bool isPad) {
+    constexpr float kPadHalfHeight = 5.6f;
+    camera.SetHalfHeight(isPad ? kPadHalfHeight : kReferenceSize.x / ScreenAspect() / kPixelsPerUnit * 0.5f);
+}
+
+void UIManager::ScreenAdapt() {
+    SetCameraSize(*uiCamera, IsPad());
+    GetRootCanvas().FitToCamera();
+    LLog::i("适配", Format("is ipad {0}", IsPad()));
+}
+
+void UIManager::ShowPopupEvent(const std::string& popupEventID) {
+    // The id travels with the request, so that two posters asked for at once are both shown.
+    PopManager::Instance().Open<PopBase>(PopName::Pop_PopupEvent,
+                                         Callback<PopBase&>::Unowned([popupEventID](PopBase& poster) {
+                                             dynamic_cast<PopupEventPoster&>(poster).SetID(popupEventID);
+                                         }));
+}
+
+void UIManager::MarkLayout(const Ref<Node>& node) {
+    if (node)
+        Layout::RunNow(*node);
+}
+
+Button& UIManager::AddButton(Node& node) {
+    if (!node.Get<Graphic>())
+        node.Add<Image>().SetAlpha(0);
+    node.Get<Graphic>()->SetTakesTaps(true);
+    return node.GetOrAdd<Button>();
+}
+
+std::vector<Hit> UIManager::HitsUnderPointer(HitKind kind) {
+    std::vector<Hit> hits = HitTest(App::Get<Input>().PointerPosition());
+    std::erase_if(hits, [kind](const Hit& hit) { return hit.kind != kind; });
+    return hits;
+}
+
+} // namespace quorin

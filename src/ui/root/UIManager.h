@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/base/BaseMonoClass.h"
+#include "core/base/IManager.h"
+#include "engine/draw/HitTest.h"
+#include "engine/scene/Node.h"
+
+namespace quorin {
+
+class Button;
+class Camera;
+class Canvas;
+class CanvasGroup;
+class TransitionTool;
+
+/// A poster that can be told which popup event it shows.
+class PopupEventPoster {
+public:
+    virtual ~PopupEventPoster() = default;
+    virtual void SetID(const std::string& popupEventID) = 0;
+};
+
+/// The root of all screens: it holds their layers, fits the camera to the device and shows the short
+/// messages that every feature uses.
+class UIManager : public BaseMonoClass, public IManager {
+public:
+    /// The size at which the game shows its centre messages.
+    static constexpr float kMessageScale = 1.5f;
+
+    /// Throws until start-up has called `Init`.
+    static UIManager& Instance() { return *Find(); }
+    static Ref<UIManager> Find();
+
+    void Init() override;
+
+    Node& GetWindowParent() const { return *m_WindowParent; }
+    Node& GetPopParent() const { return *m_PopParent; }
+    Node& GetStackPopParent() const { return *m_StackPopParent; }
+    Canvas& GetRootCanvas() const;
+    TransitionTool& GetTransitionTool() const { return *transitionTool_; }
+
+    /// Width over height.
+    static float ScreenAspect();
+    /// 16:10 and squarer.
+    static bool IsPad();
+    /// 2:1 and taller.
+    static bool IsNotch() { return ScreenAspect() <= 0.5f; }
+    static void SetCameraSize(Camera& camera, bool isPad);
+
+    /// A short notice in the middle of the screen, by text id.
+    static void ShowMessageCenter(std::string_view messageID, float scale = kMessageScale);
+    static void ShowMessageCenter_Item(std::string_view message);
+    static void ShowPopupEvent(const std::string& popupEventID);
+
+    /// Lays a subtree out at once. Otherwise that happens by itself at the end of the frame.
+    static void MarkLayout(const Ref<Node>& node);
+    /// Makes a rectangle clickable, adding what it lacks for that.
+    static Button& AddButton(Node& node);
+
+    /// The controls, and the hit boxes of the world, under the pointer; front to back.
+    static std::vector<Hit> GetMouseEventUI() { return HitsUnderPointer(HitKind::Graphic); }
+    static std::vector<Hit> GetPhysics2DRaycast() { return HitsUnderPointer(HitKind::HitBox); }
+
+    Ref<Camera> uiCamera;
+    Ref<CanvasGroup> popMask;
+    /// A child of the stacked popups' layer, so that it can be moved among them.
+    Ref<Button> stackPopMask;
+
+private:
+    FIELDS(m_WindowParent, m_PopParent, m_StackPopParent, m_TransitionToolParent, popMask, stackPopMask)
+
+    static std::vector<Hit> HitsUnderPointer(HitKind kind);
+    void ScreenAdapt();
+
+    Ref<Node> m_WindowParent;
+    Ref<Node> m_PopParent;
+    Ref<Node> m_StackPopParent;
+    Ref<Node> m_TransitionToolParent;
+    Ref<TransitionTool> transitionTool_;
+};
+
+} // namespace quorin

@@ -1,0 +1,128 @@
+#include "ui/views/TransitionTool.h"
+
+#include "core/log/LLog.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/Register.h"
+#include "engine/tween/Tweens.h"
+#include "ui/root/UIManager.h"
+#include "ui/views/LoadingProgressBar.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+REGISTER_COMPONENT(TransitionTool)
+
+namespace {
+
+constexpr float kPlainFadeSeconds = 0.6f;
+
+} // namespace
+
+TransitionTool& TransitionTool::Instance() {
+    return UIManager::Instance().GetTransitionTool();
+}
+
+void TransitionTool::Play(TransitionType style, Callback<> onFadeOutStart) {
+    if (style == TransitionType::Null) {
+        onFadeOutStart();
+        return;
+    }
+    PlayUntilLoaded(style, [onFadeOutStart](TransitionState state) {
+        // Whatever goes wrong in the switch, the screen must be uncovered again.
+        if (state == TransitionState::FadeOutStart)
+            Guarded("a scene switch", onFadeOutStart);
+        return 1.f;
+    });
+}
+
+void TransitionTool::PlayUntilLoaded(TransitionType style, UpdateState updateState) {
+    const auto setting = std::ranges::find(m_Settings, style, &TransitionStyleSetting::style);
+    if (style == TransitionType::Null)
+        LLog::e("", "TransitionTool.Play() Error : 使用的Play 重载，fadeStyleType不应为Null ");
+    else if (setting == m_Settings.end())
+        LLog::e("", Format("未能发现 {} 类型的转场特效", style));
+    else
+        StartRoutine(PlayStyle(*setting, std::move(updateState)));
+}
+
+Routine TransitionTool::PlayStyle(TransitionStyleSetting setting, UpdateState updateState) {
+    updateState(TransitionState::FadeInStart);
+    m_BlockClick->SetActive(true);
+    setting.animator->PlayFromStart(setting.fadeInStateName);
+    co_await WaitSeconds(setting.fadeInTime);
+
+    updateState(TransitionState::FadeInComplete);
+    co_await WaitFrame();
+    co_await WaitUntil([&] { return updateState(TransitionState::WaitFadeOutUpdate) >= 1; });
+    co_await WaitSeconds(setting.forceMinWaitUpdate);
+
+    updateState(TransitionState::FadeOutStart);
+    co_await WaitFrame();
+    setting.animator->PlayFromStart(setting.fadeOutStateName);
+    co_await WaitSeconds(setting.fadeOutTime);
+
+    updateState(TransitionState::FadeOutComplete);
+    m_BlockClick->SetActive(false);
+}
+
+void TransitionTool::Play(Callback<> onFadeIn, bool isShowProgressBar) {
+    StartRoutine(CoverForLoading(std::move(onFadeIn)));
+    if (isShowProgressBar)
+        RunProgress();
+    else
+        m_ProgressBar->SetActive(false);
+}
+
+Routine TransitionTool::CoverForLoading(Callback<> onFadeIn) {
+    m_BlockClick->SetActive(true);
+    isFadeInOk = false;
+    m_Animator->PlayFromStart("FadeIn");
+    co_await WaitSeconds(1);
+    isFadeInOk = true;
+    onFadeIn();
+}
+
+void TransitionTool::Hide(Callback<> onFadeOut) {
+    StartRoutine(UncoverAfterLoading(std::move(onFadeOut)));
+}
+
+Routine TransitionTool::UncoverAfterLoading(Callback<> onFadeOut) {
+    co_await WaitSeconds(0.5f);
+    m_Animator->PlayFromStart("FadeOut");
+    m_BlockClick->SetActive(false);
+    onFadeOut();
+}
+
+void TransitionTool::SetLoadText(std::string_view text) {
+    m_ProgressBar->SetText(text);
+}
+
+void TransitionTool::RunProgress() {
+    m_ProgressBar->SetActive(true);
+    m_Creeping.Stop();
+    m_Creeping = StartRoutine(Creep());
+}
+
+Routine TransitionTool::Creep() {
+    constexpr float kPerSecond = 0.4f;
+    constexpr float kLimit = 0.9f;
+    for (float value = 0; value < kLimit; co_await WaitFrame()) {
+        value += FrameClock::Instance().DeltaTime() * kPerSecond;
+        m_ProgressBar->SetValue(value);
+    }
+}
+
+void TransitionTool::PlayNoraml(Callback<> onCovered) {
+    plainFadeImage->GetNode().SetActive(true);
+    plainFadeImage->SetAlpha(0);
+    Tweens::Fade(*plainFadeImage, 1, kPlainFadeSeconds).OnComplete(std::move(onCovered));
+}
+
+void TransitionTool::HideNoraml(Callback<> onUncovered) {
+    Tweens::Fade(*plainFadeImage, 0, kPlainFadeSeconds).OnComplete(std::move(onUncovered));
+}
+
+} // namespace quorin

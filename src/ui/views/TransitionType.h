@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+
+namespace quorin {
+
+NAMED_ENUM(TransitionType, Null, Normal, AllNight, Music)
+
+enum class TransitionState {
+    Null,
+    FadeInStart,
+    FadeInComplete,
+    WaitFadeOutUpdate,
+    FadeOutStart,
+    FadeOutComplete
+};
+
+} // namespace quorin

@@ -1,0 +1,90 @@
+#include "playtest/ScreenSample.h"
+
+#include "core/base/GameRootManager.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/lifecycle/GameLoader.h"
+#include "engine/assets/Assets.h"
+#include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/views/GameViewManager.h"
+
+namespace quorin {
+namespace {
+
+template <NamedEnum Name>
+void AddBuiltScreens(std::vector<std::string>& screens) {
+    for (const Name name : EnumValues<Name>())
+        if (App::Get<Assets>().Has(AssetKind::Template, EnumName(name)))
+            screens.push_back(EnumName(name));
+}
+
+void OpenByManager(GameDriver& game, const std::string& screen) {
+    if (const auto pop = ParseEnum<PopName>(screen)) {
+        PopManager::Instance().Open(*pop);
+    } else if (const auto stackPop = ParseEnum<StackPopEnum>(screen)) {
+        StackPopManager::Instance().Open(*stackPop);
+    } else if (const auto window = ParseEnum<WindowName>(screen)) {
+        WindowManager::Instance().Open(*window);
+    } else if (const auto view = ParseEnum<GameViewName>(screen)) {
+        GameViewManager::Instance().GetOrLoad(*view)->Open(Callback<>(), false);
+    }
+    game.Step();
+}
+
+} // namespace
+
+ScreenSample::ScreenSample(std::string_view screen, Opener open) {
+    All().emplace(screen, open);
+}
+
+std::map<std::string_view, ScreenSample::Opener>& ScreenSample::All() {
+    static std::map<std::string_view, Opener> samples;
+    return samples;
+}
+
+std::vector<std::string> ScreenSample::BuiltScreens() {
+    std::vector<std::string> screens;
+    AddBuiltScreens<WindowName>(screens);
+    AddBuiltScreens<GameViewName>(screens);
+    AddBuiltScreens<PopName>(screens);
+    AddBuiltScreens<StackPopEnum>(screens);
+    return screens;
+}
+
+void ScreenSample::Open(GameDriver& game, const std::string& screen) {
+    constexpr double kSettleSeconds = 0.6;
+    if (const auto screens = BuiltScreens(); std::ranges::find(screens, screen) == screens.end())
+        throw PlayFailure(Format("there is no screen {}", screen));
+    LoadGame(game);
+
+    if (const auto name = ParseEnum<StackPopEnum>(screen))
+        if (const auto pop = StackPopManager::Instance().LoadAndInitIfNeed(*name); !pop->CanOpen())
+            Open(game, EnumName(pop->ParentPop()));
+
+    if (const auto sample = All().find(screen); sample != All().end())
+        sample->second(game);
+    else
+        OpenByManager(game, screen);
+    game.Until(screen);
+    game.Wait(kSettleSeconds);
+}
+
+void LoadGame(GameDriver& game) {
+    if (GameLifecycle::IsGameInied())
+        return;
+    game.Until("GameRoot");
+    game.Wait(0.1);
+
+    GameLoader& loader = App::Get<GameLoader>();
+    loader.LoadOtherAB();
+    game.WaitFor([&loader] { return loader.OtherAbLoadOk(); });
+    GameLifecycle::Host().StartRoutine(loader.InitGameComponent({}));
+    if (!game.WaitFor(&GameLifecycle::IsGameInied))
+        throw PlayFailure("the game did not initialise");
+    if (const auto start = WindowManager::Instance().GetActive(WindowName::Window_Start))
+        start->Close();
+}
+
+} // namespace quorin

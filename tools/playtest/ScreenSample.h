@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class GameDriver;
+
+/// How to open a screen that needs data or a state to show. Define a constant in any file of samples/:
+///
+///     const ScreenSample kBuyGameSample("StackPop_BuyGame", [](GameDriver&) {
+///         StackPop_BuyGame::Open("pcgame_1002");
+///     });
+///
+/// A screen without one is simply opened by its manager, after the popup that it lives in.
+class ScreenSample {
+public:
+    using Opener = void (*)(GameDriver& game);
+
+    ScreenSample(std::string_view screen, Opener open);
+
+    /// The enum names of the screens that have a template.
+    static std::vector<std::string> BuiltScreens();
+    /// Waits until the screen is open and has come to rest.
+    static void Open(GameDriver& game, const std::string& screen);
+
+private:
+    /// Filled before main runs and only read afterwards.
+    static std::map<std::string_view, Opener>& All();
+};
+
+/// Initialises the game as the start window would, without showing that window or entering the hall.
+void LoadGame(GameDriver& game);
+
+} // namespace quorin

@@ -1,0 +1,23 @@
+#include "playtest/GameDriver.h"
+#include "playtest/ScreenSample.h"
+#include "playtest/Verb.h"
+
+namespace quorin {
+namespace {
+
+const Verb kLoadGame("load", "Initialises the game without the start window, and does not enter the hall.",
+                     [](GameDriver& game, const Arguments&) { LoadGame(game); });
+
+const Verb kScreens("screens", "Prints the name of every screen that is built.",
+                    [](GameDriver& game, const Arguments&) {
+                        for (const std::string& screen : ScreenSample::BuiltScreens())
+                            game.Out() << screen << '\n';
+                    });
+
+const Verb kOpen("open NAME", "Opens a screen with fitting sample data.",
+                 [](GameDriver& game, const Arguments& arguments) {
+                     ScreenSample::Open(game, arguments.Word(0));
+                 });
+
+} // namespace
+} // namespace quorin
