@@ -1,0 +1,154 @@
+#include "core/lifecycle/GameLoader.h"
+#include "engine/assets/Assets.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/scene/Template.h"
+#include "playtest/ScreenSample.h"
+#include "support/GameTest.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/popups/ContentOnly.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/root/UIManager.h"
+#include "ui/tools/SortingOrderLayerTool.h"
+#include "ui/views/TransitionTool.h"
+#include "ui/viewstack/ViewController.h"
+
+namespace quorin {
+namespace {
+
+class ScreenManagersTest : public GameTest {
+protected:
+    ScreenManagersTest() { Options().game.contentFolder = ProgramFolder() / "testdata"; }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        LoadGame(*this);
+    }
+
+    static Node& Make(const char* name, const Ref<Node>& parent = {}) {
+        return App::Get<Assets>().GetTemplate(name).Instantiate(parent);
+    }
+
+    /// A stacked popup of no particular kind.
+    static StackPopBase& OpenStacked() {
+        StackPopBase& pop = Make("PlainSheet", UIManager::Instance().GetStackPopParent()).Add<StackPopBase>();
+        pop.Open();
+        return pop;
+    }
+
+    static Node& StackMask() { return UIManager::Instance().stackPopMask->GetNode(); }
+
+    static constexpr Vec2 kBesideEveryPopup{20, 600};
+};
+
+TEST_F(ScreenManagersTest, QueuedPopupsTakeTurnsAndEqualRequestsCountOnce) {
+    struct Caller : Object {
+        void First(PopBase&) { turns += "1"; }
+        void Second(PopBase&) { turns += "2"; }
+        std::string turns;
+    } caller;
+    PopManager& pops = PopManager::Instance();
+    for (const auto handler : {&Caller::First, &Caller::First, &Caller::Second})
+        pops.Open(PopName::Pop_ContentOnly, ExcuteOnPopCreate<PopBase>(&caller, handler));
+
+    for (const char* turns : {"1", "12"}) {
+        Wait(0.2);
+        EXPECT_EQ(caller.turns, turns);
+        EXPECT_TRUE(UIManager::Instance().popMask->GetNode().IsActive());
+        pops.Close(PopName::Pop_ContentOnly);
+    }
+    Wait(0.2);
+    EXPECT_EQ(caller.turns, "12");
+    EXPECT_FALSE(UIManager::Instance().popMask->GetNode().IsActive());
+}
+
+TEST_F(ScreenManagersTest, TheMaskStaysUnderTheTopStackedPopupHoweverTheyClose) {
+    StackPopBase& bottom = OpenStacked();
+    StackPopBase& middle = OpenStacked();
+    StackPopBase& top = OpenStacked();
+    top.Open();
+    middle.Close();
+    EXPECT_EQ(StackMask().GetSiblingIndex(), top.GetNode().GetSiblingIndex() - 1);
+
+    Tap(kBesideEveryPopup);
+    EXPECT_FALSE(top.IsOpen());
+    EXPECT_EQ(StackMask().GetSiblingIndex(), bottom.GetNode().GetSiblingIndex() - 1);
+
+    Tap(kBesideEveryPopup);
+    EXPECT_FALSE(StackMask().IsActive());
+}
+
+TEST_F(ScreenManagersTest, TheViewStackQueuesAndStacksAlsoAfterARestart) {
+    for (int start = 0; start < 2; ++start) {
+        const Ref<ViewBaseController> first = ViewController::AddPop(Make("PlainSheet"), {});
+        const Ref<ViewBaseController> second = ViewController::AddPop(Make("PlainSheet"), {});
+        Wait(0.3);
+        const Ref<ViewBaseController> stacked = ViewController::AddStackPop(Make("PlainSheet"));
+        Wait(0.3);
+        Tap(kBesideEveryPopup);
+        Tap(kBesideEveryPopup);
+        EXPECT_FALSE(stacked);
+        EXPECT_FALSE(second->Model.isOpen);
+
+        first->Close();
+        Wait(0.3);
+        EXPECT_TRUE(second->Model.isOpen);
+
+        Pop_ContentOnly::Get(Make("PlainSheet"), {});
+        Until("Pop_ContentOnly");
+        App::Get<GameLoader>().ReStartGame();
+        Wait(4);
+        EXPECT_FALSE(second);
+        EXPECT_FALSE(PopManager::Instance().HasPopOpenning());
+        LoadGame(*this);
+    }
+}
+
+TEST_F(ScreenManagersTest, ATransitionBlocksTapsAndStaysUntilLoadingIsDone) {
+    Make("GreenButton", UIManager::Instance().GetWindowParent());
+    float progress = 0.5f;
+    TransitionState reached = TransitionState::Null;
+    TransitionTool::Instance().PlayUntilLoaded(TransitionType::Music, [&](TransitionState state) {
+        reached = state;
+        return progress;
+    });
+    Wait(3);
+    EXPECT_EQ(reached, TransitionState::WaitFadeOutUpdate);
+    EXPECT_FALSE(FindTapPoint("GreenButton"));
+
+    progress = 1;
+    Wait(1);
+    EXPECT_EQ(reached, TransitionState::FadeOutComplete);
+    EXPECT_TRUE(FindTapPoint("GreenButton"));
+}
+
+TEST_F(ScreenManagersTest, ALiftedButtonTakesTapsOverAMaskUntilItIsPutBack) {
+    const Ref<Node> target = Make("MaskedButton", UIManager::Instance().GetWindowParent()).Find("Target");
+    EXPECT_FALSE(FindTapPoint("Target"));
+
+    SortingOrderLayerTool::ForceSetOrder(target, 1900, SortingLayer::UI, true);
+    SortingOrderLayerTool::ForceSetOrder(target, 5);
+    EXPECT_TRUE(FindTapPoint("Target"));
+    EXPECT_EQ(SortingOrderLayerTool::GetSelfSortingOrderRange(*target)->max, 5);
+
+    SortingOrderLayerTool::ResetOrder(target);
+    EXPECT_FALSE(FindTapPoint("Target"));
+    EXPECT_FALSE(target->Get<Canvas>());
+}
+
+TEST_F(ScreenManagersTest, AButtonReportsItsClickAtOnceAndItsReleaseAfterTheAnimation) {
+    Node& node = Make("GreenButton", UIManager::Instance().GetWindowParent());
+    const Ref<UIButton> button = node.Get<UIButton>();
+    std::string heard;
+    button->onDown.Add(&node, [&] { heard += "down "; });
+    button->onUp.Add(&node, [&] { heard += "up "; });
+    button->onClick.Add(&node, [&] { heard += "click "; });
+    Hold("GreenButton", 0.3);
+    Wait(0.3);
+    EXPECT_EQ(heard, "down click up ");
+    EXPECT_EQ(node.GetScale(), Vec2(1));
+}
+
+} // namespace
+} // namespace quorin
