@@ -20,7 +20,7 @@ constexpr int kFramesBetweenPreferenceSaves = 60;
 /// The smallest size of this shape that holds the reference layout.
 Vec2 InReferencePixels(Vec2 size) {
     const Vec2 scale = kReferenceSize / size;
-    return glm::round(size * std::max(scale.x, scale.y));
+    return size * std::max(scale.x, scale.y);
 }
 
 } // namespace

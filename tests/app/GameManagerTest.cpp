@@ -18,22 +18,6 @@ using testing::ElementsAre;
 
 class GameManagerTest : public GameTest, public Object {
 protected:
-    void SetUp() override {
-        Launch();
-        Until("GameManager/GameRoot");
-        Wait(0.1);
-    }
-
-    /// What the start window does once the player is in.
-    void LoadGame() {
-        GameManager& manager = GameManager::Instance();
-        manager.LoadOtherAB();
-        ASSERT_TRUE(WaitFor([&] { return manager.OtherAbLoadOk(); }));
-        const RoutineHandle loading =
-            manager.StartRoutine(manager.InitGameComponent({this, [this] { Hear("loaded"); }}));
-        ASSERT_TRUE(WaitFor([&] { return loading.IsDone(); }));
-    }
-
     void Hear(std::string what) { m_Heard.push_back(std::move(what)); }
 
     std::vector<std::string> m_Heard;
@@ -47,8 +31,11 @@ TEST_F(GameManagerTest, AnnouncesTheGameOnceAfterBundlesAndTrustedTime) {
     LoadGame();
     for (const AssetBundleNames bundle : EnumValues<AssetBundleNames>())
         EXPECT_TRUE(AssetBundleManager::Instance().HasAb(EnumName(bundle)));
-    LoadGame();
-    EXPECT_THAT(m_Heard, ElementsAre("announced", "loaded", "loaded"));
+
+    GameManager& manager = GameManager::Instance();
+    manager.StartRoutine(manager.InitGameComponent({this, [this] { Hear("called back"); }}));
+    Step();
+    EXPECT_THAT(m_Heard, ElementsAre("announced", "called back"));
 }
 
 TEST_F(GameManagerTest, ReportsPauseAndResumeOnlyOnceInitialised) {
@@ -58,7 +45,7 @@ TEST_F(GameManagerTest, ReportsPauseAndResumeOnlyOnceInitialised) {
     Pause(5);
     LoadGame();
     Pause(5);
-    EXPECT_THAT(m_Heard, ElementsAre("loaded", "left", "APPPause", "back"));
+    EXPECT_THAT(m_Heard, ElementsAre("left", "APPPause", "back"));
 }
 
 TEST_F(GameManagerTest, ARestartLeavesNoSceneNoListenerAndNoGameToEnter) {
@@ -72,7 +59,7 @@ TEST_F(GameManagerTest, ARestartLeavesNoSceneNoListenerAndNoGameToEnter) {
 
     LoadGame();
     EXPECT_TRUE(GameLifecycle::IsGameInied());
-    EXPECT_THAT(m_Heard, ElementsAre("loaded", "loaded"));
+    EXPECT_THAT(m_Heard, testing::IsEmpty());
 }
 
 TEST_F(GameManagerTest, TheStoredNumberIsThePercentageOfSplashAds) {

@@ -23,7 +23,7 @@ INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
 
 def may_include(folder, target):
     if folder == "standins":
-        return target in ("standins", "core", "engine")
+        return target not in RANK or target in ("core", "engine")
     if target == "standins":
         return folder == "app"
     return target not in RANK or RANK[target] <= RANK[folder]

@@ -1,5 +1,7 @@
 #include "playtest/GameDriver.h"
 
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/lifecycle/GameLoader.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/base/Saturate.h"
 #include "engine/host/Device.h"
@@ -50,6 +52,18 @@ void GameDriver::Launch() {
     if (m_Setup.beforeStart)
         m_Setup.beforeStart();
     m_Game->Start();
+}
+
+void GameDriver::LoadGame() {
+    GameLoader& loader = App::Get<GameLoader>();
+    Until("GameManager/GameRoot");
+    Step();
+    loader.LoadOtherAB();
+    if (!WaitFor([&] { return loader.OtherAbLoadOk(); }))
+        throw PlayFailure("the bundles do not finish loading");
+    const RoutineHandle start = GameLifecycle::Host().StartRoutine(loader.InitGameComponent({}));
+    if (!WaitFor([&] { return start.IsDone(); }))
+        throw PlayFailure("the game does not finish initialising");
 }
 
 void GameDriver::Quit() {

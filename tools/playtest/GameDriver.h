@@ -40,6 +40,9 @@ public:
     /// Read by the next `Launch`.
     DriverSetup& Options() { return m_Setup; }
     void Launch();
+    /// Does what the start window does once the player is in, but without it: loads the bundles and
+    /// the saves, and waits until the game is initialised.
+    void LoadGame();
     /// A normal quit. Afterwards there is no `App`.
     void Quit();
     bool IsRunning() const { return m_Game != nullptr; }

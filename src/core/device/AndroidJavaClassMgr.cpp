@@ -4,6 +4,7 @@
 
 #include "core/device/BuildSetting.h"
 #include "core/device/Platform.h"
+#include "core/io/JsonUtil.h"
 #include "core/native/NativeBridge.h"
 #include "core/native/NativeClasses.h"
 #include "engine/base/App.h"
@@ -55,9 +56,9 @@ void AndroidJavaClassMgr::ShowAlert(const std::string& title, const std::string&
     CallUtility("ShowAlert", {title, msg, oneBtn, twoBtn});
 }
 
-void AndroidJavaClassMgr::ShowPrivacy(const std::string& title, const std::string& content,
-                                      const std::string& protocol, const std::string& btnText) const {
-    CallUtility("ShowPrivacyDialog", {title, content, protocol, btnText});
+void AndroidJavaClassMgr::ShowPrivacy(const PrivacyData& dialog) const {
+    CallUtility("ShowPrivacyDialog",
+                {dialog.Title, dialog.Content, JsonUtil::ToJson(dialog.Protocols), dialog.BtnText});
 }
 
 void AndroidJavaClassMgr::ShowPrivacyWeb(const std::string& url) const {

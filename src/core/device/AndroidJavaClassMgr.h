@@ -1,8 +1,18 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace quorin {
+
+/// The words of the native privacy dialog.
+struct PrivacyData {
+    std::string Title = "title";
+    std::string Content = "content";
+    /// From the name of each agreement to its address.
+    std::map<std::string, std::string> Protocols;
+    std::string BtnText = "OK";
+};
 
 /// The app's utility class on Android, called through the native bridge, which supplies the current
 /// activity. On any other platform the calls do nothing and answer empty text unless noted.
@@ -22,8 +32,7 @@ public:
     void ShowAlert(const std::string& title, const std::string& msg, const std::string& oneBtn,
                    const std::string& twoBtn) const;
     /// Agreement arrives at `MSDK::PrivacyCall`.
-    void ShowPrivacy(const std::string& title, const std::string& content, const std::string& protocol,
-                     const std::string& btnText) const;
+    void ShowPrivacy(const PrivacyData& dialog) const;
     void ShowPrivacyWeb(const std::string& url) const;
 
     /// True off Android.

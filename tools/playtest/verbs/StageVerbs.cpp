@@ -23,6 +23,10 @@ Node& Stage() {
     return stage;
 }
 
+const Verb kLoad("load",
+                 "Loads the bundles and saves and initialises the game, passing over the start window.",
+                 [](GameDriver& game, const Arguments&) { game.LoadGame(); });
+
 const Verb kScene("scene TEMPLATE",
                   "Starts again with this template, also one of the tests', as the first scene.",
                   [](GameDriver& game, const Arguments& arguments) {

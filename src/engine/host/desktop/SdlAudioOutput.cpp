@@ -52,6 +52,7 @@ SdlAudioOutput::~SdlAudioOutput() {
         Mix_CloseAudio();
     }
     Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 VoiceId SdlAudioOutput::Start(const Sound& sound, const VoiceOptions& options) {

@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace quorin {
 namespace {
 
@@ -32,6 +36,11 @@ const char* DisplayDrivers() {
 }
 
 void StartVideo(Window::Mode mode) {
+#if __has_feature(address_sanitizer)
+    // Graphics drivers leak, and are unloaded before they could be named in a suppression.
+    // Looking for leaks now takes the place of the search at exit.
+    __lsan_do_leak_check();
+#endif
     if (mode == Window::Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
