@@ -13,6 +13,14 @@ void GameLifecycle::SetGameInied(bool isInitialised) {
     App::Get<GameLifecycle>().m_IsInitialised = isInitialised;
 }
 
+bool GameLifecycle::HasEnteredHall() {
+    return App::Get<GameLifecycle>().m_HasEnteredHall;
+}
+
+void GameLifecycle::SetHallEntered() {
+    App::Get<GameLifecycle>().m_HasEnteredHall = true;
+}
+
 bool GameLifecycle::isTapTapCheck() {
     return App::Get<GameLifecycle>().m_IsUnderReview;
 }

@@ -13,6 +13,10 @@ public:
     static bool IsGameInied();
     static void SetGameInied(bool isInitialised);
 
+    /// True once the player has been in the hall in this run.
+    static bool HasEnteredHall();
+    static void SetHallEntered();
+
     /// True in the build that a store reviews: no tutorials, special customers or real ads.
     static bool isTapTapCheck();
     static void SetTapTapCheck(bool isUnderReview);
@@ -24,6 +28,7 @@ public:
 
 private:
     bool m_IsInitialised = false;
+    bool m_HasEnteredHall = false;
     bool m_IsUnderReview = false;
     Ref<Component> m_Host;
 };

@@ -58,9 +58,12 @@ std::filesystem::path MakeTemporaryFolder() {
     return name;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& draftFolder) {
     std::filesystem::create_directories(file.parent_path());
-    const std::string draft = file.string() + ".new";
+    if (!draftFolder.empty()) {
+        std::filesystem::create_directories(draftFolder);
+    }
+    const std::string draft = (draftFolder.empty() ? file : draftFolder / file.filename()).string() + ".new";
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
         ThrowFileError(errno, "write", file);

@@ -1,0 +1,14 @@
+#include "economy/CenterMessages.h"
+
+#include "core/language/ToLanguage.h"
+#include "engine/base/App.h"
+
+namespace quorin {
+
+void TellPlayer(std::string_view textOrID) {
+    constexpr float kSecondsShown = 1.5f;
+    if (auto* messages = App::Find<CenterMessages>())
+        messages->ShowMessageCenter(ToLanguage(textOrID), kSecondsShown);
+}
+
+} // namespace quorin

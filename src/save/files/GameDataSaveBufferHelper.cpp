@@ -1,0 +1,91 @@
+#include "save/files/GameDataSaveBufferHelper.h"
+
+#include "engine/base/App.h"
+#include "save/files/SLTools.h"
+
+#include <chrono>
+#include <utility>
+
+namespace quorin {
+
+namespace {
+
+constexpr std::chrono::milliseconds kSaveInterval{800};
+
+} // namespace
+
+GameDataSaveBufferHelper::GameDataSaveBufferHelper() {
+    // Services end newest first, and the last writes need this one.
+    SLTools::Init();
+}
+
+GameDataSaveBufferHelper::~GameDataSaveBufferHelper() {
+    EndThread();
+    WritePending();
+}
+
+void GameDataSaveBufferHelper::Start() {
+    auto& buffer = App::Get<GameDataSaveBufferHelper>();
+    const std::scoped_lock lock(buffer.lockObj);
+    if (std::exchange(buffer.StopThread, false))
+        buffer.m_Thread = std::thread(&GameDataSaveBufferHelper::Run, &buffer);
+}
+
+void GameDataSaveBufferHelper::AddBuffer(RecordSnapshot snapshot) {
+    auto* buffer = App::Find<GameDataSaveBufferHelper>();
+    if (!buffer)
+        return;
+    const std::scoped_lock lock(buffer->lockObj);
+    if (buffer->StopThread)
+        return;
+    RecordSnapshot& pending = buffer->requestDic[snapshot.fileName];
+    pending = std::move(snapshot);
+}
+
+void GameDataSaveBufferHelper::Flush() {
+    App::Get<GameDataSaveBufferHelper>().WritePending();
+}
+
+void GameDataSaveBufferHelper::Stop() {
+    App::Get<GameDataSaveBufferHelper>().EndThread();
+    Flush();
+}
+
+void GameDataSaveBufferHelper::Clear() {
+    auto& buffer = App::Get<GameDataSaveBufferHelper>();
+    buffer.EndThread();
+    const std::scoped_lock lock(buffer.lockObj);
+    buffer.requestDic.clear();
+}
+
+void GameDataSaveBufferHelper::Run() {
+    std::unique_lock lock(lockObj);
+    while (!m_Wake.wait_for(lock, kSaveInterval, [this] { return StopThread; })) {
+        lock.unlock();
+        WritePending();
+        lock.lock();
+    }
+}
+
+void GameDataSaveBufferHelper::WritePending() {
+    const std::scoped_lock writing(m_WriteLock);
+    std::map<std::string, RecordSnapshot> pending;
+    {
+        const std::scoped_lock lock(lockObj);
+        pending.swap(requestDic);
+    }
+    for (const auto& [fileName, snapshot] : pending)
+        SLTools::Save(snapshot);
+}
+
+void GameDataSaveBufferHelper::EndThread() {
+    {
+        const std::scoped_lock lock(lockObj);
+        StopThread = true;
+    }
+    m_Wake.notify_all();
+    if (m_Thread.joinable())
+        m_Thread.join();
+}
+
+} // namespace quorin

@@ -1,0 +1,198 @@
+#include "save/files/SLTools.h"
+
+#include "core/io/FileUtil.h"
+#include "core/io/JsonUtil.h"
+#include "core/timers/MainDispatcher.h"
+#include "engine/base/App.h"
+#include "engine/base/Log.h"
+#include "engine/host/Files.h"
+#include "engine/storage/DataFolder.h"
+#include "save/ProgressAnalytics.h"
+#include "save/files/GameDataSaveBufferHelper.h"
+#include "save/files/SecretHelper.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace quorin {
+
+namespace {
+
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kReasonKey = "触发条件";
+
+void SendSaveFault(const std::string& key, const std::string& value) {
+    if (auto* analytics = App::Find<ProgressAnalytics>())
+        analytics->OnEvent("存档异常", key, value);
+}
+
+/// From any thread.
+void ReportSaveFault(std::string reason) {
+    if (!App::IsShuttingDown())
+        MainDispatcher::QueueOnMainThread([reason = std::move(reason)] { SendSaveFault(kReasonKey, reason); });
+}
+
+/// A text of more than 256 characters, cut to 255.
+std::string ShortenForReport(const std::string& text) {
+    constexpr std::size_t kLongest = 256;
+    std::vector<std::size_t> characterStarts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] & 0xC0) != 0x80)
+            characterStarts.push_back(i);
+    }
+    return characterStarts.size() > kLongest ? text.substr(0, characterStarts[kLongest - 1]) : text;
+}
+
+} // namespace
+
+SLTools::SLTools() : m_Folder(App::Get<DataFolder>().Persistent()), m_DraftFolder(App::Get<DataFolder>().Temporary()), m_Key(SecretHelper::dataKey()) {}
+
+void SLTools::Init() {
+    App::Get<SLTools>();
+}
+
+std::string SLTools::PathOf(const std::string& fileName, Copy copy) const {
+    switch (copy) {
+    case Copy::Main:
+        break;
+    case Copy::Backup:
+        return m_Folder + "/Backup/" + fileName;
+    case Copy::BackupC:
+        return m_Folder + "/Backup/BackupC/" + fileName;
+    }
+    return m_Folder + "/" + fileName;
+}
+
+std::unique_ptr<SavedRecord> SLTools::Load(const std::string& fileName, MakeRecord makeRecord) {
+    SLTools& tools = App::Get<SLTools>();
+    const auto setMainGood = [&](bool isGood) {
+        const std::scoped_lock lock(tools.m_SaveLock);
+        if (isGood)
+            tools.WriteBackupData(fileName, Copy::BackupC);
+        tools.dataFlagDic[fileName].isMainGood = isGood;
+    };
+
+    bool anyFileHadText = false;
+    for (const Copy copy : {Copy::Main, Copy::Backup, Copy::BackupC}) {
+        const std::string text = FileUtil::ReadFileByPath(tools.PathOf(fileName, copy));
+        auto record = text.empty() ? nullptr : tools.LoadUserDataFromString(text, fileName, copy, makeRecord);
+        if (copy == Copy::Main)
+            setMainGood(record != nullptr);
+        if (record)
+            return record;
+        anyFileHadText |= !text.empty();
+    }
+
+    if (anyFileHadText)
+        ReportSaveFault("主存档_备份存档_异常" + fileName);
+    auto record = makeRecord();
+    record->OnLoadFailAndNew();
+    return record;
+}
+
+std::unique_ptr<SavedRecord> SLTools::LoadUserDataFromString(const std::string& fileText, const std::string& fileName, Copy copy, MakeRecord makeRecord) const {
+    try {
+        const std::string json = fileText.starts_with('{') ? fileText : SecretHelper::AESDecrypt(fileText, m_Key, CipherMode::CBC);
+        if (json.empty()) {
+            LogInfo("=={0} json is null", fileName);
+        } else {
+            const Value data = JsonUtil::Parse(json);
+            if (!data.IsMap())
+                throw DataError(data, "the file holds no record");
+            auto record = makeRecord();
+            JsonUtil::StoredContext context;
+            record->Read(data, context);
+            record->AfterLoaded();
+            return record;
+        }
+    } catch (const std::exception& error) {
+        LogWarning("{0}尝试解密失败 {1}", fileName, error.what());
+    }
+    ReportSaveFault((copy == Copy::Main ? "主存档反序列化错误" : "备份档反序列化错误") + fileName);
+    return nullptr;
+}
+
+void SLTools::Save(SavedRecord& record) {
+    try {
+        Save(record.TakeSnapshot());
+    } catch (const std::exception& error) {
+        LogWarning("{0} Error:{1}", record.DefaultFileName(), error.what());
+    }
+}
+
+void SLTools::Save(const RecordSnapshot& snapshot) {
+    try {
+        SLTools& tools = App::Get<SLTools>();
+        const std::string json = JsonUtil::Write(snapshot.data, true);
+        const std::string text = SecretHelper::AESEncrypt(json, tools.m_Key, CipherMode::CBC);
+        if (SecretHelper::AESDecrypt(text, tools.m_Key, CipherMode::CBC) == json)
+            tools.WriteFileToSave(snapshot, text);
+        else
+            ReportSaveFault("加密_" + snapshot.fileName);
+    } catch (const std::exception& error) {
+        LogWarning("{0} Error:{1}", snapshot.fileName, error.what());
+    }
+}
+
+void SLTools::WriteFileToSave(const RecordSnapshot& snapshot, const std::string& text) {
+    const std::scoped_lock lock(m_SaveLock);
+    FileState& file = dataFlagDic[snapshot.fileName];
+    if (snapshot.serial < file.writtenSerial)
+        return;
+    if (file.isMainGood && !WriteBackupData(snapshot.fileName, Copy::Backup))
+        return;
+    file.isMainGood = WriteMainData(snapshot.fileName, text);
+    if (file.isMainGood)
+        file.writtenSerial = snapshot.serial;
+}
+
+bool SLTools::WriteMainData(const std::string& fileName, const std::string& text) const {
+    try {
+        WriteFileAtomically(PathOf(fileName, Copy::Main), kByteOrderMark + text, m_DraftFolder);
+        return true;
+    } catch (const std::exception& error) {
+        ReportSaveFault("主存档文件写入不成功_" + fileName);
+        LogWarning("{0}", error.what());
+        return false;
+    }
+}
+
+bool SLTools::WriteBackupData(const std::string& fileName, Copy copy) const {
+    const std::string mainPath = PathOf(fileName, Copy::Main);
+    if (!FileUtil::FileExists(mainPath))
+        return true;
+    try {
+        const auto bytes = FileUtil::ReadFileByPathToByte(mainPath);
+        if (!bytes)
+            throw std::runtime_error("cannot read " + mainPath);
+        // Most records have not changed since the last start, and a write has to wait for the disk.
+        const std::string backupPath = PathOf(fileName, copy);
+        if (FileUtil::ReadFileByPathToByte(backupPath) != bytes)
+            WriteFileAtomically(backupPath, *bytes, m_DraftFolder);
+        return true;
+    } catch (const std::exception& error) {
+        ReportSaveFault("备份档文件写入不成功_" + fileName);
+        LogWarning("{0}", error.what());
+        return false;
+    }
+}
+
+void SLTools::ReportOnce(const std::string& key, const std::string& text) {
+    if (!text.empty() && App::Get<SLTools>().exDic.insert(text).second)
+        SendSaveFault(key, text);
+}
+
+void SLTools::OnExceptionEvent(const std::string& reason) {
+    ReportOnce(kReasonKey, reason);
+}
+
+void SLTools::OnExcMsg(const std::string& message) {
+    ReportOnce("_异常数据", ShortenForReport(message));
+}
+
+void SLTools::ErrorExit(const std::string& reason) {
+    GameDataSaveBufferHelper::Clear();
+    SendSaveFault("_退出游戏", reason);
+}
+
+} // namespace quorin

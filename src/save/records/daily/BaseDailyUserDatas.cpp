@@ -1,0 +1,42 @@
+#include "save/records/daily/BaseDailyUserDatas.h"
+
+#include "core/events/MEventCentre.h"
+#include "core/log/LLog.h"
+#include "save/GameDataManager.h"
+#include "save/records/daily/DailyUserData.h"
+#include "save/time/TimeHelper.h"
+
+namespace quorin {
+
+void BaseDailyUserDatas::InitCheckPassDayAfterGameReady() {
+    if (nextDayStamp == 0) {
+        nextDayStamp = TimeHelper::GetServerTime_Next24();
+        OnFirstInit();
+        GameDataManager::DailyUserData().SaveData();
+    }
+    CheckPassDay();
+}
+
+void BaseDailyUserDatas::CheckPassDay() {
+    // July 2017: no boundary that the game has stored can lie before it.
+    constexpr std::int64_t kEarliestStamp = 1'500'000'000;
+    const auto now = GameDataManager::GetServerTimeStamp();
+    if (!now || *now <= nextDayStamp || nextDayStamp <= kEarliestStamp)
+        return;
+
+    const std::int64_t next = TimeHelper::GetServerTime_Next24();
+    if (next <= nextDayStamp) {
+        LLog::w("下一天功能", Format("当前'下一天时间戳 {0}' 小于等于本地储存的'下一天时间戳 {1}'", next, nextDayStamp));
+        return;
+    }
+    nextDayStamp = next;
+    OnPassDay();
+    GameDataManager::DailyUserData().SaveData();
+    AnnounceReset();
+}
+
+void BaseDailyUserDatas::AnnounceReset() {
+    MEventCentre::Broadcast(MEventType::OnDailyMissionReset, OnDailyMissionResetArgs{this});
+}
+
+} // namespace quorin

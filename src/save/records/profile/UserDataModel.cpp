@@ -1,0 +1,64 @@
+#include "save/records/profile/UserDataModel.h"
+
+#include "core/lifecycle/GameLifecycle.h"
+#include "economy/rules/AffectHelper.h"
+#include "engine/base/Saturate.h"
+#include "save/GameDataManager.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+namespace {
+
+float PerSecondTotal(AffectTypeEnum perMinuteAffect) {
+    return static_cast<float>(AffectHelper::GetPurchasedAwardTotal(perMinuteAffect)) / 60;
+}
+
+} // namespace
+
+std::int64_t HallPlaceAwardUserData::GetLimitAwardCount() const {
+    return AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAwardLimit);
+}
+
+float HallPlaceAwardUserData::GetPerSecondAward() const {
+    return PerSecondTotal(AffectTypeEnum::placeAward);
+}
+
+void HallPlaceAwardUserData::SaveData() {
+    GameDataManager::UserDataModel().SaveData();
+}
+
+std::int64_t VIPPlaceAwardUserData::GetLimitAwardCount() const {
+    constexpr std::int64_t kLowestLimit = 5;
+    return std::max(kLowestLimit, AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::vipPlaceAwardLimit));
+}
+
+float VIPPlaceAwardUserData::GetPerSecondAward() const {
+    return PerSecondTotal(AffectTypeEnum::vipPlaceAward);
+}
+
+std::int64_t VIPPlaceAwardUserData::GetMinuteAward() const {
+    return AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::vipPlaceAward);
+}
+
+void VIPPlaceAwardUserData::SaveData() {
+    GameDataManager::UserDataModel().SaveData();
+}
+
+void UserDataModel::AfterLoaded() {
+    LoginTimes = SaturatingAdd(LoginTimes, 1);
+}
+
+void UserDataModel::RecordAFKTime() {
+    if (GameLifecycle::HasEnteredHall())
+        LastAFKTimeStamp = GameDataManager::GetServerTimeStamp().value_or(LastAFKTimeStamp);
+}
+
+std::int64_t UserDataModel::GetLastAFKTimeStamp() {
+    if (LastAFKTimeStamp == 0)
+        LastAFKTimeStamp = GameDataManager::GetServerTimeStamp().value_or(0);
+    return LastAFKTimeStamp;
+}
+
+} // namespace quorin
