@@ -49,16 +49,20 @@ namespace {
 /// Holds one record of each class, and loads them from left to right.
 template <class... Record>
 struct RecordSet {
-    void Load() {
-
-        ((std::get<std::unique_ptr<Record>>(slots) = SLTools::Load<Record>()), ...);
-    }
+    void Load() { ((std::get<std::unique_ptr<Record>>(slots) = SLTools::Load<Record>()), ...); }
     void Save() { (std::get<std::unique_ptr<Record>>(slots)->SaveData(), ...); }
 
     std::tuple<std::unique_ptr<Record>...> slots;
 };
 
-using RecordsInLoadOrder = RecordSet<ArchiveKeyUserData, SettingModel, HallDecorationUserData, UserDataModel, PcGameUserData, CustomerUserData, StaffUserData, DailyUserData, AchievementUserData, ExpatriatesUserData, InBagItemUserData, SerializeSceneObjectUserData, GuideUserData, RedPointUserData, ESportsUserData, VipRoomUserData, TeamMemberUserData, ESportsMatchUserData, TutorialMissionUserData, GameAccelUserData, HallOutSideUserData, PcComponentUserData, HardwareGameUserData, ExtraCoinsUserData, HallPCDamagedUserData, InGameStatistics, PopupEventUserData, HallSkinUserData, VipGameRankUserData, VipGameLotteryGetItemUserData, MOBAUserData, SubbranchUserData, SubbranchShopManagerUserData, SubbranchStoreFrontAwardUserData>;
+using RecordsInLoadOrder = RecordSet<
+    ArchiveKeyUserData, SettingModel, HallDecorationUserData, UserDataModel, PcGameUserData, CustomerUserData,
+    StaffUserData, DailyUserData, AchievementUserData, ExpatriatesUserData, InBagItemUserData,
+    SerializeSceneObjectUserData, GuideUserData, RedPointUserData, ESportsUserData, VipRoomUserData,
+    TeamMemberUserData, ESportsMatchUserData, TutorialMissionUserData, GameAccelUserData, HallOutSideUserData,
+    PcComponentUserData, HardwareGameUserData, ExtraCoinsUserData, HallPCDamagedUserData, InGameStatistics,
+    PopupEventUserData, HallSkinUserData, VipGameRankUserData, VipGameLotteryGetItemUserData, MOBAUserData,
+    SubbranchUserData, SubbranchShopManagerUserData, SubbranchStoreFrontAwardUserData>;
 
 } // namespace
 
@@ -77,7 +81,8 @@ void GameDataManager::LoadUserData() {
     m_Records = std::make_unique<Records>();
     m_Records->Load();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    LogInfo("==FromJson UserData Load total: {0} ms", std::chrono::round<std::chrono::milliseconds>(elapsed).count());
+    LogInfo("==FromJson UserData Load total: {0} ms",
+            std::chrono::round<std::chrono::milliseconds>(elapsed).count());
 }
 
 void GameDataManager::SaveAllData() {
@@ -101,8 +106,10 @@ TempUserData& GameDataManager::TempUserData() {
     return *record;
 }
 
-#define QUORIN_RECORD_ACCESSOR(Record) \
-    Record& GameDataManager::Record() { return Loaded<quorin::Record>(); }
+#define QUORIN_RECORD_ACCESSOR(Record)                                                                       \
+    Record& GameDataManager::Record() {                                                                      \
+        return Loaded<quorin::Record>();                                                                     \
+    }
 
 QUORIN_RECORD_ACCESSOR(AchievementUserData)
 QUORIN_RECORD_ACCESSOR(ArchiveKeyUserData)

@@ -22,9 +22,13 @@ struct RecordedMessages final : CenterMessages {
 
 /// Keeps what the saves report: an event's value, or "start ID" and "complete ID" of a mission.
 struct RecordedProgress final : ProgressAnalytics {
-    void OnEvent(const std::string&, const std::string&, const std::string& value) override { reports.push_back(value); }
+    void OnEvent(const std::string&, const std::string&, const std::string& value) override {
+        reports.push_back(value);
+    }
     void OnMission_SideQuest_Start(const std::string& id, int) override { missions.push_back("start " + id); }
-    void OnMission_SideQuest_Complete(const std::string& id, int) override { missions.push_back("complete " + id); }
+    void OnMission_SideQuest_Complete(const std::string& id, int) override {
+        missions.push_back("complete " + id);
+    }
 
     std::vector<std::string> reports;
     std::vector<std::string> missions;
@@ -54,7 +58,9 @@ protected:
     template <class Record>
     std::shared_ptr<std::vector<Record>> Hear(MEventType type) {
         auto heard = std::make_shared<std::vector<Record>>();
-        MEventCentre::AddListener<Record>(type, Callback<const Record&>::Unowned([heard](const Record& record) { heard->push_back(record); }));
+        MEventCentre::AddListener<Record>(
+            type,
+            Callback<const Record&>::Unowned([heard](const Record& record) { heard->push_back(record); }));
         return heard;
     }
 

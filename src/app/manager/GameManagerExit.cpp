@@ -15,6 +15,10 @@
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/viewstack/ViewController.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "save/GameDataManager.h"
+#include "save/files/GameDataSaveBufferHelper.h"
+#include "save/records/profile/UserDataModel.h"
 
 namespace quorin {
 
@@ -34,7 +38,9 @@ void GameManager::TearDown() {
     PopManager::Instance().CloseAll();
     ViewController::Instance().RemoveAll();
     WindowManager::Instance().CloseAll();
+    GameDataManager::Instance().StopRun();
     MEventCentre::RemoveAll();
+    GoodsBagUtility::Clear();
     TimeMgr::Instance().RemoveAll();
 
     AssetBundleManager::Instance().LoadAssetbundleAsync(EnumName(MMCustomResManifest::firstscene),
@@ -54,11 +60,19 @@ void GameManager::SynchronouCloud() {
 void GameManager::OnApplicationPause(bool pause) {
     if (!GameLifecycle::IsGameInied())
         return;
-    if (!pause)
+    if (pause)
+        GameDataManager::UserDataModel().RecordAFKTime();
+    else
         EventCenter::SendEvent("APPPause", false);
     MEventCentre::Broadcast(MEventType::OnAppAFK, OnAppAFKArgs{.IsLeave = pause});
+    // A game in the background may be ended without another word.
+    if (pause)
+        GameDataSaveBufferHelper::Flush();
 }
 
-void GameManager::OnApplicationQuit() {}
+void GameManager::OnApplicationQuit() {
+    // Last: whatever is saved after this is lost.
+    GameDataSaveBufferHelper::Stop();
+}
 
 } // namespace quorin

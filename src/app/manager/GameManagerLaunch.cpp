@@ -14,6 +14,7 @@
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/views/WindowManager.h"
+#include "save/files/GameDataSaveBufferHelper.h"
 
 namespace quorin {
 
@@ -62,6 +63,7 @@ void GameManager::InitSettings() {
 }
 
 Routine GameManager::MainLoadSchedule() {
+    GameDataSaveBufferHelper::Start();
     AssetBundleManager::Instance().Init({this, [this] { AssetBundleManagerInit = true; }});
     co_await WaitUntil([this] { return AssetBundleManagerInit; });
     co_await LoadFirstBundles();

@@ -4,6 +4,7 @@
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
+#include "core/redpoint/RedPointManager.h"
 #include "core/time/GetServerTime.h"
 #include "core/timers/CoroutineManager.h"
 #include "core/timers/TimerManager.h"
@@ -11,6 +12,9 @@
 #include "platform/ads/AdsPlayManager.h"
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
+#include "save/GameDataManager.h"
+#include "save/files/GameDataSaveBufferHelper.h"
+#include "save/records/profile/RedPointUserData.h"
 
 namespace quorin {
 
@@ -70,11 +74,16 @@ Routine GameManager::InitGameComponent(Callback<> loadCallBack) {
 
 /// The tables, once per process, and the saved records.
 Routine GameManager::InitData() {
-    co_return;
+    // A restart has stopped it, and what loading repairs or starts afresh should be kept.
+    GameDataSaveBufferHelper::Start();
+    co_await GameDataManager::Instance().InitData();
 }
 
 /// What needs the records and must be listening when the game is announced. It runs again after a restart.
 void GameManager::InitServices() {
+    RedPointUserData& redPoints = GameDataManager::RedPointUserData();
+    RedPointManager::Instance().Init(
+        RedPointData(redPoints.RedPoints_, {&redPoints, &RedPointUserData::SaveData}), nullptr);
     CoroutineManager::Instance();
     TimerManager::Instance();
     AdsPlayManager::Instance().Init();

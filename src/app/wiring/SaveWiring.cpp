@@ -19,12 +19,18 @@ namespace quorin {
 namespace {
 
 class SavedPlayerFlags final : public PlayerFlags {
-    std::string Get(const std::string& key, const std::string& defaultValue) override { return GameDataManager::TempUserData().Get(key, defaultValue); }
-    void Set(const std::string& key, const std::string& value) override { GameDataManager::TempUserData().Set(key, value); }
+    std::string Get(const std::string& key, const std::string& defaultValue) override {
+        return GameDataManager::TempUserData().Get(key, defaultValue);
+    }
+    void Set(const std::string& key, const std::string& value) override {
+        GameDataManager::TempUserData().Set(key, value);
+    }
 };
 
 class SavedPlayerName final : public PlayerNameSource {
-    std::string GetPlayerName() override { return GameDataManager::Instance().HasRecords() ? GameDataManager::UserDataModel().Name : ""; }
+    std::string GetPlayerName() override {
+        return GameDataManager::Instance().HasRecords() ? GameDataManager::UserDataModel().Name : "";
+    }
 };
 
 class SavedAccelPoints final : public AccelPoints {
@@ -35,7 +41,9 @@ class SavedAccelPoints final : public AccelPoints {
 };
 
 class SavedRedPointValidator final : public RedPointValidator {
-    bool IsMissionOfToday(const std::string& missionId) override { return GameDataManager::DailyUserData().DailyMission_.FindMission(missionId) != nullptr; }
+    bool IsMissionOfToday(const std::string& missionId) override {
+        return GameDataManager::DailyUserData().DailyMission_.FindMission(missionId) != nullptr;
+    }
     bool IsAchievementClaimable(const std::string& achievementId) override {
         AchievementUserModelArgs* achievement = GameDataManager::AchievementUserData().Find(achievementId);
         return achievement && achievement->CheckProgress() && !achievement->HasClaimAward;

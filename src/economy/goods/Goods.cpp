@@ -8,9 +8,9 @@
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
 #include "economy/goods/GoodsIDs.h"
+#include "engine/base/Format.h"
 #include "engine/base/Saturate.h"
 #include "save/GameDataManager.h"
-#include "engine/base/Format.h"
 
 namespace quorin {
 
@@ -72,7 +72,8 @@ std::string BaseGoods::GetIconResName() const {
     return row ? row->GetIconResName() : "";
 }
 
-DefaultGoods::DefaultGoods(std::string id, std::string_view count) : DefaultGoods(std::move(id), ToLong(count)) {}
+DefaultGoods::DefaultGoods(std::string id, std::string_view count)
+    : DefaultGoods(std::move(id), ToLong(count)) {}
 
 std::vector<DefaultGoods> DefaultGoods::Parse(const std::vector<std::string>& config_ID_Count) {
     std::vector<DefaultGoods> goods;

@@ -47,12 +47,14 @@ bool BagGoodsOperation::Set(std::int64_t value, MathOperator op) const {
     if (saveData)
         bag.SaveData();
     ShowMessageIfNeed(prev, current);
-    MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChanged, OnBagGoodsItemCountChangedArgs{m_GoodsID, prev, current});
+    MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChanged,
+                            OnBagGoodsItemCountChangedArgs{m_GoodsID, prev, current});
     return true;
 }
 
 bool BagGoodsOperation::UseItem(int count) const {
-    return GameDataManager::InBagItemCfgs().FindConfig(m_GoodsID) && UseConsumeGoodsItemOperation(m_GoodsID, count).Use();
+    return GameDataManager::InBagItemCfgs().FindConfig(m_GoodsID) &&
+           UseConsumeGoodsItemOperation(m_GoodsID, count).Use();
 }
 
 BagGoodsOperation BagGoodsOperation::CheckID(std::int64_t defaultCount) const {
@@ -65,7 +67,8 @@ void BagGoodsOperation::ShowMessageIfNeed(std::int64_t prev, std::int64_t curren
     if (!showMessage)
         return;
     const std::string name = ToLanguage(GameDataManager::InBagItemCfgs().FindConfig(m_GoodsID)->NameID);
-    TellPlayer(current > prev ? Format("{0} +{1}", name, current - prev) : Format("{0} -{1}", name, prev - current));
+    TellPlayer(current > prev ? Format("{0} +{1}", name, current - prev)
+                              : Format("{0} -{1}", name, prev - current));
 }
 
 BagGoodsOperation GoodsBagUtility::Coin() {

@@ -25,10 +25,12 @@ bool BasePurchaseOperation::Purchase() {
 }
 
 bool BasePurchaseOperation::IsMeetConditions() {
-    return IsMeetCondition(GetPurchaseCondition(), showMessage) && IsMeetConsume(GetPurchaseConsume(), showMessage) && IsMeetExtractConditions(showMessage);
+    return IsMeetCondition(GetPurchaseCondition(), showMessage) &&
+           IsMeetConsume(GetPurchaseConsume(), showMessage) && IsMeetExtractConditions(showMessage);
 }
 
-bool BasePurchaseOperation::IsMeetCondition(const std::vector<DefaultConditioin>& conditions, bool showMessage) {
+bool BasePurchaseOperation::IsMeetCondition(const std::vector<DefaultConditioin>& conditions,
+                                            bool showMessage) {
     const ICondition* notMet = ConditionHelper::GetNotMeetCondition(conditions);
     if (notMet && showMessage)
         TellPlayer(ConditionHelper::ConvertToString(*notMet));

@@ -22,7 +22,9 @@ bool GetGoodsAwardsOperation::ClaimAwards() {
 }
 
 std::vector<DefaultGoods> GetGoodsAwardsOperation::GetMul(const std::vector<DefaultGoods>& goods, int mult) {
-    return Select(goods, [mult](const DefaultGoods& item) { return DefaultGoods(item.goodsID, SaturatingMultiply(item.Count(), mult)); });
+    return Select(goods, [mult](const DefaultGoods& item) {
+        return DefaultGoods(item.goodsID, SaturatingMultiply(item.Count(), mult));
+    });
 }
 
 } // namespace quorin

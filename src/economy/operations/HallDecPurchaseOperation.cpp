@@ -11,7 +11,8 @@
 
 namespace quorin {
 
-HallDecPurchaseOperation::HallDecPurchaseOperation(std::string goodsID) : m_GoodsID(std::move(goodsID)), m_Config(GameDataManager::HallDecoratCfgs().FindConfig(m_GoodsID)) {}
+HallDecPurchaseOperation::HallDecPurchaseOperation(std::string goodsID)
+    : m_GoodsID(std::move(goodsID)), m_Config(GameDataManager::HallDecoratCfgs().FindConfig(m_GoodsID)) {}
 
 std::vector<DefaultConditioin> HallDecPurchaseOperation::GetPurchaseCondition() const {
     if (!m_Config)

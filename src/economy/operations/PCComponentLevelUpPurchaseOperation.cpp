@@ -24,7 +24,8 @@ bool PCComponentLevelUpPurchaseOperation::SetClaimGoods() {
     GameDataManager::PcComponentUserData().SaveData();
     if (auto* benchmark = App::Find<RunScoreUpdater>())
         benchmark->UpdateScore();
-    MEventCentre::Broadcast(MEventType::OnPCComponentLevelUp, OnPCComponentLevelUpArgs{m_Data.config->ID, m_Data.Type_, level});
+    MEventCentre::Broadcast(MEventType::OnPCComponentLevelUp,
+                            OnPCComponentLevelUpArgs{m_Data.config->ID, m_Data.Type_, level});
     return true;
 }
 

@@ -8,13 +8,15 @@
 
 namespace quorin {
 
-UseConsumeGoodsItemOperation::UseConsumeGoodsItemOperation(std::string goodsID, std::int64_t count) : m_GoodsID(std::move(goodsID)), m_Count(count) {
+UseConsumeGoodsItemOperation::UseConsumeGoodsItemOperation(std::string goodsID, std::int64_t count)
+    : m_GoodsID(std::move(goodsID)), m_Count(count) {
     if (auto* realizers = App::Find<UseGoodsRealizers>())
         goodsRealizer = realizers->Find(m_GoodsID);
 }
 
 bool UseConsumeGoodsItemOperation::CheckUse() {
-    return GoodsBagUtility::GetGoods(m_GoodsID).GetGoodsCount() >= m_Count && goodsRealizer && goodsRealizer->CanUse();
+    return GoodsBagUtility::GetGoods(m_GoodsID).GetGoodsCount() >= m_Count && goodsRealizer &&
+           goodsRealizer->CanUse();
 }
 
 void UseConsumeGoodsItemOperation::OnUseSuc() {

@@ -9,7 +9,8 @@
 
 namespace quorin {
 
-UseHallDecOperation::UseHallDecOperation(std::string_view goodsID) : m_Config(GameDataManager::HallDecoratCfgs().FindConfig(goodsID)) {}
+UseHallDecOperation::UseHallDecOperation(std::string_view goodsID)
+    : m_Config(GameDataManager::HallDecoratCfgs().FindConfig(goodsID)) {}
 
 bool UseHallDecOperation::CheckUse() {
     if (!m_Config)

@@ -44,7 +44,8 @@ void AwardHelper::GetAwardsByGoods(const std::vector<DefaultGoods>& awards) {
         GetAwardByGoods(award);
 }
 
-std::string AwardHelper::GetAwardsString(const std::vector<DefaultGoods>& awards, std::string_view split, const EntryFormat& format) {
+std::string AwardHelper::GetAwardsString(const std::vector<DefaultGoods>& awards, std::string_view split,
+                                         const EntryFormat& format) {
     std::string text;
     for (const DefaultGoods& award : awards) {
         if (IsNull(award))
@@ -58,12 +59,14 @@ std::string AwardHelper::GetAwardsString(const std::vector<DefaultGoods>& awards
     return text;
 }
 
-std::string AwardHelper::ConvertToMsgListByGoods(const std::vector<DefaultGoods>& awards, const EntryFormat& handle_name_count) {
+std::string AwardHelper::ConvertToMsgListByGoods(const std::vector<DefaultGoods>& awards,
+                                                 const EntryFormat& handle_name_count) {
     std::string text;
     for (const DefaultGoods& total : SumByGoodsID(awards)) {
         const std::string icon = total.GetIconResName();
         const std::string count = ToCountText(total.goodsID, total.goodsCount);
-        text += handle_name_count ? handle_name_count(icon, count) : IconTimesCount(ToSpriteText(icon), count);
+        text +=
+            handle_name_count ? handle_name_count(icon, count) : IconTimesCount(ToSpriteText(icon), count);
         text += ' ';
     }
     return text;

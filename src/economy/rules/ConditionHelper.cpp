@@ -40,7 +40,8 @@ std::int64_t MemberCount() {
 
 bool HasMembersInRange(const ConditionValues& values) {
     if (values.Count() != 2)
-        LLog::e("配置错误", Format("使用 needVIPRange 时，必须指定两个参数，当前参数数量 {0}", values.Count()));
+        LLog::e("配置错误",
+                Format("使用 needVIPRange 时，必须指定两个参数，当前参数数量 {0}", values.Count()));
     return values.Count() == 2 && values.Encloses(MemberCount());
 }
 
@@ -86,7 +87,8 @@ bool HasAreaLevel(const ConditionValues& values) {
     }
     const ESportsAreaCfg* row = GameDataManager::ESportsAreaCfgs().FindConfig(values.Text(0));
     const auto needed = TryToLong(values.Text(1));
-    const ESportsAreaCfg_Intensifys* level = row ? ESportsAreaDataGroup(row->GetAreaType()).Intensify_ : nullptr;
+    const ESportsAreaCfg_Intensifys* level =
+        row ? ESportsAreaDataGroup(row->GetAreaType()).Intensify_ : nullptr;
     return level && needed && level->TotalLevel >= *needed;
 }
 
@@ -104,15 +106,18 @@ bool HasReachedCity(const ConditionValues& values) {
 
 /// The city that the first value names, if the player has it.
 SubbranchUserData_City* UnlockedCity(const ConditionValues& values) {
-    return HasReachedCity(values) ? ItemAt(GameDataManager::SubbranchUserData().cities, values.Int(0)) : nullptr;
+    return HasReachedCity(values) ? ItemAt(GameDataManager::SubbranchUserData().cities, values.Int(0))
+                                  : nullptr;
 }
 
 bool OwnsRivalStore(const ConditionValues& values) {
     const SubbranchUserData_City* city = UnlockedCity(values);
     if (!city || city->beatEnemys.empty())
         return false;
-    const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(static_cast<SubbranchCityOrderInMapEnum>(values.Int(0)), values.Int(1));
-    const auto* store = row ? FindItem(city->beatEnemys, &SubbranchUserData_City_EnemyStore::PKID, row->PKID) : nullptr;
+    const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(
+        static_cast<SubbranchCityOrderInMapEnum>(values.Int(0)), values.Int(1));
+    const auto* store =
+        row ? FindItem(city->beatEnemys, &SubbranchUserData_City_EnemyStore::PKID, row->PKID) : nullptr;
     return store && store->State == EnemyStoreState::Buy;
 }
 
@@ -125,7 +130,8 @@ bool HasFloorLevel(const ConditionValues& values) {
 std::int64_t RivalStoresOwned() {
     std::int64_t count = 0;
     for (const SubbranchUserData_City& city : GameDataManager::SubbranchUserData().cities)
-        count += std::ranges::count(city.beatEnemys, EnemyStoreState::Buy, &SubbranchUserData_City_EnemyStore::State);
+        count += std::ranges::count(city.beatEnemys, EnemyStoreState::Buy,
+                                    &SubbranchUserData_City_EnemyStore::State);
     return count;
 }
 
@@ -135,7 +141,8 @@ bool HasFloorBelowLevel(const ConditionValues& values) {
         return false;
     }
     return std::ranges::any_of(GameDataManager::SubbranchUserData().cities, [&](const auto& city) {
-        return std::ranges::any_of(city.storefronts, [&](const auto& floor) { return floor.level < values.Int(1); });
+        return std::ranges::any_of(city.storefronts,
+                                   [&](const auto& floor) { return floor.level < values.Int(1); });
     });
 }
 
@@ -194,7 +201,8 @@ bool Holds(ConditionTypeEnum type, const ConditionValues& values) {
     case unlcokBranchRange:
         return values.Encloses(RivalStoresOwned());
     case needUnlockSubbranch:
-        return GameDataManager::ESportsMatchUserData().MatchIsWin(GameDataManager::GameSetting().UnlockBranchCondition);
+        return GameDataManager::ESportsMatchUserData().MatchIsWin(
+            GameDataManager::GameSetting().UnlockBranchCondition);
     case needSubbranchFloorNotFull:
         return HasFloorBelowLevel(values);
     }

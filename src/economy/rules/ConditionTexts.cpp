@@ -54,7 +54,8 @@ std::string CityName(const ConditionValues& values) {
 std::string DescribeRank(const ConditionValues& values) {
     if (values.Text(1).empty())
         return {};
-    return Phrase("Common_Condition_NeedESportsRankEGreaterThan_Format1", ToLanguage("Common_" + values.Text(1)));
+    return Phrase("Common_Condition_NeedESportsRankEGreaterThan_Format1",
+                  ToLanguage("Common_" + values.Text(1)));
 }
 
 std::string DescribeScoreRange(const ConditionValues& values) {
@@ -79,21 +80,27 @@ std::string Describe(ConditionTypeEnum type, const ConditionValues& values) {
     case needCoins:
         return Phrase("Common_Condition_NeedCoins_Format1", first);
     case unlockHallDec:
-        return ToLanguage("Common_Condition_UnlockHallDec_Prefix") + GetNames(GameDataManager::HallDecoratCfgs(), values);
+        return ToLanguage("Common_Condition_UnlockHallDec_Prefix") +
+               GetNames(GameDataManager::HallDecoratCfgs(), values);
     case unlockGame:
-        return ToLanguage("Common_Condition_UnlockGame_Prefix") + GetNames(GameDataManager::PcGameCfgs(), values);
+        return ToLanguage("Common_Condition_UnlockGame_Prefix") +
+               GetNames(GameDataManager::PcGameCfgs(), values);
     case unlockESport:
         return ToLanguage("Common_Condition_UnlockESport");
     case unlockVIPRoom:
         return ToLanguage("Common_Condition_UnlockVIPRoom");
     case needConsumeItem:
-        return ToLanguage("Common_Condition_NeedConsumeItem_Prefix") + GetNames(GameDataManager::InBagItemCfgs(), values);
+        return ToLanguage("Common_Condition_NeedConsumeItem_Prefix") +
+               GetNames(GameDataManager::InBagItemCfgs(), values);
     case usingHallDec:
-        return Phrase("Common_Condition_UsingHallDec_Format1", RowText(GameDataManager::HallDecoratCfgs(), first, &HallDecorateCfg::NameID));
+        return Phrase("Common_Condition_UsingHallDec_Format1",
+                      RowText(GameDataManager::HallDecoratCfgs(), first, &HallDecorateCfg::NameID));
     case doneExpatriates:
-        return Phrase("Common_Condition_DoneExpatriates_Format1", RowText(GameDataManager::ExpatriatesCfgs(), first, &ExpatriatesCfg::MissionNameID));
+        return Phrase("Common_Condition_DoneExpatriates_Format1",
+                      RowText(GameDataManager::ExpatriatesCfgs(), first, &ExpatriatesCfg::MissionNameID));
     case getChampion:
-        return Phrase("Common_Condition_GetChampion_Format1", RowText(GameDataManager::ESportsMatchCfgs(), first, &ESportsMatchCfg::NameID));
+        return Phrase("Common_Condition_GetChampion_Format1",
+                      RowText(GameDataManager::ESportsMatchCfgs(), first, &ESportsMatchCfg::NameID));
     case needESportsRankEGreaterThan:
         return DescribeRank(values);
     case outsideDecLevel:
@@ -101,7 +108,9 @@ std::string Describe(ConditionTypeEnum type, const ConditionValues& values) {
     case needScoreRange:
         return DescribeScoreRange(values);
     case ESportsArea:
-        return Phrase("UI_TrainingLevel_Format2", RowText(GameDataManager::ESportsAreaCfgs(), first, &ESportsAreaCfg::PopName), values.Text(1));
+        return Phrase("UI_TrainingLevel_Format2",
+                      RowText(GameDataManager::ESportsAreaCfgs(), first, &ESportsAreaCfg::PopName),
+                      values.Text(1));
     case UnlockVIPRoom:
         return ToLanguage("需要解锁包间");
     case unlockSubbranchCity:

@@ -14,7 +14,8 @@ namespace quorin {
 /// A condition's values by position. One that is missing reads as the empty text, or as 0.
 class ConditionValues {
 public:
-    explicit ConditionValues(const ICondition& condition [[clang::lifetimebound]]) : m_Values(condition.GetConditionValues()) {}
+    explicit ConditionValues(const ICondition& condition [[clang::lifetimebound]])
+        : m_Values(condition.GetConditionValues()) {}
 
     const std::vector<std::string>& All() const { return m_Values; }
     std::size_t Count() const { return m_Values.size(); }
@@ -22,7 +23,9 @@ public:
     int Int(std::size_t index) const { return ToInt(Text(index)); }
     std::int64_t Long(std::size_t index) const { return ToLong(Text(index)); }
     /// Whether there are two values or more, and the number lies from the first to the second.
-    bool Encloses(std::int64_t number) const { return Count() >= 2 && Long(0) <= number && number <= Long(1); }
+    bool Encloses(std::int64_t number) const {
+        return Count() >= 2 && Long(0) <= number && number <= Long(1);
+    }
 
 private:
     const std::vector<std::string>& m_Values;

@@ -42,7 +42,8 @@ std::string ConsumeHelper::ConvertToString(const std::vector<DefaultGoods>& cons
             continue;
         if (!entries.empty())
             entries += ToLanguage("、");
-        entries += Format(ToLanguage("{0}x{1}"), cost.GetGoodsName(), ToCountText(cost.goodsID, cost.goodsCount));
+        entries +=
+            Format(ToLanguage("{0}x{1}"), cost.GetGoodsName(), ToCountText(cost.goodsID, cost.goodsCount));
     }
     return entries.empty() ? "" : Format(ToLanguage("需要:{0}"), entries);
 }

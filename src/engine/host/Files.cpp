@@ -58,7 +58,8 @@ std::filesystem::path MakeTemporaryFolder() {
     return name;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& draftFolder) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         const std::filesystem::path& draftFolder) {
     std::filesystem::create_directories(file.parent_path());
     if (!draftFolder.empty()) {
         std::filesystem::create_directories(draftFolder);

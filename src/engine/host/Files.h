@@ -16,7 +16,8 @@ std::filesystem::path MakeTemporaryFolder();
 
 /// Replaces a file in one step, creating its folder: a crash or a full disk leaves the old content.
 /// The new content is drafted beside the file, or in `draftFolder`, which must be on the same disk.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& draftFolder = {});
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         const std::filesystem::path& draftFolder = {});
 
 /// Keeps a second copy of the game out of a folder, which it creates when missing. The folder itself
 /// is locked, so there is no lock file to go stale or to end up in a backup.

@@ -72,7 +72,8 @@ void Preferences::Save() {
     }
     FinishWrite();
     if (std::exchange(m_IsChanged, false) && !m_File.empty()) {
-        m_Write = std::async(std::launch::async, [file = m_File, text = Serialize()] { WriteFileAtomically(file, text); });
+        m_Write = std::async(std::launch::async,
+                             [file = m_File, text = Serialize()] { WriteFileAtomically(file, text); });
     }
 }
 

@@ -25,7 +25,8 @@ void SavedRecord::SaveData() {
     try {
         GameDataSaveBufferHelper::AddBuffer(TakeSnapshot());
     } catch (const std::exception& error) {
-        MainDispatcher::QueueOnMainThread([reason = "存档Clone失败_" + DefaultFileName()] { SLTools::OnExceptionEvent(reason); });
+        MainDispatcher::QueueOnMainThread(
+            [reason = "存档Clone失败_" + DefaultFileName()] { SLTools::OnExceptionEvent(reason); });
         LogWarning("{0}", error.what());
     }
 }

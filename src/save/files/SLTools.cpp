@@ -29,7 +29,8 @@ void SendSaveFault(const std::string& key, const std::string& value) {
 /// From any thread.
 void ReportSaveFault(std::string reason) {
     if (!App::IsShuttingDown())
-        MainDispatcher::QueueOnMainThread([reason = std::move(reason)] { SendSaveFault(kReasonKey, reason); });
+        MainDispatcher::QueueOnMainThread(
+            [reason = std::move(reason)] { SendSaveFault(kReasonKey, reason); });
 }
 
 /// A text of more than 256 characters, cut to 255.
@@ -45,7 +46,10 @@ std::string ShortenForReport(const std::string& text) {
 
 } // namespace
 
-SLTools::SLTools() : m_Folder(App::Get<DataFolder>().Persistent()), m_DraftFolder(App::Get<DataFolder>().Temporary()), m_Key(SecretHelper::dataKey()) {}
+SLTools::SLTools()
+    : m_Folder(App::Get<DataFolder>().Persistent()),
+      m_DraftFolder(App::Get<DataFolder>().Temporary()),
+      m_Key(SecretHelper::dataKey()) {}
 
 void SLTools::Init() {
     App::Get<SLTools>();
@@ -90,9 +94,12 @@ std::unique_ptr<SavedRecord> SLTools::Load(const std::string& fileName, MakeReco
     return record;
 }
 
-std::unique_ptr<SavedRecord> SLTools::LoadUserDataFromString(const std::string& fileText, const std::string& fileName, Copy copy, MakeRecord makeRecord) const {
+std::unique_ptr<SavedRecord> SLTools::LoadUserDataFromString(const std::string& fileText,
+                                                             const std::string& fileName, Copy copy,
+                                                             MakeRecord makeRecord) const {
     try {
-        const std::string json = fileText.starts_with('{') ? fileText : SecretHelper::AESDecrypt(fileText, m_Key, CipherMode::CBC);
+        const std::string json =
+            fileText.starts_with('{') ? fileText : SecretHelper::AESDecrypt(fileText, m_Key, CipherMode::CBC);
         if (json.empty()) {
             LogInfo("=={0} json is null", fileName);
         } else {

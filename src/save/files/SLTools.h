@@ -57,7 +57,9 @@ private:
 
     static std::unique_ptr<SavedRecord> Load(const std::string& fileName, MakeRecord makeRecord);
     static void ReportOnce(const std::string& key, const std::string& text);
-    std::unique_ptr<SavedRecord> LoadUserDataFromString(const std::string& fileText, const std::string& fileName, Copy copy, MakeRecord makeRecord) const;
+    std::unique_ptr<SavedRecord> LoadUserDataFromString(const std::string& fileText,
+                                                        const std::string& fileName, Copy copy,
+                                                        MakeRecord makeRecord) const;
     std::string PathOf(const std::string& fileName, Copy copy) const;
     void WriteFileToSave(const RecordSnapshot& snapshot, const std::string& text);
     bool WriteMainData(const std::string& fileName, const std::string& text) const;

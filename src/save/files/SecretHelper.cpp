@@ -58,7 +58,8 @@ std::string SecretHelper::AESDecrypt(std::string_view text, std::string_view sec
     }
 }
 
-std::string SecretHelper::AESEncryptVerify(std::string_view orignText, std::string_view resultText, std::string_view secret) {
+std::string SecretHelper::AESEncryptVerify(std::string_view orignText, std::string_view resultText,
+                                           std::string_view secret) {
     if (AESDecrypt(resultText, secret, CipherMode::CBC) == orignText)
         return std::string(resultText);
     MEventCentre::Broadcast(MEventType::OnDataVerifyFailed, OnDataVerifyFailedArgs{});

@@ -27,7 +27,8 @@ std::optional<std::string> FileOfKey(const std::string& key) {
         return std::nullopt;
     }
     const std::filesystem::path name = std::filesystem::path(key).lexically_normal();
-    if (name.empty() || name.is_absolute() || name == "." || *name.begin() == ".." || key.find('\0') != std::string::npos) {
+    if (name.empty() || name.is_absolute() || name == "." || *name.begin() == ".." ||
+        key.find('\0') != std::string::npos) {
         LogError("The key \"{}\" names no file inside the store", key);
         return std::nullopt;
     }

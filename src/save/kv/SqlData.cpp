@@ -17,9 +17,11 @@ enum class SqlValueType { String = 1, Int = 2, Long = 3, Float = 4 };
 /// The columns, as `SELECT *` gives them. A statement's parameter ?N is column N - 1.
 enum SqlColumn { kKeyColumn, kTypeColumn, kIntColumn, kStringColumn, kFloatColumn, kLongColumn };
 
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, valueLong TEXT)";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS data (key TEXT, valueType INTEGER, valueInt "
+                                     "INTEGER, valueString TEXT, valueFloat REAL, valueLong TEXT)";
 constexpr const char* kInsertRow = "INSERT INTO data VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
-constexpr const char* kUpdateRow = "UPDATE data SET valueType = ?2, valueInt = ?3, valueString = ?4, valueFloat = ?5, valueLong = ?6 WHERE key = ?1";
+constexpr const char* kUpdateRow = "UPDATE data SET valueType = ?2, valueInt = ?3, valueString = ?4, "
+                                   "valueFloat = ?5, valueLong = ?6 WHERE key = ?1";
 
 /// A prepared statement. A failure is logged, and the statement then gives no rows.
 class SqlStatement {
@@ -32,7 +34,9 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
     ~SqlStatement() { sqlite3_finalize(m_Handle); }
 
-    void Bind(SqlColumn column, const std::string& text) { sqlite3_bind_text64(m_Handle, column + 1, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8); }
+    void Bind(SqlColumn column, const std::string& text) {
+        sqlite3_bind_text64(m_Handle, column + 1, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
     void Bind(SqlColumn column, int number) { sqlite3_bind_int(m_Handle, column + 1, number); }
     void Bind(SqlColumn column, float number) { sqlite3_bind_double(m_Handle, column + 1, number); }
 
@@ -45,7 +49,9 @@ public:
     }
 
     int Int(SqlColumn column) const { return sqlite3_column_int(m_Handle, column); }
-    float Float(SqlColumn column) const { return static_cast<float>(sqlite3_column_double(m_Handle, column)); }
+    float Float(SqlColumn column) const {
+        return static_cast<float>(sqlite3_column_double(m_Handle, column));
+    }
     std::string Text(SqlColumn column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_Handle, column));
         return {bytes, bytes + sqlite3_column_bytes(m_Handle, column)};
@@ -111,7 +117,8 @@ std::filesystem::path SqlData::GetDataPath() {
     // Opening the file reports whatever goes wrong here.
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    std::filesystem::copy_file(folder / "morvane.db", file, std::filesystem::copy_options::skip_existing, ignored);
+    std::filesystem::copy_file(folder / "morvane.db", file, std::filesystem::copy_options::skip_existing,
+                               ignored);
     return file;
 }
 

@@ -37,7 +37,8 @@ bool DailySpecialCustomerModel::RecordSpCusEnter() {
     const auto now = GameDataManager::GetServerTimeStamp();
     if (!now || GetRemainTimes() <= 0)
         return false;
-    TodaysVisits().nextCusComeTimestamp = *now + ToRandomValue(GameDataManager::GameSetting().SpCusComePassSecondRange);
+    TodaysVisits().nextCusComeTimestamp =
+        *now + ToRandomValue(GameDataManager::GameSetting().SpCusComePassSecondRange);
     ++TodaysVisits().todayAutoApearCount;
     GameDataManager::DailyUserData().SaveData();
     return true;

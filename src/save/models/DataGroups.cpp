@@ -26,11 +26,18 @@
 
 namespace quorin {
 
-AchievementDataGroup::AchievementDataGroup(const std::string& id) : config(GameDataManager::AchievementCfgs().FindConfig(id)), userData(&GameDataManager::AchievementUserData()), userDataArgs(userData->Find(id)) {}
+AchievementDataGroup::AchievementDataGroup(const std::string& id)
+    : config(GameDataManager::AchievementCfgs().FindConfig(id)),
+      userData(&GameDataManager::AchievementUserData()),
+      userDataArgs(userData->Find(id)) {}
 
-CusDataGroup::CusDataGroup(std::string id) : readID(std::move(id)), config(GameDataManager::CustomerCfgs().FindConfig(readID)), userData(GameDataManager::CustomerUserData().GetOrNewCustomer(readID)) {}
+CusDataGroup::CusDataGroup(std::string id)
+    : readID(std::move(id)),
+      config(GameDataManager::CustomerCfgs().FindConfig(readID)),
+      userData(GameDataManager::CustomerUserData().GetOrNewCustomer(readID)) {}
 
-ESportsAreaDataGroup::ESportsAreaDataGroup(ESportsAreaTypeEnum areaType) : AreaType_(areaType), UserDataArgs_(GameDataManager::ESportsUserData().FindDataByType(areaType)) {
+ESportsAreaDataGroup::ESportsAreaDataGroup(ESportsAreaTypeEnum areaType)
+    : AreaType_(areaType), UserDataArgs_(GameDataManager::ESportsUserData().FindDataByType(areaType)) {
     if (!UserDataArgs_) {
         LogError("电竞区域 areaType={0} 未找到用户本地数据", areaType);
         return;
@@ -50,11 +57,18 @@ bool ESportsAreaDataGroup::GetWillChangeState() const {
     return HasNextState() && Intensify_ && IntensifyNextLevelOrState_->ID != Intensify_->ID;
 }
 
-ESportsMatchDataGroup::ESportsMatchDataGroup(std::string id) : readID(std::move(id)), config(GameDataManager::ESportsMatchCfgs().FindConfig(readID)), userData(&GameDataManager::ESportsMatchUserData()) {}
+ESportsMatchDataGroup::ESportsMatchDataGroup(std::string id)
+    : readID(std::move(id)),
+      config(GameDataManager::ESportsMatchCfgs().FindConfig(readID)),
+      userData(&GameDataManager::ESportsMatchUserData()) {}
 
-HallOutsideDataGroup::HallOutsideDataGroup() : userData(&GameDataManager::HallOutSideUserData()), configLv(GameDataManager::HallOutsideCfgs().GetLevel(userData->Level)), configLvNext(GameDataManager::HallOutsideCfgs().GetLevel(userData->Level + 1)) {}
+HallOutsideDataGroup::HallOutsideDataGroup()
+    : userData(&GameDataManager::HallOutSideUserData()),
+      configLv(GameDataManager::HallOutsideCfgs().GetLevel(userData->Level)),
+      configLvNext(GameDataManager::HallOutsideCfgs().GetLevel(userData->Level + 1)) {}
 
-PcComponentDataGroup::PcComponentDataGroup(std::string_view readID) : config(GameDataManager::PcComponentCfgs().FindConfig(readID)) {
+PcComponentDataGroup::PcComponentDataGroup(std::string_view readID)
+    : config(GameDataManager::PcComponentCfgs().FindConfig(readID)) {
     if (!config)
         return;
     Type_ = config->GetItemType();
@@ -64,16 +78,21 @@ PcComponentDataGroup::PcComponentDataGroup(std::string_view readID) : config(Gam
         configNextLevel = GameDataManager::PcComponentCfgs().Find(Type_, userData->Level + 1);
 }
 
-PcComponentDataGroup::PcComponentDataGroup(PCComponentTypeEnum type, int level) : userData(GameDataManager::PcComponentUserData().Find(type)), Type_(type) {
+PcComponentDataGroup::PcComponentDataGroup(PCComponentTypeEnum type, int level)
+    : userData(GameDataManager::PcComponentUserData().Find(type)), Type_(type) {
     if (!userData)
         return;
-    config = GameDataManager::PcComponentCfgs().Find(type, (level == kOwnedLevel ? userData->Level : level) + 1);
+    config =
+        GameDataManager::PcComponentCfgs().Find(type, (level == kOwnedLevel ? userData->Level : level) + 1);
     configNextLevel = config;
     if (config)
         State_ = GameDataManager::PcComponentUserData().GetState(config->ID);
 }
 
-PCGameDataGroup::PCGameDataGroup(std::string id) : ReadID_(std::move(id)), Config_(GameDataManager::PcGameCfgs().FindConfig(ReadID_)), UserDataArgs_(GameDataManager::PcGameUserData().FindGame(ReadID_)) {
+PCGameDataGroup::PCGameDataGroup(std::string id)
+    : ReadID_(std::move(id)),
+      Config_(GameDataManager::PcGameCfgs().FindConfig(ReadID_)),
+      UserDataArgs_(GameDataManager::PcGameUserData().FindGame(ReadID_)) {
     if (!Config_)
         return;
     const int level = UserDataArgs_->CurrentLevel;
@@ -98,7 +117,10 @@ std::string PCGameDataGroup::GetCurrentLevelUpNeedCoinsStr() const {
     return level ? level->LevelUpConsumeCoins : "999999999";
 }
 
-StaffDataGroup::StaffDataGroup(std::string staffID) : ReadID_(std::move(staffID)), Config_(GameDataManager::StaffCfgs().FindConfig(ReadID_)), UserData_(GameDataManager::StaffUserData().Find(ReadID_)) {
+StaffDataGroup::StaffDataGroup(std::string staffID)
+    : ReadID_(std::move(staffID)),
+      Config_(GameDataManager::StaffCfgs().FindConfig(ReadID_)),
+      UserData_(GameDataManager::StaffUserData().Find(ReadID_)) {
     if (!Config_)
         return;
     ConfigLv_ = Config_->FindLevelConfig(UserData_->Level);
@@ -109,7 +131,9 @@ std::int64_t StaffDataGroup::GetLevelUpNeedCoins() const {
     return ConfigLv_ ? ConfigLv_->LevelUpConsumeCoins : std::numeric_limits<std::int64_t>::max();
 }
 
-TeamMemberDataGroup::TeamMemberDataGroup(std::string_view id) : config(GameDataManager::TeamMemberCfgs().FindConfig(id)), userData(GameDataManager::TeamMemberUserData().Find(id)) {
+TeamMemberDataGroup::TeamMemberDataGroup(std::string_view id)
+    : config(GameDataManager::TeamMemberCfgs().FindConfig(id)),
+      userData(GameDataManager::TeamMemberUserData().Find(id)) {
     if (!IsEnable())
         return;
     configCurLv = config->FindLv(userData->Level);

@@ -26,7 +26,8 @@ bool IUserDataCD::SetIntoCD(std::int64_t cdRecoverCycle) {
         return false;
     }
     if (*now < CompleteTimestamp) {
-        LLog::e("", Format("正处于冷却中，不应该设置冷却：完成时间 {0}, 大于当前时间 {1}", CompleteTimestamp, *now));
+        LLog::e("", Format("正处于冷却中，不应该设置冷却：完成时间 {0}, 大于当前时间 {1}", CompleteTimestamp,
+                           *now));
         return false;
     }
     if (cdRecoverCycle > 0)

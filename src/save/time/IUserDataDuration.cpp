@@ -22,7 +22,8 @@ void IUserDataDuration::SetDuration(std::int64_t value, bool saveData) {
     const auto now = GameDataManager::GetServerTimeStamp();
     if (!now)
         return;
-    BenefitEndTimestamp = SaturatingAdd(*now, std::min(value, SaturatingCast<std::int64_t>(GetMaxBenefitTimeLimit())));
+    BenefitEndTimestamp =
+        SaturatingAdd(*now, std::min(value, SaturatingCast<std::int64_t>(GetMaxBenefitTimeLimit())));
     if (saveData)
         SaveData();
 }

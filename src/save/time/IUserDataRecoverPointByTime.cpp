@@ -110,7 +110,8 @@ int IUserDataRecoverPointByTime::RecoverFullTimeRemain() const {
     if (!now)
         return kUnknownTimeRemain;
     const std::int64_t cycleStart = GetLastRecoverTimestamp() == kFullMark ? *now : GetLastRecoverTimestamp();
-    const std::int64_t due = SaturatingAdd(cycleStart, SaturatingCast<std::int64_t>(missing * GetRecoverCycle()));
+    const std::int64_t due =
+        SaturatingAdd(cycleStart, SaturatingCast<std::int64_t>(missing * GetRecoverCycle()));
     return SaturatingCast<int>(SaturatingSubtract(due, *now));
 }
 

@@ -9,7 +9,8 @@ namespace quorin {
 namespace {
 
 std::chrono::sys_days DayOf(std::int64_t timestamp, std::chrono::seconds zone) {
-    return std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(timestamp)) + zone);
+    return std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(timestamp)) +
+                                                 zone);
 }
 
 int WeekdayNumber(std::chrono::sys_days day) {
@@ -34,10 +35,11 @@ std::int64_t TimeHelper::GetServerTime_After24() {
     return GetServerTime_Now() + std::chrono::seconds(std::chrono::days(1)).count();
 }
 
-std::int64_t TimeHelper::GetPassDayTimeStamp(std::int64_t utcTimestamp, int timeZoneOffsetSecond, int passDay, int hourOffsetByZero) {
+std::int64_t TimeHelper::GetPassDayTimeStamp(std::int64_t utcTimestamp, int timeZoneOffsetSecond, int passDay,
+                                             int hourOffsetByZero) {
     const std::chrono::seconds zone(timeZoneOffsetSecond);
     const auto midnight = DayOf(utcTimestamp, zone) + std::chrono::days(passDay);
-    return Tools::GetTimeStamp(midnight + std::chrono::hours(hourOffsetByZero) - zone);
+    return (midnight + std::chrono::hours(hourOffsetByZero) - zone).time_since_epoch().count();
 }
 
 std::int64_t TimeHelper::GetNextWeek() {

@@ -20,7 +20,8 @@ BagGoodsOperation BagItem(GameDriver& game, const std::string& id) {
     if (!GameDataManager::InBagItemCfgs().FindConfig(id))
         throw PlayFailure("{} is no bag item", id);
     // A new game gets its starting amounts when a screen first shows them, and a script may be quicker.
-    for (const auto currency : {GoodsBagUtility::Coin, GoodsBagUtility::VIP, GoodsBagUtility::Exp, GoodsBagUtility::Chip})
+    for (const auto currency :
+         {GoodsBagUtility::Coin, GoodsBagUtility::VIP, GoodsBagUtility::Exp, GoodsBagUtility::Chip})
         currency();
     return GoodsBagUtility::GetGoods(id);
 }

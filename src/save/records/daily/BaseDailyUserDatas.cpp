@@ -26,7 +26,8 @@ void BaseDailyUserDatas::CheckPassDay() {
 
     const std::int64_t next = TimeHelper::GetServerTime_Next24();
     if (next <= nextDayStamp) {
-        LLog::w("下一天功能", Format("当前'下一天时间戳 {0}' 小于等于本地储存的'下一天时间戳 {1}'", next, nextDayStamp));
+        LLog::w("下一天功能",
+                Format("当前'下一天时间戳 {0}' 小于等于本地储存的'下一天时间戳 {1}'", next, nextDayStamp));
         return;
     }
     nextDayStamp = next;

@@ -12,9 +12,11 @@ namespace quorin {
 void DailyUserData::Init() {
     // The parts reach this record through the registry, which does not hold it during a load hook.
     if (GameLifecycle::IsGameInied())
-        TimerManager::Instance().AddTimer("dailyMissionStartCheck", 0, {this, &DailyUserData::CheckPassDayAfterGameReady});
+        TimerManager::Instance().AddTimer("dailyMissionStartCheck", 0,
+                                          {this, &DailyUserData::CheckPassDayAfterGameReady});
     else
-        MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this, &DailyUserData::CheckPassDayAfterGameReady);
+        MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this,
+                                  &DailyUserData::CheckPassDayAfterGameReady);
 }
 
 void DailyUserData::CheckPassDayAfterGameReady() {
@@ -22,7 +24,8 @@ void DailyUserData::CheckPassDayAfterGameReady() {
         return;
     for (BaseDailyUserDatas* part : Parts())
         Guarded("the day's start", [part] { part->InitCheckPassDayAfterGameReady(); });
-    TimerManager::Instance().AddTimerRepeat(Format("{0}dailyMissionCheckPassDay", App::NextInstanceId()), 1, {this, &DailyUserData::CheckPassDay});
+    TimerManager::Instance().AddTimerRepeat(Format("{0}dailyMissionCheckPassDay", App::NextInstanceId()), 1,
+                                            {this, &DailyUserData::CheckPassDay});
 }
 
 void DailyUserData::CheckPassDay() {
@@ -31,7 +34,8 @@ void DailyUserData::CheckPassDay() {
 }
 
 std::vector<BaseDailyUserDatas*> DailyUserData::Parts() {
-    return {&DailyHall_, &DailyMission_, &DailyESportsMatch_, &DailySponsor_, &DailyAllNight_, &DailySpecialCustomer_, &DailySubbranch_};
+    return {&DailyHall_,     &DailyMission_,         &DailyESportsMatch_, &DailySponsor_,
+            &DailyAllNight_, &DailySpecialCustomer_, &DailySubbranch_};
 }
 
 } // namespace quorin

@@ -94,7 +94,8 @@ ESportsMatchUserDataHistoryArgs* ESportsMatchUserData::FindHistory(const std::st
 std::string ESportsMatchUserData::GetMaxMatchID() {
     for (const ESportsMatchCfg& row : GameDataManager::ESportsMatchCfgs().DesList())
         FindHistory(row.ID);
-    const auto hardest = std::ranges::max_element(MatchHistoryDic_, {}, [](const auto& entry) { return ToLower(entry.first); });
+    const auto hardest = std::ranges::max_element(MatchHistoryDic_, {},
+                                                  [](const auto& entry) { return ToLower(entry.first); });
     return hardest == MatchHistoryDic_.end() ? "match_1001" : hardest->first;
 }
 

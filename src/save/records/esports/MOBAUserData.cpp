@@ -31,7 +31,8 @@ int MOBAUserData::GetLevel(MOBARuneEnum type) const {
 }
 
 bool MOBAUserData::HasLevelBy(MOBARuneEnum type, int plus) const {
-    return RuneLevelField(type) && GameDataManager::NewMOBARuneLevelUpCfgs().FindConfigByType(type, GetLevel(type) + plus);
+    return RuneLevelField(type) &&
+           GameDataManager::NewMOBARuneLevelUpCfgs().FindConfigByType(type, GetLevel(type) + plus);
 }
 
 void MOBAUserData::AddLevel(MOBARuneEnum type, int plus) {

@@ -77,7 +77,8 @@ bool HallDecorationUserData::UseDecoration(const std::string& id) {
     if (IsUsed(id) || item->DeliverCD.GetCDTimeRemain() > 0)
         return false;
     usingDecorations[row->DecType] = id;
-    MEventCentre::Broadcast(MEventType::OnUseDecoratSuc, OnUseDecoratSucArgs{.ID = id, .HallDecorateType_ = row->GetDecType()});
+    MEventCentre::Broadcast(MEventType::OnUseDecoratSuc,
+                            OnUseDecoratSucArgs{.ID = id, .HallDecorateType_ = row->GetDecType()});
     return true;
 }
 

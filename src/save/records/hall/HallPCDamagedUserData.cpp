@@ -4,7 +4,8 @@
 
 namespace quorin {
 
-HallPCDamagedUserDataArgs& HallPCDamagedUserData::GetOrNew(HallDecorateTypeEnum type, HallPCOrientationEnum orientation) {
+HallPCDamagedUserDataArgs& HallPCDamagedUserData::GetOrNew(HallDecorateTypeEnum type,
+                                                           HallPCOrientationEnum orientation) {
     return GetOrNew(PC_Desk_2_SceneIndex(type), static_cast<int>(orientation));
 }
 

@@ -54,7 +54,8 @@ bool TutorialMissionUserData::NextMission() {
     if (!mission)
         return false;
     SetMissionStart(CurrentMissionOrder);
-    MEventCentre::Broadcast(MEventType::OnTutorialMissionUpdateProgress, OnTutorialMissionUpdateProgressArgs{mission->ID, 0, ToLong(mission->Value2)});
+    MEventCentre::Broadcast(MEventType::OnTutorialMissionUpdateProgress,
+                            OnTutorialMissionUpdateProgressArgs{mission->ID, 0, ToLong(mission->Value2)});
     SaveData();
     return true;
 }

@@ -5,7 +5,8 @@
 
 namespace quorin {
 
-SubbranchStoreFrontAward* SubbranchStoreFrontAwardUserData::GetStoreFrontAwardUserData(SubbranchCityOrderInMapEnum city, int index) {
+SubbranchStoreFrontAward*
+SubbranchStoreFrontAwardUserData::GetStoreFrontAwardUserData(SubbranchCityOrderInMapEnum city, int index) {
     const std::string cityId = EnumName(city);
     for (SubbranchStoreFrontAward& award : SubbranchStoreFrontAwards) {
         if (award.cityId == cityId && award.floorIndex == index)

@@ -55,7 +55,8 @@ void SubbranchUserData_City::SubPKNum() {
 
 void SubbranchUserData_City::AddBeatEnemys(SubbranchUserData_City_EnemyStore data) {
     if (beatEnemys.emplace_back(std::move(data)).hasBuy)
-        MEventCentre::Broadcast(MEventType::OnSubbranchBuyEnemyStore, OnSubbranchBuyEnemyStoreArgs{static_cast<int>(beatEnemys.size())});
+        MEventCentre::Broadcast(MEventType::OnSubbranchBuyEnemyStore,
+                                OnSubbranchBuyEnemyStoreArgs{static_cast<int>(beatEnemys.size())});
 }
 
 SubbranchUserData_City_EnemyStore* SubbranchUserData_City::GetLastUserEnemyStore() {
@@ -71,7 +72,8 @@ int SubbranchUserData_City::GetLastUnlockEnemyIndex() const {
 }
 
 float SubbranchUserData_City::GetTargetCityDoubleAwardRemainTime() const {
-    return std::max(0.0f, static_cast<float>(SaturatingSubtract(doubleAwardEndTimeStamps, GameDataManager::NowTimeStamp())));
+    return std::max(0.0f, static_cast<float>(
+                              SaturatingSubtract(doubleAwardEndTimeStamps, GameDataManager::NowTimeStamp())));
 }
 
 } // namespace quorin

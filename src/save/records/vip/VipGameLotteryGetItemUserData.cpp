@@ -28,7 +28,8 @@ std::int64_t VipGameLotteryGetItemUserData::GetTotalNum(std::string_view goodsID
 void VipGameLotteryGetItemUserData::AddAlreadyNum(const std::string& goodsID, int value) {
     LotteryGetItem* item = FindItem(data, &LotteryGetItem::GoodsID, goodsID);
     if (!item)
-        item = &data.emplace_back(LotteryGetItem{.GoodsID = goodsID, .ResetTime = TimeHelper::GetServerTime_Next24()});
+        item = &data.emplace_back(
+            LotteryGetItem{.GoodsID = goodsID, .ResetTime = TimeHelper::GetServerTime_Next24()});
     const std::int64_t amount = std::abs(std::int64_t{value});
     item->AlreadyGet = SaturatingCast<int>(item->AlreadyGet + amount);
     item->GetCount = SaturatingAdd(item->GetCount, amount);

@@ -30,7 +30,8 @@ int DrawRivalScore(const VipGameCfg& game, std::size_t rival) {
     if (game.ScoreRank.empty())
         return kFallbackRivalScore;
     const VipGameScoreRank& ranges = game.ScoreRank.front();
-    const std::array blocks{&ranges.ScoreBlock1, &ranges.ScoreBlock2, &ranges.ScoreBlock3, &ranges.ScoreBlock4, &ranges.ScoreBlock5};
+    const std::array blocks{&ranges.ScoreBlock1, &ranges.ScoreBlock2, &ranges.ScoreBlock3,
+                            &ranges.ScoreBlock4, &ranges.ScoreBlock5};
     const std::vector<std::string>& block = *blocks.at(rival);
     if (ranges.Score <= 0)
         return 0;
@@ -54,7 +55,8 @@ void VipGameInfoModel::CreateNew(const VipGameCfg& cfg) {
 }
 
 void VipGameInfoModel::Sort() {
-    std::ranges::stable_sort(list, std::greater(), [](const VipGameInfoItem& line) { return std::pair(line.Score, line.isSelf); });
+    std::ranges::stable_sort(list, std::greater(),
+                             [](const VipGameInfoItem& line) { return std::pair(line.Score, line.isSelf); });
     int rank = 0;
     for (VipGameInfoItem& line : list)
         line.Rank = ++rank;
