@@ -6,9 +6,8 @@
 namespace quorin {
 
 void TellPlayer(std::string_view textOrID) {
-    constexpr float kSecondsShown = 1.5f;
     if (auto* messages = App::Find<CenterMessages>())
-        messages->ShowMessageCenter(ToLanguage(textOrID), kSecondsShown);
+        messages->ShowMessageCenter(ToLanguage(textOrID));
 }
 
 } // namespace quorin

@@ -10,10 +10,10 @@ class CenterMessages {
 public:
     virtual ~CenterMessages() = default;
     /// The text is in the player's language, and may hold icon markup.
-    virtual void ShowMessageCenter(const std::string& text, float seconds) = 0;
+    virtual void ShowMessageCenter(const std::string& text) = 0;
 };
 
-/// Shows a text or the text of an id for the usual time, if there is a screen to show it on.
+/// Shows a text or the text of an id, if there is a screen to show it on.
 void TellPlayer(std::string_view textOrID);
 
 } // namespace quorin

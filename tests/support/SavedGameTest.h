@@ -15,7 +15,7 @@ namespace quorin {
 
 /// Keeps what the game shows in the middle of the screen.
 struct RecordedMessages final : CenterMessages {
-    void ShowMessageCenter(const std::string& text, float) override { shown.push_back(text); }
+    void ShowMessageCenter(const std::string& text) override { shown.push_back(text); }
 
     std::vector<std::string> shown;
 };

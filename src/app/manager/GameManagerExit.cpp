@@ -10,15 +10,15 @@
 #include "core/timers/DelayCallAction.h"
 #include "core/timers/TimeMgr.h"
 #include "core/timers/TimerManager.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "save/GameDataManager.h"
+#include "save/files/GameDataSaveBufferHelper.h"
+#include "save/records/profile/UserDataModel.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/viewstack/ViewController.h"
-#include "economy/goods/GoodsBagUtility.h"
-#include "save/GameDataManager.h"
-#include "save/files/GameDataSaveBufferHelper.h"
-#include "save/records/profile/UserDataModel.h"
 
 namespace quorin {
 

@@ -11,10 +11,10 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
+#include "save/files/GameDataSaveBufferHelper.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/views/WindowManager.h"
-#include "save/files/GameDataSaveBufferHelper.h"
 
 namespace quorin {
 

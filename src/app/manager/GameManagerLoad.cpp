@@ -10,11 +10,11 @@
 #include "core/timers/TimerManager.h"
 #include "engine/base/Clock.h"
 #include "platform/ads/AdsPlayManager.h"
-#include "ui/views/GameViewManager.h"
-#include "ui/views/TransitionTool.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/RedPointUserData.h"
+#include "ui/views/GameViewManager.h"
+#include "ui/views/TransitionTool.h"
 
 namespace quorin {
 

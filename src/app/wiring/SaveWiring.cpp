@@ -3,6 +3,7 @@
 #include "core/language/LanguageManager.h"
 #include "core/redpoint/RedPointData.h"
 #include "core/timers/GameAccel.h"
+#include "economy/CenterMessages.h"
 #include "engine/base/App.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
@@ -10,6 +11,7 @@
 #include "save/records/profile/TempUserData.h"
 #include "save/records/profile/UserDataModel.h"
 #include "save/records/progress/AchievementUserData.h"
+#include "ui/root/UIManager.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +52,12 @@ class SavedRedPointValidator final : public RedPointValidator {
     }
 };
 
+class ScreenMessages final : public CenterMessages {
+    void ShowMessageCenter(const std::string& text) override { UIManager::ShowMessageCenter(text); }
+};
+
 void WireSave() {
+    App::Provide<CenterMessages>(std::make_shared<ScreenMessages>());
     App::Provide<PlayerFlags>(std::make_shared<SavedPlayerFlags>());
     App::Provide<PlayerNameSource>(std::make_shared<SavedPlayerName>());
     App::Provide<AccelPoints>(std::make_shared<SavedAccelPoints>());
