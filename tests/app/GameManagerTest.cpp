@@ -7,6 +7,8 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/time/GetServerTime.h"
 #include "engine/storage/Preferences.h"
+#include "save/GameDataManager.h"
+#include "save/records/profile/UserDataModel.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +62,25 @@ TEST_F(GameManagerTest, ARestartLeavesNoSceneNoListenerAndNoGameToEnter) {
     LoadGame();
     EXPECT_TRUE(GameLifecycle::IsGameInied());
     EXPECT_THAT(m_Heard, testing::IsEmpty());
+}
+
+TEST_F(GameManagerTest, QuittingWritesPendingSavesAndARestartDiscardsThem) {
+    const auto savedName = [] { return GameDataManager::UserDataModel().Name; };
+    const auto rename = [](const char* name) {
+        GameDataManager::UserDataModel().Name = name;
+        GameDataManager::UserDataModel().SaveData();
+    };
+    LoadGame();
+    rename("Kept");
+    Away(1);
+    LoadGame();
+    EXPECT_EQ(savedName(), "Kept");
+
+    GameManager::Instance().ReStartGame();
+    ASSERT_TRUE(WaitFor([] { return !GameLifecycle::IsGameInied(); }));
+    rename("Dropped");
+    LoadGame();
+    EXPECT_EQ(savedName(), "Kept");
 }
 
 TEST_F(GameManagerTest, TheStoredNumberIsThePercentageOfSplashAds) {

@@ -14,6 +14,7 @@
 #include "playtest/ErrorWatch.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
+#include "ui/views/WindowManager.h"
 
 #include <cmath>
 #include <thread>
@@ -55,6 +56,8 @@ void GameDriver::Launch() {
 }
 
 void GameDriver::LoadGame() {
+    if (GameLifecycle::IsGameInied())
+        return;
     GameLoader& loader = App::Get<GameLoader>();
     Until("GameManager/GameRoot");
     Step();
@@ -64,6 +67,8 @@ void GameDriver::LoadGame() {
     const RoutineHandle start = GameLifecycle::Host().StartRoutine(loader.InitGameComponent({}));
     if (!WaitFor([&] { return start.IsDone(); }))
         throw PlayFailure("the game does not finish initialising");
+    if (const auto window = WindowManager::Instance().GetActive(WindowName::Window_Start))
+        window->Close();
 }
 
 void GameDriver::Quit() {

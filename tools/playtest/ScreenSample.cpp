@@ -1,8 +1,6 @@
 #include "playtest/ScreenSample.h"
 
 #include "core/base/GameRootManager.h"
-#include "core/lifecycle/GameLifecycle.h"
-#include "core/lifecycle/GameLoader.h"
 #include "engine/assets/Assets.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
@@ -57,7 +55,7 @@ void ScreenSample::Open(GameDriver& game, const std::string& screen) {
     constexpr double kSettleSeconds = 0.6;
     if (const auto screens = BuiltScreens(); std::ranges::find(screens, screen) == screens.end())
         throw PlayFailure(Format("there is no screen {}", screen));
-    LoadGame(game);
+    game.LoadGame();
 
     if (const auto name = ParseEnum<StackPopEnum>(screen))
         if (const auto pop = StackPopManager::Instance().LoadAndInitIfNeed(*name); !pop->CanOpen())
@@ -69,22 +67,6 @@ void ScreenSample::Open(GameDriver& game, const std::string& screen) {
         OpenByManager(game, screen);
     game.Until(screen);
     game.Wait(kSettleSeconds);
-}
-
-void LoadGame(GameDriver& game) {
-    if (GameLifecycle::IsGameInied())
-        return;
-    game.Until("GameRoot");
-    game.Wait(0.1);
-
-    GameLoader& loader = App::Get<GameLoader>();
-    loader.LoadOtherAB();
-    game.WaitFor([&loader] { return loader.OtherAbLoadOk(); });
-    GameLifecycle::Host().StartRoutine(loader.InitGameComponent({}));
-    if (!game.WaitFor(&GameLifecycle::IsGameInied))
-        throw PlayFailure("the game did not initialise");
-    if (const auto start = WindowManager::Instance().GetActive(WindowName::Window_Start))
-        start->Close();
 }
 
 } // namespace quorin

@@ -32,7 +32,4 @@ private:
     static std::map<std::string_view, Opener>& All();
 };
 
-/// Initialises the game as the start window would, without showing that window or entering the hall.
-void LoadGame(GameDriver& game);
-
 } // namespace quorin

@@ -11,6 +11,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
+#include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
@@ -79,6 +80,8 @@ Routine GameManager::LoadFirstBundles() {
           EnumName(AssetBundleNames::gamedatas)})
         bundles.LoadAssetbundleAsync(name);
     co_await WaitWhile([&bundles] { return bundles.IsAnyLoading(); });
+    // The start screens have texts too, and those are tables.
+    GameDataManager::LoadConfig();
 }
 
 Routine GameManager::ICreateRoot(std::string resName) {

@@ -10,6 +10,7 @@
 #include "core/timers/TimerManager.h"
 #include "engine/base/Clock.h"
 #include "platform/ads/AdsPlayManager.h"
+#include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/RedPointUserData.h"
@@ -87,6 +88,7 @@ void GameManager::InitServices() {
     CoroutineManager::Instance();
     TimerManager::Instance();
     AdsPlayManager::Instance().Init();
+    MStatistics::Init();
     GameViewManager::Instance().Init();
 }
 

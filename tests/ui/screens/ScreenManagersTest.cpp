@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        LoadGame(*this);
+        LoadGame();
     }
 
     static Node& Make(const char* name, const Ref<Node>& parent = {}) {
@@ -101,7 +101,7 @@ TEST_F(ScreenManagersTest, TheViewStackQueuesAndStacksAlsoAfterARestart) {
         Wait(4);
         EXPECT_FALSE(second);
         EXPECT_FALSE(PopManager::Instance().HasPopOpenning());
-        LoadGame(*this);
+        LoadGame();
     }
 }
 

@@ -5,9 +5,6 @@
 namespace quorin {
 namespace {
 
-const Verb kLoadGame("load", "Initialises the game without the start window, and does not enter the hall.",
-                     [](GameDriver& game, const Arguments&) { LoadGame(game); });
-
 const Verb kScreens("screens", "Prints the name of every screen that is built.",
                     [](GameDriver& game, const Arguments&) {
                         for (const std::string& screen : ScreenSample::BuiltScreens())
