@@ -16,7 +16,7 @@ namespace {
 /// Waits for the saved game to be loaded.
 BagGoodsOperation BagItem(GameDriver& game, const std::string& id) {
     if (!game.WaitFor(GameLifecycle::IsGameInied))
-        throw PlayFailure("the game has not loaded its saves");
+        throw PlayFailure("the game has not loaded its saves: start it, or use `load`");
     if (!GameDataManager::InBagItemCfgs().FindConfig(id))
         throw PlayFailure("{} is no bag item", id);
     // A new game gets its starting amounts when a screen first shows them, and a script may be quicker.

@@ -1,0 +1,191 @@
+#include "core/io/FileUtil.h"
+#include "core/io/JsonUtil.h"
+#include "save/GameDataManager.h"
+#include "save/files/GameDataSaveBufferHelper.h"
+#include "save/files/SLTools.h"
+#include "save/files/SecretHelper.h"
+#include "save/records/profile/TempUserData.h"
+#include "save/records/profile/UserDataModel.h"
+#include "support/SavedGameTest.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <string>
+#include <sys/resource.h>
+#include <utility>
+#include <vector>
+
+namespace quorin {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SaveFilesTest : public SavedGameTest {
+protected:
+    std::string Path(const std::string& folder = "") const { return m_Folder.Persistent() / folder / "UserDataModel"; }
+    std::string Bytes(const std::string& folder = "") const { return FileUtil::ReadFileByPathToByte(Path(folder)).value_or(""); }
+    static std::string& Name() { return GameDataManager::UserDataModel().Name; }
+
+    void SaveName(std::string name) {
+        Name() = std::move(name);
+        SLTools::Save(GameDataManager::UserDataModel());
+    }
+    /// Leaves "newest" in the main file, "previous" in the backup and "at start" in the second backup.
+    void FillAllCopies() {
+        SaveName("at start");
+        Away(1);
+        SaveName("previous");
+        SaveName("newest");
+        Quit();
+    }
+    std::vector<std::string> TakeReports() {
+        RunFrames(2);
+        return std::exchange(m_Progress->reports, {});
+    }
+};
+
+TEST_F(SaveFilesTest, AFileIsAMarkAndBase64OfJsonUnderTheDocumentedKey) {
+    SaveName("小王");
+    ASSERT_TRUE(Bytes().starts_with("\xEF\xBB\xBF"));
+    const std::string json = Crypto::AesDecrypt(Crypto::FromBase64(Bytes().substr(3)), "QuorinNightShift", CipherMode::CBC);
+    EXPECT_EQ(JsonUtil::Parse(json).At("Name").AsString(), "小王");
+    // printf '{}' | openssl enc -aes-128-cbc -K 51756f72696e4e696768745368696674 -iv 0 -base64
+    EXPECT_EQ(SecretHelper::AESEncrypt("{}"), "cGPGm90IZMoc3nEhFOH3ww==");
+}
+
+TEST_F(SaveFilesTest, PlainJsonLoadsAndKeepsDefaultsForMissingKeys) {
+    Quit();
+    FileUtil::WriteFileByPath(Path(), R"({"Name": "Ada", "unknown": 1})");
+    Launch();
+    EXPECT_EQ(Name(), "Ada");
+    EXPECT_EQ(GameDataManager::UserDataModel().LoginTimes, 2);
+    EXPECT_EQ(Bytes("Backup/BackupC"), Bytes());
+}
+
+TEST_F(SaveFilesTest, AnyKindOfDamageFallsBackToThePreviousState) {
+    FillAllCopies();
+    const std::string good = Bytes();
+    std::string flipped = good;
+    flipped[3] = flipped[3] == 'A' ? 'B' : 'A';
+    const std::vector<std::string> damaged{good.substr(0, good.size() / 2), flipped, "", R"({"LoginTimes": []})", R"({"Name": )"};
+
+    for (const std::string& text : damaged) {
+        FileUtil::WriteFileByPath(Path(), text);
+        Launch();
+        EXPECT_EQ(Name(), "previous") << text;
+        EXPECT_EQ(TakeReports(), text.empty() ? std::vector<std::string>() : std::vector<std::string>{"主存档反序列化错误UserDataModel"});
+        Quit();
+    }
+}
+
+TEST_F(SaveFilesTest, TheSecondBackupAndThenANewGameAreTheLastResorts) {
+    FillAllCopies();
+    FileUtil::WriteFileByPath(Path(), "rubbish");
+    FileUtil::WriteFileByPath(Path("Backup"), "rubbish");
+    Launch();
+    EXPECT_EQ(Name(), "at start");
+    TakeReports();
+
+    FileUtil::WriteFileByPath(Path("Backup/BackupC"), "rubbish");
+    Away(1);
+    EXPECT_EQ(Name(), "");
+    EXPECT_THAT(TakeReports(), ElementsAre("主存档反序列化错误UserDataModel", "备份档反序列化错误UserDataModel", "备份档反序列化错误UserDataModel", "主存档_备份存档_异常UserDataModel"));
+}
+
+TEST_F(SaveFilesTest, ADamagedMainFileNeverReplacesABackup) {
+    FillAllCopies();
+    const std::string backup = Bytes("Backup");
+    const std::string secondBackup = Bytes("Backup/BackupC");
+    FileUtil::WriteFileByPath(Path(), "rubbish");
+    Launch();
+    SaveName("recovered");
+    EXPECT_EQ(Bytes("Backup"), backup);
+    EXPECT_EQ(Bytes("Backup/BackupC"), secondBackup);
+
+    const std::string recovered = Bytes();
+    SaveName("later");
+    EXPECT_EQ(Bytes("Backup"), recovered);
+}
+
+TEST_F(SaveFilesTest, AFullDiskLosesNoEarlierStateAndLeavesNoDraft) {
+    SaveName("kept");
+    GameDataSaveBufferHelper::Stop();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // First the backup does not fit, then only the main file does not.
+    for (const rlim_t room : {10, 2000}) {
+        const rlimit tight{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        SaveName(std::string(4000, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_THAT(TakeReports(), ElementsAre("备份档文件写入不成功_UserDataModel", "主存档文件写入不成功_UserDataModel"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder.Persistent()))
+        EXPECT_FALSE(entry.path().has_extension()) << entry.path();
+    Away(1);
+    EXPECT_EQ(Name(), "kept");
+}
+
+TEST_F(SaveFilesTest, QuittingWritesTheRecordAsItWasWhenLastSaved) {
+    for (const char* name : {"first", "second"}) {
+        Name() = name;
+        GameDataManager::UserDataModel().SaveData();
+    }
+    Name() = "never saved";
+    GameDataSaveBufferHelper::Stop();
+    GameDataManager::UserDataModel().SaveData();
+    Away(1);
+    EXPECT_EQ(Name(), "second");
+    EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(SaveFilesTest, AQueuedSnapshotDoesNotUndoALaterDirectSave) {
+    Name() = "queued";
+    GameDataManager::UserDataModel().SaveData();
+    SaveName("direct");
+    Away(1);
+    EXPECT_EQ(Name(), "direct");
+}
+
+TEST_F(SaveFilesTest, ARestartReadsEveryRecordFromTheRestoredFiles) {
+    GameDataManager::TempUserData().Set("flag", "local");
+    GameDataManager::Instance().StopRun();
+    // Read and written while the cloud save is still on its way.
+    GameDataManager::TempUserData().Set("flag", "meanwhile");
+    FileUtil::WriteFile("TempUserData", R"({"datas": {"flag": "cloud"}})");
+    FileUtil::WriteFileByPath(Path(), R"({"Name": "cloud"})");
+
+    GameDataSaveBufferHelper::Start();
+    GameDataSaveBufferHelper::Flush();
+    GameDataManager::Instance().LoadAll();
+    EXPECT_EQ(GameDataManager::TempUserData().Get("flag"), "cloud");
+    EXPECT_EQ(Name(), "cloud");
+}
+
+TEST_F(SaveFilesTest, AFaultIsReportedOnceAndCutByCharacters) {
+    std::string longText;
+    for (int i = 0; i < 300; ++i)
+        longText += "错";
+    SLTools::OnExcMsg(longText);
+    SLTools::OnExcMsg(longText);
+    SLTools::OnExceptionEvent("");
+    EXPECT_THAT(m_Progress->reports, ElementsAre(longText.substr(0, 255 * 3)));
+}
+
+TEST_F(SaveFilesTest, TheCipherCutsItsKeyAndRefusesWhatIsNoCipherText) {
+    const std::string text = SecretHelper::AESEncrypt("sixteen bytes...", "0123456789abcdef", CipherMode::CBC);
+    EXPECT_EQ(SecretHelper::AESDecrypt(text, "0123456789abcdef and more", CipherMode::CBC), "sixteen bytes...");
+    EXPECT_EQ(SecretHelper::AESDecrypt("not Base64!"), "");
+    EXPECT_EQ(SecretHelper::AESDecrypt(Crypto::ToBase64(std::string(15, 'x'))), "");
+    EXPECT_EQ(SecretHelper::DesDecode(SecretHelper::DesEncode("one\ntwo", "8 bytes.", "8 others"), "8 bytes.", "8 others"), "one");
+}
+
+} // namespace
+
+} // namespace quorin
