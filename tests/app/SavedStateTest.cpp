@@ -21,7 +21,8 @@ TEST_F(SavedStateTest, AMissionsRedDotOutlastsAQuitButNotItsMission) {
     Away(60);
     LoadGame();
     EXPECT_TRUE(RedPointManager::Instance().IsRedPointActive(RedPointGroup::MissionComplete, mission));
-    EXPECT_FALSE(RedPointManager::Instance().IsRedPointActive(RedPointGroup::MissionComplete, "of yesterday"));
+    EXPECT_FALSE(
+        RedPointManager::Instance().IsRedPointActive(RedPointGroup::MissionComplete, "of yesterday"));
 }
 
 TEST_F(SavedStateTest, AfterARestartTheGameSavesAndRollsItsDaysAgain) {

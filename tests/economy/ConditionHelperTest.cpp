@@ -1,8 +1,8 @@
+#include "economy/rules/ConditionHelper.h"
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/rules/AffectHelper.h"
-#include "economy/rules/ConditionHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
@@ -28,7 +28,8 @@ protected:
 
     static void Check(const std::vector<Case>& cases) {
         for (const auto& [type, values, isMet] : cases)
-            EXPECT_EQ(ConditionHelper::IsMeetCondition(DefaultConditioin(type, values)), isMet) << type << testing::PrintToString(values);
+            EXPECT_EQ(ConditionHelper::IsMeetCondition(DefaultConditioin(type, values)), isMet)
+                << type << testing::PrintToString(values);
     }
 };
 
@@ -38,20 +39,39 @@ TEST_F(ConditionHelperTest, ReadsTheHall) {
     GameDataManager::PcComponentUserData().RunScore = 250;
     GameDataManager::HallDecorationUserData().AddDec("Dec_Desk1_1001", false);
     Check({
-        {"", {}, true}, {"NULL", {}, true}, {"Nil", {}, true}, {"needvip", {"1"}, false}, {"10", {"10"}, true},
-        {"needVIP", {"10.9"}, true}, {"needVIP", {"11"}, false},
-        {"needVIPRange", {"5", "10"}, true}, {"needVIPRange", {"5", "9"}, false},
+        {"", {}, true},
+        {"NULL", {}, true},
+        {"Nil", {}, true},
+        {"needvip", {"1"}, false},
+        {"10", {"10"}, true},
+        {"needVIP", {"10.9"}, true},
+        {"needVIP", {"11"}, false},
+        {"needVIPRange", {"5", "10"}, true},
+        {"needVIPRange", {"5", "9"}, false},
         {"needVIPRange_UnlockESports", {"5", "10"}, false},
-        {"needCoins", {"1"}, true}, {"needCoins", {"2000000000"}, false},
-        {"needOpenday", {"1"}, true}, {"needOpenday", {"2"}, false},
-        {"unlockHallDec", {"Dec_Desk1_1001"}, true}, {"usingHallDec", {"Dec_Desk1_1001"}, false},
-        {"usingHallDec", {"Dec_Counter_1001"}, true}, {"needDecUnlock", {"Dec_Desk1_1001"}, false},
-        {"needFindHallDec", {}, false}, {"needFindHallDec", {"unknown", "Dec_PC1_1001"}, true},
-        {"unlockGame", {}, true}, {"unlockGame", {"pcgame_1001"}, true}, {"unlockGame", {"pcgame_1001", "pcgame_1008"}, false},
-        {"needConsumeItem", {"item1001"}, true}, {"needConsumeItem", {"item1001", "3"}, false}, {"needConsumeItem", {"item1002"}, false},
-        {"needScoreRange", {"100,0"}, true}, {"needScoreRange", {"100,200"}, false}, {"needScoreRange", {"100", ""}, true},
-        {"needScoreRange", {"100", "250"}, true}, {"needScoreRange", {"251"}, false},
-        {"outsideDecLevel", {"1"}, true}, {"outsideDecLevel", {"2"}, false},
+        {"needCoins", {"1"}, true},
+        {"needCoins", {"2000000000"}, false},
+        {"needOpenday", {"1"}, true},
+        {"needOpenday", {"2"}, false},
+        {"unlockHallDec", {"Dec_Desk1_1001"}, true},
+        {"usingHallDec", {"Dec_Desk1_1001"}, false},
+        {"usingHallDec", {"Dec_Counter_1001"}, true},
+        {"needDecUnlock", {"Dec_Desk1_1001"}, false},
+        {"needFindHallDec", {}, false},
+        {"needFindHallDec", {"unknown", "Dec_PC1_1001"}, true},
+        {"unlockGame", {}, true},
+        {"unlockGame", {"pcgame_1001"}, true},
+        {"unlockGame", {"pcgame_1001", "pcgame_1008"}, false},
+        {"needConsumeItem", {"item1001"}, true},
+        {"needConsumeItem", {"item1001", "3"}, false},
+        {"needConsumeItem", {"item1002"}, false},
+        {"needScoreRange", {"100,0"}, true},
+        {"needScoreRange", {"100,200"}, false},
+        {"needScoreRange", {"100", ""}, true},
+        {"needScoreRange", {"100", "250"}, true},
+        {"needScoreRange", {"251"}, false},
+        {"outsideDecLevel", {"1"}, true},
+        {"outsideDecLevel", {"2"}, false},
     });
     Check({{"needVIPRange", {"5", "10", "15"}, false}, {"12345", {}, false}});
     EXPECT_EQ(m_Log->Take("当前参数数量 3") + m_Log->Take("ToImplement"), 2);
@@ -66,17 +86,29 @@ TEST_F(ConditionHelperTest, ReadsTheWings) {
     city.storefronts = {{.level = 5, .hasBuild = true}, {.level = 7}};
     city.beatEnemys = {{EnemyStoreState::Buy, row.EnemyCfgs[0].PKID, true}, {EnemyStoreState::NeedBuy}};
     Check({
-        {"unlockESport", {}, false}, {"unlockVIPRoom", {}, false}, {"needUnlockSubbranch", {}, false},
-        {"getChampion", {"match_1002"}, true}, {"getChampion", {"match_1001"}, false},
+        {"unlockESport", {}, false},
+        {"unlockVIPRoom", {}, false},
+        {"needUnlockSubbranch", {}, false},
+        {"getChampion", {"match_1002"}, true},
+        {"getChampion", {"match_1001"}, false},
         {"needESportsRankEGreaterThan", {"esports_teamMember_1001", "TheHeroicBronze"}, true},
         {"needESportsRankEGreaterThan", {"esports_teamMember_1001", "UnyieldingSilver"}, false},
-        {"ESportsArea", {"area_Sponsor_0", "1"}, true}, {"ESportsArea", {"area_Sponsor_0", "2"}, false}, {"ESportsArea", {"area_Sponsor_0", "x"}, false},
-        {"ladderRankBetween", {"1", "50"}, true}, {"ladderRankBetween", {"1"}, false},
-        {"unlockSubbranchCity", {"0"}, true}, {"unlockSubbranchCity", {"1"}, false},
-        {"unlockCityEnemy", {"0", "0"}, true}, {"unlockCityEnemy", {"0", "1"}, false}, {"unlockCityEnemy", {"-1", "0"}, false},
-        {"unlcokCityFloorLevel", {"0", "0", "5"}, true}, {"unlcokCityFloorLevel", {"0", "1", "5"}, false}, {"unlcokCityFloorLevel", {"0", "9"}, false},
+        {"ESportsArea", {"area_Sponsor_0", "1"}, true},
+        {"ESportsArea", {"area_Sponsor_0", "2"}, false},
+        {"ESportsArea", {"area_Sponsor_0", "x"}, false},
+        {"ladderRankBetween", {"1", "50"}, true},
+        {"ladderRankBetween", {"1"}, false},
+        {"unlockSubbranchCity", {"0"}, true},
+        {"unlockSubbranchCity", {"1"}, false},
+        {"unlockCityEnemy", {"0", "0"}, true},
+        {"unlockCityEnemy", {"0", "1"}, false},
+        {"unlockCityEnemy", {"-1", "0"}, false},
+        {"unlcokCityFloorLevel", {"0", "0", "5"}, true},
+        {"unlcokCityFloorLevel", {"0", "1", "5"}, false},
+        {"unlcokCityFloorLevel", {"0", "9"}, false},
         {"unlcokBranchRange", {"1", "1"}, true},
-        {"needSubbranchFloorNotFull", {"", "6"}, true}, {"needSubbranchFloorNotFull", {"", "5"}, false},
+        {"needSubbranchFloorNotFull", {"", "6"}, true},
+        {"needSubbranchFloorNotFull", {"", "5"}, false},
     });
 }
 
@@ -98,9 +130,11 @@ TEST_F(ConditionHelperTest, PutsConditionsIntoWords) {
 
 TEST_F(ConditionHelperTest, EveryDecorationsEffectsAndConditionsHaveWords) {
     for (const HallDecorateCfg& row : GameDataManager::HallDecoratCfgs().DesList()) {
-        for (const auto& texts : {AffectHelper::ConvertToString(row.Affects), ConditionHelper::ConvertToString(row.Unlocks)}) {
+        for (const auto& texts :
+             {AffectHelper::ConvertToString(row.Affects), ConditionHelper::ConvertToString(row.Unlocks)}) {
             for (const std::string& text : texts)
-                EXPECT_TRUE(!text.empty() && text.find_first_of("_{") == std::string::npos) << row.ID << ": " << text;
+                EXPECT_TRUE(!text.empty() && text.find_first_of("_{") == std::string::npos)
+                    << row.ID << ": " << text;
         }
     }
 }

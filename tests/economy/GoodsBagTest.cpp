@@ -29,7 +29,8 @@ TEST_F(GoodsBagTest, AChangeOutOfRangeIsRefusedWholeAndUnannounced) {
         MathOperator op;
         std::int64_t value;
         std::int64_t after;
-    } steps[] = {{Release, 5, 0}, {Add, 5, 5}, {Add, 0, 5}, {Release, 6, 5}, {Release, -2, 3}, {Add, max, 3}, {Mul, 4, 12}, {SetValue, max, max}};
+    } steps[] = {{Release, 5, 0},  {Add, 5, 5},   {Add, 0, 5},  {Release, 6, 5},
+                 {Release, -2, 3}, {Add, max, 3}, {Mul, 4, 12}, {SetValue, max, max}};
 
     for (const auto& [op, value, after] : steps) {
         const std::int64_t before = item.GetGoodsCount();
@@ -65,12 +66,15 @@ TEST_F(GoodsBagTest, AClaimMultipliesPaysAndShowsOneEntryPerGoods) {
     claim.mul = 2;
     EXPECT_TRUE(claim.ClaimAwards());
     EXPECT_EQ(GoodsBagUtility::Exp().GetGoodsCount(), 150);
-    EXPECT_THAT(m_Messages->shown, testing::ElementsAre("<Sprite=icon_exp/> x150 <Sprite=icon_diamond/> x12.4K "));
+    EXPECT_THAT(m_Messages->shown,
+                testing::ElementsAre("<Sprite=icon_exp/> x150 <Sprite=icon_diamond/> x12.4K "));
 }
 
 TEST_F(GoodsBagTest, AwardsAndCostsArePutIntoWords) {
-    const auto goods = DefaultGoods::Parse({"goods_gold", "999", "", "1", "goods_reputation", "12345", "goods_exp", "0", "odd"});
-    EXPECT_EQ(AwardHelper::GetAwardsMessage(goods), "<Sprite=icon_coin/> x999  <Sprite=icon_reputation/> x12.3K");
+    const auto goods = DefaultGoods::Parse(
+        {"goods_gold", "999", "", "1", "goods_reputation", "12345", "goods_exp", "0", "odd"});
+    EXPECT_EQ(AwardHelper::GetAwardsMessage(goods),
+              "<Sprite=icon_coin/> x999  <Sprite=icon_reputation/> x12.3K");
     EXPECT_EQ(ConsumeHelper::ConvertToString(goods), "Needs: Coins x999, Reputation x12.3K, Experience x0");
     EXPECT_EQ(AwardHelper::ConvertToString("goods_vip", "3"), "Members +3");
     EXPECT_EQ(AwardHelper::ConvertToString("goods_vip", "3", true), "Reward: 3 members");
@@ -83,7 +87,9 @@ TEST_F(GoodsBagTest, AnItemIsSpentOnlyWhenItsEffectCanBeHad) {
         bool Use() override { return GoodsBagUtility::Exp().Add(1); }
     };
     struct Snacks final : UseGoodsRealizers {
-        std::unique_ptr<IUseConsumeRealize> Find(std::string_view) override { return std::make_unique<Snack>(); }
+        std::unique_ptr<IUseConsumeRealize> Find(std::string_view) override {
+            return std::make_unique<Snack>();
+        }
     };
     App::Provide<UseGoodsRealizers>(std::make_shared<Snacks>());
     const auto uses = Hear<OnUseConsumeGoodsArgs>(MEventType::OnUseConsumeGoods);

@@ -34,7 +34,9 @@ protected:
     PurchaseTest() { GoodsBagUtility::Coin().Set(kFortune, MathOperator::SetValue); }
 
     static std::int64_t Spent() { return kFortune - GoodsBagUtility::Coin().GetGoodsCount(); }
-    static HallDecStateEnum StateOf(std::string_view id) { return GameDataManager::HallDecorationUserData().CheckState(id); }
+    static HallDecStateEnum StateOf(std::string_view id) {
+        return GameDataManager::HallDecorationUserData().CheckState(id);
+    }
 };
 
 struct SamplePurchase final : BasePurchaseOperation {
@@ -76,7 +78,8 @@ TEST_F(PurchaseTest, APcIsBoughtOnceAndNeedsItsDesk) {
     const std::int64_t income = AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward);
     EXPECT_TRUE(HallDecPurchaseOperation("Dec_PC1_1001").Purchase());
     EXPECT_FALSE(HallDecPurchaseOperation("Dec_PC1_1001").Purchase());
-    EXPECT_EQ(Spent(), GameDataManager::HallDecoratCfgs().FindConfig("Dec_PC1_1001")->BuyConsumes[0].GoodsCount);
+    EXPECT_EQ(Spent(),
+              GameDataManager::HallDecoratCfgs().FindConfig("Dec_PC1_1001")->BuyConsumes[0].GoodsCount);
     EXPECT_GT(AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward), income);
 
     EXPECT_FALSE(UseHallDecOperation("Dec_PC1_1001").Use());
@@ -125,7 +128,8 @@ TEST_F(PurchaseTest, AComponentTakesItsMaterialsAndStopsAtTheLastModel) {
     const auto cpu = PCComponentTypeEnum::CPU;
     int& level = GameDataManager::PcComponentUserData().Find(cpu)->Level;
     EXPECT_FALSE(PCComponentLevelUpPurchaseOperation(cpu).Purchase());
-    GoodsBagUtility::Chip().Add(GameDataManager::PcComponentCfgs().Find(cpu, 2)->LevelUpConsume[0].GoodsCount);
+    GoodsBagUtility::Chip().Add(
+        GameDataManager::PcComponentCfgs().Find(cpu, 2)->LevelUpConsume[0].GoodsCount);
     EXPECT_TRUE(PCComponentLevelUpPurchaseOperation(cpu).Purchase());
     EXPECT_EQ(level, 2);
     EXPECT_EQ(GoodsBagUtility::Chip().GetGoodsCount(), 0);

@@ -1,6 +1,6 @@
+#include "save/kv/KvData.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "save/kv/KvData.h"
 #include "save/kv/SqlMgr.h"
 #include "support/AppTest.h"
 
@@ -36,7 +36,8 @@ TEST_F(KvDataTest, TheDatabaseKeepsTheLastValueAndTypeOfEachKey) {
 }
 
 TEST_F(KvDataTest, AFileComesBeforeAPreference) {
-    App::Get<KvDataConfig>() = {KvDataSaveType::Default | KvDataSaveType::Preferences, App::Get<DataFolder>().Persistent()};
+    App::Get<KvDataConfig>() = {KvDataSaveType::Default | KvDataSaveType::Preferences,
+                                App::Get<DataFolder>().Persistent()};
     KvData::SetInt("both", 1);
     App::Get<Preferences>().SetString("both", "2");
     App::Get<Preferences>().SetString("preference", "3");
@@ -48,7 +49,8 @@ TEST_F(KvDataTest, AFileComesBeforeAPreference) {
 TEST_F(KvDataTest, AKeyCannotLeaveTheFolder) {
     const auto outside = App::Get<DataFolder>().Persistent();
     App::Get<KvDataConfig>().fileSavePath = outside / "store";
-    for (const std::string& key : {std::string("../escaped"), std::string("a/../../escaped"), (outside / "escaped").string()}) {
+    for (const std::string& key :
+         {std::string("../escaped"), std::string("a/../../escaped"), (outside / "escaped").string()}) {
         KvData::SetString(key, "x");
         EXPECT_EQ(m_Log->Take("inside the store"), 1) << key;
     }

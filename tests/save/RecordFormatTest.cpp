@@ -107,7 +107,8 @@ TEST_F(RecordFormatTest, EveryRecordSurvivesALoadAndASave) {
         FileUtil::WriteFileByPath(m_Folder.Persistent() / name, JsonUtil::Write(record));
 
     Launch();
-    RedPointManager::Instance().Init(RedPointData(GameDataManager::RedPointUserData().RedPoints_, {}), nullptr);
+    RedPointManager::Instance().Init(RedPointData(GameDataManager::RedPointUserData().RedPoints_, {}),
+                                     nullptr);
     GameDataManager::Instance().SaveAllData();
     GameDataManager::TempUserData().SaveData();
     Away(1);

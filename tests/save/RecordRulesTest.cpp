@@ -42,7 +42,9 @@ protected:
 };
 
 TEST_F(RecordRulesTest, ADecorationListedTwiceLoadsOnce) {
-    LaunchWithFile("HallDecorationUserData", R"({"decorationsData": [{"ID": "a"}, {"ID": "b"}, {"ID": "a", "DeliverCD": {"CDRecoverCycle": 7}}]})");
+    LaunchWithFile(
+        "HallDecorationUserData",
+        R"({"decorationsData": [{"ID": "a"}, {"ID": "b"}, {"ID": "a", "DeliverCD": {"CDRecoverCycle": 7}}]})");
     const auto owned = GameDataManager::HallDecorationUserData().GetList_Purchased();
     ASSERT_EQ(owned.size(), 2U);
     EXPECT_EQ(owned[0]->DeliverCD.CDRecoverCycle, 7);
@@ -68,9 +70,11 @@ TEST_F(RecordRulesTest, ATournamentRunsStageByStageIntoTheHistory) {
 TEST_F(RecordRulesTest, AStageBeyondTheEndIsRepairedOnLoad) {
     const std::string enrolled = R"({"_ExcutingMatcheID": "match_1001", "_OrderTimes": 99)";
     LaunchWithFile("ESportsMatchUserData", enrolled + "}");
-    EXPECT_EQ(GameDataManager::ESportsMatchUserData().OrderTimes_, ESportsMatchDataGroup("match_1001").config->MatchesCount());
+    EXPECT_EQ(GameDataManager::ESportsMatchUserData().OrderTimes_,
+              ESportsMatchDataGroup("match_1001").config->MatchesCount());
 
-    LaunchWithFile("ESportsMatchUserData", enrolled + R"(, "_MatchHistoryDic": {"match_1001": {"CompleteTimes": 1}}})");
+    LaunchWithFile("ESportsMatchUserData",
+                   enrolled + R"(, "_MatchHistoryDic": {"match_1001": {"CompleteTimes": 1}}})");
     EXPECT_FALSE(GameDataManager::ESportsMatchUserData().IsMatching());
     EXPECT_EQ(GameDataManager::ESportsMatchUserData().FindHistory("match_1001")->CompleteTimes, 2);
 }
@@ -122,7 +126,8 @@ TEST_F(RecordRulesTest, AnAchievementStopsAtItsTarget) {
 TEST_F(RecordRulesTest, TheMissionChainRunsToItsEnd) {
     TutorialMissionUserData& chain = GameDataManager::TutorialMissionUserData();
     const auto& rows = GameDataManager::TutorialMissionCfgs().DesList();
-    const auto started = Hear<OnTutorialMissionUpdateProgressArgs>(MEventType::OnTutorialMissionUpdateProgress);
+    const auto started =
+        Hear<OnTutorialMissionUpdateProgressArgs>(MEventType::OnTutorialMissionUpdateProgress);
     do {
         chain.SetActionProgress(1'000'000'000'000);
         EXPECT_TRUE(chain.HasDone());

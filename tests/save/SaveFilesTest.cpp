@@ -25,8 +25,12 @@ using testing::IsEmpty;
 
 class SaveFilesTest : public SavedGameTest {
 protected:
-    std::string Path(const std::string& folder = "") const { return m_Folder.Persistent() / folder / "UserDataModel"; }
-    std::string Bytes(const std::string& folder = "") const { return FileUtil::ReadFileByPathToByte(Path(folder)).value_or(""); }
+    std::string Path(const std::string& folder = "") const {
+        return m_Folder.Persistent() / folder / "UserDataModel";
+    }
+    std::string Bytes(const std::string& folder = "") const {
+        return FileUtil::ReadFileByPathToByte(Path(folder)).value_or("");
+    }
     static std::string& Name() { return GameDataManager::UserDataModel().Name; }
 
     void SaveName(std::string name) {
@@ -50,7 +54,8 @@ protected:
 TEST_F(SaveFilesTest, AFileIsAMarkAndBase64OfJsonUnderTheDocumentedKey) {
     SaveName("小王");
     ASSERT_TRUE(Bytes().starts_with("\xEF\xBB\xBF"));
-    const std::string json = Crypto::AesDecrypt(Crypto::FromBase64(Bytes().substr(3)), "QuorinNightShift", CipherMode::CBC);
+    const std::string json =
+        Crypto::AesDecrypt(Crypto::FromBase64(Bytes().substr(3)), "QuorinNightShift", CipherMode::CBC);
     EXPECT_EQ(JsonUtil::Parse(json).At("Name").AsString(), "小王");
     // printf '{}' | openssl enc -aes-128-cbc -K 51756f72696e4e696768745368696674 -iv 0 -base64
     EXPECT_EQ(SecretHelper::AESEncrypt("{}"), "cGPGm90IZMoc3nEhFOH3ww==");
@@ -70,13 +75,15 @@ TEST_F(SaveFilesTest, AnyKindOfDamageFallsBackToThePreviousState) {
     const std::string good = Bytes();
     std::string flipped = good;
     flipped[3] = flipped[3] == 'A' ? 'B' : 'A';
-    const std::vector<std::string> damaged{good.substr(0, good.size() / 2), flipped, "", R"({"LoginTimes": []})", R"({"Name": )"};
+    const std::vector<std::string> damaged{good.substr(0, good.size() / 2), flipped, "",
+                                           R"({"LoginTimes": []})", R"({"Name": )"};
 
     for (const std::string& text : damaged) {
         FileUtil::WriteFileByPath(Path(), text);
         Launch();
         EXPECT_EQ(Name(), "previous") << text;
-        EXPECT_EQ(TakeReports(), text.empty() ? std::vector<std::string>() : std::vector<std::string>{"主存档反序列化错误UserDataModel"});
+        EXPECT_EQ(TakeReports(), text.empty() ? std::vector<std::string>()
+                                              : std::vector<std::string>{"主存档反序列化错误UserDataModel"});
         Quit();
     }
 }
@@ -92,7 +99,9 @@ TEST_F(SaveFilesTest, TheSecondBackupAndThenANewGameAreTheLastResorts) {
     FileUtil::WriteFileByPath(Path("Backup/BackupC"), "rubbish");
     Away(1);
     EXPECT_EQ(Name(), "");
-    EXPECT_THAT(TakeReports(), ElementsAre("主存档反序列化错误UserDataModel", "备份档反序列化错误UserDataModel", "备份档反序列化错误UserDataModel", "主存档_备份存档_异常UserDataModel"));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre("主存档反序列化错误UserDataModel", "备份档反序列化错误UserDataModel",
+                            "备份档反序列化错误UserDataModel", "主存档_备份存档_异常UserDataModel"));
 }
 
 TEST_F(SaveFilesTest, ADamagedMainFileNeverReplacesABackup) {
@@ -125,7 +134,8 @@ TEST_F(SaveFilesTest, AFullDiskLosesNoEarlierStateAndLeavesNoDraft) {
     }
     std::signal(SIGXFSZ, usualHandler);
 
-    EXPECT_THAT(TakeReports(), ElementsAre("备份档文件写入不成功_UserDataModel", "主存档文件写入不成功_UserDataModel"));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre("备份档文件写入不成功_UserDataModel", "主存档文件写入不成功_UserDataModel"));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder.Persistent()))
         EXPECT_FALSE(entry.path().has_extension()) << entry.path();
     Away(1);
@@ -179,11 +189,15 @@ TEST_F(SaveFilesTest, AFaultIsReportedOnceAndCutByCharacters) {
 }
 
 TEST_F(SaveFilesTest, TheCipherCutsItsKeyAndRefusesWhatIsNoCipherText) {
-    const std::string text = SecretHelper::AESEncrypt("sixteen bytes...", "0123456789abcdef", CipherMode::CBC);
-    EXPECT_EQ(SecretHelper::AESDecrypt(text, "0123456789abcdef and more", CipherMode::CBC), "sixteen bytes...");
+    const std::string text =
+        SecretHelper::AESEncrypt("sixteen bytes...", "0123456789abcdef", CipherMode::CBC);
+    EXPECT_EQ(SecretHelper::AESDecrypt(text, "0123456789abcdef and more", CipherMode::CBC),
+              "sixteen bytes...");
     EXPECT_EQ(SecretHelper::AESDecrypt("not Base64!"), "");
     EXPECT_EQ(SecretHelper::AESDecrypt(Crypto::ToBase64(std::string(15, 'x'))), "");
-    EXPECT_EQ(SecretHelper::DesDecode(SecretHelper::DesEncode("one\ntwo", "8 bytes.", "8 others"), "8 bytes.", "8 others"), "one");
+    EXPECT_EQ(SecretHelper::DesDecode(SecretHelper::DesEncode("one\ntwo", "8 bytes.", "8 others"), "8 bytes.",
+                                      "8 others"),
+              "one");
 }
 
 } // namespace

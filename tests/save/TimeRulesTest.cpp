@@ -101,21 +101,18 @@ TEST_F(TimeRulesTest, AStockGainsOnePointPerWholeCycle) {
         std::int64_t sinceAfter;
         int saves;
     } cases[] = {
-        {2, Now() - 299, 2, Now() - 299, 0},
-        {2, Now() - 700, 4, Now() - 100, 1},
-        {2, Now() - 9000, 5, Now() - 8100, 1},
-        {2, 0, 2, Now(), 0},
-        {2, Now() + 500, 2, Now(), 0},
-        {4, full, 4, Now(), 0},
-        {7, Now() - 900, 7, full, 1},
-        {9, 0, 8, 0, 0},
+        {2, Now() - 299, 2, Now() - 299, 0},   {2, Now() - 700, 4, Now() - 100, 1},
+        {2, Now() - 9000, 5, Now() - 8100, 1}, {2, 0, 2, Now(), 0},
+        {2, Now() + 500, 2, Now(), 0},         {4, full, 4, Now(), 0},
+        {7, Now() - 900, 7, full, 1},          {9, 0, 8, 0, 0},
     };
     for (const auto& test : cases) {
         SampleStock stock;
         stock.points = test.points;
         stock.lastRecoverTimestamp = test.since;
         stock.UpdateInfo();
-        EXPECT_EQ(std::tie(stock.points, stock.lastRecoverTimestamp, stock.saves), std::tie(test.pointsAfter, test.sinceAfter, test.saves));
+        EXPECT_EQ(std::tie(stock.points, stock.lastRecoverTimestamp, stock.saves),
+                  std::tie(test.pointsAfter, test.sinceAfter, test.saves));
     }
 }
 
@@ -158,7 +155,8 @@ TEST_F(TimeRulesTest, TriesRefillThroughTheirCountdown) {
     room.lastRecoverTimestamp = Now() + 5 * cycle;
     EXPECT_EQ(room.RecoverTimeRemain(), cycle);
 
-    auto& city = GameDataManager::SubbranchUserData().cities.emplace_back(GameDataManager::SubbranchCfgs().DesList().front().ID);
+    auto& city = GameDataManager::SubbranchUserData().cities.emplace_back(
+        GameDataManager::SubbranchCfgs().DesList().front().ID);
     city.RecoverTimeRemain();
     Skip(10 * kDay + 1);
     EXPECT_EQ(city.RecoverTimeRemain(), 0);
@@ -226,7 +224,8 @@ TEST_F(TimeRulesTest, DaysAwayCountAsOneAndOnlyOnTrustedTime) {
     const DailyMissionCfgs& table = GameDataManager::DailyMissionCfgs();
     ASSERT_TRUE(table.IsCompleteAllMission(missions.at(0)->ID));
     EXPECT_EQ(std::ssize(missions), table.FindConfig(missions[0]->ID)->ActionValue + 1);
-    EXPECT_TRUE(std::ranges::all_of(missions, [](const auto* mission) { return mission->ProgressValue == 0; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(missions, [](const auto* mission) { return mission->ProgressValue == 0; }));
 }
 
 TEST(TimeHelperTest, KnowsTheCalendar) {
