@@ -1,5 +1,6 @@
 #include "config/esports/ESportsAreaCfgs.h"
 
+#include "config/rules/EnumCell.h"
 #include "config/RowSearch.h"
 #include "save/GameDataManager.h"
 
@@ -13,7 +14,7 @@ std::vector<DefaultConditioin> ESportsAreaCfg_Intensifys::LvUpConditions() const
 }
 
 ESportsAreaTypeEnum ESportsAreaCfg::GetAreaType() const {
-    return ParseEnum<ESportsAreaTypeEnum>(AreaType).value_or(ESportsAreaTypeEnum::Nil);
+    return ParseEnumCell<ESportsAreaTypeEnum>(AreaType).value_or(ESportsAreaTypeEnum::Nil);
 }
 
 int ESportsAreaCfg::MaxIntensifys() const {

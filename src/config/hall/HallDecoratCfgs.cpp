@@ -1,5 +1,6 @@
 #include "config/hall/HallDecoratCfgs.h"
 
+#include "config/rules/EnumCell.h"
 #include "config/hall/InBagItemCfgs.h"
 #include "config/hall/MaterialNeed.h"
 #include "core/language/ToLanguage.h"
@@ -9,7 +10,7 @@
 namespace quorin {
 
 HallDecorateTypeEnum HallDecorateCfg::GetDecType() const {
-    return ParseEnum<HallDecorateTypeEnum>(DecType).value_or(HallDecorateTypeEnum::Null);
+    return ParseEnumCell<HallDecorateTypeEnum>(DecType).value_or(HallDecorateTypeEnum::Null);
 }
 
 std::vector<CfgAwards> HallDecorateCfg::GetNoHasGoodsGoldConsumes() const {

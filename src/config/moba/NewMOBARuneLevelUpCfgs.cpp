@@ -1,5 +1,6 @@
 #include "config/moba/NewMOBARuneLevelUpCfgs.h"
 
+#include "config/rules/EnumCell.h"
 #include "config/RowSearch.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
@@ -13,7 +14,7 @@ std::vector<DefaultGoods> NewMOBARuneLevelUpCfg::GetConsumeGoods() const {
 }
 
 const NewMOBARuneLevelUpCfg* NewMOBARuneLevelUpCfgs::FindConfigByType(MOBARuneEnum type, int level) const {
-    const auto isOfRune = [&](const Row& row) { return ParseEnum<MOBARuneEnum>(row.RuneType) == type; };
+    const auto isOfRune = [&](const Row& row) { return ParseEnumCell<MOBARuneEnum>(row.RuneType) == type; };
     if (std::ranges::none_of(DesList(), isOfRune)) {
         LLog::e("符文配置", Format("未配置的符文类型{0}", EnumName(type)));
         return nullptr;

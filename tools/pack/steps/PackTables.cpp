@@ -5,40 +5,37 @@
 #include "pack/steps/Steps.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace quorin {
 
 namespace {
 
-/// The parser names no line, but a table has one row to a line and its errors quote the culprit.
-int GuessLine(std::string_view json, std::string_view error) {
-    const std::size_t end = error.find(": Cannot find field");
-    if (end == std::string_view::npos)
-        return 1;
-    const std::size_t start = error.find_last_of(" )", end) + 1;
-    const std::size_t at = json.find('"' + std::string(error.substr(start, end - start)) + '"');
-    return at == std::string_view::npos ? 1
-                                        : 1 + static_cast<int>(std::ranges::count(json.substr(0, at), '\n'));
+/// Where in the text a parser's error lies. One names a byte, the other the key that it does not know.
+std::size_t OffsetOfError(std::string_view json, const std::string& error) {
+    std::smatch found;
+    if (std::regex_search(error, found, std::regex(R"(at byte (\d+))")))
+        return std::stoul(found[1]);
+    if (std::regex_search(error, found, std::regex(R"((\w+): Cannot find field)")))
+        return json.find('"' + found.str(1) + '"');
+    return std::string_view::npos;
 }
 
-std::string EncodeTable(const std::string& table, const std::string& json, const SourcePlace& source) {
-    try {
-        return TableMessage::ParseJson(table, json).Encode();
-    } catch (const std::runtime_error& error) {
-        throw ContentError({source.file, GuessLine(json, error.what())}, error.what());
-    }
+int LineOfError(std::string_view json, const std::string& error) {
+    const std::size_t offset = OffsetOfError(json, error);
+    return offset == std::string_view::npos ? 1 : 1 + static_cast<int>(std::ranges::count(json.substr(0, offset), '\n'));
 }
 
 void AddTable(PackJob& job, const std::string& table, const std::string& json, const SourcePlace& source) {
-    job.faults.Guard(source, [&] {
-        // Syntax first, because this parser says where the mistake is.
+    try {
+        // Syntax first, because protobuf does not say where such a mistake is.
         JsonUtil::Parse(json);
         if (TableMessage::IsInSchema(table))
-            job.output.Add({.name = TableFiles::EncodedPath(table),
-                            .source = source,
-                            .body = EncodeTable(table, json, source)});
+            job.output.Add({.name = TableFiles::EncodedPath(table), .source = source, .body = TableMessage::ParseJson(table, json).Encode()});
         job.output.Add({.kind = AssetKind::Data, .name = table, .source = source, .body = json});
-    });
+    } catch (const std::runtime_error& error) {
+        job.faults.Report({source.file, LineOfError(json, error.what())}, error.what());
+    }
 }
 
 } // namespace
