@@ -2,10 +2,23 @@
 
 #include "config/loading/ProtobufLoader.h"
 #include "core/language/LanguageManager.h"
+#include "engine/base/App.h"
 
 namespace quorin {
 
+namespace {
+
+struct LanguageTablesState {
+    bool areLoaded = false;
+};
+
+} // namespace
+
 void LoadLanguageTables() {
+    bool& areLoaded = App::Get<LanguageTablesState>().areLoaded;
+    if (areLoaded)
+        return;
+
     LanguageManager& lookup = LanguageManager::Instance();
     lookup.Init();
     for (const char* table : {"OtherLanguages", "ViewLanguage", "GuideLanguages"}) {
@@ -17,6 +30,7 @@ void LoadLanguageTables() {
         }
         lookup.AddLanguage(std::move(texts));
     }
+    areLoaded = true;
 }
 
 } // namespace quorin
