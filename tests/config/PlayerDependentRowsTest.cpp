@@ -32,11 +32,14 @@ protected:
             {"ID": "sign", "VerticalType": "Type3", "BuyConsumes": [{"GoodsID": "item3003", "GoodsCount": 1}]},
             {"ID": "hidden", "VerticalType": "Type0", "BuyConsumes": [{"GoodsID": "item2001", "GoodsCount": 1}],
              "Finds": [{"Type": "needVIP", "Value": ["999"]}]})");
-        decorations.Append(ParseRows<HallDecoratCfgs>(R"({"ID": "bar", "BuyConsumes": [{"GoodsID": "item4001", "GoodsCount": 2}]})"));
+        decorations.Append(ParseRows<HallDecoratCfgs>(
+            R"({"ID": "bar", "BuyConsumes": [{"GoodsID": "item4001", "GoodsCount": 2}]})"));
         SetRows<ESportsMatchCfgs>("");
     }
 
-    static void Own(const std::string& decoration) { GameDataManager::HallDecorationUserData().AddDec(decoration, false); }
+    static void Own(const std::string& decoration) {
+        GameDataManager::HallDecorationUserData().AddDec(decoration, false);
+    }
     static void Hold(const std::string& goods, int count) { GoodsBagUtility::GetGoods(goods).Add(count); }
 
     /// Gives one game all these prizes.
@@ -75,7 +78,8 @@ TEST_F(PlayerDependentRowsTest, AMaterialIsNeededForWhatIsUnboughtLessTheBag) {
 }
 
 TEST_F(PlayerDependentRowsTest, GamesAndMissionsAreOfferedOnceTheirConditionHolds) {
-    const auto& games = SetRows<VipGameCfgs>(R"({"IsOn": 2}, {"IsOn": 1}, {"IsOn": 1, "UnlockType": "unlockHallDec", "UnlockValue": "bar"})");
+    const auto& games = SetRows<VipGameCfgs>(
+        R"({"IsOn": 2}, {"IsOn": 1}, {"IsOn": 1, "UnlockType": "unlockHallDec", "UnlockValue": "bar"})");
     const auto& missions = SetRows<DailyMissionCfgs>(R"({}, {"UnlockConditionType": "noSuchCondition"},
         {"UnlockConditionType": "unlockHallDec", "UnlockConditionValue": ["bar"]})");
     EXPECT_EQ(games.GetIsOnCfg().size(), 1U);
@@ -101,8 +105,10 @@ TEST_F(PlayerDependentRowsTest, ASkinIsOnSaleStrictlyInsideItsWindow) {
 }
 
 TEST_F(PlayerDependentRowsTest, SeasonBracketsShareOneAllowanceAndKeepWhatTheyShowed) {
-    const std::string items = R"("ShowCount": "3", "ItemList": [{"GoodsID": "item3001", "Value": "15", "HallDecFind": ["desk", "gone", "pc"]}]})";
-    const auto brackets = ParseRows<NewMOBASeasonBonusCfgs>(R"({"ID": "a", )" + items + R"(, {"ID": "b", )" + items + R"(, {"ID": "c", )" + items);
+    const std::string items =
+        R"("ShowCount": "3", "ItemList": [{"GoodsID": "item3001", "Value": "15", "HallDecFind": ["desk", "gone", "pc"]}]})";
+    const auto brackets = ParseRows<NewMOBASeasonBonusCfgs>(R"({"ID": "a", )" + items + R"(, {"ID": "b", )" +
+                                                            items + R"(, {"ID": "c", )" + items);
     Hold("item3001", 10);
 
     EXPECT_THAT(brackets[0].GetGoods(), ElementsAre(DefaultGoods("item3001", 15)));
@@ -121,7 +127,8 @@ TEST_F(PlayerDependentRowsTest, ASeasonBracketHoldsOneMoreThanItsShowCount) {
 }
 
 TEST_F(PlayerDependentRowsTest, TheWheelRepeatsPrizesByPriorityWithinTheirLimits) {
-    SetPrizes(R"({"ID": "c", "GoodsID": "goods_gold", "Priority": 1}, {"ID": "a", "GoodsID": "goods_coin", "Priority": 3},
+    SetPrizes(
+        R"({"ID": "c", "GoodsID": "goods_gold", "Priority": 1}, {"ID": "a", "GoodsID": "goods_coin", "Priority": 3},
         {"ID": "b", "GoodsID": "item1001", "Priority": 2, "MaxRepet": 2, "DayLimit": 1})");
     EXPECT_EQ(Wheel(0), "");
     EXPECT_EQ(Wheel(9), "aaaabbccc");
@@ -135,7 +142,8 @@ TEST_F(PlayerDependentRowsTest, TheWheelRepeatsPrizesByPriorityWithinTheirLimits
 }
 
 TEST_F(PlayerDependentRowsTest, TheWheelOffersTheFirstTwoHallMaterialsThatThePlayerCanUse) {
-    SetPrizes(R"({"ID": "3", "GoodsID": "item3003", "UnlockValue": "Type3"}, {"ID": "2", "GoodsID": "item3002", "UnlockValue": "Type2"},
+    SetPrizes(
+        R"({"ID": "3", "GoodsID": "item3003", "UnlockValue": "Type3"}, {"ID": "2", "GoodsID": "item3002", "UnlockValue": "Type2"},
         {"ID": "1", "GoodsID": "item3001", "UnlockValue": "Type1"}, {"ID": "0", "GoodsID": "item2001", "UnlockValue": "Type0"},
         {"ID": "v", "GoodsID": "item4001", "UnlockCondition": "VipRoom"})");
     EXPECT_EQ(Wheel(6), "1122vv");
@@ -146,7 +154,8 @@ TEST_F(PlayerDependentRowsTest, TheWheelOffersTheFirstTwoHallMaterialsThatThePla
 }
 
 TEST_F(PlayerDependentRowsTest, EveryWheelHasOneSpecialPrize) {
-    SetPrizes(R"({"ID": "x", "GoodsID": "item1004", "Priority": -2}, {"ID": "y", "GoodsID": "item1005", "Priority": -2})");
+    SetPrizes(
+        R"({"ID": "x", "GoodsID": "item1004", "Priority": -2}, {"ID": "y", "GoodsID": "item1005", "Priority": -2})");
 
     for (int wheel = 0; wheel < 20; ++wheel)
         EXPECT_THAT(Wheel(3), testing::AnyOf("xxx", "yyy"));
@@ -160,7 +169,8 @@ TEST_F(PlayerDependentRowsTest, TheWheelBorrowsTheShownPracticeItemsOfTheFurthes
 
     for (const auto& [ratio, count] : {std::pair{0, "1"}, {1, "10"}, {3, "3"}, {50, "1"}}) {
         App::Get<GameSettings>().Setting().LotterAwardRatio = ratio;
-        EXPECT_EQ(GameDataManager::VipGameLotteryCfgs().Generate("", 1).at(0).GenerateAward(), DefaultAward("goods_chip", count));
+        EXPECT_EQ(GameDataManager::VipGameLotteryCfgs().Generate("", 1).at(0).GenerateAward(),
+                  DefaultAward("goods_chip", count));
     }
 }
 

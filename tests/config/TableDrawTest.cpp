@@ -18,7 +18,9 @@ constexpr int kDraws = 300;
 
 class TableDrawTest : public AppTest {
 protected:
-    TableDrawTest() { SetRows<InBagItemCfgs>(R"({"ID": "shard", "ItemType": "ShopMgrDebris"}, {"ID": "coins"})"); }
+    TableDrawTest() {
+        SetRows<InBagItemCfgs>(R"({"ID": "shard", "ItemType": "ShopMgrDebris"}, {"ID": "coins"})");
+    }
 
     /// Every different result of many draws.
     template <class Draw>
@@ -39,7 +41,8 @@ protected:
     /// The ids of a claim of three, sorted.
     static std::string Claim() {
         std::string ids;
-        for (const SponsorCfg* sponsor : App::Get<SponsorCfgs>().GetRandSponsor(ESportsSponsorType::NormalSponsor, 3))
+        for (const SponsorCfg* sponsor :
+             App::Get<SponsorCfgs>().GetRandSponsor(ESportsSponsorType::NormalSponsor, 3))
             ids += sponsor->ID;
         std::ranges::sort(ids);
         return ids;
@@ -78,7 +81,8 @@ TEST_F(TableDrawTest, PracticePaysOneAwardPerIndexInTheirOrder) {
         {"ID": "m", "MayGetGoods": "b", "AwardIndex": 1, "RandomCount": ["0", "0"]},
         {"ID": "other", "MayGetGoods": "x"}]})");
 
-    EXPECT_THAT(Outcomes([&] { return Describe(rows[0].GetPracticeAwards()); }), ElementsAre("a3c1", "a3c2", "a4c1", "a4c2", "c1", "c2"));
+    EXPECT_THAT(Outcomes([&] { return Describe(rows[0].GetPracticeAwards()); }),
+                ElementsAre("a3c1", "a3c2", "a4c1", "a4c2", "c1", "c2"));
 }
 
 TEST_F(TableDrawTest, SingleAwardsComeFromTheShownEntries) {
@@ -86,21 +90,25 @@ TEST_F(TableDrawTest, SingleAwardsComeFromTheShownEntries) {
         {"ID": "m", "MayGetGoods": "a", "IsShow": 1, "RandomCount": ["3", "4"]},
         {"ID": "m", "MayGetGoods": "b", "IsShow": 1}, {"ID": "m", "MayGetGoods": "hidden", "Weight": 50}]})");
 
-    EXPECT_THAT(Outcomes([&] { return Describe(rows[0].BringGoodsGetPracticeAwards()); }), ElementsAre("a8", "b10"));
-    EXPECT_THAT(Outcomes([&] { return Describe(rows[0].HardwareGetPracticeAwards()); }), ElementsAre("a3", "b10"));
+    EXPECT_THAT(Outcomes([&] { return Describe(rows[0].BringGoodsGetPracticeAwards()); }),
+                ElementsAre("a8", "b10"));
+    EXPECT_THAT(Outcomes([&] { return Describe(rows[0].HardwareGetPracticeAwards()); }),
+                ElementsAre("a3", "b10"));
 }
 
 TEST_F(TableDrawTest, AHeavyEntryNearlyAlwaysComesFirst) {
     const auto rows = ParseRows<ESportsMatchCfgs>(R"({"Practice": [{"Weight": 0}, {"Weight": 9}]})");
     int heavyFirst = 0;
     for (int i = 0; i < kDraws; ++i)
-        heavyFirst += ESportsMatchCfg_Practice::GetRandomList(rows[0].GetPracticesByID()).front()->Weight == 9;
+        heavyFirst +=
+            ESportsMatchCfg_Practice::GetRandomList(rows[0].GetPracticesByID()).front()->Weight == 9;
 
     EXPECT_GT(heavyFirst, kDraws * 9 / 10);
 }
 
 TEST_F(TableDrawTest, TheFinalIsNotPractisedUnlessItIsTheOnlyMatch) {
-    const auto rows = ParseRows<ESportsMatchCfgs>(R"({"Matches": [{"MatchTimes": "1"}, {"MatchTimes": "2"}, {"MatchTimes": "3"}]},
+    const auto rows = ParseRows<ESportsMatchCfgs>(
+        R"({"Matches": [{"MatchTimes": "1"}, {"MatchTimes": "2"}, {"MatchTimes": "3"}]},
         {"Matches": [{"MatchTimes": "1"}]}, {})");
 
     EXPECT_THAT(Outcomes([&] { return rows[0].GetRandomMathcByID()->MatchTimes; }), ElementsAre("1", "2"));
@@ -109,7 +117,8 @@ TEST_F(TableDrawTest, TheFinalIsNotPractisedUnlessItIsTheOnlyMatch) {
 }
 
 TEST_F(TableDrawTest, ADigFindsOnlyMaterialsWithWeightOrElseTheLast) {
-    const auto rows = ParseRows<HardwareGameMatCfgs>(R"({"Pow2": 1, "GoodsCount2": 2, "Pow3": 1, "GoodsCount3": 3}, {"GoodsCount4": 4})");
+    const auto rows = ParseRows<HardwareGameMatCfgs>(
+        R"({"Pow2": 1, "GoodsCount2": 2, "Pow3": 1, "GoodsCount3": 3}, {"GoodsCount4": 4})");
     const auto dig = [](const HardwareGameMatCfg& odds) {
         const DefaultGoods found = odds.GetGoodsByPowRandom();
         return found.goodsID + " x" + found.goodsCount;

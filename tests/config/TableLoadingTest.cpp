@@ -116,8 +116,10 @@ TEST_F(TableLoadingTest, GoesOnWithoutADamagedChainStoreTable) {
 }
 
 TEST_F(TableLoadingTest, ReadsAnEncipheredChainStoreTableAndKeepsDefaultsForOmittedCells) {
-    m_Files->texts["SubbranchSettingsCfgs"] = SecretHelper::AESEncrypt(R"({"subbranchSettingsCfgs": [{"FreeHire": 7, "Unknown": 1}]})");
-    m_Files->texts["SubbranchCfgs"] = R"({"subbranchCfgs": [{"PkDebrisCfgs": [{}, {"RandomValue": ["1", "4"]}]}]})";
+    m_Files->texts["SubbranchSettingsCfgs"] =
+        SecretHelper::AESEncrypt(R"({"subbranchSettingsCfgs": [{"FreeHire": 7, "Unknown": 1}]})");
+    m_Files->texts["SubbranchCfgs"] =
+        R"({"subbranchCfgs": [{"PkDebrisCfgs": [{}, {"RandomValue": ["1", "4"]}]}]})";
     GameDataManager::LoadConfig();
 
     EXPECT_EQ(GameDataManager::SubbranchSettingsCfgs().Setting().FreeHire, 7);
@@ -130,7 +132,8 @@ TEST_F(TableLoadingTest, ReadsAnEncipheredChainStoreTableAndKeepsDefaultsForOmit
 TEST_F(TableLoadingTest, TheEncodedFormKeepsItsFieldNumbersAndSkipsUnknownFields) {
     // ID (1), CoinValue (16), StartlotterTime (17), and one ScoreRank (19) with a Score (7).
     const std::string bytes("\x0A\x11\x0A\x01G\x85\x01\x00\x00\x00\x3F\x88\x01\x02\x9A\x01\x02\x38\x05", 19);
-    const auto json = R"({"vipGameCfgs": [{"ID": "G", "CoinValue": 0.5, "StartlotterTime": 2, "ScoreRank": [{"Score": 5}]}]})";
+    const auto json =
+        R"({"vipGameCfgs": [{"ID": "G", "CoinValue": 0.5, "StartlotterTime": 2, "ScoreRank": [{"Score": 5}]}]})";
     EXPECT_EQ(TableMessage::ParseJson("VipGameCfgs", json).Encode(), bytes);
 
     const auto games = TableMessage::Decode("VipGameCfgs", bytes + "\x78\x01").Rows<VipGameCfg>();

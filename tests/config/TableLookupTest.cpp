@@ -36,7 +36,8 @@ TEST_F(TableLookupTest, TheFirstRowOfAnIdIsFoundAndAllAreListed) {
 }
 
 TEST_F(TableLookupTest, AnEffectHasASecondValueOnlyAmongExactlyTwo) {
-    const auto rows = ParseRows<HallDecoratCfgs>(R"({"Affects": [{}, {"Value": ["3", "7"]}, {"Value": ["3", "7", "9"]}]})");
+    const auto rows =
+        ParseRows<HallDecoratCfgs>(R"({"Affects": [{}, {"Value": ["3", "7"]}, {"Value": ["3", "7", "9"]}]})");
     const auto& effects = rows.at(0).Affects;
 
     EXPECT_EQ(effects[0].GetAffectValue(), "");
@@ -47,11 +48,13 @@ TEST_F(TableLookupTest, AnEffectHasASecondValueOnlyAmongExactlyTwo) {
 TEST_F(TableLookupTest, AppendedDecorationsFollowTheHallsAndReplaceEarlierOnes) {
     auto& table = SetRows<HallDecoratCfgs>(R"({"ID": "desk", "DecType": "Desk1", "VerticalType": "Type1"})");
     table.Append(ParseRows<HallDecoratCfgs>(R"({"ID": "old"})"));
-    table.Append(ParseRows<HallDecoratCfgs>(R"({"ID": "bar", "DecType": "barcounterzone", "VerticalType": "Type1"})"));
+    table.Append(
+        ParseRows<HallDecoratCfgs>(R"({"ID": "bar", "DecType": "barcounterzone", "VerticalType": "Type1"})"));
 
     EXPECT_EQ(table.FindConfig("old"), nullptr);
     EXPECT_EQ(table.hallDecoratCfgs().size(), 1U);
-    EXPECT_THAT(table.GetDecorateCfgsByType("Type1"), ElementsAre(table.FindConfig("desk"), table.FindConfig("bar")));
+    EXPECT_THAT(table.GetDecorateCfgsByType("Type1"),
+                ElementsAre(table.FindConfig("desk"), table.FindConfig("bar")));
     EXPECT_TRUE(table.GetVipDecByDecType("Desk1").empty());
     EXPECT_EQ(table.FindConfig("desk")->GetDecType(), HallDecorateTypeEnum::Desk1);
     EXPECT_EQ(table.FindConfig("bar")->GetDecType(), HallDecorateTypeEnum::Null);
@@ -77,7 +80,8 @@ TEST_F(TableLookupTest, GameAndStaffLevelsMayHaveGapsAndTheLaterOfTwoWins) {
     for (const int level : {-1, 0, 2, 4})
         EXPECT_EQ(game.GetGameLVsByLv(level), nullptr) << level;
 
-    const auto staff = ParseRows<StaffCfgs>(R"({"StaffLVs": [{"Level": 2}, {"ID": "early"}, {"ID": "late"}]})");
+    const auto staff =
+        ParseRows<StaffCfgs>(R"({"StaffLVs": [{"Level": 2}, {"ID": "early"}, {"ID": "late"}]})");
     EXPECT_EQ(staff[0].MaxLevel(), 2);
     EXPECT_EQ(staff[0].FindLevelConfig(0)->ID, "late");
     EXPECT_EQ(staff[0].FindLevelConfig(3), nullptr);
@@ -90,12 +94,14 @@ TEST_F(TableLookupTest, AComponentCostsItsGoodsAndThenCoinsUnlessAnAdPaysThose) 
     const PcComponentCfg& model = *table.Find(PCComponentTypeEnum::CPU, 2);
 
     EXPECT_EQ(table.Find(PCComponentTypeEnum::CPU).size(), 2U);
-    EXPECT_THAT(model.GetConsumes(false), ElementsAre(DefaultConsume("goods_chip", "10"), DefaultConsume("goods_gold", "0")));
+    EXPECT_THAT(model.GetConsumes(false),
+                ElementsAre(DefaultConsume("goods_chip", "10"), DefaultConsume("goods_gold", "0")));
     EXPECT_THAT(model.GetConsumes(true), ElementsAre(DefaultConsume("goods_chip", "10")));
 }
 
 TEST_F(TableLookupTest, ScoresAndMembersFindTheirBand) {
-    const auto& tiers = SetRows<PcComponentScoreCfgs>(R"({"NeedVIP": 50, "Score": 2}, {"NeedVIP": 10, "Score": 1})");
+    const auto& tiers =
+        SetRows<PcComponentScoreCfgs>(R"({"NeedVIP": 50, "Score": 2}, {"NeedVIP": 10, "Score": 1})");
     for (const auto& [members, score] : {std::pair{0, 1}, {49, 1}, {50, 2}})
         EXPECT_EQ(tiers.FindByVIP(members)->Score, score) << members;
 
@@ -111,7 +117,8 @@ TEST_F(TableLookupTest, CustomersTakeEachDefaultChatListThatTheyLack) {
     App::Get<GameSettings>().Setting().DefaultChatIDsWander = {"wander"};
     App::Get<GameSettings>().Setting().DefaultChatIDsPlaying = {"play"};
     auto& table = App::Get<CustomerCfgs>();
-    table.Init(ParseRows<CustomerCfgs>(R"({"ID": "a", "ChatIDs_Wander": ["own"]})"), ParseRows<CustomerCfgs>(R"({"ID": "a"})"));
+    table.Init(ParseRows<CustomerCfgs>(R"({"ID": "a", "ChatIDs_Wander": ["own"]})"),
+               ParseRows<CustomerCfgs>(R"({"ID": "a"})"));
 
     EXPECT_THAT(table.FindConfig("a")->ChatIDsWander, ElementsAre("own"));
     EXPECT_THAT(table.FindConfig("a")->ChatIDsPlaying, ElementsAre("play"));
@@ -164,7 +171,8 @@ TEST_F(TableLookupTest, MatchesAreOrderedClampedAndOnlyPaidWhenWellNumbered) {
 }
 
 TEST_F(TableLookupTest, MemberLevelsSkipEmptyCosts) {
-    const auto& team = SetRows<TeamMemberCfgs>(R"({"Lvs": [{"Level": "2.5", "NeedGoodsID1": "a", "NeedGoodsCount1": "0",
+    const auto& team =
+        SetRows<TeamMemberCfgs>(R"({"Lvs": [{"Level": "2.5", "NeedGoodsID1": "a", "NeedGoodsCount1": "0",
         "NeedGoodsCount2": "4", "NeedGoodsID3": "c", "NeedGoodsCount3": "1"}, {"Level": "1"}]})");
     const TeamMemberCfg& member = team.DesList().front();
 
@@ -173,7 +181,8 @@ TEST_F(TableLookupTest, MemberLevelsSkipEmptyCosts) {
 }
 
 TEST_F(TableLookupTest, RunesAreFoundByExactNameOrNumber) {
-    const auto& runes = SetRows<NewMOBARuneLevelUpCfgs>(R"({"ID": "early", "RuneType": "support", "Level": "3"},
+    const auto& runes =
+        SetRows<NewMOBARuneLevelUpCfgs>(R"({"ID": "early", "RuneType": "support", "Level": "3"},
         {"ID": "late", "RuneType": "1", "Level": "3"}, {"RuneType": "Operation", "Level": "1"})");
 
     EXPECT_EQ(runes.FindConfigByType(MOBARuneEnum::support, 3)->ID, "late");
@@ -183,7 +192,10 @@ TEST_F(TableLookupTest, RunesAreFoundByExactNameOrNumber) {
 }
 
 TEST_F(TableLookupTest, TheLadderEndsWithItsLowestSoundBracket) {
-    EXPECT_EQ(SetRows<NewMOBALadderEnemyCfgs>(R"({"Ranking": ["11", "50.7"]}, {"Ranking": ["1", "10"]}, {"Ranking": ["99"]})").MaxRank(), 50);
+    EXPECT_EQ(SetRows<NewMOBALadderEnemyCfgs>(
+                  R"({"Ranking": ["11", "50.7"]}, {"Ranking": ["1", "10"]}, {"Ranking": ["99"]})")
+                  .MaxRank(),
+              50);
 }
 
 TEST_F(TableLookupTest, CitiesAndFloorsAreFoundInMapOrder) {

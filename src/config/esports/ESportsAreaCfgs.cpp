@@ -1,7 +1,7 @@
 #include "config/esports/ESportsAreaCfgs.h"
 
-#include "config/rules/EnumCell.h"
 #include "config/RowSearch.h"
+#include "config/rules/EnumCell.h"
 #include "save/GameDataManager.h"
 
 namespace quorin {

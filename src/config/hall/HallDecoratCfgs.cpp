@@ -1,8 +1,8 @@
 #include "config/hall/HallDecoratCfgs.h"
 
-#include "config/rules/EnumCell.h"
 #include "config/hall/InBagItemCfgs.h"
 #include "config/hall/MaterialNeed.h"
+#include "config/rules/EnumCell.h"
 #include "core/language/ToLanguage.h"
 #include "economy/goods/GoodsIDs.h"
 #include "save/GameDataManager.h"

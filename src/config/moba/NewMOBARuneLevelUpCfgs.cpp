@@ -1,7 +1,7 @@
 #include "config/moba/NewMOBARuneLevelUpCfgs.h"
 
-#include "config/rules/EnumCell.h"
 #include "config/RowSearch.h"
+#include "config/rules/EnumCell.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
 #include "engine/base/Format.h"

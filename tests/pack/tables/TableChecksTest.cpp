@@ -1,6 +1,6 @@
+#include "pack/tables/TableChecks.h"
 #include "config/loading/TableFiles.h"
 #include "pack/PackFiles.h"
-#include "pack/tables/TableChecks.h"
 #include "support/AppTest.h"
 
 #include <gmock/gmock.h>
@@ -20,11 +20,14 @@ public:
     }
 
     std::optional<std::string> ReadText(std::string_view table) const override {
-        return std::filesystem::exists(PathOf(table)) ? ReadWholeFile(PathOf(table)) : TableFiles::ReadText(table);
+        return std::filesystem::exists(PathOf(table)) ? ReadWholeFile(PathOf(table))
+                                                      : TableFiles::ReadText(table);
     }
 
 private:
-    std::filesystem::path PathOf(std::string_view table) const { return m_Folder / (std::string(table) + ".json"); }
+    std::filesystem::path PathOf(std::string_view table) const {
+        return m_Folder / (std::string(table) + ".json");
+    }
 
     std::filesystem::path m_Folder;
 };
@@ -39,7 +42,9 @@ protected:
     /// Puts a text in place of the first match of a pattern in a shipped table.
     void Edit(const std::string& table, const std::string& pattern, const std::string& replacement) {
         const std::string json = App::Get<TableFiles>().ReadText(table).value();
-        ReplaceFile(m_Root / "tables" / (table + ".json"), std::regex_replace(json, std::regex(pattern), replacement, std::regex_constants::format_first_only));
+        ReplaceFile(m_Root / "tables" / (table + ".json"),
+                    std::regex_replace(json, std::regex(pattern), replacement,
+                                       std::regex_constants::format_first_only));
     }
 
     std::vector<std::string> Check() {
@@ -61,12 +66,12 @@ TEST_F(TableChecksTest, NamesFileLineAndRowOfEachBreach) {
 
     using testing::ContainsRegex;
     EXPECT_THAT(Check(), testing::UnorderedElementsAre(
-        ContainsRegex("CustomerCfgs.json:2: .*cus_1001: .*never leaves"),
-        ContainsRegex("CustomerCfgs.json:2: .*no PC game named \"pcgame_9\""),
-        ContainsRegex("StaffCfgs.json:2: .*staff_1001: levels must count up from 0"),
-        ContainsRegex("StaffCfgs.json:2: .*no condition named \"needVip\""),
-        ContainsRegex("AchievementCfgs.json:2: .*no text named \"Untranslated\""),
-        ContainsRegex("GameSettings.json:1: .*first desk and PC")));
+                             ContainsRegex("CustomerCfgs.json:2: .*cus_1001: .*never leaves"),
+                             ContainsRegex("CustomerCfgs.json:2: .*no PC game named \"pcgame_9\""),
+                             ContainsRegex("StaffCfgs.json:2: .*staff_1001: levels must count up from 0"),
+                             ContainsRegex("StaffCfgs.json:2: .*no condition named \"needVip\""),
+                             ContainsRegex("AchievementCfgs.json:2: .*no text named \"Untranslated\""),
+                             ContainsRegex("GameSettings.json:1: .*first desk and PC")));
 }
 
 } // namespace

@@ -23,7 +23,9 @@ std::size_t OffsetOfError(std::string_view json, const std::string& error) {
 
 int LineOfError(std::string_view json, const std::string& error) {
     const std::size_t offset = OffsetOfError(json, error);
-    return offset == std::string_view::npos ? 1 : 1 + static_cast<int>(std::ranges::count(json.substr(0, offset), '\n'));
+    return offset == std::string_view::npos
+               ? 1
+               : 1 + static_cast<int>(std::ranges::count(json.substr(0, offset), '\n'));
 }
 
 void AddTable(PackJob& job, const std::string& table, const std::string& json, const SourcePlace& source) {
@@ -31,7 +33,9 @@ void AddTable(PackJob& job, const std::string& table, const std::string& json, c
         // Syntax first, because protobuf does not say where such a mistake is.
         JsonUtil::Parse(json);
         if (TableMessage::IsInSchema(table))
-            job.output.Add({.name = TableFiles::EncodedPath(table), .source = source, .body = TableMessage::ParseJson(table, json).Encode()});
+            job.output.Add({.name = TableFiles::EncodedPath(table),
+                            .source = source,
+                            .body = TableMessage::ParseJson(table, json).Encode()});
         job.output.Add({.kind = AssetKind::Data, .name = table, .source = source, .body = json});
     } catch (const std::runtime_error& error) {
         job.faults.Report({source.file, LineOfError(json, error.what())}, error.what());
