@@ -74,7 +74,7 @@ public:
     StyledText Read(std::string_view text) {
         while (!text.empty()) {
             const std::size_t close = text.front() == '<' ? text.find('>') : std::string_view::npos;
-            if (close != std::string_view::npos && TakeTag(NormaliseTag(text.substr(1, close - 1)))) {
+            if (close != std::string_view::npos && TakeTag(text.substr(1, close - 1))) {
                 text.remove_prefix(close + 1);
                 continue;
             }
@@ -86,7 +86,21 @@ public:
     }
 
 private:
-    bool TakeTag(std::string_view tag) {
+    bool TakeTag(std::string_view tag) { return TakePicture(tag) || TakeStyle(NormaliseTag(tag)); }
+
+    bool TakePicture(std::string_view tag) {
+        constexpr std::string_view kPlaceholder = "\uFFFC";
+        if (!tag.ends_with('/') || !NormaliseTag(tag).starts_with("sprite="))
+            return false;
+        // Unlike the rest of a tag, the name keeps its letter case.
+        tag.remove_prefix(tag.find_first_not_of(' ', tag.find('=') + 1));
+        tag.remove_suffix(1);
+        Append(kPlaceholder);
+        m_Result.runs.back().picture = tag;
+        return true;
+    }
+
+    bool TakeStyle(std::string_view tag) {
         constexpr std::string_view kColor = "color=";
         constexpr std::string_view kSize = "size=";
         if (tag.starts_with(kColor))

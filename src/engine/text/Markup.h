@@ -16,6 +16,8 @@ struct StyledRun {
     std::size_t end = 0;
     std::optional<Color> color;
     std::optional<float> size;
+    /// If set, the run is this sprite, and its text is one placeholder character.
+    std::optional<std::string> picture;
 };
 
 struct StyledText {
@@ -25,7 +27,8 @@ struct StyledText {
 };
 
 /// Reads `<color=#ff8800>`, `<color=red>` and `<size=24>` and their closing tags, in any letter case.
-/// The two kinds open and close independently of each other. Any other `<...>` is ordinary text.
+/// The two kinds open and close independently of each other. `<Sprite=icon_coin/>` is a picture that stands
+/// in the line like a letter. Any other `<...>` is ordinary text.
 StyledText ParseMarkup(std::string_view text);
 
 /// The text as one run, tags and all.

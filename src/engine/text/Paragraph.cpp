@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/App.h"
+#include "engine/base/Log.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/Markup.h"
@@ -10,12 +12,18 @@
 namespace quorin {
 namespace {
 
-/// In ems. The font's own 1.45 is made for books and looks loose on a button.
-constexpr float kLineHeight = 1.25f;
+/// The side of a picture's square, in ems. Icons have a clear rim, so they may be higher than the line.
+constexpr float kPictureSize = 1.4f;
 /// How far the middle of capitals and Chinese characters lies above the baseline, in ems.
 constexpr float kLetterMiddle = 0.37f;
 /// Keeps a box that was sized to its text from wrapping it over a rounding error.
 constexpr float kWidthTolerance = 0.01f;
+
+Rect PictureArea(const Sprite& sprite, Vec2 pen, float em) {
+    const Vec2 size(sprite.width, sprite.height);
+    return Rect::FromCenter(pen + Vec2(kPictureSize / 2, kLetterMiddle) * em,
+                            size * (kPictureSize * em / std::max(size.x, size.y)));
+}
 
 } // namespace
 
@@ -26,6 +34,10 @@ Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSi
     const std::vector<bool> breaks = App::Get<LineBreaker>().FindBreaks(plain);
     for (const StyledRun& run : text.runs) {
         const float size = run.size.value_or(fontSize);
+        if (run.picture) {
+            AddPicture(*run.picture, size, breaks[run.begin]);
+            continue;
+        }
         for (const ShapedGlyph& shaped :
              App::Get<Font>().Shape(plain.substr(run.begin, run.end - run.begin))) {
             const std::size_t offset = run.begin + shaped.offset;
@@ -35,6 +47,29 @@ Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSi
             m_Items.push_back({shaped.glyph, kind, breaks[offset], size, advance,
                                Vec2(shaped.shiftX, shaped.shiftY) * size, run.color});
         }
+    }
+    KeepAmountsWithPictures();
+}
+
+void Paragraph::AddPicture(const std::string& name, float size, bool mayStartLine) {
+    const Sprite* sprite = App::Get<Assets>().FindSprite(name);
+    if (!sprite)
+        LogError("A text asks for the missing sprite \"{}\"", name);
+    m_Items.push_back({.kind = sprite ? Kind::Ink : Kind::Blank,
+                       .mayStartLine = mayStartLine,
+                       .size = size,
+                       .advance = kPictureSize * size,
+                       .picture = sprite});
+}
+
+/// A coin at the end of one line and its amount on the next would read as two things.
+void Paragraph::KeepAmountsWithPictures() {
+    bool followsPicture = false;
+    for (Item& item : m_Items) {
+        if (followsPicture && !item.picture)
+            item.mayStartLine = false;
+        if (item.kind != Kind::Blank)
+            followsPicture = item.picture != nullptr;
     }
 }
 
@@ -51,9 +86,9 @@ Paragraph::Extent Paragraph::Measure(const Setting& setting) const {
     return extent;
 }
 
-std::vector<PlacedGlyph> Paragraph::Place(const Setting& setting, const Rect& box, Vec2 align) const {
-    std::vector<PlacedGlyph> glyphs;
-    glyphs.reserve(m_Items.size());
+PlacedText Paragraph::Place(const Setting& setting, const Rect& box, Vec2 align) const {
+    PlacedText placed;
+    placed.glyphs.reserve(m_Items.size());
     const float scale = setting.scale;
     float top = box.max.y - (box.Size().y - Measure(setting).size.y) * (1 - align.y);
     for (const Line& line : BreakLines(setting)) {
@@ -62,13 +97,16 @@ std::vector<PlacedGlyph> Paragraph::Place(const Setting& setting, const Rect& bo
                  top - em * (kLineHeight / 2 + kLetterMiddle));
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Item& item = m_Items[i];
-            if (item.kind == Kind::Ink)
-                glyphs.push_back({item.glyph, pen + item.shift * scale, item.size * scale, item.color});
+            if (item.picture)
+                placed.pictures.push_back({item.picture, PictureArea(*item.picture, pen, item.size * scale)});
+            else if (item.kind == Kind::Ink)
+                placed.glyphs.push_back(
+                    {item.glyph, pen + item.shift * scale, item.size * scale, item.color});
             pen.x += item.advance * scale;
         }
         top -= em * kLineHeight * setting.lineSpacing;
     }
-    return glyphs;
+    return placed;
 }
 
 std::vector<Paragraph::Line> Paragraph::BreakLines(const Setting& setting) const {

@@ -10,6 +10,7 @@
 
 namespace quorin {
 
+struct Sprite;
 struct StyledText;
 
 /// The width to give for lines that end only at line feeds.
@@ -22,6 +23,16 @@ struct PlacedGlyph {
     float size = 0;
     /// From a `color` tag.
     std::optional<Color> color;
+};
+
+struct PlacedPicture {
+    const Sprite* sprite = nullptr;
+    Rect area;
+};
+
+struct PlacedText {
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<PlacedPicture> pictures;
 };
 
 /// A shaped text that can be broken into lines at any width and scale without shaping it again.
@@ -43,12 +54,15 @@ public:
         bool cutsWord = false;
     };
 
+    /// In ems. The font's own 1.45 is made for books and looks loose on a button.
+    static constexpr float kLineHeight = 1.25f;
+
     Paragraph() = default;
     Paragraph(const StyledText& text, float fontSize);
 
     Extent Measure(const Setting& setting) const;
     /// Sets the lines in `box`; `align` runs from (0, 0) for bottom left to (1, 1) for top right.
-    std::vector<PlacedGlyph> Place(const Setting& setting, const Rect& box, Vec2 align) const;
+    PlacedText Place(const Setting& setting, const Rect& box, Vec2 align) const;
 
 private:
     enum class Kind : std::uint8_t { Ink, Blank, LineFeed };
@@ -61,6 +75,8 @@ private:
         float advance = 0;
         Vec2 shift{};
         std::optional<Color> color;
+        /// Drawn in place of the glyph.
+        const Sprite* picture = nullptr;
     };
 
     /// Lengths are unscaled; the width leaves out blanks at the end.
@@ -72,6 +88,8 @@ private:
         bool cutsWord = false;
     };
 
+    void AddPicture(const std::string& name, float size, bool mayStartLine);
+    void KeepAmountsWithPictures();
     std::vector<Line> BreakLines(const Setting& setting) const;
     Line NextLine(std::size_t begin, float maxWidth) const;
     Line MakeLine(std::size_t begin, std::size_t end) const;

@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 
 #include "engine/base/App.h"
+#include "engine/draw/list/SpriteBrush.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphBrush.h"
@@ -23,10 +24,12 @@ Vec2 ToFractions(TextAlign align) {
 }
 
 /// Generous: it only serves to skip labels that are out of sight.
-Rect BoundsOf(const std::vector<PlacedGlyph>& glyphs) {
+Rect BoundsOf(const PlacedText& text) {
     Rect bounds;
-    for (const PlacedGlyph& glyph : glyphs)
+    for (const PlacedGlyph& glyph : text.glyphs)
         bounds = bounds.Union({glyph.pen - glyph.size / 2, glyph.pen + glyph.size * 1.5f});
+    for (const PlacedPicture& picture : text.pictures)
+        bounds = bounds.Union(picture.area);
     return bounds;
 }
 
@@ -64,7 +67,8 @@ float Text::GetPreferredHeight() const {
     const float width = GetNode().GetSize().x;
     if (!words.wrappedSize || words.wrappedSize->x != width)
         words.wrappedSize = Vec2(width, words.paragraph.Measure(SettingFor(m_FontSize)).size.y);
-    return words.wrappedSize->y;
+    const float leastLines = m_Wrap ? static_cast<float>(m_MinLines) : 0;
+    return std::max(words.wrappedSize->y, leastLines * m_FontSize * Paragraph::kLineHeight * m_LineSpacing);
 }
 
 std::optional<float> Text::GetAdvance(char32_t character) const {
@@ -78,13 +82,23 @@ bool Text::Overflows() const {
 
 void Text::Paint(Painter& painter) {
     const Lines& lines = GetLines();
-    if (lines.glyphs.empty() || !painter.Shows(lines.bounds))
+    if (!painter.Shows(lines.bounds))
         return;
-    GlyphBrush brush(painter, ChooseRasterScale(painter), lines.glyphs.front().pen);
-    if (m_Outline.a > 0)
-        brush.PaintOutlined(lines.glyphs, GetColor(), m_Outline);
+    for (const PlacedPicture& picture : lines.placed.pictures)
+        SpriteBrush(painter, *picture.sprite, SpriteEffect::None, Color().WithAlpha(GetAlpha()))
+            .PaintWhole(picture.area);
+    if (!lines.placed.glyphs.empty())
+        PaintGlyphs(painter, lines.placed.glyphs);
+}
+
+void Text::PaintGlyphs(const Painter& painter, const std::vector<PlacedGlyph>& glyphs) {
+    const Colors colors = m_Override.value_or(Colors{GetColor(), m_Outline});
+    const Color letters = colors.letters.WithAlpha(GetAlpha());
+    GlyphBrush brush(painter, ChooseRasterScale(painter), glyphs.front().pen);
+    if (colors.outline.a > 0)
+        brush.PaintOutlined(glyphs, letters, colors.outline);
     else
-        brush.PaintPlain(lines.glyphs, GetColor());
+        brush.PaintPlain(glyphs, letters);
 }
 
 Text::Words& Text::GetWords() const {
@@ -110,7 +124,7 @@ const Text::Lines& Text::GetLines() const {
     const Rect& box = GetNode().GetRect();
     if (!m_Lines || m_Lines->box != box) {
         m_Lines = Lines{box, paragraph.Place(FittedSetting(), box, ToFractions(m_Align))};
-        m_Lines->bounds = BoundsOf(m_Lines->glyphs);
+        m_Lines->bounds = BoundsOf(m_Lines->placed);
     }
     return *m_Lines;
 }

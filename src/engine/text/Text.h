@@ -11,13 +11,18 @@ namespace quorin {
 
 NAMED_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
 
-/// A label in its node's rectangle; what does not fit spills over. It reads `color` and `size` tags and
-/// takes no taps unless told to.
+/// A label in its node's rectangle; what does not fit spills over. It reads `color`, `size` and `sprite`
+/// tags and takes no taps unless told to.
 ///
 /// Its words are a text id, which follows the language, or a literal. A literal that holds Chinese is
 /// looked up with itself as the id.
 class Text : public Graphic, public LayoutSource {
 public:
+    struct Colors {
+        Color letters;
+        Color outline;
+    };
+
     Text() : Graphic(false) {}
 
     /// The literal as it was set, or the words of the id; with tags.
@@ -41,6 +46,10 @@ public:
     void SetWrap(bool wrap) { Change(m_Wrap, wrap); }
     /// A contour that drops a little, as wide as suits the size. A clear colour means none.
     void SetOutline(Color color) { m_Outline = color; }
+    /// Draws in these instead of its own, which it keeps, and still fades with its own alpha.
+    void OverrideColors(std::optional<Colors> colors) { m_Override = colors; }
+    /// A text that wraps prefers at least the height of this many lines.
+    void SetMinLines(int lines) { m_MinLines = lines; }
 
     /// With no wrapping and no shrinking.
     float GetPreferredWidth() const override;
@@ -53,7 +62,8 @@ public:
     void Paint(Painter& painter) override;
 
 private:
-    FIELDS(m_Text, m_TextId, m_Rich, m_FontSize, m_MinFontSize, m_Align, m_Wrap, m_LineSpacing, m_Outline)
+    FIELDS(m_Text, m_TextId, m_Rich, m_FontSize, m_MinFontSize, m_Align, m_Wrap, m_LineSpacing, m_MinLines,
+           m_Outline)
 
     /// The text, translated and shaped.
     struct Words {
@@ -69,7 +79,7 @@ private:
     /// The words, set in a rectangle.
     struct Lines {
         Rect box;
-        std::vector<PlacedGlyph> glyphs;
+        PlacedText placed;
         Rect bounds;
     };
 
@@ -84,6 +94,7 @@ private:
     Paragraph::Setting SettingFor(float fontSize) const;
     Paragraph::Setting FittedSetting() const;
     bool Fits(const Paragraph::Setting& setting) const;
+    void PaintGlyphs(const Painter& painter, const std::vector<PlacedGlyph>& glyphs);
     float ChooseRasterScale(const Painter& painter);
 
     std::string m_Text;
@@ -94,7 +105,9 @@ private:
     TextAlign m_Align = TextAlign::Center;
     bool m_Wrap = false;
     float m_LineSpacing = 1;
+    int m_MinLines = 0;
     Color m_Outline{0, 0, 0, 0};
+    std::optional<Colors> m_Override;
 
     mutable std::optional<Words> m_Words;
     mutable std::optional<Lines> m_Lines;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace quorin {
+
+class Animator;
+class CustomImageText;
+
+/// A message that pops up, drifts and fades by itself. Its box is as high as its words need.
+class UIFloatText : public Component {
+public:
+    void Show(std::string_view text);
+    void SetText(std::string_view text);
+    void SetTextScale(float scale);
+    void SetHeight();
+
+private:
+    FIELDS(m_Text, Animator_, m_Border)
+
+    void OnUpdate() override { SetHeight(); }
+
+    Ref<CustomImageText> m_Text;
+    Ref<Animator> Animator_;
+    /// The height beyond that of the words.
+    float m_Border = 40;
+};
+
+} // namespace quorin
