@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "save/GameDataManager.h"
+#include "platform/analytics/MStatistics.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
@@ -56,6 +57,7 @@ void GameManager::StartSdk() {
     sdk.IsShowSplashAd = IsShowSplashAd();
     GetServerTime::DataStandardTime();
     StartRoutine(MainLoadSchedule());
+    MStatistics::Init();
 }
 
 void GameManager::InitSettings() {

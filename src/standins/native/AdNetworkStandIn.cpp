@@ -77,7 +77,7 @@ void AdNetworkStandIn::ToggleExitDialog() {
         m_ExitDialog->GetNode().Destroy();
     } else if (!m_IsPlaying) {
         m_ExitDialog =
-            SystemDialog::Show({"Exit_Title", "Exit_Question", "Exit_Stay", "Exit_Leave"}, [](int button) {
+            SystemDialog::Show({"离开网吧", "要先歇一会儿吗？进度会自动保存。", "继续营业", "先歇一会"}, [](int button) {
                 if (button == kLeaveButton)
                     App::Get<Device>().RequestQuit();
             });
