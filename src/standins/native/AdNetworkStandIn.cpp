@@ -76,8 +76,8 @@ void AdNetworkStandIn::ToggleExitDialog() {
     if (m_ExitDialog) {
         m_ExitDialog->GetNode().Destroy();
     } else if (!m_IsPlaying) {
-        m_ExitDialog =
-            SystemDialog::Show({"离开网吧", "要先歇一会儿吗？进度会自动保存。", "继续营业", "先歇一会"}, [](int button) {
+        m_ExitDialog = SystemDialog::Show(
+            {"离开网吧", "要先歇一会儿吗？进度会自动保存。", "继续营业", "先歇一会"}, [](int button) {
                 if (button == kLeaveButton)
                     App::Get<Device>().RequestQuit();
             });

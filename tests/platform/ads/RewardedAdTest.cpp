@@ -1,11 +1,11 @@
 #include "core/language/ToLanguage.h"
+#include "core/lifecycle/GameLifecycle.h"
 #include "economy/CenterMessages.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameClock.h"
 #include "platform/ads/AdManager.h"
 #include "platform/ads/AdsPlayManager.h"
-#include "core/lifecycle/GameLifecycle.h"
 #include "playtest/PlayFailure.h"
 #include "save/GameDataManager.h"
 #include "save/records/profile/TempUserData.h"
@@ -30,7 +30,9 @@ protected:
         App::Provide<CenterMessages>(m_Messages);
     }
 
-    AdsRewardPlayResult Ask() { return AdsPlayManager::Reward().Play({this, [this] { ++m_Grants; }}, "双倍"); }
+    AdsRewardPlayResult Ask() {
+        return AdsPlayManager::Reward().Play({this, [this] { ++m_Grants; }}, "双倍");
+    }
 
     void WatchToTheEnd() {
         Until("HouseAdvert/Skip");

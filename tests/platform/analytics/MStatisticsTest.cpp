@@ -29,7 +29,8 @@ protected:
     }
 
     static void SetCount(const char* goodsID, std::int64_t count) {
-        MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChanged, OnBagGoodsItemCountChangedArgs{goodsID, 0, count});
+        MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChanged,
+                                OnBagGoodsItemCountChangedArgs{goodsID, 0, count});
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(MStatisticsTest, OnceOnlyStepsAreRememberedInTheSave) {
     }
     MStatistics::OnMission_Fresh_Complete(Fresh::捡钱, false);
     MStatistics::OnMission_SideQuest_Start("", 1);
-    EXPECT_EQ(TakeSent(), (Ids{"任务开始_主线任务_漫画", "任务完成_新手引导_捡钱", "任务完成_新手引导_捡钱", "任务开始_支线任务_1001"}));
+    EXPECT_EQ(TakeSent(), (Ids{"任务开始_主线任务_漫画", "任务完成_新手引导_捡钱", "任务完成_新手引导_捡钱",
+                               "任务开始_支线任务_1001"}));
     for (const char* flag : {"漫画Start", "新手引导_捡钱Complete"})
         EXPECT_EQ(GameDataManager::TempUserData().Get(flag), "1");
 }
@@ -50,7 +52,8 @@ TEST_F(MStatisticsTest, ALevelIsSentOnlyAboveAllEarlierOnesOfThisDevice) {
     MStatistics::OnLevel(TalkingDataLevel::完成引导任务序号1);
     GameDataManager::TempUserData().Set("TD_LevelCache", "damaged");
     MStatistics::OnLevel(TalkingDataLevel::完成引导任务序号6);
-    EXPECT_EQ(App::Get<AnalyticsRecorder>().Events(), (std::deque<AnalyticsRecorder::Event>{{"等级", {{"Level", "7"}}}}));
+    EXPECT_EQ(App::Get<AnalyticsRecorder>().Events(),
+              (std::deque<AnalyticsRecorder::Event>{{"等级", {{"Level", "7"}}}}));
     EXPECT_EQ(GameDataManager::TempUserData().Get("TD_LevelCache"), "7");
 }
 
@@ -71,8 +74,9 @@ TEST_F(MStatisticsTest, MemberStepsAreHeardAgainAfterARestart) {
 TEST_F(MStatisticsTest, ALadderRankCompletesItsBandAndStartsTheNext) {
     for (const int rank : {0, 40'001, 101, 10})
         MStatistics::OnBestLadderRank(rank);
-    EXPECT_EQ(TakeSent(), (Ids{"任务完成_主线任务_天梯赛排名进入前2000", "任务开始_主线任务_天梯赛排名进入前100",
-                               "任务完成_主线任务_天梯赛排名进入前10"}));
+    EXPECT_EQ(TakeSent(),
+              (Ids{"任务完成_主线任务_天梯赛排名进入前2000", "任务开始_主线任务_天梯赛排名进入前100",
+                   "任务完成_主线任务_天梯赛排名进入前10"}));
 }
 
 TEST_F(MStatisticsTest, TheSdkWaitsForTheRealNameCheck) {
