@@ -1,6 +1,8 @@
 #include "ui/root/UIManager.h"
 
+#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
+#include "core/nodes/NodeEdits.h"
 #include "engine/controls/Button.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
@@ -14,6 +16,9 @@
 #include "ui/popups/PopManager.h"
 #include "ui/root/ScreenCache.h"
 #include "ui/views/TransitionTool.h"
+#include "ui/widgets/messages/UIFloatText.h"
+#include "ui/widgets/messages/UINotification.h"
+#include "ui/widgets/progress/LoadingRes.h"
 
 namespace quorin {
 
@@ -24,6 +29,13 @@ namespace {
 struct CurrentUIRoot {
     Ref<UIManager> manager;
 };
+
+template <class Widget>
+Ref<Widget> AddRootWidget(const std::string& name, const std::string& bundle, Node& parent) {
+    const Ref<Node> node = InstantiateScreen(name, bundle, parent);
+    node->SetActive(true);
+    return node->GetInChildren<Widget>();
+}
 
 } // namespace
 
@@ -36,9 +48,15 @@ void UIManager::Init() {
     uiCamera = Scene::Instance().FindActive("MainCamera")->Get<Camera>();
     ScreenAdapt();
 
-    const Ref<Node> transitions = InstantiateScreen("UITransitions", "global", *m_TransitionToolParent);
-    transitions->SetActive(true);
-    transitionTool_ = transitions->Get<TransitionTool>();
+    transitionTool_ = AddRootWidget<TransitionTool>("UITransitions", "global", *m_TransitionToolParent);
+    AddRootWidget<UILoadRes>("UILoadRes", "global", *m_TransitionToolParent)->Hide();
+}
+
+void UIManager::OnGameInited() {
+    RemoveAllChild(*floatTextForItemParent);
+    RemoveAllChild(*UINotificationForItemParent);
+    floatTextForItem = AddRootWidget<UIFloatText>("UIFloatItems", "global", *floatTextForItemParent);
+    m_Notification = AddRootWidget<UINotification>("UINotification", "global", *UINotificationForItemParent);
 }
 
 Canvas& UIManager::GetRootCanvas() const {
@@ -64,6 +82,19 @@ void UIManager::ScreenAdapt() {
     SetCameraSize(*uiCamera, IsPad());
     GetRootCanvas().FitToCamera();
     LLog::i("适配", Format("is ipad {0}", IsPad()));
+}
+
+void UIManager::ShowMessageCenter(std::string_view messageID, float scale) {
+    const Ref<UIManager> root = Find();
+    if (!root)
+        return;
+    root->floatText->SetTextScale(scale);
+    root->floatText->Show(ToLanguage(messageID));
+}
+
+void UIManager::ShowMessageCenter_Item(std::string_view message) {
+    if (const Ref<UIManager> root = Find(); root && root->floatTextForItem)
+        root->floatTextForItem->Show(ToLanguage(message));
 }
 
 void UIManager::ShowPopupEvent(const std::string& popupEventID) {

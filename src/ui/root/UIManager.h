@@ -12,6 +12,8 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class TransitionTool;
+class UIFloatText;
+class UINotification;
 
 /// A poster that can be told which popup event it shows.
 class PopupEventPoster {
@@ -32,12 +34,17 @@ public:
     static Ref<UIManager> Find();
 
     void Init() override;
+    /// At every start of the game: makes the item toast and the banner anew, so that no news of the last
+    /// run is left waiting.
+    void OnGameInited();
 
     Node& GetWindowParent() const { return *m_WindowParent; }
     Node& GetPopParent() const { return *m_PopParent; }
     Node& GetStackPopParent() const { return *m_StackPopParent; }
     Canvas& GetRootCanvas() const;
     TransitionTool& GetTransitionTool() const { return *transitionTool_; }
+    /// Empty until the game has started.
+    Ref<UINotification> GetNotification() const { return m_Notification; }
 
     /// Width over height.
     static float ScreenAspect();
@@ -49,6 +56,7 @@ public:
 
     /// A short notice in the middle of the screen, by text id.
     static void ShowMessageCenter(std::string_view messageID, float scale = kMessageScale);
+    /// The same on a toast of its own, so that a gain does not cut a notice short.
     static void ShowMessageCenter_Item(std::string_view message);
     static void ShowPopupEvent(const std::string& popupEventID);
 
@@ -67,7 +75,7 @@ public:
     Ref<Button> stackPopMask;
 
 private:
-    FIELDS(m_WindowParent, m_PopParent, m_StackPopParent, m_TransitionToolParent, popMask, stackPopMask)
+    FIELDS(m_WindowParent, m_PopParent, m_StackPopParent, m_TransitionToolParent, popMask, stackPopMask, floatText, floatTextForItemParent, UINotificationForItemParent)
 
     static std::vector<Hit> HitsUnderPointer(HitKind kind);
     void ScreenAdapt();
@@ -76,7 +84,13 @@ private:
     Ref<Node> m_PopParent;
     Ref<Node> m_StackPopParent;
     Ref<Node> m_TransitionToolParent;
+    Ref<Node> floatTextForItemParent;
+    Ref<Node> UINotificationForItemParent;
+    Ref<UIFloatText> floatText;
+
     Ref<TransitionTool> transitionTool_;
+    Ref<UIFloatText> floatTextForItem;
+    Ref<UINotification> m_Notification;
 };
 
 } // namespace quorin

@@ -1,0 +1,30 @@
+#include "ui/widgets/messages/UIFloatText.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Register.h"
+#include "ui/widgets/text/CustomImageText.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(UIFloatText)
+
+void UIFloatText::Show(std::string_view text) {
+    SetText(text);
+    Animator_->PlayFromStart("Play");
+    SetHeight();
+}
+
+void UIFloatText::SetText(std::string_view text) {
+    m_Text->SetText(text);
+}
+
+void UIFloatText::SetTextScale(float scale) {
+    m_Text->GetNode().SetScale(scale);
+}
+
+void UIFloatText::SetHeight() {
+    const float words = m_Text->GetLabel().GetPreferredHeight() * m_Text->GetNode().GetScale().y;
+    GetNode().SetSize({GetNode().GetSize().x, m_Border + words});
+}
+
+} // namespace quorin

@@ -1,0 +1,26 @@
+#include "ui/widgets/small/RandPoint.h"
+
+#include "core/math/MathTools.h"
+#include "core/math/RandomPicks.h"
+#include "engine/base/Saturate.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Register.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(RandPoint)
+
+int RandPointSetting::GetPow() const {
+    // In square pixels, and never 0, so that a mere line or point is drawn too.
+    const float area = (left + right) * (bottom + top) * kPixelsPerUnit * kPixelsPerUnit;
+    return std::max(1, SaturatingCast<int>(area));
+}
+
+Vec2 RandPoint::GetRandPoint() const {
+    if (m_RandPoints.empty())
+        return Vec2(GetNode().GetPosition());
+    const RandPointSetting& area = m_RandPoints[ChooseIndexByWeight(m_RandPoints)];
+    return area.center + Vec2{RandomRange(-area.left, area.right), RandomRange(-area.bottom, area.top)};
+}
+
+} // namespace quorin
