@@ -14,8 +14,10 @@
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/RedPointUserData.h"
+#include "ui/root/UIManager.h"
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
+#include "ui/widgets/messages/RedPointEventListener.h"
 
 namespace quorin {
 
@@ -66,6 +68,7 @@ Routine GameManager::InitGameComponent(Callback<> loadCallBack) {
     co_await WaitUntil(GetServerTime::IsGetServerTime);
 
     GameLifecycle::SetGameInied(true);
+    UIManager::Instance().OnGameInited();
     MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
     InitObservers();
     LogInfo("==Other Scripts Load total: {0:.0f} ms", (clock.MonotonicSeconds() - start) * std::milli::den);
@@ -84,7 +87,8 @@ Routine GameManager::InitData() {
 void GameManager::InitServices() {
     RedPointUserData& redPoints = GameDataManager::RedPointUserData();
     RedPointManager::Instance().Init(
-        RedPointData(redPoints.RedPoints_, {&redPoints, &RedPointUserData::SaveData}), nullptr);
+        RedPointData(redPoints.RedPoints_, {&redPoints, &RedPointUserData::SaveData}),
+        std::make_shared<RedPointEventListener>());
     CoroutineManager::Instance();
     TimerManager::Instance();
     AdsPlayManager::Instance().Init();

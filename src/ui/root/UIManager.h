@@ -75,7 +75,8 @@ public:
     Ref<Button> stackPopMask;
 
 private:
-    FIELDS(m_WindowParent, m_PopParent, m_StackPopParent, m_TransitionToolParent, popMask, stackPopMask, floatText, floatTextForItemParent, UINotificationForItemParent)
+    FIELDS(m_WindowParent, m_PopParent, m_StackPopParent, m_TransitionToolParent, popMask, stackPopMask,
+           floatText, floatTextForItemParent, UINotificationForItemParent)
 
     static std::vector<Hit> HitsUnderPointer(HitKind kind);
     void ScreenAdapt();

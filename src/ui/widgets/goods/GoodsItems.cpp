@@ -41,7 +41,7 @@ void GoodsItems::ShowIntroduce(const std::string& goodsID) {
 }
 
 std::string GoodsItems::DebrisBadgeOf(int rank) {
-    constexpr std::array kColours{"White", "Blue", "Purple", "Orange"};
+    constexpr std::array kColours{"White", "Blue", "Pink", "Orange"};
     if (rank < 0 || rank >= std::ssize(kColours))
         return {};
     return Format("Subbranch_Manager_Debris_icon_{0}", kColours.at(static_cast<std::size_t>(rank)));
@@ -84,7 +84,8 @@ void GoodsItems_Award::OnClicked() {
 
 void GoodsItems_Consume::OnEnable() {
     GoodsItems_Award::OnEnable();
-    MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this, &GoodsItems_Consume::OnBagChanged);
+    MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
+                              &GoodsItems_Consume::OnBagChanged);
     // The bag may have changed while the cell was hidden.
     if (GetGoods())
         SetCountText(*GetGoods());
@@ -102,7 +103,8 @@ void GoodsItems_Consume::SetCountText(const IGoods& goods) {
     const std::string need = goods.GetGoodsCount();
     const std::int64_t count = GoodsBagUtility::GetGoods(goods.GetGoodsID()).GetGoodsCount();
     const std::string held = std::to_string(count);
-    m_Value->SetText((count < ToLong(need) ? SurroundWithRichTextColor(held, kShortColour) : held) + "/" + need);
+    m_Value->SetText((count < ToLong(need) ? SurroundWithRichTextColor(held, kShortColour) : held) + "/" +
+                     need);
 }
 
 void GoodsItems_Consume::OnBagChanged(const OnBagGoodsItemCountChangedArgs& change) {

@@ -15,7 +15,8 @@ namespace quorin {
 
 REGISTER_COMPONENT(PreinstallButton)
 
-void PreinstallButton::SetPrice(std::int64_t price, std::string_view stateLanID, std::string_view spriteResName) {
+void PreinstallButton::SetPrice(std::int64_t price, std::string_view stateLanID,
+                                std::string_view spriteResName) {
     const std::string amount = price == 0 ? ToLanguage("UI_Button_Free") : FormatAmount(price);
     Price_->SetText(ToSpriteText(spriteResName) + " " + amount);
     State_->SetText(ToLanguage(stateLanID));
@@ -27,24 +28,35 @@ void PreinstallButton::SetPrice(std::int64_t price, std::string_view stateLanID,
     DiffStyle_->Display(PreinstallButtonStyle::Purchase);
 }
 
-void PreinstallButton::SetPriceWithFix_Coin(std::int64_t price, std::string_view stateLanID, float fixCoinRate, const CanFix& canFix) {
-    MSetPriceWithFixCoin(price, GoodsBagUtility::Coin().GetGoodsCount(), stateLanID, GoodsResNameString::RES_ICON_COIN, fixCoinRate, canFix, "UI_NeedGold_Format1");
+void PreinstallButton::SetPriceWithFix_Coin(std::int64_t price, std::string_view stateLanID,
+                                            float fixCoinRate, const CanFix& canFix) {
+    MSetPriceWithFixCoin(price, GoodsBagUtility::Coin().GetGoodsCount(), stateLanID,
+                         GoodsResNameString::RES_ICON_COIN, fixCoinRate, canFix, "UI_NeedGold_Format1");
 }
 
-void PreinstallButton::SetPriceWithFix_Exp(std::int64_t price, std::string_view stateLanID, float fixCoinRate, const CanFix& canFix) {
-    MSetPriceWithFixCoin(price, GoodsBagUtility::Exp().GetGoodsCount(), stateLanID, GoodsResNameString::RES_ICON_EXP, fixCoinRate, canFix, "UI_NeedExp_Format1");
+void PreinstallButton::SetPriceWithFix_Exp(std::int64_t price, std::string_view stateLanID, float fixCoinRate,
+                                           const CanFix& canFix) {
+    MSetPriceWithFixCoin(price, GoodsBagUtility::Exp().GetGoodsCount(), stateLanID,
+                         GoodsResNameString::RES_ICON_EXP, fixCoinRate, canFix, "UI_NeedExp_Format1");
 }
 
-void PreinstallButton::SetPriceWithFix_Debris(std::int64_t price, std::string_view stateLanID, float fixCoinRate, const CanFix& canFix) {
-    MSetPriceWithFixCoin(price, GoodsBagUtility::MOBADebris().GetGoodsCount(), stateLanID, GoodsResNameString::RES_ICON_MOBADEBRIS, fixCoinRate, canFix, "UI_NeedMOBADebris_Format1");
+void PreinstallButton::SetPriceWithFix_Debris(std::int64_t price, std::string_view stateLanID,
+                                              float fixCoinRate, const CanFix& canFix) {
+    MSetPriceWithFixCoin(price, GoodsBagUtility::MOBADebris().GetGoodsCount(), stateLanID,
+                         GoodsResNameString::RES_ICON_MOBADEBRIS, fixCoinRate, canFix,
+                         "UI_NeedMOBADebris_Format1");
 }
 
-void PreinstallButton::SetPriceWithFix_Chip(std::int64_t price, std::string_view stateLanID, float fixCoinRate, const CanFix& canFix) {
-    MSetPriceWithFixCoin(price, GoodsBagUtility::Chip().GetGoodsCount(), stateLanID, GoodsResNameString::RES_ICON_CHIP, fixCoinRate, canFix, "UI_NeedChip_Format1");
+void PreinstallButton::SetPriceWithFix_Chip(std::int64_t price, std::string_view stateLanID,
+                                            float fixCoinRate, const CanFix& canFix) {
+    MSetPriceWithFixCoin(price, GoodsBagUtility::Chip().GetGoodsCount(), stateLanID,
+                         GoodsResNameString::RES_ICON_CHIP, fixCoinRate, canFix, "UI_NeedChip_Format1");
 }
 
-void PreinstallButton::SetPriceWithFix_Diamond(std::int64_t price, std::string_view stateLanID, float fixCoinRate, const CanFix& canFix) {
-    MSetPriceWithFixCoin(price, GoodsBagUtility::Diamond().GetGoodsCount(), stateLanID, GoodsResNameString::RES_ICON_DIAMOND, fixCoinRate, canFix, "UI_NeedDiamond_Format1");
+void PreinstallButton::SetPriceWithFix_Diamond(std::int64_t price, std::string_view stateLanID,
+                                               float fixCoinRate, const CanFix& canFix) {
+    MSetPriceWithFixCoin(price, GoodsBagUtility::Diamond().GetGoodsCount(), stateLanID,
+                         GoodsResNameString::RES_ICON_DIAMOND, fixCoinRate, canFix, "UI_NeedDiamond_Format1");
 }
 
 void PreinstallButton::MSetPriceWithFixCoin(std::int64_t price, std::int64_t hasGoodsCount,
@@ -54,7 +66,8 @@ void PreinstallButton::MSetPriceWithFixCoin(std::int64_t price, std::int64_t has
     SetPrice(price, stateLanID, spriteResName);
     const bool isShort = hasGoodsCount < price;
     if (isShort && NeedPriceImageText_)
-        NeedPriceImageText_->SetText(Format(ToLanguage(notEnoughStrFormat1), FormatAmount(price - hasGoodsCount)));
+        NeedPriceImageText_->SetText(
+            Format(ToLanguage(notEnoughStrFormat1), FormatAmount(price - hasGoodsCount)));
     canFix(isShort && hasGoodsCount >= SaturatingCast<std::int64_t>(static_cast<float>(price) * fixCoinRate));
 }
 

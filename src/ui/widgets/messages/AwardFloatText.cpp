@@ -23,7 +23,10 @@ AwardFloatText_UI& AwardFloatText_UI::Create() {
 AwardFloatText_Scene& AwardFloatText_Scene::Create() {
     const Ref<Node> parent =
         GameRootManager::Instance().GetChild(GameViewName::GameView_Main, "[AwardFloatText_Scene]");
-    return *App::Get<Assets>().GetTemplate("AwardFloatText_Scene").Instantiate(parent).Get<AwardFloatText_Scene>();
+    return *App::Get<Assets>()
+                .GetTemplate("AwardFloatText_Scene")
+                .Instantiate(parent)
+                .Get<AwardFloatText_Scene>();
 }
 
 } // namespace quorin

@@ -49,7 +49,8 @@ void OnDeliverComplete(const OnDeliverCompleteArgs& args) {
 
 void OnDecIsFinded(const OnDecIsFindedArgs& args) {
     const HallDecorateCfg* row = GameDataManager::HallDecoratCfgs().FindConfig(args.Id);
-    const bool wasHidden = row && !row->Finds.empty() && !ConditionHelper::IsConditionNull(row->Finds.front());
+    const bool wasHidden =
+        row && !row->Finds.empty() && !ConditionHelper::IsConditionNull(row->Finds.front());
     if (wasHidden && !IsPC(row->GetDecType()))
         LightDot(RedPointGroup::NewDecFind, args.Id);
     LightMenuTab(RedPointGroup::TabDecAny);

@@ -19,7 +19,7 @@ int RandPointSetting::GetPow() const {
 Vec2 RandPoint::GetRandPoint() const {
     if (m_RandPoints.empty())
         return Vec2(GetNode().GetPosition());
-    const RandPointSetting& area = m_RandPoints[ChooseIndexByWeight(m_RandPoints)];
+    const RandPointSetting& area = m_RandPoints[MathTools::ChooseIndexByWeight(m_RandPoints)];
     return area.center + Vec2{RandomRange(-area.left, area.right), RandomRange(-area.bottom, area.top)};
 }
 

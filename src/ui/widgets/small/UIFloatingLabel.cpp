@@ -19,7 +19,8 @@ void UIFloatingLabel::ToggleVisileAnim(bool isOn) {
     m_HasJustOpened = isOn;
     m_ShowOnClick->SetActive(true);
     m_ShowOnClick->SetScale(isOn ? 0.f : 1.f);
-    m_Tween = Tweens::Scale(*m_ShowOnClick, isOn ? 1.f : 0.f, kSeconds).SetEase(isOn ? Ease::OutBack : Ease::InBack);
+    m_Tween = Tweens::Scale(*m_ShowOnClick, isOn ? 1.f : 0.f, kSeconds)
+                  .SetEase(isOn ? Ease::OutBack : Ease::InBack);
     if (!isOn)
         m_Tween.OnComplete({this, [this] { m_ShowOnClick->SetActive(false); }});
 }

@@ -24,8 +24,8 @@ void DoubleEffects::SetTexts(const std::vector<std::string>& current, const std:
     SetTexts(ToLineRequests(current), ToLineRequests(next), flexAbleRowCount);
 }
 
-void DoubleEffects::SetTexts(std::vector<UIDescriptionLinesInfo> current, std::vector<UIDescriptionLinesInfo> next,
-                             int flexAbleRowCount) {
+void DoubleEffects::SetTexts(std::vector<UIDescriptionLinesInfo> current,
+                             std::vector<UIDescriptionLinesInfo> next, int flexAbleRowCount) {
     const bool showDouble = !current.empty() && !next.empty();
     const auto setter = LineSetter::Unowned([showDouble, flexAbleRowCount](CustomImageText& text) {
         text.SetWrapText(showDouble);

@@ -21,9 +21,11 @@ void UIDescriptionLine::OnBuilt() {
     DefatulColor_ = Text_->GetLabel().GetColor();
 }
 
-void UIDescriptionLine::SetText(std::string_view text, UIDescriptionLineStyle style, const LineSetter& setter) {
+void UIDescriptionLine::SetText(std::string_view text, UIDescriptionLineStyle style,
+                                const LineSetter& setter) {
     const bool warns = style == UIDescriptionLineStyle::Style_NotMeetCondition;
-    Text_->GetLabel().SetColor(warns ? ToColor(GoodsColorString::HTLMCOLOR_CONDITION_NOTMEET) : DefatulColor_);
+    Text_->GetLabel().SetColor(warns ? ToColor(GoodsColorString::HTLMCOLOR_CONDITION_NOTMEET)
+                                     : DefatulColor_);
     setter(*Text_);
     Text_->SetText(text);
     if (DiffrentStyle_)
@@ -45,14 +47,15 @@ void UIDescriptionLines::SetText(const std::vector<UIDescriptionLinesInfo>& info
         AddLine(info);
 }
 
-std::optional<UIDescriptionLinesInfo> UIDescriptionLines::Convert(const ICondition& cond, std::string strLan) {
+std::optional<UIDescriptionLinesInfo> UIDescriptionLines::Convert(const ICondition& cond,
+                                                                  std::string strLan) {
     if (strLan.empty())
         strLan = ConditionHelper::ConvertToString(cond);
     if (strLan.empty())
         return std::nullopt;
     using enum UIDescriptionLineStyle;
-    return UIDescriptionLinesInfo{std::move(strLan),
-                                  ConditionHelper::IsMeetCondition(cond) ? Style_Default : Style_NotMeetCondition};
+    return UIDescriptionLinesInfo{
+        std::move(strLan), ConditionHelper::IsMeetCondition(cond) ? Style_Default : Style_NotMeetCondition};
 }
 
 void UIDescriptionLines::SetClearTexts() {
