@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/base/GameBase.h"
+#include "ui/root/ScreenNames.h"
+
+namespace quorin {
+
+class BaseSceneNode;
+
+struct OnSceneNodeFocusedArgs {
+    Ref<BaseSceneNode> sceneNode;
+};
+
+/// One of the areas that lie side by side in the main view. The view's template names its neighbours.
+class BaseSceneNode : public GameBase {
+public:
+    /// The area that has the camera; empty until one has had it.
+    static Ref<BaseSceneNode> CurrentFocusNode();
+    /// The camera keeps its depth.
+    static void SetCameraFocus(Vec2 targetPos);
+    /// Brings the camera back to the current area.
+    static void SetCameraFocus();
+    /// One step of a swipe: the camera goes `lerp` of the way, and at either end that area takes the focus.
+    static void Move(const Ref<BaseSceneNode>& from, const Ref<BaseSceneNode>& to, float lerp);
+
+    void Focus();
+
+    Ref<BaseSceneNode> Left() const { return m_Left; }
+    Ref<BaseSceneNode> Right() const { return m_Right; }
+    Ref<BaseSceneNode> Top() const { return m_Top; }
+    Ref<BaseSceneNode> Bottom() const { return m_Bottom; }
+    virtual GameViewSceneType ViewType() const = 0;
+
+protected:
+    virtual void OnFocus() {}
+    /// At every step of a swipe that leads away.
+    virtual void LoseFocust() {}
+    virtual bool CanFocusThis() { return true; }
+
+private:
+    FIELDS(m_Left, m_Right, m_Top, m_Bottom)
+
+    OptionalRef<BaseSceneNode> m_Left;
+    OptionalRef<BaseSceneNode> m_Right;
+    OptionalRef<BaseSceneNode> m_Top;
+    OptionalRef<BaseSceneNode> m_Bottom;
+};
+
+} // namespace quorin
