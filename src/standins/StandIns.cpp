@@ -1,6 +1,7 @@
 #include "standins/StandIns.h"
 
 #include "engine/base/App.h"
+#include "standins/native/AccountStandIn.h"
 #include "standins/native/AdNetworkStandIn.h"
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/native/PhoneStandIn.h"
@@ -22,6 +23,7 @@ void InstallStandIns() {
     PhoneStandIn::Install(*bridge);
     AnalyticsRecorder::Install(*bridge);
     AdNetworkStandIn::Install(*bridge);
+    AccountStandIn::Install(*bridge);
 }
 
 } // namespace quorin

@@ -11,6 +11,7 @@
 #include "engine/host/render/Renderer.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/storage/DataFolder.h"
+#include "platform/story/FirstPlotPlayer.h"
 #include "playtest/ErrorWatch.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
@@ -59,16 +60,16 @@ void GameDriver::LoadGame() {
     if (GameLifecycle::IsGameInied())
         return;
     GameLoader& loader = App::Get<GameLoader>();
-    Until("GameManager/GameRoot");
-    Step();
+    FirstPlotPlayer::MarkWatched();
+    Until("Window_Start");
     loader.LoadOtherAB();
     if (!WaitFor([&] { return loader.OtherAbLoadOk(); }))
         throw PlayFailure("the bundles do not finish loading");
     const RoutineHandle start = GameLifecycle::Host().StartRoutine(loader.InitGameComponent({}));
     if (!WaitFor([&] { return start.IsDone(); }))
         throw PlayFailure("the game does not finish initialising");
-    if (const auto window = WindowManager::Instance().GetActive(WindowName::Window_Start))
-        window->Close();
+    WindowManager::Instance().RemoveInstance(WindowName::Window_Start);
+    Step();
 }
 
 void GameDriver::Quit() {

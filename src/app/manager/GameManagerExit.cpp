@@ -11,6 +11,7 @@
 #include "core/timers/TimeMgr.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "platform/start/Window_Start.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/UserDataModel.h"
@@ -49,6 +50,8 @@ void GameManager::TearDown() {
 
 void GameManager::GetUserData() {
     constexpr float kRestoreDelay = 2;
+    WindowManager::Instance().OpenFirstScene();
+    Window_Start::Find()->ClickEnabled = false;
     TransitionTool::Instance().Hide();
     DelayCallAction::Instance().DelayStart(kRestoreDelay, {this, &GameManager::SynchronouCloud});
 }

@@ -1,5 +1,6 @@
 #include "app/manager/GameManager.h"
 
+#include "config/settings/LanguageTables.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/audio/MAudioManager.h"
 #include "core/base/IManager.h"
@@ -12,6 +13,9 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "platform/analytics/MStatistics.h"
+#include "platform/sdk/GameAdapter.h"
+#include "platform/start/LogoTransition.h"
+#include "platform/start/UpdateVersionHelper.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "ui/popups/PopManager.h"
@@ -36,6 +40,8 @@ bool GameManager::IsShowSplashAd() {
 void GameManager::OnCreate() {
     App::Provide<GameLoader>(std::shared_ptr<GameLoader>(Pin(), this));
     GameLifecycle::SetHost(*this);
+    // The consent popup needs its words before any bundle is loaded.
+    LoadLanguageTables();
     GameLifecycle::SetTapTapCheck(isTapTapCheck);
     App::Get<Device>().PauseChanged.Add(this, &GameManager::OnApplicationPause);
     App::Get<Device>().Quitting.Add(this, &GameManager::OnApplicationQuit);
@@ -57,6 +63,7 @@ void GameManager::StartSdk() {
     sdk.IsShowSplashAd = IsShowSplashAd();
     GetServerTime::DataStandardTime();
     StartRoutine(MainLoadSchedule());
+    UpdateVersionHelper::StartGetVersionInfo();
     MStatistics::Init();
 }
 
@@ -66,10 +73,13 @@ void GameManager::InitSettings() {
 }
 
 Routine GameManager::MainLoadSchedule() {
+    GameAdapter::Init({});
     GameDataSaveBufferHelper::Start();
     AssetBundleManager::Instance().Init({this, [this] { AssetBundleManagerInit = true; }});
     co_await WaitUntil([this] { return AssetBundleManagerInit; });
+    const Ref<LogoTransition> logo = &LogoTransition::Create();
     co_await LoadFirstBundles();
+    co_await WaitWhile([&logo] { return static_cast<bool>(logo); });
     co_await ICreateRoot("CanvasRoot");
     co_await ICreateRoot("GameRoot");
     OpenStartWindow();
@@ -101,6 +111,7 @@ void GameManager::OpenStartWindow() {
     WindowManager::Instance().Init();
     PopManager::Instance().Init();
     StackPopManager::Instance().Init();
+    WindowManager::Instance().OpenFirstScene();
 }
 
 } // namespace quorin

@@ -1,0 +1,34 @@
+#include "platform/permissions/UserPermission.h"
+
+#include "core/device/BuildSetting.h"
+#include "core/device/MSDK.h"
+#include "engine/controls/Button.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/scene/Register.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(UserPermissionRequest)
+REGISTER_COMPONENT(UserPermission)
+
+void UserPermissionRequest::OnCreate() {
+    m_Button1->onClick.Add(this, &UserPermissionRequest::OnClickButton1);
+    m_Button2->onClick.Add(this, &UserPermissionRequest::OnClickButton2);
+}
+
+void UserPermissionRequest::OnClickButton1() const {
+    LogInfo("点击 用户协议 按钮");
+    MSDK::Instance().ShowWeb(BuildSetting::TermsUrl());
+}
+
+void UserPermissionRequest::OnClickButton2() const {
+    LogInfo("点击 隐私政策 按钮");
+    MSDK::Instance().ShowWeb(BuildSetting::PrivacyUrl());
+}
+
+void UserPermission::SetShown(bool isShown) {
+    m_CanvasGroup->SetAlpha(isShown ? 1 : 0);
+    m_CanvasGroup->SetTakesTaps(isShown);
+}
+
+} // namespace quorin

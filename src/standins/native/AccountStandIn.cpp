@@ -1,0 +1,23 @@
+#include "standins/native/AccountStandIn.h"
+
+#include "core/io/JsonUtil.h"
+#include "core/native/NativeClasses.h"
+#include "core/native/NativeMessages.h"
+#include "engine/base/App.h"
+#include "engine/data/Settings.h"
+#include "standins/native/StandInBridge.h"
+
+namespace quorin::AccountStandIn {
+
+void Install(StandInBridge& bridge) {
+    const std::string account = App::Get<Settings>().Get<std::string>("standIns.account", "local-player");
+    bridge.DefineAction(NativeClasses::kWeChat, "weChatLogin", [account](const NativeArguments&) {
+        App::Get<NativeMessages>().Post("WeChatAppAdapter", "NativeLoginCallBack",
+                                        JsonUtil::Write(Value::Map{{"unionid", account}}));
+    });
+    bridge.DefineAction(NativeClasses::kGoogleLogin, "OnSignIn", [account](const NativeArguments&) {
+        App::Get<NativeMessages>().Post("GoogleAuthAdapter", "NativeCallBack", account);
+    });
+}
+
+} // namespace quorin::AccountStandIn

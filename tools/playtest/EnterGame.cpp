@@ -1,0 +1,58 @@
+#include "playtest/EnterGame.h"
+
+#include "core/language/ToLanguage.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "guide/GuideGroupType.h"
+#include "platform/story/FirstPlotPlayer.h"
+#include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
+#include "save/GameDataManager.h"
+#include "save/records/profile/GuideUserData.h"
+#include "save/records/profile/UserDataModel.h"
+
+namespace quorin {
+namespace {
+
+void TapThroughTitle(GameDriver& game) {
+    constexpr double kFadeInSeconds = 0.5;
+    if (GameLifecycle::IsGameInied())
+        throw PlayFailure("the game is past its title");
+    FirstPlotPlayer::MarkWatched();
+    game.Until("Btn_EnterGame");
+    game.Wait(kFadeInSeconds);
+    game.Tap(GameDataManager::HasData() ? "Btn_EnterGame" : "Btn_Guest");
+}
+
+void AwaitHall(GameDriver& game) {
+    game.Gone("Window_Start");
+    game.Gone("UITransitions/BlockClick");
+}
+
+/// Runs while the loading screen comes up, before any service has read the records.
+void SkipIntroductions() {
+    GameDataManager::Instance().LoadAll();
+    auto& tutorials = GameDataManager::GuideUserData().GuideCompleteDatas_;
+    tutorials.clear();
+    for (const GuideGroupType group : EnumValues<GuideGroupType>())
+        if (group != GuideGroupType::Null)
+            tutorials.push_back({EnumName(group), true});
+    if (std::string& name = GameDataManager::UserDataModel().Name; name.empty())
+        name = ToLanguage("Common_Default_UserName");
+}
+
+} // namespace
+
+void EnterGame(GameDriver& game) {
+    TapThroughTitle(game);
+    SkipIntroductions();
+    AwaitHall(game);
+    GameDataManager::GuideUserData().SaveData();
+    GameDataManager::UserDataModel().SaveData();
+}
+
+void EnterGameAsNewcomer(GameDriver& game) {
+    TapThroughTitle(game);
+    AwaitHall(game);
+}
+
+} // namespace quorin
