@@ -1,0 +1,81 @@
+#include "app/manager/GameManager.h"
+#include "core/events/MEventCentre.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/redpoint/RedPointManager.h"
+#include "ui/widgets/WidgetTest.h"
+#include "ui/widgets/messages/AwardFloatText.h"
+#include "ui/widgets/messages/UINotification.h"
+
+namespace quorin {
+
+namespace {
+
+class MessageWidgetsTest : public WidgetTest {
+protected:
+    static UINotification& Banner() { return *UIManager::Instance().GetNotification(); }
+
+    static bool IsLit(RedPointGroup group, const std::string& id) {
+        return RedPointManager::Instance().IsRedPointActive(group, id);
+    }
+};
+
+TEST_F(MessageWidgetsTest, MessagesComeAndGoByThemselves) {
+    for (int round = 0; round < 2; ++round) {
+        UIManager::ShowMessageCenter("Not now");
+        const Ref<AwardFloatText_UI> gain = &AwardFloatText_UI::Create();
+        Sees("Not now");
+        Gone("CenterMessage/Box", 3);
+        EXPECT_FALSE(gain);
+    }
+}
+
+TEST_F(MessageWidgetsTest, BannersTakeTurnsAndNewsIsToldOnlyOnce) {
+    int finished = 0;
+    UINotificationPlayInfo news("DIF_desk", "New desk", "", DefaultGoods("goods_gold", 1500));
+    news.onComplete = {&Banner(), [&finished] { ++finished; }};
+    Banner().Add(news);
+    Banner().Add(UINotificationPlayInfo("A hint"));
+    Wait(3.5);
+    EXPECT_EQ(Words(Banner(), "Count"), "1500");
+    EXPECT_EQ(finished, 0);
+    Wait(0.5);
+    EXPECT_EQ(finished, 1);
+    Sees("A hint");
+    Gone("Banner/Item", 0);
+
+    Banner().ClearnAll(true);
+    Wait(0.5);
+    EXPECT_FALSE(Banner().IsShownNotification());
+
+    Away(60);
+    LoadGame();
+    Banner().Add({"DIF_desk", "New desk", ""});
+    Wait(0.1);
+    EXPECT_FALSE(Banner().IsShownNotification());
+}
+
+TEST_F(MessageWidgetsTest, APCLightsTheWayToItsTabButHasNoDotOfItsOwn) {
+    MEventCentre::Broadcast(MEventType::OnDecIsFinded, OnDecIsFindedArgs{"Dec_PC1_1002"});
+    EXPECT_TRUE(IsLit(RedPointGroup::TabDecAny, "ANY"));
+    EXPECT_FALSE(IsLit(RedPointGroup::NewDecFind, "Dec_PC1_1002"));
+    MEventCentre::Broadcast(MEventType::OnDecIsFinded, OnDecIsFindedArgs{"Dec_Desk1_1003"});
+    EXPECT_TRUE(IsLit(RedPointGroup::NewDecFind, "Dec_Desk1_1003"));
+}
+
+TEST_F(MessageWidgetsTest, BannersAndDotsWorkAfterARestartInTheMiddleOfABanner) {
+    Banner().Add(UINotificationPlayInfo("Before"));
+    Sees("Before");
+    GameManager::Instance().ReStartGame();
+    ASSERT_TRUE(WaitFor([] { return !GameLifecycle::IsGameInied(); }));
+    Wait(5);
+    LoadGame();
+
+    Banner().Add(UINotificationPlayInfo("After"));
+    Sees("After");
+    MEventCentre::Broadcast(MEventType::OnStaffIsFinded, OnStaffIsFindedArgs{"staff_1002"});
+    EXPECT_TRUE(IsLit(RedPointGroup::NewStaffFind, "staff_1002"));
+}
+
+} // namespace
+
+} // namespace quorin

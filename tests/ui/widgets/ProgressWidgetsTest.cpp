@@ -1,0 +1,65 @@
+#include "core/time/TrustedTime.h"
+#include "engine/draw/Image.h"
+#include "ui/widgets/WidgetTest.h"
+#include "ui/widgets/progress/ProgressBar.h"
+#include "ui/widgets/progress/UIProgressBar.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
+#include "ui/widgets/small/UIFloatingLabel.h"
+
+namespace quorin {
+
+namespace {
+
+using ProgressWidgetsTest = WidgetTest;
+
+float FillOf(const Component& bar) {
+    return bar.GetNode().Find("Fill")->Get<Image>()->GetFill();
+}
+
+TEST_F(ProgressWidgetsTest, ACountMayPassItsGoalButTheBarDoesNot) {
+    auto& bar = Make<UIProgressBar>("CountBar");
+    bar.SetProgress(12.f, 10.f);
+    EXPECT_EQ(Words(bar, "Label"), "12/10");
+    EXPECT_EQ(FillOf(bar), 1);
+    bar.SetProgress2(12, 10);
+    EXPECT_EQ(Words(bar, "Label"), "10/10");
+}
+
+TEST_F(ProgressWidgetsTest, ACooldownIsRightFromItsFirstFrameAndHidesAtItsEnd) {
+    auto& bar = Make<ProgressBar>("CooldownBar", Activity::Inactive);
+    bar.SetCountdownTime(Tools::GetNowTimeStamp() + 3, 4);
+    EXPECT_TRUE(bar.GetNode().IsActive());
+    EXPECT_FLOAT_EQ(FillOf(bar), 0.25f);
+    EXPECT_EQ(Words(bar, "Label"), "00:03");
+    Wait(3.1);
+    EXPECT_FALSE(bar.GetNode().IsActive());
+}
+
+TEST_F(ProgressWidgetsTest, BothCountdownsFollowTheirGetterAndHideAtZero) {
+    float seconds = 3725;
+    auto& steady = Make<UITimerTraceInfo>("Countdown");
+    auto& simple = Make<UITimerTraceInfo2>("Countdown2");
+    steady.Init([&] { return seconds; }, "{0} to go");
+    simple.Init([&] { return seconds; });
+    EXPECT_EQ(Words(steady, "Label"), "62:05 to go");
+    EXPECT_EQ(Words(simple, "Label"), "62:05");
+
+    seconds = -5;
+    Wait(1.2);
+    EXPECT_FALSE(steady.GetNode().Find("Face")->IsActive());
+    EXPECT_FALSE(simple.GetNode().Find("Face")->IsActive());
+}
+
+TEST_F(ProgressWidgetsTest, ATipStaysUntilTheNextTouch) {
+    const Ref<Node> tip = Make<UIFloatingLabel>("TipButton").GetNode().Find("Tip");
+    Tap("TipButton");
+    Wait(1);
+    EXPECT_TRUE(tip->IsActive());
+    Tap(Vec2(20, 20));
+    Wait(1);
+    EXPECT_FALSE(tip->IsActive());
+}
+
+} // namespace
+
+} // namespace quorin
