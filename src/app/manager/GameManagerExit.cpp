@@ -1,5 +1,6 @@
 #include "app/manager/GameManager.h"
 
+#include "characters/factories/GameFactoryManager.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/base/GameRootManager.h"
 #include "core/events/EventArgs.h"
@@ -41,6 +42,7 @@ void GameManager::TearDown() {
     WindowManager::Instance().CloseAll();
     GameDataManager::Instance().StopRun();
     MEventCentre::RemoveAll();
+    GameFactoryManager::Instance().Clear();
     GoodsBagUtility::Clear();
     TimeMgr::Instance().RemoveAll();
 

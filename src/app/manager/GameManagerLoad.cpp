@@ -1,5 +1,6 @@
 #include "app/manager/GameManager.h"
 
+#include "characters/factories/GameFactoryManager.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
@@ -92,6 +93,7 @@ void GameManager::InitServices() {
     CoroutineManager::Instance();
     TimerManager::Instance();
     AdsPlayManager::Instance().Init();
+    GameFactoryManager::Instance().Init();
     MStatistics::Init();
     GameViewManager::Instance().Init();
 }

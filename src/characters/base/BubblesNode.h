@@ -36,7 +36,7 @@ public:
     void ShowBubble_Chat(std::string_view text, int loopCount = 1);
     void ShowBubble_PlayGame(const Sprite& gameIcon, bool isGameLocked, std::string gameID);
     void ShowBubble_Dispoint(float hideDelay);
-    void ShowBubble_NoLike(std::string text);
+    void ShowBubble_NoLike(std::string_view text);
     void ShowBubble_Exclamation();
     void HideBubble();
 
@@ -93,6 +93,7 @@ private:
     BulbleTypes BubbleState_ = BulbleTypes::NoBubble;
     Tween m_SeqBubbleAnimScale;
     Tween m_HideTimer;
+    int m_ExclamationTaps = 0;
     bool isGameLock = false;
     std::string LockgameID;
 };

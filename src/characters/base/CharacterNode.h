@@ -2,15 +2,13 @@
 
 #include "core/base/GameBase.h"
 #include "core/base/ISetData.h"
+#include "core/enums/HallEnums.h"
 
 #include <string>
 
 namespace quorin {
 
 class Animator;
-
-/// The poses that every customer's skin has.
-NAMED_ENUM(CharacterAnimEnum, Move = 0, Idle = 1, Front = 2, Back = 3, Arcade_Play = 4, Arcade_Idle = 5)
 
 /// Base of everyone who stands in the cafe: an id from a table, and the skin that the table names.
 class CharacterNode : public GameBase, public ISetData {

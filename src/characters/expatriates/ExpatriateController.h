@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/base/Ref.h"
 
 #include <optional>
 #include <string>

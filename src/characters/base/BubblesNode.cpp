@@ -1,0 +1,134 @@
+#include "characters/base/BubblesNode.h"
+
+#include "characters/base/SpeechBalloon.h"
+#include "core/audio/MAudioManager.h"
+#include "core/input/SpriteButton.h"
+#include "core/language/ToLanguage.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/log/LLog.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Register.h"
+#include "engine/tween/Tweens.h"
+#include "ui/tools/DisplayObjectGroup.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+REGISTER_COMPONENT(BubblesNode)
+
+namespace {
+
+constexpr float kPulseSwell = 0.05f;
+constexpr float kPulseSeconds = 0.5f;
+constexpr int kPulseVibrato = 3;
+constexpr float kPulseRestSeconds = 3;
+
+} // namespace
+
+void BubblesNode::OnEnable() {
+    wantPlayGameBubbleBtn->onClick.Add(this, &BubblesNode::ClickGameBubble);
+    exclamationBubbleBtn->onClick.Add(this, &BubblesNode::OnClickExclamationBubble);
+}
+
+void BubblesNode::OnDisable() {
+    for (const auto& button : {wantPlayGameBubbleBtn, exclamationBubbleBtn})
+        if (button)
+            button->onClick.RemoveAllOf(this);
+}
+
+bool BubblesNode::ShowBubble(BulbleTypes bubbleType, int loopTimes) {
+    if (lockBubble)
+        return false;
+    if (isGameBubble() && bubbleType != BulbleTypes::PlayGameBubble) {
+        LLog::e("气泡", "正在播放游戏气泡，但是尝试播放 " + EnumName(bubbleType));
+        return false;
+    }
+    BubbleState_ = bubbleType;
+    ChatBubbleStylesDisOBj_->Display(bubbleType);
+    StartPulse(loopTimes);
+    onBubbleShow();
+    return true;
+}
+
+void BubblesNode::ShowBubble_Chat(std::string_view text, int loopCount) {
+    if (!GameLifecycle::isTapTapCheck() && ShowBubble(BulbleTypes::ChatBubble, loopCount))
+        chatContentTxt->SetText(ToLanguage(text));
+}
+
+void BubblesNode::ShowBubble_PlayGame(const Sprite& gameIcon, bool isGameLocked, std::string gameID) {
+    if (!ShowBubble(BulbleTypes::PlayGameBubble, Tween::kForever))
+        return;
+    isGameLock = isGameLocked;
+    LockgameID = std::move(gameID);
+
+    wantPlayGameBubbleSR->SetSprite(&gameIcon);
+    wantPlayGameBubbleSR->GetNode().SetScale(GameIconSize / SpriteRenderer::BoundsOf(gameIcon).Size());
+    wantPlayGameBubble_Bg_SR->SetSprite(isGameLock ? m_wantPlayGameBubble_Bg_Sprite_Locked
+                                                   : m_wantPlayGameBubble_Bg_Sprite_Unlock);
+    m_Padlock->SetActive(isGameLock);
+}
+
+void BubblesNode::ShowBubble_Dispoint(float hideDelay) {
+    MAudioManager::Instance().PlaySound("SoundEffect_Refuse_NoGame");
+    if (ShowBubble(BulbleTypes::DisPointBubble, Tween::kForever))
+        m_HideTimer = Tweens::Delay(*this, hideDelay).OnComplete({this, &BubblesNode::HideBubble});
+}
+
+void BubblesNode::ShowBubble_NoLike(std::string_view text) {
+    if (ShowBubble(BulbleTypes::NotHaveLikeGameBubble, Tween::kForever))
+        notHaveLikeGameChatContentTxt->SetText(text);
+}
+
+void BubblesNode::ShowBubble_Exclamation() {
+    ShowBubble(BulbleTypes::ExclamationBubble, Tween::kForever);
+}
+
+void BubblesNode::HideBubble() {
+    if (lockBubble)
+        return;
+    StopPulse();
+    BubbleState_ = BulbleTypes::NoBubble;
+    ChatBubbleStylesDisOBj_->Display(BubbleState_);
+}
+
+void BubblesNode::HideGameBubble(bool isWangGuanClick) {
+    if (!isGameBubble())
+        return;
+    HideBubble();
+    onClickGameBubble();
+    if (GameBubbleGuide* guide = App::Find<GameBubbleGuide>(); guide && !isWangGuanClick)
+        guide->OnGameBubbleTapped(LockgameID, isGameLock);
+}
+
+void BubblesNode::OnClickExclamationBubble() {
+    ++m_ExclamationTaps;
+    onClickExclamation();
+    HideBubble();
+}
+
+Routine BubblesNode::IWaitForClickExclamation() {
+    ShowBubble_Exclamation();
+    const int tapsBefore = m_ExclamationTaps;
+    co_await WaitUntil([&] { return m_ExclamationTaps > tapsBefore; });
+}
+
+void BubblesNode::StartPulse(int loopTimes) {
+    StopPulse();
+    Node& styles = ChatBubbleStylesDisOBj_->GetNode();
+    m_SeqBubbleAnimScale =
+        Tweens::NewSequence(*this)
+            .Append(Tweens::PunchScale(styles, Vec2(kPulseSwell), kPulseSeconds, kPulseVibrato))
+            .AppendDelay(kPulseRestSeconds)
+            .SetLoops(loopTimes)
+            .OnComplete({this, &BubblesNode::HideBubble});
+}
+
+void BubblesNode::StopPulse() {
+    m_SeqBubbleAnimScale.Kill();
+    m_HideTimer.Kill();
+    ChatBubbleStylesDisOBj_->GetNode().SetScale(1);
+}
+
+} // namespace quorin

@@ -1,0 +1,51 @@
+#include "characters/customers/CustomerFactory.h"
+
+#include "core/assets/AssetBundleManager.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/log/LLog.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+
+namespace quorin {
+
+std::string CustomerFactory::GetCusAB(std::string_view resName) {
+    if (!resName.starts_with("Role_Cus_"))
+        return EnumName(AssetBundleNames::prefabs);
+    return "rolecus" + std::string(resName.substr(resName.rfind('_') + 1));
+}
+
+void CustomerFactory::SpawnSkin(const std::string& abName, const std::string& res, Callback<Node&> onLoaded) {
+    GameLifecycle::Host().StartRoutine(LoadSkin(abName, res, std::move(onLoaded)));
+}
+
+void CustomerFactory::SpawnSkinByCustomResConfig(const std::string& res, Callback<Node&> onLoaded) {
+    SpawnSkin(GetCusAB(res), res, std::move(onLoaded));
+}
+
+Routine CustomerFactory::LoadSkin(std::string abName, std::string res, Callback<Node&> onLoaded) {
+    // Waited for, since a bundle that is still loading tells only the first who asked: a twin would stay
+    // unseen.
+    co_await AssetBundleManager::Instance().ILoadAssetbundleAsync(abName);
+    const auto* prefab = AssetBundleManager::Instance().LoadAsset<Template>(abName, res);
+    if (!prefab || !onLoaded)
+        co_return;
+
+    Node& skin = prefab->Instantiate();
+    std::vector<Ref<Node>>& skins = m_BundleRef[abName];
+    std::erase_if(skins, [](const Ref<Node>& other) { return !other; });
+    skins.emplace_back(skin);
+    onLoaded(skin);
+}
+
+void CustomerFactory::UnSpawnSkin(const Ref<Node>& skin) {
+    if (!skin)
+        return;
+    for (auto& [bundle, skins] : m_BundleRef) {
+        if (std::erase(skins, skin) > 0)
+            return skin->Destroy();
+    }
+    // No error: after a restart, the characters of the last run go while this factory is new.
+    LLog::w("Assetbundle", skin->GetName() + " 无法被卸载，因为并没有被缓存的记录");
+}
+
+} // namespace quorin

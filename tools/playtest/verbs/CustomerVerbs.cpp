@@ -1,0 +1,22 @@
+#include "playtest/GameDriver.h"
+#include "playtest/Verb.h"
+
+#include "characters/customers/CustomerFactory.h"
+#include "characters/customers/CustomerNode.h"
+#include "characters/factories/GameFactoryManager.h"
+#include "save/GameDataManager.h"
+#include "save/records/people/CustomerUserData.h"
+
+namespace quorin {
+namespace {
+
+const Verb kCustomer("customer ID", "Sends that customer in for a PC, as a regular whom no popup introduces.",
+                     [](GameDriver&, const Arguments& arguments) {
+                         const std::string& id = arguments.Word(0);
+                         if (auto* saved = GameDataManager::CustomerUserData().GetOrNewCustomer(id))
+                             saved->SetCome();
+                         GameFactoryManager::CustomerFactory().SpawnCustom_ByPublicity(id);
+                     });
+
+} // namespace
+} // namespace quorin
