@@ -12,6 +12,8 @@
 #include "core/timers/TimeMgr.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "guide/clock/InGameTimeController.h"
+#include "guide/observers/GameObserverManager.h"
 #include "platform/start/Window_Start.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
@@ -36,6 +38,8 @@ void GameManager::TearDown() {
     CoroutineManager::Instance().RemoveAll();
     GameRootManager::Instance().RemoveAll();
     GameViewManager::Instance().RemoveAll();
+    GameObserverManager::Instance().Clear();
+    InGameTimeController::Instance().Dispose();
     StackPopManager::Instance().CloseAll();
     PopManager::Instance().CloseAll();
     ViewController::Instance().RemoveAll();

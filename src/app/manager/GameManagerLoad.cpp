@@ -10,6 +10,8 @@
 #include "core/timers/CoroutineManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/base/Clock.h"
+#include "guide/notifications/MLocalNotificationManager.h"
+#include "guide/observers/GameObserverManager.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
@@ -96,9 +98,12 @@ void GameManager::InitServices() {
     GameFactoryManager::Instance().Init();
     MStatistics::Init();
     GameViewManager::Instance().Init();
+    MLocalNotificationManager::Instance().Init();
 }
 
 /// What needs trusted time and an initialised game. It runs again after a restart.
-void GameManager::InitObservers() {}
+void GameManager::InitObservers() {
+    GameObserverManager::Instance().Init();
+}
 
 } // namespace quorin
