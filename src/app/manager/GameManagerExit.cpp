@@ -14,6 +14,9 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "guide/clock/InGameTimeController.h"
 #include "guide/observers/GameObserverManager.h"
+#include "hall/floor/DropAwardNode.h"
+#include "hall/floor/RubbishNode.h"
+#include "hall/observers/TimeCountdownMgr.h"
 #include "platform/start/Window_Start.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
@@ -44,6 +47,7 @@ void GameManager::TearDown() {
     PopManager::Instance().CloseAll();
     ViewController::Instance().RemoveAll();
     WindowManager::Instance().CloseAll();
+    TimeCountdownMgr::Instance().Clear();
     GameDataManager::Instance().StopRun();
     MEventCentre::RemoveAll();
     GameFactoryManager::Instance().Clear();
@@ -80,6 +84,10 @@ void GameManager::OnApplicationPause(bool pause) {
 }
 
 void GameManager::OnApplicationQuit() {
+    if (GameLifecycle::IsGameInied()) {
+        RubbishNode::SerializeAll();
+        DropAwardNode::SerializeAll();
+    }
     // Last: whatever is saved after this is lost.
     GameDataSaveBufferHelper::Stop();
 }

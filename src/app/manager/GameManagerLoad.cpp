@@ -12,6 +12,7 @@
 #include "engine/base/Clock.h"
 #include "guide/notifications/MLocalNotificationManager.h"
 #include "guide/observers/GameObserverManager.h"
+#include "hall/observers/TimeCountdownMgr.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
@@ -104,6 +105,7 @@ void GameManager::InitServices() {
 /// What needs trusted time and an initialised game. It runs again after a restart.
 void GameManager::InitObservers() {
     GameObserverManager::Instance().Init();
+    TimeCountdownMgr::Instance().Init();
 }
 
 } // namespace quorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/GameBase.h"
+#include "core/base/ISetData.h"
 #include "core/enums/HallEnums.h"
 #include "engine/scene/Node.h"
 
@@ -13,9 +14,9 @@ struct HallDecorateCfg;
 struct OnUseDecoratSucArgs;
 
 /// A slot for one kind of furniture. It shows the decoration that the player has put in use there.
-class BaseDecorateNode : public GameBase {
+class BaseDecorateNode : public GameBase, public ISetData {
 public:
-    virtual void SetID(const std::string& targetID);
+    void SetID(const std::string& targetID) override;
     /// Shows the same decoration again, after the hall skin has changed.
     void UpdateSkinPrefab();
 

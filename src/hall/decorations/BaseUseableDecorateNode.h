@@ -42,6 +42,7 @@ private:
     FIELDS(QueueUp_)
 
     Routine IHandleNextCus(Ref<IDecUser> user, Callback<bool> useResult);
+    Routine Serve(Ref<IDecUser> user, Callback<bool> useResult);
     Routine WalkToPlace(Ref<IDecUser> user);
     int CountUsers() const;
 

@@ -71,7 +71,8 @@ public:
 private:
     FIELDS(ClickButton_)
 
-    enum class State { Lying, Flying, Lost };
+    /// `Gone`: its goods were stolen, delivered or handed to another drop.
+    enum class State { Lying, Flying, Gone };
 
     void OnCreate() override;
     void OnEnable() override;
@@ -86,6 +87,7 @@ private:
     BaseGoods goodsAward_;
     DropAbleAwardType awardType_ = DropAbleAwardType::Coins;
     State m_State = State::Lying;
+    Vec2 m_TakeOffPosition{0, 0};
 };
 
 } // namespace quorin

@@ -29,6 +29,7 @@ public:
     Ref<BaseSceneNode> Right() const { return m_Right; }
     Ref<BaseSceneNode> Top() const { return m_Top; }
     Ref<BaseSceneNode> Bottom() const { return m_Bottom; }
+    void SetRight(const Ref<BaseSceneNode>& area) { m_Right = area; }
     virtual GameViewSceneType ViewType() const = 0;
 
 protected:

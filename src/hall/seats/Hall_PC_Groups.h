@@ -24,8 +24,13 @@ class Hall_Chair : public GameBase {
 public:
     /// Shows a copy of the chair, and hides the chair itself.
     void SetChair(Node& chair);
+    /// Moves it up or down the screen from where it rests.
+    void Slide(float distance) const;
 
 private:
+    FIELDS(m_InstanceParent)
+
+    Ref<Node> m_InstanceParent;
     Ref<Node> m_Instance;
 };
 

@@ -12,10 +12,12 @@ namespace quorin {
 struct HallSkinItem {
     FIELDS(ID, ExpirationTime, IsOff)
 
+    bool IsWorn() const { return IsOff == 1; }
+
     std::string ID;
     /// Unix seconds, as text.
     std::string ExpirationTime;
-    /// 1 while the player has switched it off.
+    /// Despite its stored name, 1 while the hall wears the skin.
     int IsOff = 0;
 };
 
@@ -24,9 +26,9 @@ class HallSkinUserData final : public BaseUserData<HallSkinUserData> {
 public:
     FIELDS(dataList)
 
-    /// Unlocks or renews a skin, switches it on and saves.
+    /// Unlocks or renews a skin, which is not worn yet, and saves.
     void SetBuySkin(const std::string& id, std::string expTime);
-    /// True switches it off. Saves.
+    /// True puts it on. Saves.
     void SetOnOff(std::string_view id, bool flag);
     /// Null without a skin, and once it has expired.
     HallSkinItem* GetBuySkin();

@@ -20,7 +20,8 @@ Vec2 RandPoint::GetRandPoint() const {
     if (m_RandPoints.empty())
         return Vec2(GetNode().GetPosition());
     const RandPointSetting& area = m_RandPoints[MathTools::ChooseIndexByWeight(m_RandPoints)];
-    return area.center + Vec2{RandomRange(-area.left, area.right), RandomRange(-area.bottom, area.top)};
+    const Vec2 offset{RandomRange(-area.left, area.right), RandomRange(-area.bottom, area.top)};
+    return Vec2(GetNode().GetPosition()) + area.center + offset;
 }
 
 } // namespace quorin

@@ -5,7 +5,7 @@
 
 namespace quorin {
 
-/// A rectangle of the world, by how far it reaches from `center`.
+/// A rectangle, by how far it reaches from `center`, which counts from the node.
 struct RandPointSetting {
     FIELDS(center, left, right, bottom, top)
 

@@ -1,0 +1,38 @@
+#include "hall/idle/GetPlaceAwardOperation.h"
+
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
+#include "economy/CenterMessages.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "save/GameDataManager.h"
+#include "save/records/profile/UserDataModel.h"
+
+namespace quorin {
+
+IPlaceAward& GetPlaceAwardOperation::RecordOf(AwardType awardType) {
+    UserDataModel& user = GameDataManager::UserDataModel();
+    if (awardType == AwardType::VIP)
+        return user.VIPPlaceAward;
+    return user.HallPlaceAward;
+}
+
+bool GetPlaceAwardOperation::ClaimAwards() {
+    IPlaceAward& record = RecordOf(m_AwardType);
+    record.CheckAwardCount();
+    const std::int64_t amount = record.awardCount * m_MulAward;
+
+    const bool isHall = m_AwardType == AwardType::Hall;
+    const BagGoodsOperation purse = isHall ? GoodsBagUtility::Coin() : GoodsBagUtility::VipGold();
+    if (amount > 0 && !purse.Add(amount)) {
+        TellPlayer("Msg_GetPlaceAward_NoRoom");
+        return false;
+    }
+    record.SetClaim();
+    TellPlayer(Format(ToLanguage("Msg_GetPlaceAward_Format1"), amount));
+    if (isHall)
+        MEventCentre::Broadcast(MEventType::EarnHallPlaceAwardGold, EarnHallPlaceAwardGoldArgs(amount));
+    return true;
+}
+
+} // namespace quorin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/popups/PopBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorin {
+
+class Text;
+
+/// Offers idle income as it is, or doubled for an ad.
+class Pop_GetPlaceAwawdBase : public PopBase {
+public:
+    /// The callback hears whether an ad was watched. Closing the popup claims nothing.
+    void Set(std::int64_t bonusAmount, Callback<bool> claimCallbackOnce);
+
+protected:
+    virtual void UpdateAmountText() = 0;
+    virtual std::string GetAdsName() const = 0;
+
+    Ref<Text> AmountTxt_;
+    Ref<Text> m_HintText;
+    std::int64_t CurrentAmount_ = 0;
+
+private:
+    FIELDS(GetButton_, DoubleGetButton_, AmountTxt_, m_HintText)
+
+    void OnInited() override;
+    void Opened() override;
+    void Closed() override;
+
+    void OnClickAdsClaim();
+    void Claim(bool isWatchAds);
+
+    Ref<UIButton> GetButton_;
+    Ref<UIButton> DoubleGetButton_;
+    Callback<bool> ClaimCallBack_;
+};
+
+/// The hall's coins.
+class Pop_GetPlaceAwawd : public Pop_GetPlaceAwawdBase {
+    void UpdateAmountText() override;
+    std::string GetAdsName() const override { return "Ads_Reward_PlaceAward_Hall"; }
+};
+
+/// The VIP room's coins.
+class Pop_GetPlaceAwawdVip : public Pop_GetPlaceAwawdBase {
+    FIELDS(m_AmountSpeedTxt)
+
+    void UpdateAmountText() override;
+    std::string GetAdsName() const override { return "Ads_Reward_PlaceAward_VIPRoom"; }
+
+    Ref<Text> m_AmountSpeedTxt;
+};
+
+} // namespace quorin

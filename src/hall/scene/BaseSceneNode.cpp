@@ -1,0 +1,61 @@
+#include "hall/scene/BaseSceneNode.h"
+
+#include "core/events/MEventCentre.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/Register.h"
+#include "ui/root/GuideState.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+REGISTER_COMPONENT(BaseSceneNode)
+
+namespace {
+
+struct SceneFocus {
+    Ref<BaseSceneNode> node;
+};
+
+} // namespace
+
+Ref<BaseSceneNode> BaseSceneNode::CurrentFocusNode() {
+    return App::Get<SceneFocus>().node;
+}
+
+void BaseSceneNode::SetCameraFocus(Vec2 targetPos) {
+    if (const Ref<Camera> camera = Camera::Main())
+        camera->GetNode().SetPosition(targetPos);
+}
+
+void BaseSceneNode::SetCameraFocus() {
+    if (const Ref<BaseSceneNode> current = CurrentFocusNode())
+        SetCameraFocus(Vec2(current->GetNode().GetPosition()));
+}
+
+void BaseSceneNode::Move(const Ref<BaseSceneNode>& from, const Ref<BaseSceneNode>& to, float lerp) {
+    if (!from || !to)
+        return;
+    const Vec2 start(from->GetNode().GetPosition());
+    const Vec2 end(to->GetNode().GetPosition());
+    SetCameraFocus(start + (end - start) * std::clamp(lerp, 0.f, 1.f));
+
+    if (lerp > 0 && from == CurrentFocusNode())
+        from->LoseFocust();
+    if (lerp >= 1)
+        to->Focus();
+    else if (lerp <= 0)
+        from->Focus();
+}
+
+void BaseSceneNode::Focus() {
+    if (CurrentFocusNode() == this || !CanFocusThis())
+        return;
+    App::Get<SceneFocus>().node = this;
+    SetCameraFocus();
+    MEventCentre::Broadcast(MEventType::OnSceneNodeFocused, OnSceneNodeFocusedArgs{this});
+    OnFocus();
+    HideGuideHint();
+}
+
+} // namespace quorin
