@@ -13,6 +13,7 @@
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "guide/clock/InGameTimeController.h"
+#include "guide/manager/GuideManager.h"
 #include "guide/observers/GameObserverManager.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
@@ -39,6 +40,7 @@ void GameManager::TearDown() {
 
     TimerManager::Instance().DestroyAll();
     CoroutineManager::Instance().RemoveAll();
+    GuideManager::Instance().Clear();
     GameRootManager::Instance().RemoveAll();
     GameViewManager::Instance().RemoveAll();
     GameObserverManager::Instance().Clear();

@@ -10,6 +10,7 @@
 #include "core/timers/CoroutineManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/base/Clock.h"
+#include "guide/manager/GuideManager.h"
 #include "guide/notifications/MLocalNotificationManager.h"
 #include "guide/observers/GameObserverManager.h"
 #include "hall/observers/TimeCountdownMgr.h"
@@ -99,6 +100,7 @@ void GameManager::InitServices() {
     GameFactoryManager::Instance().Init();
     MStatistics::Init();
     GameViewManager::Instance().Init();
+    GuideManager::Instance().Init(GuideDataModel(GameDataManager::GuideUserData().GuideCompleteDatas_));
     MLocalNotificationManager::Instance().Init();
 }
 

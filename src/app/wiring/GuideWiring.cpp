@@ -1,0 +1,51 @@
+#include "app/wiring/Wiring.h"
+#include "core/input/InputManager.h"
+#include "guide/hints/WeakGuideMgr.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
+#include "save/GameDataManager.h"
+#include "ui/root/GuideState.h"
+
+#include <memory>
+
+namespace quorin {
+
+namespace {
+
+class ManagedGuideState final : public GuideState {
+    bool IsGuiding() const override {
+        const Ref<GuideManager> manager = GuideManager::Find();
+        return manager && manager->IsGuiding();
+    }
+    void HideHand() override {
+        if (const Ref<GuideManager> manager = GuideManager::Find(); manager && manager->GetHandTips())
+            manager->GetHandTips()->HideHandTipClick();
+    }
+};
+
+class ManagedGuideProgress final : public GuideProgress {
+    std::vector<GuideCompleteData> GetDataList() const override {
+        const Ref<GuideManager> manager = GuideManager::Find();
+        const GuideDataModel* model = manager ? manager->GetModel() : nullptr;
+        return model ? model->GetDataList() : GameDataManager::GuideUserData().GuideCompleteDatas_;
+    }
+};
+
+class HintDismisser final : public TapObserver {
+    void OnTap() override {
+        if (const auto* stores = App::Find<ChainStoreScreens>(); stores && stores->IsSubbranchOpen())
+            HideGuideHint();
+    }
+};
+
+void WireGuide() {
+    App::Provide<GuideState>(std::make_shared<ManagedGuideState>());
+    App::Provide<GuideProgress>(std::make_shared<ManagedGuideProgress>());
+    App::Provide<TapObserver>(std::make_shared<HintDismisser>());
+}
+
+} // namespace
+
+REGISTER_WIRING(Ports, WireGuide)
+
+} // namespace quorin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/Node.h"
+
+#include <string>
+#include <vector>
+
+namespace quorin {
+
+class Animator;
+class DialogueBox;
+
+/// The names of parameters of the character's graph.
+NAMED_ENUM(GuideCharacterAnimState_Transition, Enter = 0, Exit = 1, Speaking = 2, NextDialogue = 3)
+
+/// The guide herself: she slides in, says her pages and leaves.
+class AnimCharacterTips : public Component {
+public:
+    /// Takes translated texts, one for each page.
+    void ShowGuide(const std::vector<std::string>& languages, Callback<> onCompleteAllCallback = {});
+    /// As if the player had read it all.
+    void ForceComplete();
+    bool IsSpeaking() const { return m_Block3D->IsActiveInTree(); }
+
+private:
+    FIELDS(VisibleNode_, CharacterAnimator_, DialogueBox_, m_Block3D, m_Animator)
+
+    void SetExit(bool exit);
+    void OnPageStart(int index);
+    void OnPageTyped(int index);
+    void OnLetter(int count);
+    void NotifyComplete();
+
+    Ref<Node> VisibleNode_;
+    /// Moves her and the dialogue box in and out.
+    Ref<Animator> CharacterAnimator_;
+    Ref<DialogueBox> DialogueBox_;
+    /// Keeps the taps that turn pages from lifted sprites.
+    Ref<Node> m_Block3D;
+    /// Her face and gestures.
+    Ref<Animator> m_Animator;
+    Signal<> onCompleteAll;
+};
+
+} // namespace quorin

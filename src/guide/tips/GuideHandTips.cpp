@@ -1,0 +1,92 @@
+#include "guide/tips/GuideHandTips.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/draw/HitBox.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/Register.h"
+#include "guide/manager/GuideManager.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(GuideHandTips)
+
+void GuideHandTips::Hint(const Ref<Node>& target, Vec2 offset) {
+    const Ref<GuideManager> manager = GuideManager::Find();
+    if (target && manager && manager->GetHandTips())
+        manager->GetHandTips()->PointAt(*target, kHintTaps, offset);
+}
+
+Vec2 GuideHandTips::MiddleOf(const Node& node) {
+    const Ref<HitBox> box = node.Get<HitBox>();
+    return node.ToWorld((box ? box->GetBox() : node.GetRect()).Center());
+}
+
+void GuideHandTips::ShowHandTipClick(Vec2 position, int loopTimes) {
+    m_TimedHide.Stop();
+    m_Target.Reset();
+    MoveTo(position);
+    ClickHandTip_->SetBool("Click", true);
+    if (loopTimes > 0)
+        m_TimedHide = StartRoutine(HideAfter(ClickAnimClipTime_ * static_cast<float>(loopTimes)));
+}
+
+void GuideHandTips::PointAt(Node& target, int loopTimes, Vec2 offset) {
+    ShowHandTipClick(MiddleOf(target) + offset, loopTimes);
+    m_Target = target;
+    m_Offset = offset;
+}
+
+void GuideHandTips::HideHandTipClick() {
+    m_Target.Reset();
+    ClickHandTip_->SetBool("Click", false);
+    ClickHandTip_->SetBool("LoopClick", false);
+}
+
+Routine GuideHandTips::HideAfter(float seconds) {
+    co_await WaitSeconds(seconds);
+    HideHandTipClick();
+}
+
+void GuideHandTips::ShowHandTipsTrace(Ref<Node> target, float duration, Callback<> onComplete) {
+    m_Trace.Stop();
+    m_Trace = StartRoutine(IShowHandTipsTrace(std::move(target), {0, 0}, duration, std::move(onComplete)));
+}
+
+Routine GuideHandTips::IShowHandTipsTrace(Ref<Node> target, Vec2 offset, float clickTimes,
+                                          Callback<> onComplete) {
+    const FrameClock& clock = App::Get<FrameClock>();
+    const double end = clock.Time() + clickTimes * ClickAnimClipTime_;
+    m_TimedHide.Stop();
+    m_Target.Reset();
+    ClickHandTip_->PlayFromStart("PlayTraceClick");
+    ClickHandTip_->SetBool("LoopClick", true);
+    while (target && clock.Time() <= end) {
+        MoveTo(Vec2(target->GetPosition()) + offset);
+        co_await WaitFrame();
+    }
+    ClickHandTip_->SetBool("LoopClick", false);
+    onComplete();
+}
+
+std::optional<Vec2> GuideHandTips::GetTapPoint() const {
+    if (!ClickHandTip_->GetBool("Click") && !ClickHandTip_->GetBool("LoopClick"))
+        return std::nullopt;
+    return Vec2(ClickHandTip_->GetNode().GetPosition());
+}
+
+void GuideHandTips::OnLateUpdate() {
+    if (m_Target)
+        MoveTo(MiddleOf(*m_Target) + m_Offset);
+}
+
+void GuideHandTips::MoveTo(Vec2 position) {
+    // The hand reaches in from the lower right, unless that would put it off the screen.
+    constexpr float kReach = 110;
+    const Rect screen = GetNode().GetRect();
+    const Vec2 point = GetNode().ToLocal(position);
+    Node& hand = ClickHandTip_->GetNode();
+    hand.SetLocalPosition(point);
+    hand.SetScale({point.x + kReach > screen.max.x ? -1 : 1, point.y - kReach < screen.min.y ? -1 : 1});
+}
+
+} // namespace quorin

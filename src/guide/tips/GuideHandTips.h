@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <optional>
+
+namespace quorin {
+
+class Animator;
+
+/// The hand that taps on what the player should tap. Tutorials, idle hints and screens all share it.
+class GuideHandTips : public Component {
+public:
+    /// How often the hand taps for a hint outside a tutorial.
+    static constexpr int kHintTaps = 3;
+
+    /// Lets the game's hand tap on a node a few times. An empty target does nothing.
+    static void Hint(const Ref<Node>& target, Vec2 offset = {0, 0});
+    /// In the world: the middle of a node's rectangle or hit box.
+    static Vec2 MiddleOf(const Node& node);
+
+    /// With `loopTimes` 0 it taps until it is hidden.
+    void ShowHandTipClick(Vec2 position, int loopTimes);
+    /// The same, but it stays on a target that moves.
+    void PointAt(Node& target, int loopTimes, Vec2 offset = {0, 0});
+    void HideHandTipClick();
+
+    /// Follows a target for so many taps, or until it is gone.
+    void ShowHandTipsTrace(Ref<Node> target, float duration, Callback<> onComplete = {});
+    Routine IShowHandTipsTrace(Ref<Node> target, Vec2 offset, float clickTimes, Callback<> onComplete = {});
+
+    /// Where in the world the finger is tapping, if it is.
+    std::optional<Vec2> GetTapPoint() const;
+
+private:
+    FIELDS(ClickHandTip_, ClickAnimClipTime_)
+
+    void OnLateUpdate() override;
+    void MoveTo(Vec2 position);
+    Routine HideAfter(float seconds);
+
+    Ref<Animator> ClickHandTip_;
+    /// Seconds for one tap of the hand's clip.
+    float ClickAnimClipTime_ = 1;
+    Ref<Node> m_Target;
+    Vec2 m_Offset{0, 0};
+    RoutineHandle m_TimedHide;
+    RoutineHandle m_Trace;
+};
+
+} // namespace quorin
