@@ -1,0 +1,45 @@
+#include "screens/buttons/FuncButton_Deliver.h"
+
+#include "core/effects/TextEffects.h"
+#include "core/text/Durations.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "save/models/DeliverObserveInfo.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(FuncButton_Deliver)
+
+void FuncButton_Deliver::OnEnable() {
+    FuncButton::OnEnable();
+    Refresh();
+}
+
+void FuncButton_Deliver::OnDisable() {
+    FuncButton::OnDisable();
+}
+
+void FuncButton_Deliver::Refresh() {
+    Show(nullptr);
+}
+
+void FuncButton_Deliver::Show(const DeliverObserveInfo* closest) {
+    constexpr float kRollSeconds = 0.5f;
+    const bool isUnderWay = closest && closest->TimeRemain() > 0;
+    Visible_->SetActive(isUnderWay);
+    if (!isUnderWay)
+        return;
+
+    NumberScrollTween_.Kill();
+    if (std::exchange(LastObserve_, closest->ID) == closest->ID)
+        ShowSeconds(closest->TimeRemain());
+    else
+        NumberScrollTween_ = DoTextNumber(*TimeRemain_, 0, closest->TimeRemain(),
+                                          {this, &FuncButton_Deliver::ShowSeconds}, kRollSeconds);
+}
+
+void FuncButton_Deliver::ShowSeconds(std::int64_t seconds) const {
+    TimeRemain_->SetText(ToMinSecond(seconds));
+}
+
+} // namespace quorin

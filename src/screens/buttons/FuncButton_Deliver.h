@@ -1,0 +1,30 @@
+#pragma once
+
+#include "screens/buttons/ScreenButtons.h"
+
+#include <string>
+
+namespace quorin {
+
+class DeliverObserveInfo;
+class Text;
+
+/// Opens the deliveries, and counts down to the next one that arrives.
+class FuncButton_Deliver : public PopupButton<FuncButton_Deliver, PopName::Pop_Deliver> {
+private:
+    FIELDS(TimeRemain_, Visible_)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
+    void Show(const DeliverObserveInfo* closest);
+    void ShowSeconds(std::int64_t seconds) const;
+
+    Ref<Text> TimeRemain_;
+    Ref<Node> Visible_;
+    /// The id of the delivery that was shown last.
+    std::string LastObserve_;
+    Tween NumberScrollTween_;
+};
+
+} // namespace quorin

@@ -1,0 +1,66 @@
+#include "screens/buttons/PlatformButtons.h"
+
+#include "core/audio/MAudioManager.h"
+#include "core/device/MSDK.h"
+#include "core/device/Platform.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/log/Log.h"
+#include "engine/scene/Register.h"
+#include "platform/account/AppAuth.h"
+#include "platform/popups/RateUsController.h"
+#include "ui/popups/PopManager.h"
+#include "ui/tools/DisplayObjectGroup.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(FuncButton_Audio)
+REGISTER_COMPONENT(FuncButton_CloudData)
+REGISTER_COMPONENT(FuncButton_LocalNotification)
+REGISTER_COMPONENT(FuncButton_MoreGame)
+REGISTER_COMPONENT(FuncButton_RateUs)
+REGISTER_COMPONENT(FuncButton_Share)
+REGISTER_COMPONENT(ShareButton)
+
+void FuncButton_Audio::OnClickButton() {
+    MAudioManager& audio = MAudioManager::Instance();
+    audio.SetSoundIsOpen(!audio.SoundIsOpen());
+    Refresh();
+}
+
+void FuncButton_Audio::OnEnable() {
+    FuncButton::OnEnable();
+    Refresh();
+}
+
+void FuncButton_Audio::Refresh() const {
+    UIDisplay_->Display(MAudioManager::Instance().SoundIsOpen() ? "IsOn" : "IsOff");
+}
+
+void FuncButton_CloudData::OnClickButton() {
+    const auto& user = AppAuth::Instance().GetCurrentUser();
+    PopManager::Instance().Open(user && user->HasAccount() ? PopName::Pop_BackupCloudData : PopName::Pop_Login);
+}
+
+void FuncButton_CloudData::OnStart() {
+    constexpr std::string_view kChannelWithoutCloud = "MMY";
+    FuncButton::OnStart();
+    if (Platform::IsAndroid() && (MSDK::ChannelName() == kChannelWithoutCloud || GameLifecycle::isTapTapCheck()))
+        GetNode().SetActive(false);
+}
+
+void FuncButton_LocalNotification::OnClickButton() {
+    Log::d("==点击按钮打开通知弹框");
+    PopManager::Instance().Open(PopName::Pop_OpenNotification);
+}
+
+void FuncButton_MoreGame::OnClickButton() {
+    PopManager::Instance().ClearProcess(true);
+    PopManager::Instance().Open(PopName::Pop_MoreGame);
+}
+
+void FuncButton_RateUs::OnClickButton() {
+    RateUsController::OpenRateUsView();
+    PopManager::Instance().Close(PopName::Pop_Settings);
+}
+
+} // namespace quorin

@@ -1,0 +1,48 @@
+#include "screens/hud/FloatPannel.h"
+
+#include "core/tools/Tools.h"
+#include "engine/animation/Animator.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "platform/popups/NotificationSwitch.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(FloatPannel)
+REGISTER_COMPONENT(FuncButton_FloatPannelTurn)
+
+void FloatPannel::UpdateAllButtonVisible() {
+    for (const Ref<FloatPannel>& panel : App::Get<Scene>().FindAll<FloatPannel>())
+        panel->CheckButtonVisible();
+}
+
+void FloatPannel::Turn(bool isOn) {
+    IsOn_ = isOn;
+    Animator_->PlayFromStart(isOn ? "TurnOn" : "TurnOff");
+    if (!isOn)
+        return;
+    CheckButtonVisible();
+    for (const auto& listener : GetNode().GetAllInChildren<IFloatPanelListener>(Search::All))
+        listener->BeforeTurnOn();
+}
+
+void FloatPannel::CheckButtonVisible() const {
+    const auto* notifications = App::Find<NotificationSwitch>();
+    m_LocalNotificationButton->SetActive(notifications && !notifications->GetIsOpenNotification());
+}
+
+void FloatPannel::OnEnable() {
+    MaskButton_->onClick.Add(this, [this] { Turn(false); });
+    m_VerText->SetText(Format("{0}_{1}", Tools::GetAppVersion(), Tools::GetAppVersionCode()));
+}
+
+void FloatPannel::OnDisable() {
+    // Deactivation rewinds the animator, which folds the panel.
+    IsOn_ = false;
+    if (MaskButton_)
+        MaskButton_->onClick.RemoveAllOf(this);
+}
+
+} // namespace quorin
