@@ -23,6 +23,12 @@ public:
     /// One step of a swipe: the camera goes `lerp` of the way, and at either end that area takes the focus.
     static void Move(const Ref<BaseSceneNode>& from, const Ref<BaseSceneNode>& to, float lerp);
 
+    /// Makes two areas neighbours, for one that the view's template does not hold.
+    static void Adjoin(BaseSceneNode& left, BaseSceneNode& right) {
+        left.m_Right = right;
+        right.m_Left = left;
+    }
+
     void Focus();
 
     Ref<BaseSceneNode> Left() const { return m_Left; }

@@ -4,7 +4,7 @@
 #include "core/device/MSDK.h"
 #include "core/device/Platform.h"
 #include "core/lifecycle/GameLifecycle.h"
-#include "core/log/Log.h"
+#include "core/log/LLog.h"
 #include "engine/scene/Register.h"
 #include "platform/account/AppAuth.h"
 #include "platform/popups/RateUsController.h"
@@ -38,18 +38,20 @@ void FuncButton_Audio::Refresh() const {
 
 void FuncButton_CloudData::OnClickButton() {
     const auto& user = AppAuth::Instance().GetCurrentUser();
-    PopManager::Instance().Open(user && user->HasAccount() ? PopName::Pop_BackupCloudData : PopName::Pop_Login);
+    PopManager::Instance().Open(user && user->HasAccount() ? PopName::Pop_BackupCloudData
+                                                           : PopName::Pop_Login);
 }
 
 void FuncButton_CloudData::OnStart() {
     constexpr std::string_view kChannelWithoutCloud = "MMY";
     FuncButton::OnStart();
-    if (Platform::IsAndroid() && (MSDK::ChannelName() == kChannelWithoutCloud || GameLifecycle::isTapTapCheck()))
+    if (Platform::IsAndroid() &&
+        (MSDK::ChannelName() == kChannelWithoutCloud || GameLifecycle::isTapTapCheck()))
         GetNode().SetActive(false);
 }
 
 void FuncButton_LocalNotification::OnClickButton() {
-    Log::d("==点击按钮打开通知弹框");
+    LLog::d("==点击按钮打开通知弹框");
     PopManager::Instance().Open(PopName::Pop_OpenNotification);
 }
 

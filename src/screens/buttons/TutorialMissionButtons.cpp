@@ -44,7 +44,8 @@ void TutorialMissionCard::Refresh() const {
     if (!record.HasMission() || !IsOffered())
         return GetNode().SetActive(false);
 
-    const auto& mission = *GameDataManager::TutorialMissionCfgs().GetMissionByOrder(record.CurrentMissionOrder);
+    const auto& mission =
+        *GameDataManager::TutorialMissionCfgs().GetMissionByOrder(record.CurrentMissionOrder);
     const std::int64_t target = std::max<std::int64_t>(ToLong(mission.Value2), 1);
     const std::int64_t progress = std::min(record.ActionProgress, target);
     m_Name->SetText(ToLanguage(mission.NameID));

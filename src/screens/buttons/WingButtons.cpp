@@ -83,7 +83,8 @@ void FuncButton_Subbranch::OnClickButton() {
     if (IsUnlocked())
         WingLinks::Follow(WingLink::ChainStores);
     else if (const ESportsMatchCfg* match = GameDataManager::ESportsMatchCfgs().FindConfig(matchID))
-        UIManager::ShowMessageCenter(Format(ToLanguage("UI_ButtonUnlockBranchStore"), ToLanguage(match->NameID)));
+        UIManager::ShowMessageCenter(
+            Format(ToLanguage("UI_ButtonUnlockBranchStore"), ToLanguage(match->NameID)));
 }
 
 void FuncButton_Subbranch::OnStart() {
@@ -93,16 +94,18 @@ void FuncButton_Subbranch::OnStart() {
 
     m_LockImg->SetActive(!IsUnlocked());
     // For the rest of its life, since the button may be hidden when the tournament is won.
-    MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this, [this](const OnESportsMatchCompleteArgs& args) {
-        if (!args.IsCompleteAll || args.MatchID != GameDataManager::GameSetting().UnlockBranchCondition)
-            return;
-        WingLinks::Follow(WingLink::ChainStoresUnlocked);
-        m_LockImg->SetActive(!IsUnlocked());
-    });
+    MEventCentre::AddListener(
+        MEventType::OnESportsMatchComplete, this, [this](const OnESportsMatchCompleteArgs& args) {
+            if (!args.IsCompleteAll || args.MatchID != GameDataManager::GameSetting().UnlockBranchCondition)
+                return;
+            WingLinks::Follow(WingLink::ChainStoresUnlocked);
+            m_LockImg->SetActive(!IsUnlocked());
+        });
 }
 
 bool FuncButton_Subbranch::IsUnlocked() {
-    return GameDataManager::ESportsMatchUserData().MatchIsWin(GameDataManager::GameSetting().UnlockBranchCondition);
+    return GameDataManager::ESportsMatchUserData().MatchIsWin(
+        GameDataManager::GameSetting().UnlockBranchCondition);
 }
 
 void FuncButton_VipChallengeGame::OnClickButton() {
@@ -113,8 +116,9 @@ void FuncButton_VipChallengeGame::OnClickButton() {
 void FuncButton_VipChallengeGame::OnStart() {
     FuncButton::OnStart();
     Refresh();
-    m_TimerTraceInfo->Init([] { return static_cast<float>(GameDataManager::VipRoomUserData().RecoverTimeRemain()); },
-                           ToLanguage("UI_PopHardwareAddGameTimes_CD_Format1"));
+    m_TimerTraceInfo->Init(
+        [] { return static_cast<float>(GameDataManager::VipRoomUserData().RecoverTimeRemain()); },
+        ToLanguage("UI_PopHardwareAddGameTimes_CD_Format1"));
     EventCenter::AddEvent(this, VipRoomUserData::kPlaysChanged, &FuncButton_VipChallengeGame::Refresh);
 }
 
@@ -124,7 +128,8 @@ void FuncButton_VipChallengeGame::OnDestroy() {
 }
 
 void FuncButton_VipChallengeGame::Refresh() const {
-    constexpr std::array kBarsThatAddAPlay{"VIPDec_Bar_1001", "VIPDec_Bar_1003", "VIPDec_Bar_1005", "VIPDec_Bar_1007"};
+    constexpr std::array kBarsThatAddAPlay{"VIPDec_Bar_1001", "VIPDec_Bar_1003", "VIPDec_Bar_1005",
+                                           "VIPDec_Bar_1007"};
     const auto bars = std::ranges::count_if(kBarsThatAddAPlay, [](const char* id) {
         return GameDataManager::HallDecorationUserData().HasDecoration(id);
     });

@@ -16,7 +16,8 @@ public:
     void OnClickButton() override { WingLinks::Follow(kLink); }
 };
 
-class FuncButton_ESportsTeamManagement : public WingButton<FuncButton_ESportsTeamManagement, WingLink::ESportsTeam> {};
+class FuncButton_ESportsTeamManagement
+    : public WingButton<FuncButton_ESportsTeamManagement, WingLink::ESportsTeam> {};
 class FuncButton_Sponsor : public WingButton<FuncButton_Sponsor, WingLink::Sponsor> {};
 class FuncButton_VipRanking : public WingButton<FuncButton_VipRanking, WingLink::VipRanking> {};
 

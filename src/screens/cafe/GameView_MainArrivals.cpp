@@ -15,7 +15,8 @@
 namespace quorin {
 
 void GameView_Main::ToggleAutoEnterCustomer(bool isActive) {
-    CoroutineManager::Instance().AddCoroutine(Key("MToggleAutoEnterCustomer"), MToggleAutoEnterCustomer(isActive));
+    CoroutineManager::Instance().AddCoroutine(Key("MToggleAutoEnterCustomer"),
+                                              MToggleAutoEnterCustomer(isActive));
 }
 
 Routine GameView_Main::MToggleAutoEnterCustomer(bool isActive) {
@@ -65,7 +66,8 @@ Routine GameView_Main::ICusB() {
 /// Guests for the VIP room come once it has a bar.
 Routine GameView_Main::ICusVip() {
     while (!IsUnlockVipRoom) {
-        if (GameDataManager::HallDecorationUserData().GetUsedDecoration(HallDecorateTypeEnum::BarcounterZone)) {
+        if (GameDataManager::HallDecorationUserData().GetUsedDecoration(
+                HallDecorateTypeEnum::BarcounterZone)) {
             IsUnlockVipRoom = true;
             EventCenter::SendEvent("UnlockVipRoom");
         }

@@ -26,9 +26,9 @@ void WelcomeAnim::PlayWelcome(int loginOrder, const Callback<>& onComplete) {
     daily.SaveData();
 
     TimerManager::Instance().AddTimer("WelcomeAnim_DelayCall", Duration_, {this, [this, onComplete] {
-                                          GetNode().SetActive(false);
-                                          onComplete();
-                                      }});
+                                                                               GetNode().SetActive(false);
+                                                                               onComplete();
+                                                                           }});
 }
 
 void OtherFactory::CreateWelCome(const Ref<Node>& parent, int order, const Callback<>& onShowComplete) {
@@ -44,7 +44,7 @@ void OtherFactory::CreateWelCome(const Ref<Node>& parent, int order, const Callb
                                          onShowComplete();
                                      }});
     };
-    AssetBundleManager::Instance().LoadAssetbundleAsync(EnumName(kBundle), {parent, play}, {parent, play});
+    AssetBundleManager::Instance().LoadAssetbundleAsync(EnumName(kBundle), {parent, play});
 }
 
 } // namespace quorin

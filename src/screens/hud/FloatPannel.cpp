@@ -14,7 +14,7 @@ REGISTER_COMPONENT(FloatPannel)
 REGISTER_COMPONENT(FuncButton_FloatPannelTurn)
 
 void FloatPannel::UpdateAllButtonVisible() {
-    for (const Ref<FloatPannel>& panel : App::Get<Scene>().FindAll<FloatPannel>())
+    if (const Ref<FloatPannel> panel = App::Get<Scene>().Find<FloatPannel>())
         panel->CheckButtonVisible();
 }
 

@@ -110,7 +110,8 @@ void BaseFuncButton::Lift(const Ref<BaseFuncButton>& button, bool isTop) {
 }
 
 void BaseFuncButton::Pulse() {
-    // A yoyo returns to where it began, so one that began in the middle of another would leave the icon swollen.
+    // A yoyo returns to where it began, so one that began in the middle of another would leave the icon
+    // swollen.
     m_Pulse.Kill();
     Node& target = GetMoveTarget();
     target.SetScale(MoveTargetLocalScaleBase_);

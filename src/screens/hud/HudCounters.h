@@ -62,7 +62,9 @@ class FuncButton_Exp : public FuncButton<FuncButton_Exp, HudCounter> {
 
 class FuncButton_Diamond : public FuncButton<FuncButton_Diamond, HudCounter> {
 public:
-    void FlyDiamondToUI(const Ref<Node>& startTran, const Callback<>& callback = {}) { Collect(startTran, callback); }
+    void FlyDiamondToUI(const Ref<Node>& startTran, const Callback<>& callback = {}) {
+        Collect(startTran, callback);
+    }
 
 private:
     BagGoodsOperation GetGoods() const override { return GoodsBagUtility::Diamond(); }
@@ -70,7 +72,9 @@ private:
 
 class FuncButton_Reputation : public FuncButton<FuncButton_Reputation, HudCounter> {
 public:
-    void FlyReputationToUI(const Ref<Node>& startTran, const Callback<>& callback = {}) { Collect(startTran, callback); }
+    void FlyReputationToUI(const Ref<Node>& startTran, const Callback<>& callback = {}) {
+        Collect(startTran, callback);
+    }
 
 private:
     BagGoodsOperation GetGoods() const override { return GoodsBagUtility::Reputation(); }

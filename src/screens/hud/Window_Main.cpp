@@ -25,8 +25,10 @@ void Window_Main::ToggleVisible(const std::vector<Ref<Node>>& objects, bool visi
 void Window_Main::UpdateUI(GameViewSceneType viewType) {
     m_ViewType = viewType;
     const bool inHall = viewType == GameViewSceneType::Hall;
-    const bool inWing = viewType == GameViewSceneType::ESports && GameDataManager::ESportsUserData().GetIsUnlock();
-    const bool inVipRoom = viewType == GameViewSceneType::VIPRoom && GameDataManager::VipRoomUserData().IsUnlock;
+    const bool inWing =
+        viewType == GameViewSceneType::ESports && GameDataManager::ESportsUserData().GetIsUnlock();
+    const bool inVipRoom =
+        viewType == GameViewSceneType::VIPRoom && GameDataManager::VipRoomUserData().IsUnlock;
 
     ToggleVisible(m_HallUI, inHall);
     m_MiJiObj->SetActive(inHall);

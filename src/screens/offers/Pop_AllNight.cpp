@@ -35,11 +35,12 @@ void Pop_AllNight::OnInited() {
 }
 
 void Pop_AllNight::Opened() {
-    RemainTimes_->SetText(Format(ToLanguage("UI_Pop_AllNight_AllNightRemainTimes_Text_Format1"), NightsLeftToday()));
+    RemainTimes_->SetText(
+        Format(ToLanguage("UI_Pop_AllNight_AllNightRemainTimes_Text_Format1"), NightsLeftToday()));
     UIManager::ShowMessageCenter("Msg_AllNight_Start");
     PopStyle_->Display(Pop_AllNight_Style_Enum::Main);
 
-    PlayerChooseCountDown_ = GameDataManager::GameSetting().AllNightCountdown;
+    PlayerChooseCountDown_ = GameSetting::AllNightCountdown;
     Tick();
     if (PlayerChooseCountDown_ > 0)
         TimerManager::Instance().AddTimerRepeat(kChoiceTimer, 1, {this, &Pop_AllNight::Tick});

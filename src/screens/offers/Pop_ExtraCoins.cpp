@@ -26,7 +26,8 @@ void Pop_ExtraCoins::OnInited() {
 void Pop_ExtraCoins::Opened() {
     m_FreeFlag = false;
     const bool isRunning = GameDataManager::ExtraCoinsUserData().GetDuration() > 0;
-    m_AdsButton->SetRewardText(isRunning ? "UI_PopExtraCoins_AdsButton_Continue" : "UI_PopExtraCoins_AdsButton_First");
+    m_AdsButton->SetRewardText(isRunning ? "UI_PopExtraCoins_AdsButton_Continue"
+                                         : "UI_PopExtraCoins_AdsButton_First");
     m_ContentText->SetText(Format(ToLanguage("UI_PopExtraCoins_Content_Format1"),
                                   GameDataManager::GameSetting().ExtracCoinsAddtimeByAds));
 }

@@ -24,8 +24,11 @@ void OutSideFlyer::ForceUpdate() const {
 }
 
 void OutSideFlyer::OnEnable() {
-    const auto secondsToNext = [] { return static_cast<float>(OutsideController::Instance().GetRecoverNextTimeRemain()); };
-    TweenValueTool_ = CountdownValueBufferTool::Create(HashKey::Create(this), secondsToNext, {this, &OutSideFlyer::UpdateUI});
+    const auto secondsToNext = [] {
+        return static_cast<float>(OutsideController::Instance().GetRecoverNextTimeRemain());
+    };
+    TweenValueTool_ = CountdownValueBufferTool::Create(HashKey::Create(this), secondsToNext,
+                                                       {this, &OutSideFlyer::UpdateUI});
     ForceUpdate();
 }
 

@@ -91,7 +91,8 @@ void GameView_Outside::UpdateView() {
     const HallOutsideCfg* level = OutsideController::Instance().GetCurrentLevelConfig();
     if (!level)
         return LogError("null config ");
-    if (const auto* storefront = AssetBundleManager::Instance().LoadAsset<Template>(AssetBundleNames::prefabs, level->ItemPrefab))
+    if (const auto* storefront =
+            AssetBundleManager::Instance().LoadAsset<Template>(AssetBundleNames::prefabs, level->ItemPrefab))
         InstanceNode_ = storefront->Instantiate(InstanceParent_);
 }
 
@@ -135,7 +136,8 @@ Routine GameView_Outside::ISorting() {
     constexpr float kInterval = 0.2f;
     while (true) {
         auto backToFront = goes;
-        std::ranges::sort(backToFront, std::greater(), [](const auto& each) { return each->GetNode().GetPosition().y; });
+        std::ranges::sort(backToFront, std::greater(),
+                          [](const auto& each) { return each->GetNode().GetPosition().y; });
         // They stand in front of the HUD's mask, and so would be tapped even through a popup.
         const bool takeTaps = !PopManager::Instance().HasPopOpenning();
         for (int order = 0; const Ref<Agent_OutsideChar>& passerBy : backToFront) {
@@ -150,7 +152,8 @@ Routine GameView_Outside::ISorting() {
 
 void GameView_Outside::AddPasserBy(int number) {
     const std::string kind = GameFactoryManager::CustomerFactory().GetRandCustomer_FromCanCome();
-    const auto passerBy = GameResources::CreateSceneObject<Agent_OutsideChar>(CharPrefab_.name, CharGroupParent_);
+    const auto passerBy =
+        GameResources::CreateSceneObject<Agent_OutsideChar>(CharPrefab_.name, CharGroupParent_);
     passerBy->GetNode().SetName(Format("AgentOutChar_{0}", number));
     passerBy->moveEntrance = {this, [this, passerBy] { WalkIn(passerBy); }};
     passerBy->interestingCallBack = {this, [this, kind] {

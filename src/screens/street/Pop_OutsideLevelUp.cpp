@@ -26,7 +26,8 @@ void OutsideLevelUp_Illusion::UpdateItem(const HallOutsideCfg& level) const {
 
 void OutsideLevelUp_ButtonZone::UpdateItem(const HallOutsideCfg& level) const {
     LevelUpButton_->SetPrice(level.ConsumeCoin, "UI_OutsideLevelUpButton", GoodsResNameString::RES_ICON_COIN);
-    NeedVip_->SetText(Format(ToLanguage("需要 {0} {1}"), ToSpriteText(GoodsResNameString::RES_ICON_VIP), level.NeedVIP));
+    NeedVip_->SetText(
+        Format(ToLanguage("需要 {0} {1}"), ToSpriteText(GoodsResNameString::RES_ICON_VIP), level.NeedVIP));
 }
 
 void Pop_OutsideLevelUp::OnInited() {
@@ -42,7 +43,8 @@ void Pop_OutsideLevelUp::Opened() {
     const HallOutsideCfg* next = street.configLvNext;
     DiffStyle_->Display(next ? OutsideLevelUp_UIStyle::CanLevelUp : OutsideLevelUp_UIStyle::LevelMax);
     CurrentLevel_->UpdateItem(*street.configLv);
-    Effects_->SetTexts(street.configLv->DescriptionCurrent, next ? next->DescriptionCurrent : std::vector<std::string>(), kFlexibleRows);
+    Effects_->SetTexts(street.configLv->DescriptionCurrent,
+                       next ? next->DescriptionCurrent : std::vector<std::string>(), kFlexibleRows);
     if (!next)
         return;
     NextLevel_->UpdateItem(*next);
