@@ -22,6 +22,7 @@ void PlayOnDesktop(const LaunchOptions& options) {
     Window window(Window::Mode::OnDisplay, options.size);
     Game game(setup);
     log->Open(App::Get<DataFolder>().Private() / "game.log");
+    window.SetIcon("app_icon");
     DesktopHost host(window);
     game.Start();
     host.Run([&game] { game.Step(); });

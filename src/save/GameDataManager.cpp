@@ -47,6 +47,10 @@ void GameDataManager::LoadAll() {
     LoadUserData();
 }
 
+void GameDataManager::ForgetTempUserData() {
+    Instance().m_TempUserData.reset();
+}
+
 void GameDataManager::StopRun() {
     m_IsInit = false;
     m_IsRestarting = true;

@@ -183,6 +183,8 @@ public:
     static quorin::VipRoomUserData& VipRoomUserData();
     /// Loaded on first use, so it can be read before the others.
     static quorin::TempUserData& TempUserData();
+    /// For when its file has been replaced: the next use reads it again.
+    static void ForgetTempUserData();
 
     /// Unix seconds of trusted time; nothing until the time sources have agreed.
     static std::optional<std::int64_t> GetServerTimeStamp();

@@ -8,6 +8,7 @@
 #include "standins/native/StandInBridge.h"
 #include "standins/net/StandInTransport.h"
 #include "standins/net/TimeService.h"
+#include "standins/net/VersionService.h"
 
 namespace quorin {
 
@@ -16,6 +17,7 @@ void InstallStandIns() {
     App::Provide<StandInTransport>(network);
     App::Provide<NetworkTransport>(network);
     TimeService::Install(*network);
+    VersionService::Install(*network);
 
     const auto bridge = std::make_shared<StandInBridge>();
     App::Provide<StandInBridge>(bridge);

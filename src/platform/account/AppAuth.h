@@ -16,6 +16,8 @@ public:
     void SignIn(AuthType type, Callback<AuthState> callBack);
     void SignOut();
     const std::optional<AppUser>& GetCurrentUser() const { return _currentUser; }
+    /// Empty for a guest, and while nobody is signed in.
+    std::string UnionID() const { return _currentUser ? _currentUser->UnionID : std::string(); }
 
     /// Where every provider's answer arrives; nobody means failure. The latest `SignIn` hears of it.
     void AuthCallBack(const std::optional<AppUser>& user);

@@ -6,6 +6,9 @@
 
 namespace quorin {
 
+struct CosHeadRet;
+struct CosRet;
+
 /// The title's sign-in. The first time that an account is used on a device, it also fetches that account's
 /// cloud save, before the game has loaded any records of its own.
 class LoginGame : public Singleton<LoginGame> {
@@ -19,12 +22,16 @@ public:
 private:
     void OnAuthState(AuthState state);
     void CheckCloudData();
-    void GetData();
+    void OnHead(const CosHeadRet& head);
+    void OnDownloaded(const CosRet& download);
     void OnUnpacked(bool isRestored);
     void OfferRetry();
+    void FinishCloudCheck();
     void ReportSuccess() const { OnCallBack(true, {}); }
 
     Done OnCallBack;
+    /// From the first look at the cloud, through all retries, until one succeeds.
+    bool m_IsCheckingCloud = false;
 };
 
 } // namespace quorin

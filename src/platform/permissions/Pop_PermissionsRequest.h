@@ -8,7 +8,6 @@
 
 namespace quorin {
 
-class Button;
 class Image;
 class Text;
 
@@ -37,17 +36,15 @@ public:
     void Btn_OpenLog();
 
 private:
-    FIELDS(m_Cell, Tran_PermissionsContent, Tran_Permission, Tran_Empty, Btn_Permissions)
+    FIELDS(m_Cell, Tran_PermissionsContent, Tran_Permission, Tran_Empty)
 
     void OnOpen(const std::vector<std::string>& waiting, Callback<> onClosed);
     void OnRefreshUI();
-    void Closed();
 
     Ref<Sol_PermissionCell> m_Cell;
     Ref<Node> Tran_PermissionsContent;
     Ref<Node> Tran_Permission;
     Ref<Node> Tran_Empty;
-    Ref<Button> Btn_Permissions;
 
     PermissionCfg cfg;
     /// The missing permissions that the configuration can explain.

@@ -1,10 +1,10 @@
 #include "platform/permissions/UserPermission.h"
 
 #include "core/device/BuildSetting.h"
-#include "core/device/MSDK.h"
 #include "engine/controls/Button.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/scene/Register.h"
+#include "platform/sdk/WebPages.h"
 
 namespace quorin {
 
@@ -18,12 +18,12 @@ void UserPermissionRequest::OnCreate() {
 
 void UserPermissionRequest::OnClickButton1() const {
     LogInfo("点击 用户协议 按钮");
-    MSDK::Instance().ShowWeb(BuildSetting::TermsUrl());
+    ShowWebPage(BuildSetting::TermsUrl(), "/terms");
 }
 
 void UserPermissionRequest::OnClickButton2() const {
     LogInfo("点击 隐私政策 按钮");
-    MSDK::Instance().ShowWeb(BuildSetting::PrivacyUrl());
+    ShowWebPage(BuildSetting::PrivacyUrl(), "/privacy");
 }
 
 void UserPermission::SetShown(bool isShown) {

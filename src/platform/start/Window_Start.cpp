@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetBundleNames.h"
 #include "core/audio/MAudioManager.h"
+#include "core/device/MSDK.h"
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/lifecycle/GameLoader.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Register.h"
 #include "engine/tween/Tweens.h"
 #include "platform/account/LoginGame.h"
+#include "platform/compliance/Authentication_Flow.h"
 #include "platform/sdk/GameAdapter.h"
 #include "platform/start/StartAnimPlayer.h"
 #include "platform/start/UpdateVersionHelper.h"
@@ -52,6 +54,8 @@ void Window_Start::Open() {
     Tweens::Fade(*m_AgeImage, 1, kAgeFadeSeconds);
     FirstPlotPlayer::Show(GetNode(), {this, &Window_Start::PlayGameEnterAnim});
     ClickEnabled = true;
+    if (MSDK::ChannelName() != "MMY")
+        Authentication_Flow::ShowAuthenticationPop({}, /*showQuickService=*/true);
 }
 
 void Window_Start::PlayGameEnterAnim() {
@@ -63,7 +67,9 @@ void Window_Start::PlayGameEnterAnim() {
                                            &UpdateVersionHelper::OpenPopIfNewVersionIsReady);
 }
 
-void Window_Start::Btn_AgeTip() {}
+void Window_Start::Btn_AgeTip() {
+    Authentication_Flow::OpenAgeTip(ToLanguage("Title_AgeTip"));
+}
 
 void Window_Start::Login(AuthType type) {
     constexpr float kStuckSeconds = 5;

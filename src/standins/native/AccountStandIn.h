@@ -8,6 +8,8 @@ class StandInBridge;
 /// two data folders can share one; while that is empty, they refuse.
 namespace AccountStandIn {
 void Install(StandInBridge& bridge);
+/// A store that has accounts of its own tells the game, unasked, who is signed in.
+void AnnounceStoreAccount();
 } // namespace AccountStandIn
 
 } // namespace quorin

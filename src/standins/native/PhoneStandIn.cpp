@@ -2,6 +2,8 @@
 
 #include "core/native/NativeClasses.h"
 #include "core/native/NativeMessages.h"
+#include "core/net/ServiceUrl.h"
+#include "core/net/Url.h"
 #include "engine/base/App.h"
 #include "engine/data/Settings.h"
 #include "engine/host/Device.h"
@@ -39,10 +41,17 @@ void DefineFacts(StandInBridge& bridge) {
                   [](const NativeArguments&) { return NativeResult{App::Get<DataFolder>().Private()}; });
 }
 
+/// Our own site has no server here, so its pages are read out in a dialog.
+void ShowWeb(const NativeArguments& arguments) {
+    const std::string& url = arguments.at(0);
+    if (url.find(kStandInDomain) == std::string::npos)
+        return App::Get<Device>().OpenUrl(url);
+    const std::string page = "Page_" + SplitUrl(url).path.substr(1);
+    SystemDialog::Show({page + "_Title", page + "_Text", "Page_Close"}, {});
+}
+
 void DefineRequests(StandInBridge& bridge) {
-    bridge.DefineAction(kAppUtils, "ShowWeb", [](const NativeArguments& arguments) {
-        App::Get<Device>().OpenUrl(arguments.at(0));
-    });
+    bridge.DefineAction(kAppUtils, "ShowWeb", &ShowWeb);
     bridge.DefineAction(kAppUtils, "CopyTextToClipboard", [](const NativeArguments& arguments) {
         App::Get<Device>().CopyText(arguments.at(0));
     });

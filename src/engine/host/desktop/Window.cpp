@@ -1,4 +1,7 @@
 #include "engine/host/desktop/Window.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/App.h"
+#include "engine/draw/list/LiveTexture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,6 +68,13 @@ glm::ivec2 SizeThatFitsDisplay() {
     return Vec2(kPhoneSize) * (kShareOfDisplay * static_cast<float>(usable.h) / kPhoneSize.y);
 }
 
+Texel WithStraightAlpha(Texel texel) {
+    for (std::uint8_t* channel : {&texel.r, &texel.g, &texel.b})
+        *channel =
+            static_cast<std::uint8_t>(std::min(*channel * UINT8_MAX / std::max<int>(texel.a, 1), UINT8_MAX));
+    return texel;
+}
+
 float PointsPerUnit(Vec2 windowSize, Vec2 screenSize) {
     return std::min(windowSize.x / screenSize.x, windowSize.y / screenSize.y);
 }
@@ -87,6 +97,21 @@ Window::Window(Mode mode, std::optional<glm::ivec2> size) {
 Window::~Window() {
     SDL_DestroyWindow(m_Handle);
     SDL_Quit();
+}
+
+void Window::SetIcon(std::string_view spriteName) {
+    const Assets& assets = App::Get<Assets>();
+    const Sprite* sprite = assets.FindSprite(spriteName);
+    if (!sprite)
+        return;
+    const LiveTexture picture(assets.DecodePage(sprite->page), sprite->texels);
+    std::vector<Texel> texels;
+    std::ranges::transform(picture.GetTexels(), std::back_inserter(texels), WithStraightAlpha);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        texels.data(), picture.GetWidth(), picture.GetHeight(), 32,
+        picture.GetWidth() * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_Handle, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::Show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Geometry.h"
 
@@ -25,6 +26,8 @@ public:
 
     SDL_Window* Handle() const { return m_Handle; }
     void Show();
+    /// Gives the window a sprite as its icon.
+    void SetIcon(std::string_view spriteName);
 
     /// Between window points from the top left and `Screen` units from the bottom left. The screen
     /// is centred in the window and keeps its shape.

@@ -1,0 +1,34 @@
+#include "platform/promotion/SelfADRequest.h"
+
+#include "core/device/AndroidJavaClassMgr.h"
+#include "core/io/JsonUtil.h"
+#include "core/net/HttpClient.h"
+#include "core/net/ServiceUrl.h"
+#include "core/text/Strings.h"
+#include "platform/compliance/Authentication_Flow.h"
+#include "platform/promotion/Pop_SelfAD.h"
+
+namespace quorin::SelfADRequest {
+namespace {
+
+void OnReply(const HttpRet& reply) {
+    const std::optional<Value> promotion = JsonUtil::TryParse(reply.text);
+    if (!promotion || !promotion->IsMap())
+        return;
+    const auto read = [&promotion](std::string_view key) {
+        const Value* text = promotion->Find(key);
+        return text && text->IsString() ? text->AsString() : std::string();
+    };
+    const std::string ownPackage = AndroidJavaClassMgr::Instance().GetPackageName();
+    if (ownPackage.empty() || std::ranges::count(Split(read("packageName"), ','), ownPackage) == 0)
+        Pop_SelfAD::OpenSelfAD({read("AppName"), read("ImageUrl"), read("DownUrl")});
+}
+
+} // namespace
+
+void Init() {
+    const char* service = Authentication_Flow::IsEn() ? "promotionOverseas" : "promotion";
+    HttpClient::Get(ServiceUrl(service, "/api/app_ad.php"), &OnReply);
+}
+
+} // namespace quorin::SelfADRequest

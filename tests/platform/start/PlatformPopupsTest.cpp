@@ -1,0 +1,159 @@
+#include "core/io/JsonUtil.h"
+#include "core/native/NativeClasses.h"
+#include "core/net/ServiceUrl.h"
+#include "core/tools/Tools.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/draw/DownloadedImage.h"
+#include "engine/host/Device.h"
+#include "engine/storage/Preferences.h"
+#include "platform/compliance/AuthData.h"
+#include "platform/permissions/Pop_PermissionsRequest.h"
+#include "platform/popups/NotificationSwitch.h"
+#include "platform/promotion/SelfADRequest.h"
+#include "platform/start/UpdateVersionHelper.h"
+#include "save/GameDataManager.h"
+#include "save/records/profile/UserDataModel.h"
+#include "standins/native/StandInBridge.h"
+#include "standins/net/StandInTransport.h"
+#include "support/GameTest.h"
+
+namespace quorin {
+namespace {
+
+struct RecordingBrowser final : Desktop {
+    void OpenWebPage(const std::string& url) override { pages.push_back(url); }
+    void CopyText(const std::string&) override {}
+    void KeepScreenAwake() override {}
+
+    std::vector<std::string> pages;
+};
+
+struct FakeNotifications final : NotificationSwitch {
+    bool AwardsClaimed() const override { return isClaimed; }
+    void ClaimAwards() override { isClaimed = true; }
+    bool GetIsOpenNotification() const override { return isOn; }
+    void TurnToNotificationSetting() override {}
+    void SendFakerNotifi() override {}
+    void ClearRedPoints() override {}
+    void UpdateAllButtonVisible() override {}
+
+    bool isClaimed = false;
+    bool isOn = false;
+};
+
+class PlatformPopupsTest : public GameTest {
+protected:
+    PlatformPopupsTest() {
+        Options().game.settings.Set("language", "en");
+        Options().beforeStart = [this] { App::Provide<Desktop>(m_Browser); };
+    }
+
+    static void Serve(std::string_view service, std::string body) {
+        App::Get<StandInTransport>().Serve(
+            service, [body](const HttpRequest&) { return NetworkReply{.status = 200, .body = body}; });
+    }
+
+    std::shared_ptr<RecordingBrowser> m_Browser = std::make_shared<RecordingBrowser>();
+};
+
+TEST_F(PlatformPopupsTest, ANameIsCheckedAndThenReplacedByTheFixedOne) {
+    Play("open Pop_SetName\ntap NameField\ntype !\ntap Confirm");
+    Sees("cannot contain “!”");
+    EXPECT_EQ(GameDataManager::UserDataModel().Name, "");
+
+    Play("away 0\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone Pop_SetName\naway 0\nload");
+    EXPECT_EQ(GameDataManager::UserDataModel().Name, "Deluxe Cafe");
+}
+
+TEST_F(PlatformPopupsTest, TheNotificationBonusIsPaidOnceAndOnlyWhenTheyAreOn) {
+    LoadGame();
+    const auto notifications = std::make_shared<FakeNotifications>();
+    App::Provide<NotificationSwitch>(notifications);
+    const auto coinsGainedBy = [this](const std::string& steps) {
+        const std::int64_t before = GoodsBagUtility::Coin().GetGoodsCount();
+        Play("open Pop_OpenNotification\n" + steps + "\ngone Pop_OpenNotification");
+        return GoodsBagUtility::Coin().GetGoodsCount() - before;
+    };
+    notifications->isOn = true;
+    EXPECT_EQ(coinsGainedBy("tap Pop_OpenNotification/Close"), 0);
+    notifications->isOn = false;
+    EXPECT_EQ(coinsGainedBy("tap Btn_Enable\npause 1"), 0);
+    notifications->isOn = true;
+    EXPECT_GT(coinsGainedBy("tap Btn_Enable\npause 1"), 0);
+    Play("away 0\nload");
+    App::Provide<NotificationSwitch>(notifications);
+    EXPECT_EQ(coinsGainedBy("tap Btn_Enable\npause 1"), 0);
+}
+
+TEST_F(PlatformPopupsTest, RatingOpensTheChannelsPageAndAComplaintDoesNot) {
+    App::Get<Settings>().Set("links.community", "https://example.com/us");
+    Play("open Pop_RateUs\ntap Btn_Complain\ntap Btn_Submit\nsees Thanks for your feedback");
+    EXPECT_TRUE(m_Browser->pages.empty());
+    Play("open Pop_RateUs\ntap Btn_Rate\ngone Pop_RateUs");
+    EXPECT_EQ(m_Browser->pages, std::vector<std::string>{"https://example.com/us"});
+}
+
+TEST_F(PlatformPopupsTest, ConsentShowsEachKindOnceAndAsksOnlyForWhatItExplains) {
+    const std::string read = "android.permission.READ_EXTERNAL_STORAGE";
+    const std::string write = "android.permission.WRITE_EXTERNAL_STORAGE";
+    std::string requested;
+    App::Get<StandInBridge>().DefineAction(NativeClasses::kAppUtils, "requestPermissions",
+                                           [&](const NativeArguments& names) { requested = names.at(0); });
+    int closings = 0;
+    const auto onClosed = Callback<>::Unowned([&closings] { ++closings; });
+    Pop_PermissionsRequest::IfNeedOpen({read, "unknown", write}, onClosed);
+    EXPECT_EQ(Until("Pop_PermissionsRequest").GetAllInChildren<Sol_PermissionCell>().size(), 1u);
+
+    Tap("Btn_Refuse");
+    EXPECT_FALSE(AuthData::IsAgreement());
+    Play("tap Btn_Permissions\ngone Pop_PermissionsRequest");
+    EXPECT_EQ(requested, read + "," + write);
+    Pop_PermissionsRequest::IfNeedOpen({read}, onClosed);
+    EXPECT_EQ(closings, 2);
+}
+
+TEST_F(PlatformPopupsTest, PromotesOtherAppsOnlyAndOpensOnlyWebAddresses) {
+    constexpr char kOnePixelPng[] =
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+    Serve("pictures", Tools::Base64Decode(kOnePixelPng));
+    AuthData::SaveAuthenticationSuc();
+    const auto promote = [this](const char* packages, const char* url) {
+        Serve("promotion", JsonUtil::Write(Value::Map{{"packageName", packages},
+                                                      {"DownUrl", url},
+                                                      {"ImageUrl", ServiceUrl("pictures", "/app.png")}}));
+        SelfADRequest::Init();
+        Wait(6);
+    };
+    promote("com.other,com.morvane.quorin", "https://example.com/self");
+    EXPECT_FALSE(FindTapPoint("Btn_Download"));
+
+    for (const char* url : {"file:///etc/passwd", "https://example.com/other"}) {
+        promote("com.other", url);
+        EXPECT_TRUE(Until("Pop_SelfAD").GetInChildren<DownloadedImage>()->HasPicture());
+        Play("tap Btn_Download\ngone Pop_SelfAD");
+    }
+    EXPECT_EQ(m_Browser->pages, std::vector<std::string>{"https://example.com/other"});
+}
+
+TEST_F(PlatformPopupsTest, TheVersionReplySetsTheSplashShareAndIsComparedByItsWholePart) {
+    Options().game.settings.Set("standIns.packageName", "com.morvane.quorin.tt");
+    struct Case {
+        const char* reply;
+        int splash;
+        bool isNewer;
+    };
+    for (const Case& test :
+         {Case{R"({"update": true, "version": 100.9, "splash": 37})", 37, false}, Case{"not JSON", 37, false},
+          Case{R"({"update": false, "version": 999})", 0, false},
+          Case{R"({"update": true, "version": 999, "splash": 5})", 5, true}}) {
+        Away(0);
+        Serve("version", test.reply);
+        Wait(0.2);
+        UpdateVersionHelper::OpenPopIfNewVersionIsReady();
+        EXPECT_EQ(App::Get<Preferences>().GetInt("SplashAdNum"), test.splash) << test.reply;
+        EXPECT_EQ(UpdateVersionHelper::HasWatchedUpdateVersionPop(), test.isNewer) << test.reply;
+    }
+}
+
+} // namespace
+} // namespace quorin
