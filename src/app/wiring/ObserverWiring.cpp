@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "characters/expatriates/ExpatriateObserver.h"
 #include "characters/services/HallAllNightObserver.h"
 #include "guide/missions/MissionHolders.h"
 #include "guide/notifications/LocalNotificationObserver.h"
@@ -31,6 +32,7 @@ void WireObservers() {
     observers.Register<DeliverObserver>(ObserverTurn::Deliver);
     observers.Register<AchievementObserver>(ObserverTurn::Achievement);
     observers.Register<HallAllNightObserver>(ObserverTurn::HallAllNight);
+    observers.Register<ExpatriateObserver>(ObserverTurn::Expatriate);
     observers.Register<TutorialMissionObservers>(ObserverTurn::TutorialMission);
     observers.Register<InGameStatisticsObserver>(ObserverTurn::InGameStatistics);
     observers.Register<PopupEventObserver>(ObserverTurn::RandEvent);

@@ -52,8 +52,7 @@ void AStarAgentForCharacter::SetMovePoint(Vec2 destination, Callback<> arriveCal
 
 bool AStarAgentForCharacter::IsAlreadyRequested(Vec2 destination, const Callback<>& arriveCallback) {
     CheckInit();
-    // With other walks queued he will have left the latest point, and must be sent back to it.
-    if (!m_LatestDestination || !m_NavQueue.empty() || !IsTooClose(destination, *m_LatestDestination))
+    if (!m_LatestDestination || !IsTooClose(destination, *m_LatestDestination))
         return MergeIntoQueueHead(destination, arriveCallback);
     if (m_IsPathfindingOver)
         arriveCallback();

@@ -4,6 +4,7 @@
 #include "characters/base/HallCharacters.h"
 #include "characters/factories/GameFactoryManager.h"
 #include "characters/factories/GoodsFactory.h"
+#include "characters/movement/AStarAgentForCharacter.h"
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/people/CustomerCfgs.h"
 #include "config/settings/GameSettings.h"
@@ -96,6 +97,9 @@ Routine CustomerBehaviour_UseSimpleConsume::Consume(Ref<HallSimpleConsumeNode> s
     const Ref<HallSimpleConsumeNode_Sites> site = station->GetFreeSite();
     station->Queue_->DeQueue(inLine);
     site->StartUse(m_Customer->GetNode());
+    // Straight there. Behind a walk to the line, one back to the site that he has just used would be ignored.
+    m_Customer->NavAgent().SetStop();
+    m_Customer->NavAgent().SetCurrentNavStop();
     co_await WalkTo(m_Customer->GetNav(), site->GetUsePosition());
     m_Customer->GetNode().SetPosition(GameBase::GetSyncDeepPos(site->GetUsePosition()));
 

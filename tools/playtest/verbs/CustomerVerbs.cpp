@@ -6,6 +6,7 @@
 #include "characters/factories/GameFactoryManager.h"
 #include "save/GameDataManager.h"
 #include "save/records/people/CustomerUserData.h"
+#include "save/records/progress/PcGameUserData.h"
 
 namespace quorin {
 namespace {
@@ -17,6 +18,11 @@ const Verb kCustomer("customer ID", "Sends that customer in for a PC, as a regul
                              saved->SetCome();
                          GameFactoryManager::CustomerFactory().SpawnCustom_ByPublicity(id);
                      });
+
+const Verb kGame("game ID", "Installs that game on the PCs, free of charge.",
+                 [](GameDriver&, const Arguments& arguments) {
+                     GameDataManager::PcGameUserData().BuyItem(arguments.Word(0));
+                 });
 
 } // namespace
 } // namespace quorin
