@@ -129,6 +129,7 @@ TEST_F(HallTest, TheLineWaitsForASeatRefusesOneTooManyAndOutlivesItsMembers) {
     // One vanishes at the counter and one in the line.
     users[0]->GetNode().Destroy();
     users[2]->GetNode().Destroy();
+    Step();
     Play("furnish 1");
     Wait(20);
     EXPECT_EQ(served, room - 2);

@@ -8,6 +8,8 @@
 #include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
+#include "ui/root/UIManager.h"
+#include "ui/widgets/messages/UINotification.h"
 
 #include <map>
 #include <memory>
@@ -48,6 +50,9 @@ const Verb kFurnish("furnish N", "Fills every slot of the hall with its Nth deco
                             owned.UseDecoration(row.ID);
                         }
                         owned.SaveData();
+                        game.Step();
+                        // Or the news of it all would cover the hall for minutes.
+                        UIManager::Instance().GetNotification()->ClearnAll(true);
                         game.Step();
                     });
 
