@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        Play("allow UINotify\nhall\nfurnish 2\nwait 1");
+        Play("hall\nfurnish 2\nwait 1");
     }
 
     static CustomerFactory& Factory() { return GameFactoryManager::CustomerFactory(); }
