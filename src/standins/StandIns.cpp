@@ -6,9 +6,12 @@
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/native/PhoneStandIn.h"
 #include "standins/native/StandInBridge.h"
+#include "standins/net/CloudService.h"
+#include "standins/net/RealNameService.h"
 #include "standins/net/StandInTransport.h"
 #include "standins/net/TimeService.h"
 #include "standins/net/VersionService.h"
+#include "standins/net/WebService.h"
 
 namespace quorin {
 
@@ -17,6 +20,9 @@ void InstallStandIns() {
     App::Provide<StandInTransport>(network);
     App::Provide<NetworkTransport>(network);
     TimeService::Install(*network);
+    WebService::Install(*network);
+    CloudService::Install(*network);
+    RealNameService::Install(*network);
     VersionService::Install(*network);
 
     const auto bridge = std::make_shared<StandInBridge>();

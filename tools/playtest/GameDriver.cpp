@@ -43,7 +43,8 @@ void GameDriver::Launch() {
         m_Errors = std::make_shared<ErrorWatch>(m_Setup.game.app.log);
     if (m_Setup.game.dataFolder.empty()) {
         m_TemporaryFolder = std::make_unique<DataFolder>();
-        m_Setup.game.dataFolder = m_TemporaryFolder->Persistent();
+        // One level down, so that the cloud's stand-in beside it is removed as well.
+        m_Setup.game.dataFolder = m_TemporaryFolder->Persistent() / "quorin";
     }
 
     GameSetup setup = m_Setup.game;

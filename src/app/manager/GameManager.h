@@ -8,6 +8,8 @@
 
 namespace quorin {
 
+struct CosRet;
+
 /// The root of the first scene. It takes the game from launch to the start window, loads and
 /// initialises the rest when that window asks, and handles restart, pause and quit.
 ///
@@ -32,6 +34,7 @@ private:
     void OnUpdate() override;
 
     // From launch to the start window
+    void StartCompliance();
     void StartSdk();
     void InitSettings();
     Routine MainLoadSchedule();
@@ -51,6 +54,9 @@ private:
     void TearDown();
     void GetUserData();
     void SynchronouCloud();
+    void OnCloudSaveDownloaded(const CosRet& download);
+    void OnCloudSaveRestored(bool isRestored);
+    void OfferCloudRetry();
     void OnApplicationPause(bool pause);
     void OnApplicationQuit();
 

@@ -18,6 +18,10 @@
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
 #include "hall/observers/TimeCountdownMgr.h"
+#include "platform/account/AppAuth.h"
+#include "platform/account/Pop_GetCloudDataFail.h"
+#include "platform/cloud/CosMgr.h"
+#include "platform/cloud/CosZipUtil.h"
 #include "platform/start/Window_Start.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
@@ -69,7 +73,30 @@ void GameManager::GetUserData() {
 }
 
 void GameManager::SynchronouCloud() {
-    LogInfo("用户信息配置失败");
+    if (const std::optional<AppUser>& user = AppAuth::Instance().GetCurrentUser())
+        CosMgr::Instance().GetData(user->UnionID, {this, &GameManager::OnCloudSaveDownloaded});
+    else
+        LogInfo("用户信息配置失败");
+}
+
+void GameManager::OnCloudSaveDownloaded(const CosRet& download) {
+    if (download.IsSuc())
+        return CosZipUtil::UnZipData({this, &GameManager::OnCloudSaveRestored});
+    LogWarning("=={}", download.msg);
+    OfferCloudRetry();
+}
+
+void GameManager::OnCloudSaveRestored(bool isRestored) {
+    LogInfo("{}", isRestored ? "用户存档恢复成功" : "用户存档恢复失败");
+    if (!isRestored)
+        return OfferCloudRetry();
+    GameDataManager::MarkCloudDataChecked();
+    const Ref<Window_Start> window = Window_Start::Find();
+    StartRoutine(InitGameComponent({window.Get(), &Window_Start::GoMainView}));
+}
+
+void GameManager::OfferCloudRetry() {
+    Pop_GetCloudDataFail::Open({this, &GameManager::SynchronouCloud});
 }
 
 void GameManager::OnApplicationPause(bool pause) {

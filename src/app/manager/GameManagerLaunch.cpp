@@ -5,14 +5,18 @@
 #include "core/audio/MAudioManager.h"
 #include "core/base/IManager.h"
 #include "core/device/MSDK.h"
+#include "core/io/FileUtil.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/time/GetServerTime.h"
 #include "engine/base/Random.h"
+#include "engine/data/Settings.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "platform/analytics/MStatistics.h"
+#include "platform/cloud/CosMgr.h"
+#include "platform/compliance/Authentication_Flow.h"
 #include "platform/sdk/GameAdapter.h"
 #include "platform/start/LogoTransition.h"
 #include "platform/start/UpdateVersionHelper.h"
@@ -46,7 +50,18 @@ void GameManager::OnCreate() {
     App::Get<Device>().PauseChanged.Add(this, &GameManager::OnApplicationPause);
     App::Get<Device>().Quitting.Add(this, &GameManager::OnApplicationQuit);
 
-    StartSdk();
+    if (MSDK::ChannelName() == "MMY")
+        StartSdk();
+    else
+        StartCompliance();
+}
+
+/// The SDKs may start only once the player has consented.
+void GameManager::StartCompliance() {
+    CosMgr::Instance().Init(CosProjectName::quorin, FileUtil::DataFolder(), CosRegionType::CN);
+    Authentication_Flow::Init(/*isReqPermissions=*/false,
+                              App::Get<Settings>().Get<std::string>("compliance.taptapClientID"));
+    Authentication_Flow::ShowPrivacyPop({this, &GameManager::StartSdk});
 }
 
 void GameManager::OnUpdate() {

@@ -1,11 +1,11 @@
 #include "app/wiring/Wiring.h"
 #include "core/device/MSDK.h"
-#include "engine/storage/Preferences.h"
 #include "platform/ads/AdManager.h"
 #include "platform/ads/XiaoMiSDK.h"
 #include "platform/analytics/AnalyticsGA.h"
 #include "platform/analytics/AnalyzeInit.h"
 #include "platform/analytics/MStatistics.h"
+#include "platform/compliance/Authentication_Flow.h"
 #include "save/ProgressAnalytics.h"
 
 namespace quorin {
@@ -13,7 +13,7 @@ namespace {
 
 class AdsAndAnalytics final : public SdkPartners {
 public:
-    void StartAnalytics() override { AnalyzeInit::Init(App::Get<Preferences>().HasKey("AuthenticationSuc")); }
+    void StartAnalytics() override { AnalyzeInit::Init(Authentication_Flow::isAuth()); }
     void StartAds() override { AdManager::Create(); }
     void OnExitGame() override { AdManager::Instance().ExitGame(); }
 };

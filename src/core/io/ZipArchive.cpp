@@ -155,4 +155,17 @@ void Unpack(const std::string& archivePath, const std::string& targetFolder, con
     }
 }
 
+bool HasEscapingEntry(const std::string& archivePath) {
+    const Archive archive = Open(archivePath, ZIP_RDONLY);
+    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+    for (zip_uint64_t index = 0; index < count; ++index) {
+        const char* name = zip_get_name(archive.get(), index, 0);
+        Check(name != nullptr, archive);
+        if (!PlaceOf(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace quorin::ZipArchive

@@ -7,6 +7,7 @@ namespace quorin::NativeClasses {
 
 inline constexpr std::string_view kActivity = "android.app.Activity";
 inline constexpr std::string_view kAppUtils = "com.morvane.sdk.AppUtils";
+inline constexpr std::string_view kTapTap = "com.morvane.taptap.TapTapLogin";
 inline constexpr std::string_view kAnalytics = "com.morvane.sdk.Analytics";
 inline constexpr std::string_view kCrashReports = "com.morvane.sdk.CrashReports";
 inline constexpr std::string_view kWeChat = "com.morvane.wechatsdk.WeChatSDK";

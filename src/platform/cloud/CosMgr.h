@@ -43,14 +43,13 @@ public:
 
 private:
     bool CheckInit() const;
-    CosArgs MakeArgs(CosArgs::Type type, std::string unionID) const;
-    CosArgs MakeUserArgs() const;
 
     /// Wraps an operation's answer so that the wait indicator goes first, or after a time limit.
     template <class Result>
     Callback<const Result&> WithLoading(Callback<const Result&> answer);
     void AddTimerHideLoading();
     void RemoveHideLoading();
+    void HideLoading();
 
     CosArgsConfig cosArgsConfig;
     bool isInit = false;

@@ -12,7 +12,7 @@ class Node;
 /// which a minor may play. Its popups have an overlay of their own, which needs no screen manager.
 namespace quorin::Authentication_Flow {
 
-void Init(bool isReqPermissions, std::string taptapClientID);
+void Init(bool isReqPermissions, const std::string& taptapClientID);
 bool CheckInit();
 
 /// Runs `endCall` once consent is on record.

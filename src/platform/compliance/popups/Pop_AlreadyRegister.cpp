@@ -1,0 +1,56 @@
+#include "platform/compliance/popups/Pop_AlreadyRegister.h"
+
+#include "core/language/ToLanguage.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "platform/compliance/AuthData.h"
+#include "platform/compliance/Authentication_Flow.h"
+#include "platform/compliance/UserData.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(Pop_AlreadyRegister)
+REGISTER_ACTION(Pop_AlreadyRegister, Btn_Know)
+REGISTER_ACTION(Pop_AlreadyRegister, Btn_Cancel)
+
+void Pop_AlreadyRegister::Open(Callback<> closeAction) {
+    Authentication_Flow::OpenChild("Pop_AlreadyRegister").Get<Pop_AlreadyRegister>()->closeAction =
+        std::move(closeAction);
+}
+
+std::string Pop_AlreadyRegister::Mask(std::string_view text, int shownCount) {
+    std::string masked;
+    int count = 0;
+    for (const char byte : text) {
+        const bool startsCharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        count += startsCharacter ? 1 : 0;
+        if (count <= shownCount)
+            masked += byte;
+        else if (startsCharacter)
+            masked += '*';
+    }
+    return masked;
+}
+
+void Pop_AlreadyRegister::OnCreate() {
+    constexpr int kShownOfName = 1;
+    constexpr int kShownOfNumber = 4;
+    const UserData& record = UserData::GetData(/*reload=*/true);
+    cardID->SetText(Format(ToLanguage("Authentication_OnRecord"),
+                           Mask(record.idName.value_or(""), kShownOfName),
+                           Mask(record.idNumber.value_or(""), kShownOfNumber)));
+}
+
+void Pop_AlreadyRegister::Btn_Know() {
+    const UserData& record = UserData::GetData();
+    AuthData::SaveAuthentication(record.idName.value_or(""), record.idNumber.value_or(""));
+    Authentication_Flow::RmoveChild(GetNode());
+    closeAction();
+}
+
+void Pop_AlreadyRegister::Btn_Cancel() {
+    Authentication_Flow::RmoveChild(GetNode());
+    Authentication_Flow::ShowAuthenticationPop(closeAction, false);
+}
+
+} // namespace quorin

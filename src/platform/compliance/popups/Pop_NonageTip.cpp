@@ -1,0 +1,36 @@
+#include "platform/compliance/popups/Pop_NonageTip.h"
+
+#include "core/device/MSDK.h"
+#include "core/log/Log.h"
+#include "core/tools/Tools.h"
+#include "engine/data/Settings.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Scene.h"
+#include "platform/compliance/Authentication_Flow.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(Pop_NonageTip)
+REGISTER_ACTION(Pop_NonageTip, Btn_Know)
+REGISTER_ACTION(Pop_NonageTip, Btn_Notice)
+
+void Pop_NonageTip::Open() {
+    if (!IsOpen())
+        Authentication_Flow::OpenChild("Pop_NonageTip");
+}
+
+bool Pop_NonageTip::IsOpen() {
+    return static_cast<bool>(Scene::Instance().Find<Pop_NonageTip>());
+}
+
+void Pop_NonageTip::Btn_Know() {
+    // The notice stays: should the system be slow to end the game, it still bars the way.
+    Tools::ExitGame();
+}
+
+void Pop_NonageTip::Btn_Notice() {
+    Log::i("点击 未成年通知 按钮");
+    MSDK::Instance().ShowWeb(App::Get<Settings>().Get<std::string>("compliance.minorsNoticeUrl"));
+}
+
+} // namespace quorin

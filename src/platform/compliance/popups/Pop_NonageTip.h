@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace quorin {
+
+/// Tells a minor that this is not his hour. Its only way out ends the game.
+class Pop_NonageTip : public Component {
+public:
+    /// Does nothing while one is open.
+    static void Open();
+    static bool IsOpen();
+
+    void Btn_Know();
+    /// Opens the official notice on minors' play time.
+    void Btn_Notice();
+};
+
+} // namespace quorin
