@@ -8,7 +8,6 @@
 #include "core/lifecycle/GameLoader.h"
 #include "core/time/GetServerTime.h"
 #include "core/timers/DelayCallAction.h"
-#include "engine/assets/Assets.h"
 #include "engine/base/Clock.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
@@ -127,8 +126,6 @@ void Window_Start::EnterHall() {
     const double start = RealMilliseconds();
     GameAdapter::ReportGameStart();
     GameDataSaveBufferHelper::Start();
-    if (!App::Get<Assets>().Has(AssetKind::Template, EnumName(GameViewName::GameView_Main)))
-        return MClose();
     GameViewManager::Instance()
         .GetOrLoad(GameViewName::GameView_Main, EnumName(AssetBundleNames::prefabs))
         ->Open({this, &Window_Start::MClose}, false);

@@ -4,6 +4,8 @@
 #include "core/text/Durations.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "guide/observers/DeliverObserver.h"
+#include "guide/observers/GameObserverManager.h"
 #include "save/models/DeliverObserveInfo.h"
 
 namespace quorin {
@@ -13,18 +15,19 @@ REGISTER_COMPONENT(FuncButton_Deliver)
 void FuncButton_Deliver::OnEnable() {
     FuncButton::OnEnable();
     Refresh();
+    GameObserverManager::Deliver().onUpdateClosestDeliverInfo.Add(this, &FuncButton_Deliver::Refresh);
 }
 
 void FuncButton_Deliver::OnDisable() {
     FuncButton::OnDisable();
+    // At a restart the observer goes first.
+    if (auto* deliveries = App::Find<DeliverObserver>())
+        deliveries->onUpdateClosestDeliverInfo.RemoveAllOf(this);
 }
 
 void FuncButton_Deliver::Refresh() {
-    Show(nullptr);
-}
-
-void FuncButton_Deliver::Show(const DeliverObserveInfo* closest) {
     constexpr float kRollSeconds = 0.5f;
+    const auto& closest = GameObserverManager::Deliver().GetClosestInfo();
     const bool isUnderWay = closest && closest->TimeRemain() > 0;
     Visible_->SetActive(isUnderWay);
     if (!isUnderWay)

@@ -6,7 +6,6 @@
 
 namespace quorin {
 
-class DeliverObserveInfo;
 class Text;
 
 /// Opens the deliveries, and counts down to the next one that arrives.
@@ -17,7 +16,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Refresh();
-    void Show(const DeliverObserveInfo* closest);
     void ShowSeconds(std::int64_t seconds) const;
 
     Ref<Text> TimeRemain_;

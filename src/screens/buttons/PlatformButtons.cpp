@@ -6,6 +6,7 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
 #include "engine/scene/Register.h"
+#include "guide/notifications/MLocalNotificationManager.h"
 #include "platform/account/AppAuth.h"
 #include "platform/popups/RateUsController.h"
 #include "ui/popups/PopManager.h"
@@ -52,7 +53,7 @@ void FuncButton_CloudData::OnStart() {
 
 void FuncButton_LocalNotification::OnClickButton() {
     LLog::d("==点击按钮打开通知弹框");
-    PopManager::Instance().Open(PopName::Pop_OpenNotification);
+    MLocalNotificationManager::OpenNotificationPop2();
 }
 
 void FuncButton_MoreGame::OnClickButton() {

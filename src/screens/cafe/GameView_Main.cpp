@@ -5,6 +5,7 @@
 #include "core/timers/CoroutineManager.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
+#include "guide/clock/InGameTimeController.h"
 #include "hall/decorations/HallDecController.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
@@ -105,6 +106,7 @@ void GameView_Main::OnStartEnterHall() {
     ToggleAutoEnterCustomer(true);
     RubbishNode::DeserializeAll();
     DropAwardNode::DeserializeAll();
+    InGameTimeController::Instance().StartPassTime();
     PCComponentController::Instance().AddUpdateBuffListener();
 }
 

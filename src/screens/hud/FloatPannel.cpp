@@ -6,7 +6,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
-#include "platform/popups/NotificationSwitch.h"
+#include "guide/notifications/MLocalNotificationManager.h"
 
 namespace quorin {
 
@@ -29,8 +29,8 @@ void FloatPannel::Turn(bool isOn) {
 }
 
 void FloatPannel::CheckButtonVisible() const {
-    const auto* notifications = App::Find<NotificationSwitch>();
-    m_LocalNotificationButton->SetActive(notifications && !notifications->GetIsOpenNotification());
+    m_LocalNotificationButton->SetActive(!MLocalNotificationManager::haha &&
+                                         !MLocalNotificationManager::GetIsOpenNotification());
 }
 
 void FloatPannel::OnEnable() {

@@ -8,6 +8,7 @@
 #include "core/timers/TimerManager.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "guide/clock/InGameTimeController.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "ui/buttons/UIButton.h"
@@ -48,6 +49,7 @@ void Pop_AllNight::Opened() {
 
 void Pop_AllNight::Closed() {
     TimerManager::Instance().Destroy(kChoiceTimer);
+    InGameTimeController::Instance().SetTimeMorning();
 }
 
 void Pop_AllNight::Tick() {
