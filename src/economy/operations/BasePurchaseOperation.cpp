@@ -2,6 +2,8 @@
 
 #include "core/log/LLog.h"
 #include "economy/CenterMessages.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
 #include "economy/rules/ConditionHelper.h"
 #include "economy/rules/ConsumeHelper.h"
 
@@ -20,6 +22,17 @@ bool BasePurchaseOperation::Purchase() {
         return false;
     if (!ConsumeHelper::PayConsomes(costs))
         LLog::e("", "已经确认可以支付代价，但是实际支付时无法完成操作");
+    OnClaim();
+    return true;
+}
+
+bool BasePurchaseOperation::PurchaseWithAllCoins() {
+    std::vector<DefaultGoods> costs = SumByGoodsID(ToGoods(GetPurchaseConsume()));
+    std::erase_if(costs, [](const DefaultGoods& cost) { return cost.goodsID == GoodsIDs::kCoin; });
+    if (!SetClaimGoods())
+        return false;
+    ConsumeHelper::PayConsomes(costs);
+    GoodsBagUtility::Coin().Set(0, MathOperator::SetValue);
     OnClaim();
     return true;
 }

@@ -25,6 +25,9 @@ class BasePurchaseOperation : public IPurchaseOperation {
 public:
     bool Purchase() override;
     bool IsMeetConditions() override;
+    /// For when an advert has made up for missing coins: grants the thing unchecked, takes the rest of its
+    /// price and all the coins that the player has. False, and free, if the grant is refused.
+    bool PurchaseWithAllCoins();
 
     // With `showMessage`, these tell the player of the first thing that he lacks.
     static bool IsMeetCondition(const std::vector<DefaultConditioin>& conditions, bool showMessage);

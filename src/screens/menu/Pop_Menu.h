@@ -20,7 +20,7 @@ public:
     static constexpr int kVipRoomPage = 1;
 
     // These two choose the page of the next showing. Call them right after asking for the menu.
-    void OpenHallDecPage() { isOpenHallDecPage = true; }
+    void OpenHallDecPage() { isOpenVipDecPage = false; }
     void OpenVipDecPage() { isOpenVipDecPage = true; }
 
     /// Asking for the same page twice in a row leaves it as the player has it.
@@ -40,7 +40,6 @@ private:
     int nowIndex = -1;
     int nowSubIndex = 0;
     bool isOpenVipDecPage = false;
-    bool isOpenHallDecPage = false;
 };
 
 } // namespace quorin

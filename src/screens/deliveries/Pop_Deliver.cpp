@@ -1,0 +1,94 @@
+#include "screens/deliveries/Pop_Deliver.h"
+
+#include "engine/scene/Register.h"
+#include "save/GameDataManager.h"
+#include "config/hall/HallDecoratCfgs.h"
+#include "engine/text/Text.h"
+#include "engine/draw/Image.h"
+#include "core/events/MEventCentre.h"
+#include "core/events/EventArgs.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "ui/widgets/goods/PreinstallButton.h"
+#include "ui/tools/DisplayObjectGroup.h"
+#include "core/text/Durations.h"
+#include "engine/controls/RecyclingList.h"
+#include "guide/observers/DeliverObserver.h"
+#include "guide/observers/GameObserverManager.h"
+#include "screens/deliveries/Deliveries.h"
+#include "screens/menu/DecorationPicture.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+REGISTER_COMPONENT(DeliverDyncScrollViewItem)
+REGISTER_COMPONENT(Pop_Deliver)
+
+void DeliverDyncScrollViewItem::SetID(const std::string& targetID) {
+    const HallDecorateCfg* row = GameDataManager::HallDecoratCfgs().FindConfig(targetID);
+    if (!row)
+        return;
+    ReadID_ = targetID;
+    DeliverIcon_->Show(*row);
+    DeliverName_->SetTextId(row->NameID);
+    ButtonAds_->SetRewardText("UI_PopBuyFitment_Button_DliverAds");
+    OnDeliveryTick(ReadID_);
+}
+
+void DeliverDyncScrollViewItem::OnCreate() {
+    ButtonAds_->onClick.Add(this, &DeliverDyncScrollViewItem::OnAdsClicked);
+}
+
+void DeliverDyncScrollViewItem::OnEnable() {
+    GameObserverManager::Deliver().onUpdateDeliverInfo.Add(this, &DeliverDyncScrollViewItem::OnDeliveryTick);
+}
+
+void DeliverDyncScrollViewItem::OnDisable() {
+    // At a restart the observer may be gone first.
+    if (DeliverObserver* observer = App::Find<DeliverObserver>())
+        observer->onUpdateDeliverInfo.Remove(this, &DeliverDyncScrollViewItem::OnDeliveryTick);
+}
+
+void DeliverDyncScrollViewItem::OnDeliveryTick(const std::string& id) {
+    if (id != ReadID_)
+        return;
+    using enum DeliverDyncScrollViewItemUIState;
+    const int timeLeft = GetDeliveryTimeLeft(id);
+    UIState_->Display(timeLeft > 0 ? Ads : Use);
+    if (timeLeft <= 0)
+        return;
+    const int wholeTime = GameDataManager::HallDecoratCfgs().FindConfig(id)->DeliverSecond;
+    DeliverTimeRemain_->SetText(ToMinSecond(timeLeft));
+    m_Progress->SetFill(1 - static_cast<float>(timeLeft) / static_cast<float>(wholeTime));
+}
+
+void DeliverDyncScrollViewItem::OnAdsClicked() {
+    // By the end of the advert this row may stand for another delivery.
+    const auto finish = [id = ReadID_] { FinishDelivery(id); };
+    AdsPlayManager::Reward().Play({this, finish}, "Ads_Reward_ClearDeliverCD");
+}
+
+void Pop_Deliver::Opened() {
+    const auto fill = [this](int index, Node& row) {
+        row.Get<ISetData>()->SetID(list.at(static_cast<std::size_t>(index)));
+    };
+    ScrollView_->SetSource(this, [this] { return static_cast<int>(list.size()); }, fill);
+    MEventCentre::AddListener(MEventType::OnDeliverComplete, this,
+                              [this](const OnDeliverCompleteArgs&) { UpdateList(); });
+    UpdateList();
+}
+
+void Pop_Deliver::Closed() {
+    MEventCentre::RemoveListener(this);
+}
+
+void Pop_Deliver::UpdateList() {
+    list.clear();
+    for (const DeliverObserveInfo& delivery : GameObserverManager::Deliver().GetNotComplete())
+        list.push_back(delivery.ID);
+    std::ranges::stable_sort(list, {}, GetDeliveryTimeLeft);
+    ScrollView_->Refresh();
+    NoneText_->SetActive(list.empty());
+}
+
+} // namespace quorin

@@ -1,0 +1,128 @@
+#include "screens/menu/HallDecElement.h"
+
+#include "engine/scene/Register.h"
+#include "save/GameDataManager.h"
+#include "config/hall/HallDecoratCfgs.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "core/language/ToLanguage.h"
+#include "engine/text/Text.h"
+#include "engine/base/Format.h"
+#include "core/events/MEventCentre.h"
+#include "core/events/EventArgs.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/tools/DisplayObjectGroup.h"
+#include "ui/widgets/text/CustomImageText.h"
+#include "core/redpoint/RedPointManager.h"
+#include "core/text/Durations.h"
+#include "core/text/RichText.h"
+#include "engine/scene/Waits.h"
+#include "screens/menu/DecorationPicture.h"
+#include "screens/menu/FindConditions.h"
+#include "screens/purchase/StackPop_BuyFitment.h"
+#include "screens/purchase/Prices.h"
+#include "screens/deliveries/Deliveries.h"
+
+
+namespace quorin {
+
+REGISTER_COMPONENT(DecElement)
+REGISTER_COMPONENT(HallDecElement)
+REGISTER_COMPONENT(MenuItemHallDec)
+
+void HallDecElement::UpdateItem(int, const HallDecorateCfg* data) {
+    Config_ = data;
+    if (!Config_)
+        return;
+    ReadID_ = Config_->ID;
+    GetNode().SetName(ReadID_);
+    UpdateItem();
+}
+
+void HallDecElement::UpdateItem() {
+    if (!Config_)
+        return;
+    UpdateRedPoints();
+    DecElement_->Name_->SetTextId(Config_->NameID);
+    DecElement_->Icon_->Show(*Config_);
+    UpdateStyle();
+}
+
+void HallDecElement::UpdateStyle() {
+    using enum HallDecStateEnum;
+    Style_ = GameDataManager::HallDecorationUserData().CheckState(ReadID_);
+    DecElement_->Group_->Display(Style_);
+    DecElement_->Info_->Dispose();
+    DecElement_->Price_->Dispose();
+    m_Countdown.Stop();
+
+    switch (Style_) {
+    case Using: DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_Using")); break;
+    case HasBuy: DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_HasBuy")); break;
+    case NeedBuy: DecElement_->Price_->SetText(GetPriceText()); break;
+    case Unfind: DecElement_->LockCaption_->SetText(GetLockCaption(Config_->Finds)); break;
+    case Deliver:
+        if (IsActiveAndEnabled())
+            m_Countdown = StartRoutine(CountDownDelivery());
+        break;
+    case Null: break;
+    }
+}
+
+void HallDecElement::UpdateRedPoints() {
+    RedPointManager::SetCondition(GetNode(), ReadID_, true, true);
+}
+
+UIButton& HallDecElement::GetButton() const {
+    return *DecElement_->Button_;
+}
+
+void HallDecElement::OnCreate() {
+    GetButton().onClick.Add(this, &HallDecElement::OnClickButton);
+
+    const auto updateIf = [this](bool concernsThis) {
+        if (concernsThis)
+            UpdateItem();
+    };
+    const auto listen = [this](MEventType type, auto handler) { MEventCentre::AddListener(type, this, handler); };
+    using enum MEventType;
+    listen(OnDecIsFinded, [=, this](const OnDecIsFindedArgs& args) { updateIf(args.Id == ReadID_); });
+    listen(OnAddDecoratSuc, [=, this](const OnAddDecoratSucArgs& args) { updateIf(args.ID == ReadID_); });
+    listen(OnDeliverComplete, [=, this](const OnDeliverCompleteArgs& args) { updateIf(args.ID == ReadID_); });
+    listen(OnClearDeliverCDByAdsInMenu,
+           [=, this](const OnClearDeliverCDByAdsInMenuArgs& args) { updateIf(args.ID == ReadID_); });
+    // The one that has made room changes too.
+    listen(OnUseDecoratSuc, [=, this](const OnUseDecoratSucArgs& args) {
+        updateIf(Config_ && args.HallDecorateType_ == Config_->GetDecType());
+    });
+}
+
+void HallDecElement::OnClickButton() {
+    if (!Config_)
+        return;
+    UpdateStyle();
+    if (Style_ == HallDecStateEnum::Unfind)
+        ExplainLock(Config_->Finds);
+    else if (Style_ != HallDecStateEnum::Null)
+        BuyFitmentFactory::OpenBuyFitment(ReadID_, this);
+}
+
+std::string HallDecElement::GetPriceText() const {
+    const DefaultGoods price = GetMainPrice(*Config_);
+    if (price.Count() <= 0)
+        return {};
+    return Format("{0} {1}", ToSpriteText(price.GetIconResName()), price.Count());
+}
+
+Routine HallDecElement::CountDownDelivery() {
+    constexpr float kTickSeconds = 0.2f;
+    while (true) {
+        DecElement_->TimeLeft_->SetText(ToMinSecond(GetDeliveryTimeLeft(ReadID_)));
+        co_await WaitSeconds(kTickSeconds);
+    }
+}
+
+void MenuItemHallDec::UpdateItem(int index, const std::any& data) {
+    HallDecElement_->UpdateItem(index, data.has_value() ? std::any_cast<const HallDecorateCfg*>(data) : nullptr);
+}
+
+} // namespace quorin
