@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/AssetName.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 

@@ -15,7 +15,7 @@
 #include "core/redpoint/RedPointManager.h"
 #include "core/text/Durations.h"
 #include "core/text/RichText.h"
-#include "engine/scene/Waits.h"
+#include "engine/scene/Wait.h"
 #include "screens/menu/DecorationPicture.h"
 #include "screens/menu/FindConditions.h"
 #include "screens/purchase/StackPop_BuyFitment.h"

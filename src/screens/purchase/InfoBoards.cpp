@@ -4,6 +4,7 @@
 #include "save/GameDataManager.h"
 #include "config/hall/HallDecoratCfgs.h"
 #include "engine/text/Text.h"
+#include "engine/draw/Image.h"
 #include "config/hall/PcGameCfgs.h"
 #include "core/effects/ImageEffects.h"
 #include "core/log/LLog.h"
