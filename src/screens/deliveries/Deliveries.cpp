@@ -1,16 +1,16 @@
 #include "screens/deliveries/Deliveries.h"
 
-#include "save/GameDataManager.h"
 #include "config/hall/HallDecoratCfgs.h"
+#include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/time/TimeHelper.h"
-
 
 namespace quorin {
 
 int GetDeliveryTimeLeft(std::string_view decorationID) {
     auto* owned = GameDataManager::HallDecorationUserData().FindDec(decorationID);
-    const HallDecorateCfg* row = owned ? GameDataManager::HallDecoratCfgs().FindConfig(decorationID) : nullptr;
+    const HallDecorateCfg* row =
+        owned ? GameDataManager::HallDecoratCfgs().FindConfig(decorationID) : nullptr;
     if (!row)
         return 0;
     const int timeLeft = owned->DeliverCD.GetCDTimeRemain();

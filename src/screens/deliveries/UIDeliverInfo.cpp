@@ -1,17 +1,17 @@
 #include "screens/deliveries/UIDeliverInfo.h"
 
-#include "engine/scene/Register.h"
-#include "core/events/MEventCentre.h"
 #include "core/events/EventArgs.h"
-#include "platform/ads/AdsPlayManager.h"
-#include "ui/widgets/goods/PreinstallButton.h"
-#include "ui/widgets/text/CustomImageText.h"
-#include "ui/widgets/goods/GoodsNames.h"
+#include "core/events/MEventCentre.h"
 #include "core/text/Durations.h"
 #include "core/text/RichText.h"
 #include "core/timers/CountdownValueBufferTool.h"
 #include "engine/base/Saturate.h"
+#include "engine/scene/Register.h"
+#include "platform/ads/AdsPlayManager.h"
 #include "screens/deliveries/Deliveries.h"
+#include "ui/widgets/goods/GoodsNames.h"
+#include "ui/widgets/goods/PreinstallButton.h"
+#include "ui/widgets/text/CustomImageText.h"
 
 #include <cmath>
 #include <utility>
@@ -57,13 +57,15 @@ void UIDeliverInfo::ShowTimeLeft(CountdownValueBufferTool& countdown) {
         return;
     }
     _isDeliving = true;
-    DeliverRemainTime_->SetText(ToSpriteText(GoodsResNameString::RES_ICON_TIMER_WHITE) + " " + ToMinSecond(seconds));
+    DeliverRemainTime_->SetText(ToSpriteText(GoodsResNameString::RES_ICON_TIMER_WHITE) + " " +
+                                ToMinSecond(seconds));
 }
 
 void UIDeliverInfo::OnAdsClicked() {
     const auto finish = [id = ReadID_] {
         if (FinishDelivery(id))
-            MEventCentre::Broadcast(MEventType::OnClearDeliverCDByAdsInMenu, OnClearDeliverCDByAdsInMenuArgs{id});
+            MEventCentre::Broadcast(MEventType::OnClearDeliverCDByAdsInMenu,
+                                    OnClearDeliverCDByAdsInMenuArgs{id});
     };
     if (std::exchange(freeAdFlag, false))
         finish();

@@ -1,11 +1,11 @@
 #include "screens/menu/DecorationPicture.h"
 
-#include "engine/scene/Register.h"
 #include "config/hall/HallDecoratCfgs.h"
-#include "engine/draw/Image.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 
 #include <glm/common.hpp>
@@ -42,7 +42,8 @@ void DecorationPicture::Show(const HallDecorateCfg& decoration) {
 void DecorationPicture::ShowIcon(const std::string& icon) {
     m_Icon->SetSprite(SpriteName(icon));
     if (const Sprite* sprite = m_Icon->GetSprite())
-        m_Icon->GetNode().SetSize(glm::min(m_IconRoom, Vec2(sprite->width, sprite->height) * kLargestIconScale));
+        m_Icon->GetNode().SetSize(
+            glm::min(m_IconRoom, Vec2(sprite->width, sprite->height) * kLargestIconScale));
 }
 
 } // namespace quorin

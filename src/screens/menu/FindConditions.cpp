@@ -8,7 +8,6 @@
 #include "ui/root/UIManager.h"
 #include "ui/widgets/goods/GoodsNames.h"
 
-
 namespace quorin {
 
 std::string GetLockCaption(const std::vector<CfgCondition>& finds) {

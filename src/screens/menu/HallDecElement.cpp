@@ -1,27 +1,26 @@
 #include "screens/menu/HallDecElement.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
 #include "config/hall/HallDecoratCfgs.h"
-#include "save/records/hall/HallDecorationUserData.h"
-#include "core/language/ToLanguage.h"
-#include "engine/text/Text.h"
-#include "engine/base/Format.h"
-#include "core/events/MEventCentre.h"
 #include "core/events/EventArgs.h"
-#include "ui/buttons/UIButton.h"
-#include "ui/tools/DisplayObjectGroup.h"
-#include "ui/widgets/text/CustomImageText.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
 #include "core/redpoint/RedPointManager.h"
 #include "core/text/Durations.h"
 #include "core/text/RichText.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
+#include "engine/text/Text.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "screens/deliveries/Deliveries.h"
 #include "screens/menu/DecorationPicture.h"
 #include "screens/menu/FindConditions.h"
-#include "screens/purchase/StackPop_BuyFitment.h"
 #include "screens/purchase/Prices.h"
-#include "screens/deliveries/Deliveries.h"
-
+#include "screens/purchase/StackPop_BuyFitment.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/tools/DisplayObjectGroup.h"
+#include "ui/widgets/text/CustomImageText.h"
 
 namespace quorin {
 
@@ -56,15 +55,24 @@ void HallDecElement::UpdateStyle() {
     m_Countdown.Stop();
 
     switch (Style_) {
-    case Using: DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_Using")); break;
-    case HasBuy: DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_HasBuy")); break;
-    case NeedBuy: DecElement_->Price_->SetText(GetPriceText()); break;
-    case Unfind: DecElement_->LockCaption_->SetText(GetLockCaption(Config_->Finds)); break;
+    case Using:
+        DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_Using"));
+        break;
+    case HasBuy:
+        DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_HasBuy"));
+        break;
+    case NeedBuy:
+        DecElement_->Price_->SetText(GetPriceText());
+        break;
+    case Unfind:
+        DecElement_->LockCaption_->SetText(GetLockCaption(Config_->Finds));
+        break;
     case Deliver:
         if (IsActiveAndEnabled())
             m_Countdown = StartRoutine(CountDownDelivery());
         break;
-    case Null: break;
+    case Null:
+        break;
     }
 }
 
@@ -83,7 +91,9 @@ void HallDecElement::OnCreate() {
         if (concernsThis)
             UpdateItem();
     };
-    const auto listen = [this](MEventType type, auto handler) { MEventCentre::AddListener(type, this, handler); };
+    const auto listen = [this](MEventType type, auto handler) {
+        MEventCentre::AddListener(type, this, handler);
+    };
     using enum MEventType;
     listen(OnDecIsFinded, [=, this](const OnDecIsFindedArgs& args) { updateIf(args.Id == ReadID_); });
     listen(OnAddDecoratSuc, [=, this](const OnAddDecoratSucArgs& args) { updateIf(args.ID == ReadID_); });
@@ -122,7 +132,8 @@ Routine HallDecElement::CountDownDelivery() {
 }
 
 void MenuItemHallDec::UpdateItem(int index, const std::any& data) {
-    HallDecElement_->UpdateItem(index, data.has_value() ? std::any_cast<const HallDecorateCfg*>(data) : nullptr);
+    HallDecElement_->UpdateItem(index,
+                                data.has_value() ? std::any_cast<const HallDecorateCfg*>(data) : nullptr);
 }
 
 } // namespace quorin

@@ -1,24 +1,23 @@
 #include "screens/menu/MenuItemPCGame.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
-#include "engine/text/Text.h"
-#include "engine/draw/Image.h"
-#include "core/events/MEventCentre.h"
-#include "core/events/EventArgs.h"
-#include "ui/buttons/UIButton.h"
-#include "ui/tools/DisplayObjectGroup.h"
 #include "config/hall/PcGameCfgs.h"
+#include "core/events/EventArgs.h"
 #include "core/events/EventCenter.h"
+#include "core/events/MEventCentre.h"
 #include "core/redpoint/RedPointManager.h"
 #include "core/timers/DelayCallAction.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "save/GameDataManager.h"
 #include "save/models/DataGroups.h"
 #include "save/records/progress/PcGameUserData.h"
 #include "screens/menu/FindConditions.h"
 #include "screens/menu/MenuHints.h"
 #include "screens/purchase/StackPop_BuyGame.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/root/GuideState.h"
-
+#include "ui/tools/DisplayObjectGroup.h"
 
 namespace quorin {
 

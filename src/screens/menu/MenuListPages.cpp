@@ -1,13 +1,13 @@
 #include "screens/menu/MenuListPages.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/hall/PcGameCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "core/log/LLog.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Register.h"
+#include "save/GameDataManager.h"
 
 #include <algorithm>
 #include <set>
@@ -44,8 +44,9 @@ REGISTER_COMPONENT(SubMenuPagePCGame)
 void MenuListPage::Open(int subIndex) {
     if (!IsOpen()) {
         OnPageSelected();
-        m_ScrollView->SetSource(this, [this] { return GetDatasCount(); },
-                                [this](int index, Node& row) { OnItemUpdated(index, row); });
+        m_ScrollView->SetSource(
+            this, [this] { return GetDatasCount(); },
+            [this](int index, Node& row) { OnItemUpdated(index, row); });
         m_ScrollView->Refresh();
     }
     MenuPageBase::Open(subIndex);

@@ -1,17 +1,17 @@
 #include "screens/menu/MenuRows.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
 #include "config/hall/HallDecoratCfgs.h"
-#include "save/records/hall/HallDecorationUserData.h"
-#include "core/language/ToLanguage.h"
-#include "engine/text/Text.h"
-#include "engine/base/Format.h"
-#include "core/events/MEventCentre.h"
 #include "core/events/EventArgs.h"
-#include "ui/buttons/UIButton.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
+#include "engine/base/Format.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "ui/buttons/UIButton.h"
 
 #include <algorithm>
 

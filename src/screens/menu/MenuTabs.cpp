@@ -1,9 +1,8 @@
 #include "screens/menu/MenuTabs.h"
 
-#include "engine/scene/Register.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
-
+#include "engine/scene/Register.h"
 
 namespace quorin {
 

@@ -1,15 +1,14 @@
 #include "screens/purchase/InfoBoards.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
 #include "config/hall/HallDecoratCfgs.h"
-#include "engine/text/Text.h"
-#include "engine/draw/Image.h"
 #include "config/hall/PcGameCfgs.h"
 #include "core/effects/ImageEffects.h"
 #include "core/log/LLog.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "save/GameDataManager.h"
 #include "screens/menu/DecorationPicture.h"
-
 
 namespace quorin {
 

@@ -1,16 +1,15 @@
 #include "screens/purchase/StackPop_BuyFitment.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
 #include "config/hall/HallDecoratCfgs.h"
-#include "save/records/hall/HallDecorationUserData.h"
 #include "core/text/Conversions.h"
 #include "core/text/RichText.h"
 #include "economy/rules/AffectHelper.h"
+#include "engine/scene/Register.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/widgets/goods/GoodsItemsGroup.h"
-
 
 namespace quorin {
 
@@ -41,7 +40,9 @@ void StackPop_BuyFitment2::DescribeEffects(const HallDecorateCfg& decoration, Li
     if (unlock.Type != EnumName(ConditionTypeEnum::unlcokCityFloorLevel) || unlock.Value.size() < 2)
         return;
     line.textID += ToSpriteText("Add_Button");
-    line.onClick = {this, [this, city = ToInt(unlock.Value[0]), floor = ToInt(unlock.Value[1])] { LeadToFloor(city, floor); }};
+    line.onClick = {this, [this, city = ToInt(unlock.Value[0]), floor = ToInt(unlock.Value[1])] {
+                        LeadToFloor(city, floor);
+                    }};
 }
 
 void StackPop_BuyFitment2::ShowMaterials(const HallDecorateCfg& decoration) {

@@ -1,21 +1,19 @@
 #include "screens/purchase/StackPop_BuyGame.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
-#include "engine/text/Text.h"
-#include "engine/base/Format.h"
-#include "core/language/ToLanguage.h"
-#include "core/events/MEventCentre.h"
-#include "core/events/EventArgs.h"
-#include "platform/ads/AdsPlayManager.h"
-#include "ui/widgets/goods/PreinstallButton.h"
-#include "ui/tools/DisplayObjectGroup.h"
 #include "config/hall/PcGameCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "economy/operations/HallPCGamePurchaseOperation.h"
 #include "economy/rules/ConditionHelper.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
 #include "hall/hardware/PCComponentController.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "save/GameDataManager.h"
 #include "save/models/DataGroups.h"
 #include "save/records/progress/PcGameUserData.h"
 #include "screens/menu/Pop_Menu.h"
@@ -25,9 +23,10 @@
 #include "ui/popups/StackPopManager.h"
 #include "ui/root/GuideState.h"
 #include "ui/root/UIManager.h"
+#include "ui/tools/DisplayObjectGroup.h"
+#include "ui/widgets/goods/PreinstallButton.h"
 #include "ui/widgets/messages/UINotification.h"
 #include "ui/widgets/text/DoubleEffects.h"
-
 
 namespace quorin {
 
@@ -60,8 +59,9 @@ void StackPop_BuyGame::UpdateRender() {
     ButtonFieldDiff_->Display(State_);
 
     const int level = GameDataManager::PcGameUserData().GetBuyLv(m_GameID);
-    m_Level->SetText(level > 0 ? Format(ToLanguage("UI_PopGame_Level_Format2"), level, game.Config_->MaxLevel())
-                               : ToLanguage("UI_PopGame_NotOwned"));
+    m_Level->SetText(level > 0
+                         ? Format(ToLanguage("UI_PopGame_Level_Format2"), level, game.Config_->MaxLevel())
+                         : ToLanguage("UI_PopGame_NotOwned"));
     SetDesc(game);
     UpdateButtonView();
 }
@@ -128,7 +128,8 @@ std::optional<UIDescriptionLinesInfo> StackPop_BuyGame::DescribeCondition(const 
         line->onClick = {this, &StackPop_BuyGame::LeadToDecorations};
     } else if (condition.GetConditionType() == EnumName(ConditionTypeEnum::needScoreRange)) {
         const std::string lowestScore = value.substr(0, value.find(','));
-        line->textID = Format(ToLanguage("UI_PurchaseHardwareCondition_NeedScoreWithPlus_Format1"), lowestScore);
+        line->textID =
+            Format(ToLanguage("UI_PurchaseHardwareCondition_NeedScoreWithPlus_Format1"), lowestScore);
         line->onClick = {this, &StackPop_BuyGame::LeadToUpgrades};
     }
     return line;
@@ -139,10 +140,11 @@ void StackPop_BuyGame::UpdateButtonView() {
         return;
     const PCGameDataGroup game(m_GameID);
     const bool isFirstPurchase = State_ == PCGameStateEnum::NeedBuy;
-    PurchaseButton_->SetPriceWithFix_Coin(
-        game.GetCurrentLevelUpNeedCoins(),
-        isFirstPurchase ? "UI_Pop_BuyGame_Button_NeedBuy" : "UI_Pop_BuyGame_Button_LevelUp",
-        game.ConfigLv_ ? ToTopUpRate(game.ConfigLv_->VideoFixCoin) : 1, {this, &StackPop_BuyGame::SetNeedCoinCallback});
+    PurchaseButton_->SetPriceWithFix_Coin(game.GetCurrentLevelUpNeedCoins(),
+                                          isFirstPurchase ? "UI_Pop_BuyGame_Button_NeedBuy"
+                                                          : "UI_Pop_BuyGame_Button_LevelUp",
+                                          game.ConfigLv_ ? ToTopUpRate(game.ConfigLv_->VideoFixCoin) : 1,
+                                          {this, &StackPop_BuyGame::SetNeedCoinCallback});
 }
 
 void StackPop_BuyGame::SetNeedCoinCallback(bool isAllowFixCoin) {
@@ -164,7 +166,8 @@ void StackPop_BuyGame::OnClick() {
 }
 
 void StackPop_BuyGame::OnRewardClick() {
-    if (GameDataManager::PcGameUserData().GetBuyLv(m_GameID) >= GameDataManager::PcGameCfgs().GetMaxLevel(m_GameID)) {
+    if (GameDataManager::PcGameUserData().GetBuyLv(m_GameID) >=
+        GameDataManager::PcGameCfgs().GetMaxLevel(m_GameID)) {
         LLog::e("", "已满级，但是尝试使用广告升级");
         return;
     }

@@ -1,24 +1,23 @@
 #include "screens/skin/Pop_Skin.h"
 
-#include "engine/scene/Register.h"
-#include "save/GameDataManager.h"
-#include "engine/text/Text.h"
-#include "engine/base/Format.h"
-#include "core/language/ToLanguage.h"
-#include "platform/ads/AdsPlayManager.h"
-#include "ui/widgets/goods/PreinstallButton.h"
-#include "ui/buttons/UIButton.h"
 #include "config/hall/HallSkinCfg.h"
 #include "core/events/EventCenter.h"
+#include "core/language/ToLanguage.h"
 #include "core/text/Durations.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
 #include "hall/scene/HallSceneNode.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "save/GameDataManager.h"
 #include "save/records/hall/HallSkinUserData.h"
 #include "save/time/TimeHelper.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/views/TransitionTool.h"
-
+#include "ui/widgets/goods/PreinstallButton.h"
 
 #include <chrono>
 
@@ -52,7 +51,8 @@ void Pop_Skin::UpdateButtons() {
     if (const HallSkinItem* earned = skins.GetBuySkin()) {
         m_BtnState = earned->IsOff != 0 ? ButtonState::Shown : ButtonState::Hidden;
         m_VideoBtn->SetNormalText("关闭主题");
-        m_TermsText->SetText(Format(ToLanguage("UI_Skin_TimeLeft_Format1"), ToDayHourMin(skins.GetCDTimeRemain())));
+        m_TermsText->SetText(
+            Format(ToLanguage("UI_Skin_TimeLeft_Format1"), ToDayHourMin(skins.GetCDTimeRemain())));
     } else {
         m_BtnState = ButtonState::NotEarned;
         m_VideoBtn->SetRewardText("获得主题");
@@ -70,7 +70,8 @@ void Pop_Skin::LockAdOpenSkin() {
         if (GoodsBagUtility::VIP().GetGoodsCount() >= kMembersForSkin)
             AdsPlayManager::Reward().Play({this, &Pop_Skin::Earn}, "Ads_Reward_BuySkin");
         else
-            UIManager::ShowMessageCenter(Format(ToLanguage("Msg_UnlockBag_NeedVIP_Format1"), kMembersForSkin));
+            UIManager::ShowMessageCenter(
+                Format(ToLanguage("Msg_UnlockBag_NeedVIP_Format1"), kMembersForSkin));
     } else if (const HallSkinItem* earned = GameDataManager::HallSkinUserData().GetBuySkin()) {
         UpdateHallSkinPrefab(earned->ID, earned->IsOff == 0);
     } else {

@@ -21,7 +21,8 @@ const ScreenSample kBuyFitmentWithMaterialsSample("StackPop_BuyFitment2", [](Gam
     BuyFitmentFactory::OpenBuyFitment("Dec_PC1_1005");
 });
 
-const ScreenSample kBuyGameSample("StackPop_BuyGame", [](GameDriver&) { StackPop_BuyGame::OpenFor("pcgame_1001"); });
+const ScreenSample kBuyGameSample("StackPop_BuyGame",
+                                  [](GameDriver&) { StackPop_BuyGame::OpenFor("pcgame_1001"); });
 
 const ScreenSample kDeliverSample("Pop_Deliver", [](GameDriver&) {
     for (const char* id : {"Dec_Desk1_1004", "Dec_PC1_1002", "Dec_Foodcourt_1003"})
