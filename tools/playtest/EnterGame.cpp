@@ -7,6 +7,7 @@
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "save/GameDataManager.h"
+#include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/GuideUserData.h"
 #include "save/records/profile/UserDataModel.h"
 
@@ -38,6 +39,11 @@ void SkipIntroductions() {
             tutorials.push_back({EnumName(group), true});
     if (std::string& name = GameDataManager::UserDataModel().Name; name.empty())
         name = ToLanguage("Common_Default_UserName");
+
+    // The game reads the records from their files again.
+    GameDataManager::GuideUserData().SaveData();
+    GameDataManager::UserDataModel().SaveData();
+    GameDataSaveBufferHelper::Flush();
 }
 
 } // namespace
@@ -46,8 +52,6 @@ void EnterGame(GameDriver& game) {
     TapThroughTitle(game);
     SkipIntroductions();
     AwaitHall(game);
-    GameDataManager::GuideUserData().SaveData();
-    GameDataManager::UserDataModel().SaveData();
 }
 
 void EnterGameAsNewcomer(GameDriver& game) {
