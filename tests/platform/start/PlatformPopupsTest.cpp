@@ -1,3 +1,4 @@
+#include "core/audio/MAudioManager.h"
 #include "core/io/JsonUtil.h"
 #include "core/native/NativeClasses.h"
 #include "core/net/ServiceUrl.h"
@@ -63,6 +64,12 @@ TEST_F(PlatformPopupsTest, ANameIsCheckedAndThenReplacedByTheFixedOne) {
 
     Play("away 0\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone Pop_SetName\naway 0\nload");
     EXPECT_EQ(GameDataManager::UserDataModel().Name, "Deluxe Cafe");
+}
+
+TEST_F(PlatformPopupsTest, TheSettingsSwitchSoundOffForGoodAndLeadToTheRating) {
+    Play("open Pop_Settings\ntap Btn_Audio\naway 60\nopen Pop_Settings\nuntil Btn_Audio/IsOff 1");
+    EXPECT_FALSE(MAudioManager::Instance().SoundIsOpen());
+    Play("tap Btn_RateUs\nuntil Pop_RateUs 1");
 }
 
 TEST_F(PlatformPopupsTest, TheNotificationBonusIsPaidOnceAndOnlyWhenTheyAreOn) {
@@ -136,7 +143,7 @@ TEST_F(PlatformPopupsTest, PromotesOtherAppsOnlyAndOpensOnlyWebAddresses) {
 }
 
 TEST_F(PlatformPopupsTest, TheVersionReplySetsTheSplashShareAndIsComparedByItsWholePart) {
-    Options().game.settings.Set("standIns.packageName", "com.morvane.quorin.tt");
+    Options().game.settings.Set("standIns", Value::Map{{"packageName", "com.morvane.quorin.tt"}});
     struct Case {
         const char* reply;
         int splash;

@@ -8,6 +8,7 @@
 #include "platform/story/FirstPlotPlayer.h"
 #include "playtest/EnterGame.h"
 #include "save/GameDataManager.h"
+#include "save/records/profile/TempUserData.h"
 #include "save/records/profile/UserDataModel.h"
 #include "standins/native/StandInBridge.h"
 #include "standins/net/StandInTransport.h"
@@ -105,7 +106,7 @@ TEST_F(SignInTest, AStoreAccountSignsInByItself) {
 }
 
 TEST_F(SignInTest, ASilentStoreFailsAfterHalfAMinuteButMayStillAnswer) {
-    Options().game.settings.Set("standIns.account", "");
+    Options().game.settings.Set("standIns", Value::Map{{"account", ""}});
     ShowTitle("Oppo");
     Tap("Btn_ThirdParty");
     Wait(30);
@@ -116,7 +117,7 @@ TEST_F(SignInTest, ASilentStoreFailsAfterHalfAMinuteButMayStillAnswer) {
 
 TEST_F(SignInTest, TheTitleWaitsUntilTheCloudHasAnswered) {
     ShowTitle("M233");
-    Allow("");
+    Allow("No time source has answered");
     App::Get<StandInTransport>().SetOffline(true);
     Tap("Btn_WeChat");
     Until("Pop_GetCloudDataFail");
@@ -135,7 +136,7 @@ TEST_F(SignInTest, AGuestSignsInAndBacksUpOnceADay) {
     Play("load\nopen Pop_Login\ntap Pop_Login/Body/Providers/Btn_WeChat\nuntil Pop_BackupCloudData");
     Sees("No backup yet");
 
-    Allow("");
+    Allow("No time source has answered");
     App::Get<StandInTransport>().SetOffline(true);
     Tap("Btn_Backup");
     Until("Btn_Backup", 600);
@@ -146,6 +147,22 @@ TEST_F(SignInTest, AGuestSignsInAndBacksUpOnceADay) {
     Until("DoneToday", 600);
     EXPECT_FALSE(FindTapPoint("Btn_Backup"));
     Play("away 86400\nopen Pop_BackupCloudData\nuntil Btn_Backup 1\nuntil LastBackup/Crown 1");
+}
+
+TEST_F(SignInTest, FlagsReadOnTheTitleGiveWayToThoseOfARestoredSave) {
+    ShowTitle("M233");
+    GameDataManager::TempUserData().Set("Flag", "from the cloud");
+    Play("load\nopen Pop_Login\ntap Providers/Btn_WeChat\nuntil Btn_Backup\ntap Btn_Backup\nuntil DoneToday "
+         "600");
+    GameDataManager::TempUserData().Set("Flag", "local");
+    App::Get<Preferences>().DeleteKey("CheckCloudData");
+
+    Away(60);
+    Until("EnterText");
+    Play("wait 0.5\ntap Btn_EnterGame\ngone Window_Start 600");
+    GameDataManager::TempUserData().Set("Other", "1");
+    Away(60);
+    EXPECT_EQ(GameDataManager::TempUserData().Get("Flag"), "from the cloud");
 }
 
 TEST(BackupStampTest, TheLaterStampCountsAndATieKeepsTheBeginning) {
