@@ -8,7 +8,9 @@
 #include "guide/observers/GameObserverManager.h"
 #include "guide/observers/InGameStatisticsObserver.h"
 #include "guide/observers/PopupEventObserver.h"
+#include "hall/observers/HallObservers.h"
 #include "platform/popups/NotificationSwitch.h"
+#include "screens/hud/FloatPannel.h"
 
 namespace quorin {
 
@@ -23,17 +25,20 @@ class LocalNotificationSwitch final : public NotificationSwitch {
     void TurnToNotificationSetting() override { Manager::TurnToNotificationSetting(); }
     void SendFakerNotifi() override { Manager::SendFakerNotifi(); }
     void ClearRedPoints() override { Manager::SetAllRedPoint(false); }
-    void UpdateAllButtonVisible() override {}
+    void UpdateAllButtonVisible() override { FloatPannel::UpdateAllButtonVisible(); }
 };
 
 void WireObservers() {
     GameObserverManager& observers = GameObserverManager::Instance();
+    observers.Register<HallDecObserver>(ObserverTurn::HallDec);
+    observers.Register<PCGameObserver>(ObserverTurn::PCGame);
     observers.Register<DailyMissionObserver>(ObserverTurn::DailyMission);
     observers.Register<DeliverObserver>(ObserverTurn::Deliver);
     observers.Register<AchievementObserver>(ObserverTurn::Achievement);
     observers.Register<HallAllNightObserver>(ObserverTurn::HallAllNight);
-    observers.Register<ExpatriateObserver>(ObserverTurn::Expatriate);
     observers.Register<TutorialMissionObservers>(ObserverTurn::TutorialMission);
+    observers.Register<RubbishObserver>(ObserverTurn::Rubbish);
+    observers.Register<ExpatriateObserver>(ObserverTurn::Expatriate);
     observers.Register<InGameStatisticsObserver>(ObserverTurn::InGameStatistics);
     observers.Register<PopupEventObserver>(ObserverTurn::RandEvent);
     observers.Register<LocalNotificationObserver>(ObserverTurn::LocalNotification);

@@ -15,6 +15,7 @@ class ChainStoreScreens {
 public:
     virtual ~ChainStoreScreens() = default;
     virtual bool IsSubbranchOpen() const = 0;
+    virtual void CloseAndGoToHall(Callback<> onHallIsBack) = 0;
 };
 
 /// The idle hints, in the order in which they take turns.

@@ -3,6 +3,7 @@
 #include "config/rules/EnumCell.h"
 #include "core/events/MEventCentre.h"
 #include "core/log/LLog.h"
+#include "core/redpoint/RedPointManager.h"
 #include "guide/missions/MissionObsevers.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
@@ -29,8 +30,14 @@ void DailyMissionObserver::Clear() {
 void DailyMissionObserver::ObserveTodaysMissions() {
     for (const auto& observer : std::exchange(ActiveDailyMissionObsever_, {}))
         observer->DisInit();
-    for (const DailyMissionCfg& row : GameDataManager::DailyMissionCfgs().DesList())
-        ActiveDailyMissionObsever_.emplace_back(std::make_shared<DailyMissionObseverSimple>(row))->Init();
+    for (const DailyMissionCfg& row : GameDataManager::DailyMissionCfgs().DesList()) {
+        const auto observer = std::make_shared<DailyMissionObseverSimple>(row);
+        ActiveDailyMissionObsever_.push_back(observer);
+        observer->Init();
+        // Yesterday's unclaimed mission may have been drawn again, and is no longer ready.
+        if (!observer->CheckProgress())
+            RedPointManager::Instance().Boradcast(RedPointGroup::MissionComplete, row.ID, false);
+    }
 }
 
 void DailyMissionObserver::OnDailyMissionReset(const OnDailyMissionResetArgs& args) {

@@ -56,14 +56,14 @@ void DeliverObserver::TraceDeliever() {
         return;
     }
     const auto watchers = ObserveInfos_;
-    const DeliverObserveInfo* closest = nullptr;
+    std::shared_ptr<DeliverObserveInfo> closest;
     for (const auto& info : watchers) {
         info->UpdateRemain();
         onUpdateDeliverInfo(info->ID);
         if (info->TimeRemain() > 0 && (!closest || info->TimeRemain() < closest->TimeRemain()))
-            closest = info.get();
+            closest = info;
     }
-    ObserverClosestInfo_ = closest ? std::optional(*closest) : std::nullopt;
+    ObserverClosestInfo_ = std::move(closest);
     onUpdateClosestDeliverInfo();
 }
 

@@ -23,8 +23,8 @@ public:
 
     /// The deliveries under way, as of the last refresh. Those that have arrived are forgotten.
     std::vector<DeliverObserveInfo> GetNotComplete();
-    /// The delivery that arrives next, as of the last refresh.
-    const std::optional<DeliverObserveInfo>& GetClosestInfo() const { return ObserverClosestInfo_; }
+    /// The delivery that arrives next, as of the last refresh; null if none is under way.
+    const DeliverObserveInfo* GetClosestInfo() const { return ObserverClosestInfo_.get(); }
     /// Seconds; nothing for a decoration that the player does not own.
     static std::optional<int> TryGetDeliverTimeRemain(std::string_view id);
 
@@ -41,7 +41,7 @@ private:
 
     /// Shared, so that a refresh can go on when one of its listeners drops a watcher.
     std::vector<std::shared_ptr<DeliverObserveInfo>> ObserveInfos_;
-    std::optional<DeliverObserveInfo> ObserverClosestInfo_;
+    std::shared_ptr<DeliverObserveInfo> ObserverClosestInfo_;
     std::string m_Timer = std::to_string(App::NextInstanceId()) + "TraceDeliver";
 };
 

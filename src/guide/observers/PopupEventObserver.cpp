@@ -3,14 +3,12 @@
 #include "core/text/Conversions.h"
 #include "core/timers/CoroutineManager.h"
 #include "engine/scene/Wait.h"
-#include "guide/GuideGroupType.h"
+#include "guide/manager/GuideManager.h"
 #include "guide/missions/BaseActionConditionObsever.h"
 #include "save/GameDataManager.h"
-#include "save/records/profile/GuideUserData.h"
 #include "save/records/progress/PopupEventUserData.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
-#include "ui/root/GuideState.h"
 #include "ui/root/UIManager.h"
 #include "ui/views/GameViewManager.h"
 
@@ -18,17 +16,12 @@ namespace quorin {
 
 namespace {
 
-bool HasFinishedFirstTutorial() {
-    return std::ranges::any_of(
-        GameDataManager::GuideUserData().GuideCompleteDatas_, [](const auto& tutorial) {
-            return tutorial.HasGuide && tutorial.GuideType == EnumName(GuideGroupType::FirstHall);
-        });
-}
-
 bool IsHallCalm() {
     const Ref<GameViewBase> hall = GameViewManager::Instance().GetActive(GameViewName::GameView_Main);
+    const Ref<GuideManager> guide = GuideManager::Find();
     return hall && hall->IsOpen() && !PopManager::Instance().HasPopOpenning() &&
-           StackPopManager::Instance().IsCloseAll() && HasFinishedFirstTutorial() && !IsTutorialRunning();
+           StackPopManager::Instance().IsCloseAll() && guide && guide->HasGuide(GuideGroupType::FirstHall) &&
+           !guide->IsGuiding();
 }
 
 } // namespace

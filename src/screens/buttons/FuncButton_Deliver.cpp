@@ -27,18 +27,19 @@ void FuncButton_Deliver::OnDisable() {
 
 void FuncButton_Deliver::Refresh() {
     constexpr float kRollSeconds = 0.5f;
-    const auto& closest = GameObserverManager::Deliver().GetClosestInfo();
+    const DeliverObserveInfo* closest = GameObserverManager::Deliver().GetClosestInfo();
     const bool isUnderWay = closest && closest->TimeRemain() > 0;
     Visible_->SetActive(isUnderWay);
     if (!isUnderWay)
         return;
 
-    NumberScrollTween_.Kill();
-    if (std::exchange(LastObserve_, closest->ID) == closest->ID)
-        ShowSeconds(closest->TimeRemain());
-    else
+    if (std::exchange(LastObserve_, closest->ID) != closest->ID) {
+        NumberScrollTween_.Kill();
         NumberScrollTween_ = DoTextNumber(*TimeRemain_, 0, closest->TimeRemain(),
                                           {this, &FuncButton_Deliver::ShowSeconds}, kRollSeconds);
+    } else if (!NumberScrollTween_.IsPlaying()) {
+        ShowSeconds(closest->TimeRemain());
+    }
 }
 
 void FuncButton_Deliver::ShowSeconds(std::int64_t seconds) const {
