@@ -18,6 +18,7 @@
 #include "engine/draw/SortingGroup.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
+#include "guide/tips/GuideHandTips.h"
 #include "hall/scene/ScenesNavigation.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "platform/ads/AdsRewardBase.h"
@@ -160,6 +161,7 @@ void GameView_Outside::AddPasserBy(int number) {
                                          GameFactoryManager::CustomerFactory().SpawnCustom_ByPublicity(kind);
                                          UpdateUI();
                                      }};
+    passerBy->onOutOfFlyers = {this, [this] { GuideHandTips::Hint(AddPublicityTimesAds_->GetNode()); }};
     goes.push_back(passerBy);
     passerBy->SetID(kind);
 
