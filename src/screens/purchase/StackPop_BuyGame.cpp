@@ -102,9 +102,10 @@ void StackPop_BuyGame::SetDesc(const PCGameDataGroup& game) {
     if (game.UserDataArgs_->IsPurchased && game.ConfigLvNext_) {
         m_DiffLevelUp->Display("Double");
         m_DoubleDesc->SetTexts(GetDesc(game.ConfigLv_, false), GetDesc(game.ConfigLvNext_, false));
-        const DefaultConditioin condition = game.ConfigLvNext_->GetLvupCondition();
-        Desc2_->GetNode().SetActive(!ConditionHelper::IsConditionNull(condition));
-        Desc2_->SetText(std::vector{condition});
+        const auto condition = DescribeCondition(*game.ConfigLvNext_);
+        Desc2_->GetNode().SetActive(condition.has_value());
+        if (condition)
+            Desc2_->SetText(std::vector{*condition});
         return;
     }
     m_DiffLevelUp->Display("Single");

@@ -1,0 +1,108 @@
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/scene/Node.h"
+#include "playtest/EnterGame.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "screens/deliveries/Pop_Deliver.h"
+#include "screens/deliveries/UIDeliverInfo.h"
+#include "screens/menu/Pop_Menu.h"
+#include "screens/purchase/StackPop_BuyFitment.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
+
+namespace quorin {
+namespace {
+
+class MenuTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        EnterGame(*this);
+    }
+
+    static void SetGoods(const std::string& id, std::int64_t count) {
+        GoodsBagUtility::GetGoods(id).Set(count, MathOperator::SetValue);
+    }
+
+    static IUserDataCD& Order(const std::string& id) {
+        HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
+        decorations.AddDec(id, true);
+        return decorations.FindDec(id)->DeliverCD;
+    }
+
+    BuyFitmentPopup& OpenOffer(const std::string& id, std::string_view popup) {
+        BuyFitmentFactory::OpenBuyFitment(id);
+        Wait(0.5);
+        return *Until(popup, 0).Get<BuyFitmentPopup>();
+    }
+};
+
+TEST_F(MenuTest, OpensOnTheVipRoomOnlyWhenAsked) {
+    PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu)->OpenVipDecPage();
+    Until("VipRoomPage/Content/Row_0/Cards/Slot_0/VIPDec_Bar_1001");
+    Until("Tab_Decor/Selected", 0);
+    Tap("Pop_Menu/Close");
+
+    Tap("Btn_Menu");
+    Until("HallPage");
+    Gone("VipRoomPage", 0);
+}
+
+TEST_F(MenuTest, ARowsArrowLeadsToItsLastCard) {
+    Tap("Btn_Menu");
+    Until("Dec_Desk1_1001");
+    EXPECT_FALSE(FindTapPoint("Dec_Desk1_1005"));
+    Tap("Row_0/Later");
+    Wait(0.5);
+    EXPECT_TRUE(FindTapPoint("Dec_Desk1_1005"));
+    Gone("Row_0/Later", 0);
+}
+
+TEST_F(MenuTest, AnAdvertMakesUpForCoinsAndNothingElse) {
+    // 6000 coins and two planks, after the desk before it.
+    const std::string desk = "Dec_Desk1_1003";
+    SetGoods("goods_vip", 300);
+    SetGoods("goods_gold", 5000);
+    SetGoods("item3001", 2);
+    OpenOffer(desk, "StackPop_BuyFitment2");
+    EXPECT_FALSE(FindTapPoint("TopUp"));
+    Order("Dec_Desk1_1002");
+
+    const struct {
+        int coins, planks;
+        bool isOffered;
+    } cases[] = {{4199, 2, false}, {4200, 2, true}, {5999, 1, false}, {6000, 2, false}, {5999, 3, true}};
+    for (const auto& [coins, planks, isOffered] : cases) {
+        SetGoods("goods_gold", coins);
+        SetGoods("item3001", planks);
+        Step();
+        EXPECT_EQ(FindTapPoint("TopUp").has_value(), isOffered) << coins << " coins, " << planks << " planks";
+    }
+
+    Play("tap TopUp\nuntil Steps/Deliver\nexpect goods_gold == 0\nexpect item3001 == 1");
+}
+
+TEST_F(MenuTest, ListsDeliveriesSoonestFirstAndNoLaterThanPromised) {
+    IUserDataCD& late = Order("Dec_Desk1_1003");
+    late.CompleteTimestamp += 600;
+    Order("Dec_Desk1_1004");
+    Order("Dec_PC1_1002");
+
+    const auto popup = PopManager::Instance().Open<Pop_Deliver>(PopName::Pop_Deliver);
+    Until("Pop_Deliver");
+    EXPECT_EQ(popup->GetList(), (std::vector<std::string>{"Dec_PC1_1002", "Dec_Desk1_1003", "Dec_Desk1_1004"}));
+    EXPECT_LE(GameDataManager::HallDecorationUserData().FindDec("Dec_Desk1_1003")->DeliverCD.GetCDTimeRemain(), 90);
+}
+
+TEST_F(MenuTest, OnlyOneDeliveryIsHurriedForFree) {
+    Order("Dec_Desk1_1002");
+    Order("Dec_PC1_1002");
+    OpenOffer("Dec_Desk1_1002", "StackPop_BuyFitment").GetDeliverText().freeAdFlag = true;
+    Play("tap Hurry\nuntil Steps/HasBuy 0.5\ntap StackPop_BuyFitment/Close");
+
+    OpenOffer("Dec_PC1_1002", "StackPop_BuyFitment");
+    Play("tap Hurry\nuntil HouseAdvert 2");
+}
+
+} // namespace
+} // namespace quorin
