@@ -1,6 +1,7 @@
 #include "screens/buttons/ScreenButtons.h"
 
 #include "engine/scene/Register.h"
+#include "screens/menu/Pop_Menu.h"
 #include "ui/pages/BaseSubPage.h"
 
 namespace quorin {
@@ -14,11 +15,11 @@ REGISTER_COMPONENT(FuncButton_VipMenu)
 REGISTER_COMPONENT(FuncButton_Trophy)
 
 void FuncButton_Menu::OnClickButton() {
-    PopManager::Instance().Open(PopName::Pop_Menu);
+    PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu)->OpenHallDecPage();
 }
 
 void FuncButton_VipMenu::OnClickButton() {
-    PopManager::Instance().Open(PopName::Pop_Menu);
+    PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu)->OpenVipDecPage();
 }
 
 void FuncButton_Trophy::OnClickButton() {

@@ -100,6 +100,10 @@ void HallDecElement::OnCreate() {
     listen(OnDeliverComplete, [=, this](const OnDeliverCompleteArgs& args) { updateIf(args.ID == ReadID_); });
     listen(OnClearDeliverCDByAdsInMenu,
            [=, this](const OnClearDeliverCDByAdsInMenuArgs& args) { updateIf(args.ID == ReadID_); });
+    // The members that one purchase brings may reveal the next at once.
+    listen(OnBagGoodsItemCountChanged, [=, this](const OnBagGoodsItemCountChangedArgs&) {
+        updateIf(Style_ == HallDecStateEnum::Unfind);
+    });
     // The one that has made room changes too.
     listen(OnUseDecoratSuc, [=, this](const OnUseDecoratSucArgs& args) {
         updateIf(Config_ && args.HallDecorateType_ == Config_->GetDecType());

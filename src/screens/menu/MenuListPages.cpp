@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
 #include "save/GameDataManager.h"
+#include "ui/root/GuideState.h"
 
 #include <algorithm>
 #include <set>
@@ -60,6 +61,14 @@ std::vector<ItemDatas> MenuListPage::ToRows(const ItemDatas& cards, std::size_t 
         rows.back().push_back(card);
     }
     return rows;
+}
+
+void MenuListPage::OnEnable() {
+    // Tutorials point at the first cards, and do not let the player scroll back to them.
+    if (!IsTutorialRunning())
+        return;
+    m_ScrollView->JumpTo(0);
+    m_ScrollView->Refresh();
 }
 
 void MenuListPage::OnItemUpdated(int index, Node& row) const {

@@ -31,6 +31,7 @@ protected:
 private:
     FIELDS(m_ScrollView)
 
+    void OnEnable() override;
     void OnItemUpdated(int index, Node& row) const;
 };
 

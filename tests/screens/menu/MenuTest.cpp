@@ -90,8 +90,10 @@ TEST_F(MenuTest, ListsDeliveriesSoonestFirstAndNoLaterThanPromised) {
 
     const auto popup = PopManager::Instance().Open<Pop_Deliver>(PopName::Pop_Deliver);
     Until("Pop_Deliver");
-    EXPECT_EQ(popup->GetList(), (std::vector<std::string>{"Dec_PC1_1002", "Dec_Desk1_1003", "Dec_Desk1_1004"}));
-    EXPECT_LE(GameDataManager::HallDecorationUserData().FindDec("Dec_Desk1_1003")->DeliverCD.GetCDTimeRemain(), 90);
+    EXPECT_EQ(popup->GetList(),
+              (std::vector<std::string>{"Dec_PC1_1002", "Dec_Desk1_1003", "Dec_Desk1_1004"}));
+    EXPECT_LE(
+        GameDataManager::HallDecorationUserData().FindDec("Dec_Desk1_1003")->DeliverCD.GetCDTimeRemain(), 90);
 }
 
 TEST_F(MenuTest, OnlyOneDeliveryIsHurriedForFree) {
