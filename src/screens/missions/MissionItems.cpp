@@ -21,6 +21,7 @@
 #include "screens/missions/MissionIcon.h"
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/widgets/progress/UIProgressBar.h"
+#include "core/text/Strings.h"
 
 namespace quorin {
 
@@ -61,12 +62,14 @@ void GoalCard::ShowState(MissionState state, const Captions& captions) {
 }
 
 void GoalCard::ShowAwards(const std::vector<CfgAwards>& awards, bool isAchievement) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
     std::string line;
     for (const CfgAwards& award : awards) {
         if (!line.empty())
-            line += ' ';
+            line += "  ";
+        // The line may wrap between two awards, but not inside one.
         line += ToSpriteText(ToGoods(award).GetIconResName()) +
-                AwardHelper::ConvertToString(award, isAchievement);
+                ReplaceAll(" " + AwardHelper::ConvertToString(award, isAchievement), " ", kNoBreakSpace);
     }
     TextBonus_->SetText(line);
 }

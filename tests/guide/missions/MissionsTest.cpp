@@ -176,7 +176,6 @@ TEST_F(ActionCounterTest, CountsItsOwnActionAndNoOther) {
                                   Rank{"Game1001", 6}, Rank{"Game1002", 1});
     const auto buy = [](const std::string& id) {
         GameDataManager::HallDecorationUserData().AddDec(id, false);
-        MEventCentre::Broadcast(MEventType::OnAddDecoratSuc, OnAddDecoratSucArgs{id});
     };
     const auto rankAt = [](int rank) {
         GameDataManager::MOBAUserData().bestRanking = rank;

@@ -48,7 +48,6 @@ TEST_F(GameObserversTest, FollowsTheNextDeliveryAndAnnouncesEachOnce) {
     const auto order = [](const std::string& id, int seconds) {
         GameDataManager::HallDecorationUserData().AddDec(id, false);
         GameDataManager::HallDecorationUserData().FindDec(id)->DeliverCD.SetIntoCD(seconds);
-        MEventCentre::Broadcast(MEventType::OnAddDecoratSuc, OnAddDecoratSucArgs{id});
     };
     order("Dec_Desk1_1002", 30);
     Away(5);
