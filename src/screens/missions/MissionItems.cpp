@@ -10,6 +10,7 @@
 #include "core/text/BigNumTool.h"
 #include "core/text/Conversions.h"
 #include "core/text/RichText.h"
+#include "core/text/Strings.h"
 #include "economy/rules/AwardHelper.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
@@ -21,7 +22,6 @@
 #include "screens/missions/MissionIcon.h"
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/widgets/progress/UIProgressBar.h"
-#include "core/text/Strings.h"
 
 namespace quorin {
 
