@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
-
 #include <filesystem>
 #include <string>
 
@@ -27,11 +25,13 @@ private:
     bool IsFree() const;
     bool TryMove();
     bool TapIfThere(std::string_view name);
+    bool ScratchCard();
     bool ReadSpeech();
     bool NameTheCafe();
     bool FollowHand();
     bool HandOutFlyer();
-    void TapAt(Vec2 worldPoint);
+    bool TapToGoOn();
+    static bool IsHintShown();
     void Film();
     std::string DescribePlight() const;
 

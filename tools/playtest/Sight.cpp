@@ -139,6 +139,11 @@ std::optional<Vec2> FindTapPoint(const Node& node) {
     return std::nullopt;
 }
 
+bool Reaches(Vec2 point, const Node& node) {
+    const Ref<Node> receiver = ReceiverAt(FlipY(point));
+    return receiver && receiver->IsWithin(node);
+}
+
 std::string DescribeObstacle(const Node& node) {
     const Vec2 middle = BoundsOf(node).Center();
     if (!Camera::VisibleArea().Contains(middle))

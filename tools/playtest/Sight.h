@@ -16,6 +16,8 @@ bool ShowsText(std::string_view text);
 
 /// A point at which a tap goes to the node or something in it; the middle, if that is free.
 std::optional<Vec2> FindTapPoint(const Node& node);
+/// Whether a tap at this point goes to the node or something in it.
+bool Reaches(Vec2 point, const Node& node);
 /// What a tap in the middle of the node goes to instead, in words.
 std::string DescribeObstacle(const Node& node);
 

@@ -4,6 +4,9 @@
 #include "guide/manager/GuideManager.h"
 #include "guide/tips/GuideHandTips.h"
 #include "save/GameDataManager.h"
+#include "characters/base/BubblesNode.h"
+#include "hall/floor/DropAwardNode.h"
+#include "screens/menu/MenuHints.h"
 #include "ui/root/GuideState.h"
 
 #include <memory>
@@ -38,7 +41,26 @@ class HintDismisser final : public TapObserver {
     }
 };
 
+class IdleHints final : public DropHint, public GameBubbleGuide, public MenuHints {
+    void OnDropPickedUp() override { WeakGuideMgr::Instance().OnPlayerDid(WeakGuideType::Coin); }
+    void OnGameBubbleTapped(const std::string& gameID, bool isGameLock) override {
+        WeakGuideMgr::Instance().OnPlayerDid(WeakGuideType::Bubble);
+        if (isGameLock && !IsTutorialRunning())
+            WeakGuideMgr::Instance().MenuBtnWeakGuide(gameID);
+    }
+    std::optional<std::string> GetHintedGame() const override {
+        return WeakGuideMgr::Instance().GetHintedLockedGame();
+    }
+    void ShowHand(Vec2 position, int loops) override {
+        GuideManager::Instance().GetHandTips()->ShowHandTipClick(position, loops);
+    }
+};
+
 void WireGuide() {
+    const auto hints = std::make_shared<IdleHints>();
+    App::Provide<DropHint>(hints);
+    App::Provide<GameBubbleGuide>(hints);
+    App::Provide<MenuHints>(hints);
     App::Provide<GuideState>(std::make_shared<ManagedGuideState>());
     App::Provide<GuideProgress>(std::make_shared<ManagedGuideProgress>());
     App::Provide<TapObserver>(std::make_shared<HintDismisser>());

@@ -15,6 +15,9 @@
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
 #include "save/GameDataManager.h"
+#include "ui/popups/PopManager.h"
+#include "core/events/MEventCentre.h"
+#include "platform/analytics/MStatistics.h"
 #include "ui/buttons/UIButton.h"
 
 namespace quorin {
@@ -68,6 +71,7 @@ void BaseGuidePoint::OnEnable() {
 
 void BaseGuidePoint::OnDisable() {
     std::erase(App::Get<EnabledGuidePoints>().points, this);
+    MEventCentre::RemoveListener(this);
 }
 
 void BaseGuidePoint::OnStartGuide() {
@@ -122,10 +126,14 @@ Routine BaseGuidePoint::IWaitUntilClickButton(Ref<UIButton> button, std::string 
         ReportMissingControl(configID);
         co_return;
     }
-    if (completeIfInvisible && !button->GetNode().IsActiveInTree())
-        co_return;
+    co_await IWaitUntilClickTarget(button, HintOf(configID, hintConfigIndex), completeIfInvisible);
+}
+
+Routine BaseGuidePoint::IWaitUntilClickTarget(Ref<UIButton> button, std::string hint, bool completeIfInvisible) {
     const Ref<Node> node = button->GetNode();
-    SetFocusOn(node, *node, HintOf(configID, hintConfigIndex));
+    if (completeIfInvisible && !node->IsActiveInTree())
+        co_return;
+    SetFocusOn(node, *node, hint);
     co_await button->IWaitUntilClick(completeIfInvisible);
     SetFocusOff(node);
 }
@@ -173,6 +181,23 @@ Routine BaseGuidePoint::IWaitUntilMakeSure(Ref<Node> node, std::string guideID) 
     co_await WaitUntil([] { return App::Get<Input>().WasPressed(); });
     tips.HideText();
     SetHighlight(node, false);
+}
+
+Routine BaseGuidePoint::IMakeWayFor(PopName popup) {
+    constexpr int kMostFrames = 30;
+    PopManager& pops = PopManager::Instance();
+    for (int frame = 0; frame < kMostFrames && !pops.IsOpening(popup); ++frame) {
+        if (const Ref<PopBase> ahead = pops.GetShownPop())
+            ahead->Close();
+        co_await WaitFrame();
+    }
+    // Its lists fill in the frame after it opens.
+    co_await WaitFrame();
+}
+
+void BaseGuidePoint::ReportStep(MStatisticsEnum::Fresh completed, MStatisticsEnum::Fresh started) {
+    MStatistics::OnMission_Fresh_Complete(completed);
+    MStatistics::OnMission_Fresh_Start(started);
 }
 
 Routine BaseGuidePoint::IShowCharacterIfNeed(std::string guideID) {

@@ -2,6 +2,8 @@
 
 #include "engine/controls/Action.h"
 #include "engine/scene/Node.h"
+#include "platform/analytics/MStatisticsEnum.h"
+#include "ui/root/ScreenNames.h"
 #include "guide/GuideGroupType.h"
 
 #include <string>
@@ -38,7 +40,7 @@ public:
 protected:
     virtual Routine OnStartGuide_Loop();
 
-    // An override of either calls it.
+    // An override of either calls it. Deactivation drops the listeners that the point owns.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -50,10 +52,16 @@ protected:
                                   bool showCharacter = true);
     Routine IWaitUntilClickToggle(Ref<Toggle> toggle, std::string configID, int hintConfigIndex = 0,
                                   bool showCharacter = true);
+    /// Only the pointing, with a hint that is an id or a finished text.
+    Routine IWaitUntilClickTarget(Ref<UIButton> button, std::string hint, bool completeIfInvisible = false);
     /// Lifts the node, lets the guide explain it, and waits for a tap anywhere.
     Routine IWaitUntilMakeSure(Ref<Node> node, std::string guideID);
     Routine IShowCharacterIfNeed(std::string guideID);
     Routine IWaitUntilShowGuideCharacterComplete(std::vector<std::string> texts);
+
+    /// Waits a moment for a popup that was asked for. Any ahead of it is closed: under the mask nobody could.
+    static Routine IMakeWayFor(PopName popup);
+    static void ReportStep(MStatisticsEnum::Fresh completed, MStatisticsEnum::Fresh started);
 
     /// Lifts the target and shows the hint, with the hand on `handTarget` wherever that moves.
     void SetFocusOn(const Ref<Node>& hightLightTarget, Node& handTarget, const std::string& text);

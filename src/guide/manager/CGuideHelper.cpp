@@ -23,10 +23,11 @@ Routine CGuideHelper::IWaitUntilMainViewOpen(bool noPop, WaitIf waitIf) {
     if (!mainView)
         co_return;
     co_await WaitFrame();
+    // A queued tutorial counts too: it may leave the player on another screen.
     co_await WaitWhile([&] {
         const bool isHeldBack = waitIf && waitIf();
         return isHeldBack || !mainView->IsOpen() || (noPop && IsAnyPopShown()) ||
-               GuideManager::Instance().IsGuiding();
+               !GuideManager::Instance().IsIdle();
     });
 }
 

@@ -34,6 +34,8 @@ public:
     void Clear();
 
     bool IsGuiding() const { return CurrentGuideID_ != GuideGroupType::Null; }
+    /// None runs and none is queued.
+    bool IsIdle() const { return !IsGuiding() && GuideLoop_.empty(); }
     /// Whether that tutorial is finished.
     bool HasGuide(GuideGroupType guideType) const;
     /// Queues a tutorial. False if it is finished, or if this build shows none.

@@ -27,7 +27,6 @@ void GuideMask::ToggleMaskVisible(bool visible) {
         FadeTween_ = Tweens::Fade(*Canvas_, 1, kFadeSeconds);
         return;
     }
-    Canvas_->SetAlpha(1);
     FadeTween_ =
         Tweens::Fade(*Canvas_, 0, kFadeSeconds).OnComplete({this, [this] { GetNode().SetActive(false); }});
     CancelHighlights();

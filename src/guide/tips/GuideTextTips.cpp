@@ -28,6 +28,10 @@ void GuideTextTips::AskForAnyTap() {
     SetText(ToLanguage(m_AnyTapText.name));
 }
 
+bool GuideTextTips::AsksForAnyTap() const {
+    return GuideText_->GetText() == ToLanguage(m_AnyTapText.name);
+}
+
 void GuideTextTips::HideText() {
     GetNode().SetActive(false);
     GuideText_->SetText({});

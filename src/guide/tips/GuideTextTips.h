@@ -14,6 +14,7 @@ public:
     /// Takes a translated text, and shows it in the tip's usual place.
     void SetText(std::string newText);
     void AskForAnyTap();
+    bool AsksForAnyTap() const;
     void HideText();
     /// Moves the tip near a point of the world, clear of the hand that taps there.
     void MoveBeside(Vec2 worldPoint);

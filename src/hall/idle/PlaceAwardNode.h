@@ -15,6 +15,7 @@ class Text;
 class PlaceAwardNode : public GameBase {
 public:
     void CheckAward();
+    Ref<SpriteButton> GetClickRange() const { return ClickRange_; }
     void TogglePlaceAwardBubble(bool visible) const;
     void MoveBubbleTo(Vec2 position) const;
 

@@ -14,6 +14,7 @@ class Pop_GetPlaceAwawdBase : public PopBase {
 public:
     /// The callback hears whether an ad was watched. Closing the popup claims nothing.
     void Set(std::int64_t bonusAmount, Callback<bool> claimCallbackOnce);
+    Ref<UIButton> GetClaimButton() const { return GetButton_; }
 
 protected:
     virtual void UpdateAmountText() = 0;

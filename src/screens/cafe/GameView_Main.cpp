@@ -20,6 +20,8 @@
 #include "ui/root/GuideState.h"
 #include "ui/tools/GameResources.h"
 #include "ui/views/GameViewManager.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/hints/WeakGuideMgr.h"
 #include "ui/wings/WingLinks.h"
 
 namespace quorin {
@@ -71,6 +73,7 @@ Routine GameView_Main::IOpenSchedule() {
 Routine GameView_Main::IFirstHallGuide() {
     constexpr float kTimeToStart = 0.1f;
     co_await WaitFrame();
+    GuideManager::Instance().StartGuide(GuideGroupType::FirstHall);
     co_await WaitSeconds(kTimeToStart);
     co_await WaitWhile(IsTutorialRunning);
 }
@@ -97,6 +100,7 @@ void GameView_Main::EnterHall() {
         HallScene_->Focus();
     OnStartEnterHall();
     HallDecController::Instance().SetHallEnable(true);
+    WeakGuideMgr::Instance().Init();
     ScenesNavigation::SetDragEnable(true);
     if (!std::exchange(IsFristOpen, true))
         EventCenter::SendEvent("GameViewMainOpen");

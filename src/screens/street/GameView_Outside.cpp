@@ -28,7 +28,7 @@
 #include "screens/street/FlyerCounters.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
-#include "ui/root/GuideState.h"
+#include "guide/hints/WeakGuideMgr.h"
 #include "ui/root/UIManager.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 
@@ -77,7 +77,7 @@ void GameView_Outside::Opened() {
     ShutOffCafe(true);
     UpdateUI();
     RandomTips_->NextTips();
-    HideGuideHint();
+    WeakGuideMgr::Instance().OnPlayerDid(WeakGuideType::Street);
 }
 
 void GameView_Outside::Closed() {

@@ -1,0 +1,145 @@
+#include "playtest/Follower.h"
+
+#include "characters/street/Agent_OutsideChar.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/Scene.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/AnimCharacterTips.h"
+#include "guide/tips/GuideHandTips.h"
+#include "guide/tips/GuideTextTips.h"
+#include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/Sight.h"
+#include "screens/offers/FuncButton_Accel.h"
+
+namespace quorin {
+namespace {
+
+/// How long he looks before each move, and how long nothing must happen before he counts himself free.
+constexpr double kReactionSeconds = 0.4;
+constexpr double kCalmSeconds = 1;
+
+constexpr std::string_view kWayIn[] = {"Btn_Skip", "Btn_Guest", "Btn_EnterGame"};
+
+double PlayedSeconds() {
+    return App::Get<FrameClock>().Time();
+}
+
+} // namespace
+
+void Follower::Follow(double seconds) {
+    const double end = PlayedSeconds() + seconds;
+    while (MakeMove(end - PlayedSeconds())) {}
+}
+
+bool Follower::MakeMove(double seconds) {
+    const double end = PlayedSeconds() + seconds;
+    while (PlayedSeconds() < end) {
+        if (IsFree() && !m_Game.WaitFor([this] { return !IsFree(); }, kCalmSeconds))
+            return false;
+        m_Game.Wait(kReactionSeconds);
+        if (TryMove())
+            return true;
+    }
+    throw PlayFailure(DescribePlight());
+}
+
+bool Follower::IsFree() const {
+    return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle();
+}
+
+bool Follower::TryMove() {
+    if (!GameLifecycle::IsGameInied())
+        return std::ranges::any_of(kWayIn, [this](auto name) { return TapIfThere(name); }) || ScratchCard();
+    return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn();
+}
+
+bool Follower::TapIfThere(std::string_view name) {
+    const std::optional<Vec2> point = m_Game.FindTapPoint(name);
+    if (point) {
+        Film();
+        m_Game.Tap(*point);
+    }
+    return point.has_value();
+}
+
+bool Follower::ScratchCard() {
+    constexpr Vec2 kHalfStroke{170, 0};
+    const std::optional<Vec2> middle = m_Game.FindTapPoint("Card/Foil");
+    if (!middle)
+        return false;
+    for (const Vec2 row : {Vec2(0, -70), Vec2(0, 0), Vec2(0, 70)})
+        m_Game.Drag(*middle + row - kHalfStroke, *middle + row + kHalfStroke);
+    m_Game.Gone("Card/Foil");
+    return true;
+}
+
+bool Follower::ReadSpeech() {
+    const Ref<AnimCharacterTips> guide = GuideManager::Instance().GetCharacterTips();
+    if (!guide || !guide->IsSpeaking())
+        return false;
+    m_Game.Until("Speech/Prompt");
+    m_Game.Wait(kReactionSeconds);
+    return TapIfThere("NextPage");
+}
+
+bool Follower::NameTheCafe() {
+    return TapIfThere("Pop_SetName/Body/Confirm");
+}
+
+bool Follower::FollowHand() {
+    constexpr double kHoldSeconds = 2;
+    const GuideManager& guide = GuideManager::Instance();
+    const std::optional<Vec2> target = guide.GetHandTips()->GetTapPoint();
+    if (!target || !guide.IsGuiding())
+        return false;
+    Film();
+    const Vec2 point = Sight::FlipY(Camera::WorldToScreen(*target));
+    const auto speedButton = FuncButton_Accel::Instance();
+    if (speedButton && Sight::Reaches(point, speedButton->GetNode()))
+        m_Game.Hold(point, kHoldSeconds);
+    else
+        m_Game.Tap(point);
+    return true;
+}
+
+bool Follower::HandOutFlyer() {
+    if (!IsHintShown())
+        return false;
+    for (const auto& passerBy : Scene::Instance().Root().GetAllInChildren<Agent_OutsideChar>())
+        if (passerBy->GetEmoji() == PasserByEmoji::Nil && TapIfThere(passerBy->GetNode().GetName()))
+            return true;
+    return false;
+}
+
+bool Follower::TapToGoOn() {
+    if (!IsHintShown() || !GuideManager::Instance().GetTextTips()->AsksForAnyTap())
+        return false;
+    Film();
+    m_Game.Tap(Sight::FlipY(Camera::WorldToScreen(Camera::VisibleArea().Center())));
+    return true;
+}
+
+bool Follower::IsHintShown() {
+    const Ref<GuideTextTips> hint = GuideManager::Instance().GetTextTips();
+    return hint && hint->GetNode().IsActive();
+}
+
+void Follower::Film() {
+    if (!m_Film.empty())
+        m_Game.Shot(m_Film / Format("{0:03}.png", ++m_Frames));
+}
+
+std::string Follower::DescribePlight() const {
+    if (!GameLifecycle::IsGameInied())
+        return "stuck before the hall";
+    const GuideManager& guide = GuideManager::Instance();
+    if (!guide.IsGuiding())
+        return "the hall does not open";
+    return Format("stuck in the tutorial {0}, with the hand {1}", EnumName(guide.GetCurrentGuideID()),
+                  guide.GetHandTips()->GetTapPoint() ? "shown" : "hidden");
+}
+
+} // namespace quorin
