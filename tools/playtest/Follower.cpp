@@ -31,7 +31,8 @@ double PlayedSeconds() {
 
 void Follower::Follow(double seconds) {
     const double end = PlayedSeconds() + seconds;
-    while (MakeMove(end - PlayedSeconds())) {}
+    while (MakeMove(end - PlayedSeconds())) {
+    }
 }
 
 bool Follower::MakeMove(double seconds) {

@@ -1,11 +1,11 @@
 #include "app/wiring/Wiring.h"
+#include "characters/base/BubblesNode.h"
 #include "core/input/InputManager.h"
 #include "guide/hints/WeakGuideMgr.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/tips/GuideHandTips.h"
-#include "save/GameDataManager.h"
-#include "characters/base/BubblesNode.h"
 #include "hall/floor/DropAwardNode.h"
+#include "save/GameDataManager.h"
 #include "screens/menu/MenuHints.h"
 #include "ui/root/GuideState.h"
 

@@ -5,11 +5,11 @@
 #include "core/log/LLog.h"
 #include "core/timers/DelayCallAction.h"
 #include "guide/tips/GuideHandTips.h"
+#include "hall/scene/BaseSceneNode.h"
 #include "screens/cafe/GameView_Main.h"
 #include "screens/menu/Pop_Menu.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/GuideState.h"
-#include "hall/scene/BaseSceneNode.h"
 
 namespace quorin {
 
@@ -17,8 +17,8 @@ namespace {
 
 template <int kTab>
 void JumpToMenu(const TutorialMissionCfg&) {
-    PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu,
-                                          ExcuteOnPopCreate<Pop_Menu>([](Pop_Menu& menu) { menu.OpenPage(kTab, 0); }));
+    PopManager::Instance().Open<Pop_Menu>(
+        PopName::Pop_Menu, ExcuteOnPopCreate<Pop_Menu>([](Pop_Menu& menu) { menu.OpenPage(kTab, 0); }));
 }
 
 void JumpToStreet(const TutorialMissionCfg&) {
@@ -43,7 +43,7 @@ void TutorialHelper::Jump(ActionConditionTypeEnum type, const TutorialMissionCfg
     if (const auto jump = jumps.find(type); jump != jumps.end())
         jump->second(missionCfg);
     else
-        LLog::e("引导任务 跳转", Format("TODO type={0}", EnumName(type)));
+        LLog::e("引导任务 跳转", Format("No jump for type={0}", EnumName(type)));
 }
 
 void TutorialHelper::AddJump(ActionConditionTypeEnum type, Handler handler) {
@@ -54,10 +54,10 @@ void TutorialHelper::PointSoonAt(std::function<Ref<Node>()> findTarget, Vec2 off
     constexpr float kSettleSeconds = 0.1f;
     if (IsTutorialRunning())
         return;
-    DelayCallAction::Instance().DelayStart(
-        kSettleSeconds, Callback<>::Unowned([findTarget = std::move(findTarget), offset] {
-            GuideHandTips::Hint(findTarget(), offset);
-        }));
+    DelayCallAction::Instance().DelayStart(kSettleSeconds,
+                                           Callback<>::Unowned([findTarget = std::move(findTarget), offset] {
+                                               GuideHandTips::Hint(findTarget(), offset);
+                                           }));
 }
 
 } // namespace quorin

@@ -8,8 +8,8 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tutorials/HudControls.h"
-#include "hall/floor/DropAwardNode.h"
 #include "hall/decorations/HallDecController.h"
+#include "hall/floor/DropAwardNode.h"
 #include "hall/scene/HallSceneNode.h"
 #include "hall/seats/Hall_PC_Groups.h"
 #include "hall/seats/Hall_PC_Site.h"
@@ -72,7 +72,8 @@ Ref<Node> FindHintTarget(WeakGuideType type) {
 void WeakGuideMgr::Init() {
     constexpr float kCheckSeconds = 2;
     runList.fill({.time = TimeHelper::GetServerTime_Now()});
-    TimerManager::Instance().AddTimerRepeat("WeakGuideMgr", kCheckSeconds, {this, &WeakGuideMgr::CheckRunWeakGuide});
+    TimerManager::Instance().AddTimerRepeat("WeakGuideMgr", kCheckSeconds,
+                                            {this, &WeakGuideMgr::CheckRunWeakGuide});
 }
 
 void WeakGuideMgr::CheckRunWeakGuide() {
@@ -99,7 +100,8 @@ bool WeakGuideMgr::IsPlayerIdleInHall() const {
 
 bool WeakGuideMgr::TryHint(WeakGuideType type) {
     const std::int64_t now = TimeHelper::GetServerTime_Now();
-    const int quietSeconds = type == WeakGuideType::TutorialMission ? kSecondsBetweenMissionHints : kSecondsBetweenHints;
+    const int quietSeconds =
+        type == WeakGuideType::TutorialMission ? kSecondsBetweenMissionHints : kSecondsBetweenHints;
     Hint& hint = HintOf(type);
     if (hint.hadTurn || now - hint.time < quietSeconds)
         return false;

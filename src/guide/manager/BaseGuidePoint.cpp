@@ -1,6 +1,7 @@
 #include "guide/manager/BaseGuidePoint.h"
 
 #include "config/missions/FreshGuideCfgs.h"
+#include "core/events/MEventCentre.h"
 #include "core/input/SpriteButton.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
@@ -14,11 +15,10 @@
 #include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
-#include "save/GameDataManager.h"
-#include "ui/popups/PopManager.h"
-#include "core/events/MEventCentre.h"
 #include "platform/analytics/MStatistics.h"
+#include "save/GameDataManager.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
 
 namespace quorin {
 
@@ -129,7 +129,8 @@ Routine BaseGuidePoint::IWaitUntilClickButton(Ref<UIButton> button, std::string 
     co_await IWaitUntilClickTarget(button, HintOf(configID, hintConfigIndex), completeIfInvisible);
 }
 
-Routine BaseGuidePoint::IWaitUntilClickTarget(Ref<UIButton> button, std::string hint, bool completeIfInvisible) {
+Routine BaseGuidePoint::IWaitUntilClickTarget(Ref<UIButton> button, std::string hint,
+                                              bool completeIfInvisible) {
     const Ref<Node> node = button->GetNode();
     if (completeIfInvisible && !node->IsActiveInTree())
         co_return;

@@ -2,9 +2,9 @@
 
 #include "engine/controls/Action.h"
 #include "engine/scene/Node.h"
+#include "guide/GuideGroupType.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "ui/root/ScreenNames.h"
-#include "guide/GuideGroupType.h"
 
 #include <string>
 #include <vector>

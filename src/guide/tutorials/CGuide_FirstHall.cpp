@@ -117,7 +117,9 @@ Routine CGuide_FirstHall::ISetName() {
 
 Routine CGuide_FirstHall::IPurchase(std::string configID, int offset) {
     const std::vector<std::string>& itemIDs = FindConfig(configID)->Values;
-    const auto isUsed = [](const std::string& id) { return GameDataManager::HallDecorationUserData().IsUsed(id); };
+    const auto isUsed = [](const std::string& id) {
+        return GameDataManager::HallDecorationUserData().IsUsed(id);
+    };
     if (std::ranges::any_of(itemIDs, isUsed))
         co_return;
     for (const std::string& itemID : itemIDs) {
@@ -143,7 +145,9 @@ Routine CGuide_FirstHall::IWaitUntilSearchItem(std::string itemID) {
 }
 
 Routine CGuide_FirstHall::IWaitUntilClickUse(std::string hint) {
-    const auto topPopup = [] { return StackPopManager::Instance().HandingStackPop().As<StackPop_BuyFitment>(); };
+    const auto topPopup = [] {
+        return StackPopManager::Instance().HandingStackPop().As<StackPop_BuyFitment>();
+    };
     co_await WaitUntil([&] { return static_cast<bool>(topPopup()); });
     const Ref<StackPop_BuyFitment> popup = topPopup();
     co_await IWaitUntilClickTarget(popup->GetPurchaseButton().GetButton(), hint);
@@ -197,7 +201,8 @@ Routine CGuide_FirstHall::IWaitUntilPickMoney() {
 
 Routine CGuide_FirstHall::IWaitUntilClickGamePub() {
     co_await WaitUntil([] { return IsViewOpen(GameViewName::GameView_Outside); });
-    const auto street = GameViewManager::Instance().GetActive<GameView_Outside>(GameViewName::GameView_Outside);
+    const auto street =
+        GameViewManager::Instance().GetActive<GameView_Outside>(GameViewName::GameView_Outside);
     const Ref<UIButton> wayBack = street->Close3DButton_;
     Mask().ToggleMaskVisible(false);
     wayBack->GetNode().SetActive(false);

@@ -46,7 +46,8 @@ void CGuide_Deliver::OnEnable() {
 void CGuide_Deliver::OnAddDecoratSuc(const OnAddDecoratSucArgs& args) {
     const HallDecorateCfg* bought = GameDataManager::HallDecoratCfgs().FindConfig(args.ID);
     if (bought && bought->DeliverSecond > 0)
-        CoroutineManager::Instance().AddCoroutine(Format("{0}IReadyToGuide", GetInstanceId()), IReadyToGuide());
+        CoroutineManager::Instance().AddCoroutine(Format("{0}IReadyToGuide", GetInstanceId()),
+                                                  IReadyToGuide());
 }
 
 Routine CGuide_Deliver::IReadyToGuide() {
@@ -128,7 +129,8 @@ Routine CGuide_Outside::OnStartGuide_Loop() {
     ReportStep(Fresh::完成门面升级引导, Fresh::会员达到150);
     MStatistics::OnLevel(MStatisticsEnum::TalkingDataLevel::开始门面升级引导);
     // A player who was in the street at the right moment may have found the upgrade by himself.
-    if (OutsideController::Instance().GetCurrentLevelConfig() != GameDataManager::HallOutsideCfgs().GetLevel(1)) {
+    if (OutsideController::Instance().GetCurrentLevelConfig() !=
+        GameDataManager::HallOutsideCfgs().GetLevel(1)) {
         SetNext();
         co_return;
     }
@@ -136,7 +138,8 @@ Routine CGuide_Outside::OnStartGuide_Loop() {
     co_await WaitUntil([] { return IsViewOpen(GameViewName::GameView_Outside); });
     co_await WaitSeconds(kLookSeconds);
 
-    const auto street = GameViewManager::Instance().GetActive<GameView_Outside>(GameViewName::GameView_Outside);
+    const auto street =
+        GameViewManager::Instance().GetActive<GameView_Outside>(GameViewName::GameView_Outside);
     co_await IWaitUntilClickButton(street->LevelUp3DButton_, "cguide_1502");
     co_await IMakeWayFor(PopName::Pop_OutsideLevelUp);
     const auto offer = PopManager::Instance().GetActive<Pop_OutsideLevelUp>(PopName::Pop_OutsideLevelUp);

@@ -47,7 +47,8 @@ Routine CGuide_VipRoom::OnStartGuide_Loop() {
     co_await WaitFrame();
     MStatistics::OnMission_Fresh_Start(Fresh::开启包间);
     AddPlaceAward(kPriceOfFirstMachine);
-    co_await IWaitUntilClickButton(Scene::Instance().Find<VIPRoomPlaceAwardNode>()->GetClickRange(), "cguide_1901");
+    co_await IWaitUntilClickButton(Scene::Instance().Find<VIPRoomPlaceAwardNode>()->GetClickRange(),
+                                   "cguide_1901");
     co_await IMakeWayFor(PopName::Pop_GetPlaceAwawdVip);
     const auto claim = PopManager::Instance().GetActive<Pop_GetPlaceAwawdVip>(PopName::Pop_GetPlaceAwawdVip);
     co_await IWaitUntilClickButton(claim->GetClaimButton(), "cguide_1902");
@@ -97,7 +98,8 @@ Routine CGuide_VipRoom3::OnStartGuide_Loop() {
     co_await IMakeWayFor(PopName::Pop_VipRoomStartGame);
 
     const Ref<PopBase> lobby = PopManager::Instance().GetActive(PopName::Pop_VipRoomStartGame);
-    const Ref<Node> start = lobby && lobby->IsOpening() ? lobby->GetNode().FindDescendant("StartGameButton") : nullptr;
+    const Ref<Node> start =
+        lobby && lobby->IsOpening() ? lobby->GetNode().FindDescendant("StartGameButton") : nullptr;
     if (start) {
         co_await WaitUntil([&] { return start->IsActiveInTree(); });
         if (const Ref<UIButton> button = start->Get<UIButton>())

@@ -6,6 +6,8 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "guide/clock/InGameTimeController.h"
+#include "guide/hints/WeakGuideMgr.h"
+#include "guide/manager/GuideManager.h"
 #include "hall/decorations/HallDecController.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
@@ -20,8 +22,6 @@
 #include "ui/root/GuideState.h"
 #include "ui/tools/GameResources.h"
 #include "ui/views/GameViewManager.h"
-#include "guide/manager/GuideManager.h"
-#include "guide/hints/WeakGuideMgr.h"
 #include "ui/wings/WingLinks.h"
 
 namespace quorin {

@@ -18,6 +18,7 @@
 #include "engine/draw/SortingGroup.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
+#include "guide/hints/WeakGuideMgr.h"
 #include "guide/tips/GuideHandTips.h"
 #include "hall/scene/ScenesNavigation.h"
 #include "platform/ads/AdsPlayManager.h"
@@ -28,7 +29,6 @@
 #include "screens/street/FlyerCounters.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
-#include "guide/hints/WeakGuideMgr.h"
 #include "ui/root/UIManager.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 

@@ -1,0 +1,110 @@
+#include "guide/manager/GuideManager.h"
+
+#include "core/lifecycle/GameLifecycle.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
+#include "guide/manager/BaseGuidePoint.h"
+#include "guide/manager/CGuideHelper.h"
+#include "guide/tips/GuideHandTips.h"
+#include "playtest/EnterGame.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
+#include "ui/root/UIManager.h"
+
+namespace quorin {
+namespace {
+
+/// The group that the test template's points belong to.
+constexpr GuideGroupType kLesson = GuideGroupType::Sponsor;
+
+class GuideManagerTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        LoadGame();
+    }
+
+    static GuideManager& Guide() { return GuideManager::Instance(); }
+    static void PlaceLesson() {
+        App::Get<Assets>().GetTemplate("Lesson").Instantiate(UIManager::Instance().GetPopParent());
+    }
+    bool StartLesson() {
+        return Guide().StartGuide(
+            kLesson,
+            {&Guide(), [this](BaseGuidePoint& point) { m_Story += point.GetNode().GetName() + " "; }},
+            {&Guide(), [this] { m_Story += "end"; }});
+    }
+
+    std::string m_Story;
+};
+
+TEST_F(GuideManagerTest, RunsPointsInOrderWithOnlyTheirTargetInReachAndNeverAgain) {
+    PlaceLesson();
+    StartLesson();
+    StartLesson();
+    Wait(1);
+    EXPECT_FALSE(FindTapPoint("Lesson/Second"));
+    EXPECT_FALSE(FindTapPoint("Bystander"));
+    Play("tap Lesson/First\n tap Lesson/Second\n until Speech/Prompt\n tap NextPage\n wait 2");
+
+    EXPECT_EQ(m_Story, "StepOne StepTwo Farewell end");
+    EXPECT_TRUE(Guide().IsIdle());
+    EXPECT_TRUE(FindTapPoint("Bystander"));
+    Play("away 10\n load");
+    EXPECT_FALSE(StartLesson());
+}
+
+TEST_F(GuideManagerTest, RecordsASkippedTutorialButNotAnEmptyOrAbandonedOne) {
+    StartLesson();
+    Wait(1);
+    EXPECT_EQ(m_Story, "end");
+
+    PlaceLesson();
+    for (const auto stop : {&GuideManager::AbandonGuide, &GuideManager::PassGuide}) {
+        m_Story.clear();
+        ASSERT_TRUE(StartLesson());
+        Wait(1);
+        (Guide().*stop)();
+        Wait(1);
+        EXPECT_EQ(m_Story, "StepOne end");
+        EXPECT_TRUE(FindTapPoint("Bystander"));
+    }
+    EXPECT_TRUE(Guide().HasGuide(kLesson));
+}
+
+TEST_F(GuideManagerTest, ShowsNoTutorialInABuildUnderReview) {
+    GameLifecycle::SetTapTapCheck(true);
+    EXPECT_FALSE(StartLesson());
+}
+
+TEST_F(GuideManagerTest, AHintEndsByItselfButDoesNotTakeATutorialsHandAlong) {
+    GuideHandTips& hand = *Guide().GetHandTips();
+    hand.ShowHandTipClick({1, 2}, 3);
+    Wait(2.9);
+    EXPECT_TRUE(hand.GetTapPoint());
+    Wait(0.2);
+    EXPECT_FALSE(hand.GetTapPoint());
+
+    hand.ShowHandTipClick({1, 2}, 3);
+    hand.ShowHandTipClick({0, 0}, 0);
+    Wait(5);
+    EXPECT_TRUE(hand.GetTapPoint());
+}
+
+TEST_F(GameTest, ATutorialWaitsUntilThePlayerHasClosedHisPopup) {
+    EnterGame(*this);
+    GuideManager& guide = GuideManager::Instance();
+    *guide.GetModel() = GuideDataModel();
+    App::Get<Assets>().GetTemplate("Lesson").Instantiate(UIManager::Instance().GetPopParent());
+    Play("open Pop_Settings\n wait 1");
+
+    CGuideHelper::CheckAndReadyToGuide(kLesson, true);
+    Wait(1);
+    EXPECT_TRUE(guide.IsIdle());
+    PopManager::Instance().Close(PopName::Pop_Settings);
+    Wait(1);
+    EXPECT_EQ(guide.GetCurrentGuideID(), kLesson);
+}
+
+} // namespace
+} // namespace quorin
