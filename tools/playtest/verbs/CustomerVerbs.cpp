@@ -6,6 +6,8 @@
 #include "characters/factories/GameFactoryManager.h"
 #include "save/GameDataManager.h"
 #include "save/records/people/CustomerUserData.h"
+#include "config/people/CustomerCfgs.h"
+#include "core/timers/TimerManager.h"
 #include "save/records/progress/PcGameUserData.h"
 
 namespace quorin {
@@ -17,6 +19,18 @@ const Verb kCustomer("customer ID", "Sends that customer in for a PC, as a regul
                          if (auto* saved = GameDataManager::CustomerUserData().GetOrNewCustomer(id))
                              saved->SetCome();
                          GameFactoryManager::CustomerFactory().SpawnCustom_ByPublicity(id);
+                     });
+
+const Verb kRegulars("regulars", "Makes every kind of customer a regular, so that no popup introduces one.",
+                     [](GameDriver& game, const Arguments&) {
+                         CustomerUserData& customers = GameDataManager::CustomerUserData();
+                         for (const CustomerCfg& row : GameDataManager::CustomerCfgs().DesList())
+                             if (auto* saved = customers.GetOrNewCustomer(row.ID))
+                                 saved->SetCome();
+                         customers.SaveData();
+                         // A timer can be cancelled only from the frame after it was set.
+                         game.Step();
+                         TimerManager::Instance().ClearTimerWithPrefix("DelayShowCusPop");
                      });
 
 const Verb kGame("game ID", "Installs that game on the PCs, free of charge.",

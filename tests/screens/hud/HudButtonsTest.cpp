@@ -1,0 +1,114 @@
+#include "characters/factories/GameFactoryManager.h"
+#include "characters/factories/GoodsFactory.h"
+#include "core/events/MEventCentre.h"
+#include "hall/floor/DropAwardNode.h"
+#include "hall/scene/HallSceneNode.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/vip/VipRoomUserData.h"
+#include "screens/hud/HudCounters.h"
+#include "screens/hud/HudTest.h"
+#include "screens/hud/Window_Main.h"
+#include "ui/wings/WingLinks.h"
+
+namespace quorin {
+
+namespace {
+
+TEST_F(HudTest, ACounterEndsOnTheNewestCount) {
+    GoodsBagUtility::Coin().Add(1000);
+    Wait(0.2);
+    EXPECT_NE(TextOf("Counter_Gold/Face/Label"), "400");
+    EXPECT_NE(TextOf("Counter_Gold/Face/Label"), "1400");
+
+    // Back to the very number that it shows, while the first roll is still under way.
+    const std::string shown = TextOf("Counter_Gold/Face/Label");
+    GoodsBagUtility::Coin().ReleaseItem(1400 - std::stoll(shown));
+    Wait(1);
+    EXPECT_EQ(TextOf("Counter_Gold/Face/Label"), shown);
+
+    // The same digits with another unit.
+    GoodsBagUtility::Diamond().Add(1200);
+    Wait(1);
+    EXPECT_EQ(TextOf("Counter_Diamond/Face/Label"), "1.2K");
+    GoodsBagUtility::Diamond().Add(1'200'000);
+    Wait(1);
+    EXPECT_EQ(TextOf("Counter_Diamond/Face/Label"), "1.2M");
+}
+
+TEST_F(HudTest, GoodsFlyToTheirCounterOrArriveAtOnceWithoutOne) {
+    const auto arrivals = std::make_shared<int>(0);
+    const auto arrive = Callback<>::Unowned([arrivals] { ++*arrivals; });
+    const Node& icon = FuncButton_Gold::Instance()->GetMoveTarget();
+
+    Node& coin = Node::Create("Coin");
+    FuncButton_Gold::MoveToWithEffect(coin, arrive);
+    Wait(0.3);
+    FuncButton_Gold::MoveToWithEffect(Node::Create("Another"), arrive);
+    EXPECT_EQ(*arrivals, 0);
+    Wait(2);
+    EXPECT_EQ(*arrivals, 2);
+    EXPECT_NEAR(coin.GetPosition().y, icon.GetPosition().y, 0.001f);
+    EXPECT_FLOAT_EQ(icon.GetScale().x, 1) << "two pulses that overlap must not leave it swollen";
+
+    Window_Main::Find()->Close();
+    FuncButton_Gold::MoveToWithEffect(coin, arrive);
+    EXPECT_EQ(*arrivals, 3);
+}
+
+TEST_F(HudTest, DiamondsBurstAndFlyIn) {
+    const auto isDone = std::make_shared<bool>(false);
+    FuncButton_Diamond::Instance()->FlyDiamondToUI(Until("Btn_Menu"), Callback<>::Unowned([isDone] { *isDone = true; }));
+    Wait(2.3);
+    EXPECT_TRUE(IsShown("Subbranch_CollectDiamond_Animation_Prefab"));
+    EXPECT_FALSE(*isDone);
+    Wait(0.4);
+    EXPECT_FALSE(IsShown("Subbranch_CollectDiamond_Animation_Prefab"));
+    EXPECT_TRUE(*isDone);
+}
+
+TEST_F(HudTest, ALockedAreaShowsNoButtonsUntilItIsUnlocked) {
+    Window_Main::Find()->UpdateUI(GameViewSceneType::VIPRoom);
+    for (const char* button : {"Btn_Menu", "Btn_VipMenu", "Btn_Mission", "Btn_GameMiji"})
+        EXPECT_FALSE(IsShown(button)) << button;
+
+    GameDataManager::VipRoomUserData().IsUnlock = true;
+    MEventCentre::Broadcast(MEventType::OnVipRoomUnlock_NoArgs);
+    EXPECT_TRUE(IsShown("Btn_VipMenu"));
+    EXPECT_TRUE(IsShown("Btn_Mission"));
+    EXPECT_FALSE(IsShown("Btn_Menu"));
+    EXPECT_FALSE(IsShown("Btn_GameMiji"));
+}
+
+TEST_F(HudTest, AWingsButtonShowsOnlyOnceTheWingHasRegistered) {
+    EXPECT_FALSE(IsShown("Btn_Subbranch"));
+    EXPECT_FALSE(IsShown("Btn_ZoneLeft/Arrow"));
+
+    const auto visits = std::make_shared<int>(0);
+    WingLinks::Register(WingLink::VipGame, {.open = Callback<>::Unowned([visits] { ++*visits; })});
+    GameDataManager::HallDecorationUserData().AddDec("VIPDec_Bar_1001", false);
+    GameDataManager::VipRoomUserData().IsUnlock = true;
+    Window_Main::Find()->UpdateUI(GameViewSceneType::VIPRoom);
+
+    Tap("Btn_VipChallengeGame");
+    Wait(0.3);
+    EXPECT_EQ(*visits, 1);
+    EXPECT_TRUE(TextOf("Btn_VipChallengeGame/Plays").ends_with("/4"));
+    EXPECT_FALSE(IsShown("Btn_VipRanking"));
+}
+
+TEST_F(HudTest, TheDeliveryButtonCountsDownToTheNextArrival) {
+    Play("give goods_gold 1000\ngive goods_vip 29");
+    EXPECT_FALSE(IsShown("Btn_Deliver/Time"));
+    GameDataManager::HallDecorationUserData().AddDec("Dec_Desk1_1002", true);
+    Play("until Btn_Deliver/Time 2\nwait 10\nsees 00:1\ngone Btn_Deliver/Time 25");
+}
+
+TEST_F(HudTest, ThePanelFoldsOutAndATapBesideItFoldsItIn) {
+    Play("tap Btn_FoldOut\nuntil Btn_Settings 1\nwait 0.5\ntap 100 600\ngone Btn_Settings 1");
+    Play("wait 0.5\ntap Btn_FoldOut\nuntil Btn_Settings 1");
+}
+
+} // namespace
+
+} // namespace quorin
