@@ -34,7 +34,8 @@ struct EventCount : Object {
 TEST_F(ArrivalsTest, PublicityFillsTheLineOnlyUpToItsLimitAndWalkInsGoOn) {
     EXPECT_EQ(Customers(), 1U);
 
-    const auto limit = static_cast<std::size_t>(HallDecController::Instance().GetBarCounterIgnoreAutoCustomerWhenQueueCount());
+    const auto limit = static_cast<std::size_t>(
+        HallDecController::Instance().GetBarCounterIgnoreAutoCustomerWhenQueueCount());
     auto& settings = App::Get<GameSettings>().Setting();
     settings.RandSpawnPublicityCustomTimeRange = {"5", "5"};
     settings.RandSpawnCustomTimeRange = {"50", "50"};
@@ -48,7 +49,8 @@ TEST_F(ArrivalsTest, PublicityFillsTheLineOnlyUpToItsLimitAndWalkInsGoOn) {
 
 TEST_F(ArrivalsTest, ReopeningKeepsTheHallAndAnnouncesNothingTwice) {
     const auto openings = std::make_shared<EventCount>();
-    EventCenter::AddEvent(openings.get(), "GameViewMainOpen", [openings = openings.get()] { ++openings->times; });
+    EventCenter::AddEvent(openings.get(), "GameViewMainOpen",
+                          [openings = openings.get()] { ++openings->times; });
 
     GameView_Main::Find()->Close();
     EXPECT_TRUE(IsShown("GameView_Main/Block"));

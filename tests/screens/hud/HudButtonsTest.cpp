@@ -58,7 +58,8 @@ TEST_F(HudTest, GoodsFlyToTheirCounterOrArriveAtOnceWithoutOne) {
 
 TEST_F(HudTest, DiamondsBurstAndFlyIn) {
     const auto isDone = std::make_shared<bool>(false);
-    FuncButton_Diamond::Instance()->FlyDiamondToUI(Until("Btn_Menu"), Callback<>::Unowned([isDone] { *isDone = true; }));
+    FuncButton_Diamond::Instance()->FlyDiamondToUI(Until("Btn_Menu"),
+                                                   Callback<>::Unowned([isDone] { *isDone = true; }));
     Wait(2.3);
     EXPECT_TRUE(IsShown("Subbranch_CollectDiamond_Animation_Prefab"));
     EXPECT_FALSE(*isDone);

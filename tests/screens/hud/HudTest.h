@@ -16,7 +16,9 @@ protected:
     }
 
     std::string TextOf(std::string_view name) { return Until(name, 0).Get<Text>()->GetText(); }
-    bool IsShown(std::string_view name) const { return static_cast<bool>(App::Get<Scene>().FindActive(name)); }
+    bool IsShown(std::string_view name) const {
+        return static_cast<bool>(App::Get<Scene>().FindActive(name));
+    }
 };
 
 } // namespace quorin

@@ -1,8 +1,8 @@
 #include "characters/customers/CustomerFactory.h"
 #include "characters/factories/GameFactoryManager.h"
+#include "core/events/MEventCentre.h"
 #include "core/timers/GameAccel.h"
 #include "engine/controls/PointerHandler.h"
-#include "core/events/MEventCentre.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/hall/ExtraCoinsUserData.h"
@@ -51,7 +51,8 @@ TEST_F(OffersTest, DoubleCoinsNeedAnAdvertExceptOnceWhenWaived) {
 
 TEST_F(OffersTest, EveryWayOutOfTheNightLeadsToTheMorning) {
     const auto mornings = std::make_shared<int>(0);
-    MEventCentre::AddListener(MEventType::OnInGameTimePassDay_NoArgs, Callback<>::Unowned([mornings] { ++*mornings; }));
+    MEventCentre::AddListener(MEventType::OnInGameTimePassDay_NoArgs,
+                              Callback<>::Unowned([mornings] { ++*mornings; }));
     Play("furnish 1\ntap Pop_PopupEvent/Close");
     for (const char* choice : {"tap Btn_CloseUp", "tap Btn_AllNight", "wait 9"}) {
         PopManager::Instance().Open(PopName::Pop_AllNight);

@@ -4,10 +4,10 @@
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
 #include "characters/factories/GameFactoryManager.h"
-#include "save/GameDataManager.h"
-#include "save/records/people/CustomerUserData.h"
 #include "config/people/CustomerCfgs.h"
 #include "core/timers/TimerManager.h"
+#include "save/GameDataManager.h"
+#include "save/records/people/CustomerUserData.h"
 #include "save/records/progress/PcGameUserData.h"
 
 namespace quorin {
