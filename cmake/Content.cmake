@@ -5,6 +5,7 @@ add_library(packing OBJECT)
 quorin_add_sources(packing tools FOLDER pack EXCLUDE "^pack/main/")
 target_include_directories(packing SYSTEM PRIVATE ${Svg_INCLUDE_DIRS})
 target_link_libraries(packing PUBLIC dependencies ${Svg_LINK_LIBRARIES})
+add_dependencies(packing rows) # Its table checks include the generated row structs.
 
 # It links the game, because templates are checked by building them from the real components.
 add_executable(pack)

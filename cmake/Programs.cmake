@@ -9,6 +9,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Version.h
 add_library(driving OBJECT)
 quorin_add_sources(driving tools FOLDER playtest EXCLUDE "^playtest/main/")
 target_link_libraries(driving PUBLIC dependencies)
+add_dependencies(driving rows) # Its verbs include the generated row structs.
 
 add_executable(playtest)
 quorin_add_sources(playtest tools FOLDER playtest/main)
