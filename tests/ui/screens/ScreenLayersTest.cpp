@@ -93,5 +93,27 @@ TEST_F(ScreenLayersTest, EveryKindOfScreenOpensInItsLayerAndOrderAlsoAfterAResta
     }
 }
 
+TEST_F(ScreenLayersTest, AnOpenWindowKeepsItsPlaceAndAnUnloadedOneStartsAfresh) {
+    LoadGame();
+    WindowManager& windows = WindowManager::Instance();
+    const Ref<WindowBase> hud = windows.Open(WindowName::Window_Main);
+    const Ref<Window_ContentOnly> cover = Window_ContentOnly::Get(Sheet());
+    windows.Open(WindowName::Window_Main);
+    EXPECT_LT(hud->GetNode().GetSiblingIndex(), cover->GetNode().GetSiblingIndex());
+    EXPECT_EQ(hud->OpenTimes(), 1);
+    EXPECT_EQ(windows.GetLastOpenWindow(), cover);
+
+    hud->Close();
+    windows.Open(WindowName::Window_Main);
+    EXPECT_GT(hud->GetNode().GetSiblingIndex(), cover->GetNode().GetSiblingIndex());
+    EXPECT_EQ(hud->OpenTimes(), 2);
+    EXPECT_EQ(windows.GetLastOpenWindow(), hud);
+
+    windows.CloseAndUnload(WindowName::Window_Main, {});
+    Step();
+    EXPECT_FALSE(hud);
+    EXPECT_EQ(windows.Open(WindowName::Window_Main)->OpenTimes(), 1);
+}
+
 } // namespace
 } // namespace quorin
