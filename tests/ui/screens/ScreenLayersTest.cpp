@@ -115,5 +115,28 @@ TEST_F(ScreenLayersTest, AnOpenWindowKeepsItsPlaceAndAnUnloadedOneStartsAfresh) 
     EXPECT_EQ(windows.Open(WindowName::Window_Main)->OpenTimes(), 1);
 }
 
+TEST_F(ScreenLayersTest, AGameViewOpensBehindItsTransitionAndTheViewsRememberTheirOrder) {
+    LoadGame();
+    GameViewManager& views = GameViewManager::Instance();
+    const Ref<GameViewBase> hall = views.GetOrLoad(GameViewName::GameView_Main);
+    const Ref<GameViewBase> street = views.GetOrLoad(GameViewName::GameView_Outside);
+    street->Open({}, false);
+
+    bool covered = false;
+    hall->Open(TransitionType::Normal, {&*hall, [&] { covered = true; }});
+    Step();
+    EXPECT_FALSE(hall->IsOpen()) << "before the screen is covered";
+    WaitFor([&] { return covered; });
+    EXPECT_TRUE(hall->IsOpen());
+    EXPECT_EQ(views.GetLastOpenGameView(), hall);
+    EXPECT_EQ(views.GetGameViewRecall(), street);
+
+    // Asked to open while it is open, the street neither opens again nor closes the hall.
+    street->Open(GameViewName::GameView_Main);
+    Wait(2);
+    EXPECT_TRUE(hall->IsOpen());
+    EXPECT_EQ(street->OpenTimes(), 1);
+}
+
 } // namespace
 } // namespace quorin
