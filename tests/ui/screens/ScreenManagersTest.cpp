@@ -158,6 +158,22 @@ TEST_F(ScreenManagersTest, TheViewStackQueuesAndStacksAlsoAfterARestart) {
     }
 }
 
+TEST_F(ScreenManagersTest, AViewClosesOnlyOnceItHasAppearedAndTheLastTakesTheMaskAlong) {
+    Node& sheet = Make("PlainSheet");
+    const Ref<UIButton> close = Make("GreenButton", sheet).Get<UIButton>();
+    const Ref<ViewBaseController> view = ViewController::AddPop(sheet, close);
+    Wait(1.0 / 30);
+    ASSERT_TRUE(view->Model.isOpen);
+    close->Click();
+    EXPECT_TRUE(view->Model.isOpen) << "still appearing";
+
+    Wait(0.2);
+    close->Click();
+    Step();
+    EXPECT_FALSE(view);
+    EXPECT_FALSE(UIManager::Instance().GetPopParent().Find("[ViewMask]")->IsActive());
+}
+
 TEST_F(ScreenManagersTest, ATransitionBlocksTapsAndStaysUntilLoadingIsDone) {
     Make("GreenButton", UIManager::Instance().GetWindowParent());
     float progress = 0.5f;
