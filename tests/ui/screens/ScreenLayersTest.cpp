@@ -138,5 +138,16 @@ TEST_F(ScreenLayersTest, AGameViewOpensBehindItsTransitionAndTheViewsRememberThe
     EXPECT_EQ(street->OpenTimes(), 1);
 }
 
+TEST_F(ScreenLayersTest, APageFocusedWhileItsPopupIsClosedIsTheOneShownAtTheNextOpening) {
+    LoadGame();
+    const Ref<PopBase> missions = PopManager::Instance().Open(PopName::Pop_Mission);
+    const Ref<BaseSubPage> lastPage = missions->GetSubPages().back();
+    lastPage->Focus();
+    Until("Pop_Mission");
+    Step();
+    EXPECT_TRUE(lastPage->GetPageView().IsActiveInTree());
+    EXPECT_EQ(ShownPages(*missions), 1);
+}
+
 } // namespace
 } // namespace quorin
