@@ -3,12 +3,13 @@
 #include "engine/scene/Template.h"
 #include "support/AppTest.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/pages/ScrollViewRows.h"
 #include "ui/pages/ScrollViewSelectablePage.h"
 
 namespace quorin {
 namespace {
 
-class PagerTest : public AppTest {
+class ScrollListsTest : public AppTest {
 protected:
     /// A pager on page `start` of five.
     ScrollViewSelectablePage& MakePager(const char* name, int start) {
@@ -34,7 +35,7 @@ protected:
     std::vector<int> m_Reported;
 };
 
-TEST_F(PagerTest, TurnsPagesAndWrapsAroundOnlyIfItRepeats) {
+TEST_F(ScrollListsTest, TurnsPagesAndWrapsAroundOnlyIfItRepeats) {
     struct Case {
         const char* pager;
         int start;
@@ -56,7 +57,7 @@ TEST_F(PagerTest, TurnsPagesAndWrapsAroundOnlyIfItRepeats) {
     }
 }
 
-TEST_F(PagerTest, ASecondTapBeforeThePageHasComeToRestPagesOn) {
+TEST_F(ScrollListsTest, ASecondTapBeforeThePageHasComeToRestPagesOn) {
     ScrollViewSelectablePage& pager = MakePager("PagerOfFive", 0);
     Press(pager, "Right");
     RunSeconds(0.1);
@@ -64,6 +65,28 @@ TEST_F(PagerTest, ASecondTapBeforeThePageHasComeToRestPagesOn) {
     RunSeconds(0.3);
     EXPECT_EQ(m_Reported, std::vector{2});
     EXPECT_FLOAT_EQ(List(pager).GetOffset(), List(pager).OffsetOf(2));
+}
+
+TEST_F(ScrollListsTest, ACellBeyondItsRowsDataIsToldItHasNone) {
+    struct Cell : Component, IScrollViewItem {
+        void UpdateItem(int index, const std::any& data) override {
+            shown = data.has_value() ? Format("{0}:{1}", index, std::any_cast<int>(data))
+                                     : Format("{0}:-", index);
+        }
+        std::string shown;
+    };
+    Node& row = Node::Create("Row");
+    ScrollViewSubGroup& group = row.Add<ScrollViewSubGroup>();
+    std::vector<Ref<Cell>> cells;
+    for (int index = 0; index < 4; ++index)
+        cells.emplace_back(Node::Create("Cell", row).Add<Cell>());
+
+    group.UpdateItem(7, ItemDatas{10, 11, 12});
+    std::string shown;
+    for (const Ref<Cell>& cell : cells)
+        shown += cell->shown + " ";
+    EXPECT_EQ(shown, "0:10 1:11 2:12 3:- ");
+    EXPECT_EQ(group.CurrentRenderingDataIndex(), 7);
 }
 
 } // namespace
