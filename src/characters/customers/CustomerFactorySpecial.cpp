@@ -17,7 +17,8 @@ Ref<SpecialCustomerNode> CustomerFactory::SpawnSpecialCustom(const std::string& 
     const Ref<Node> instance = SpawnAtEntrance("Agent_SpecialCustomer_AStar", "Customers");
     if (!instance)
         return {};
-    instance->SetName(Format("[Special {0} {1}]", spCustomID, instance->GetInstanceId()));
+    // Named for what he is, so that a script can find him among the others.
+    instance->SetName(spCustomID);
 
     const Ref<SpecialCustomerNode> visitor = instance->Get<SpecialCustomerNode>();
     SpecialCustomers_.push_back(visitor);

@@ -64,7 +64,9 @@ public:
     void ToggleVisible(bool isVisible) { GetNode().SetActive(isVisible); }
     void ClearTexts();
 
+    /// The faces' ids, in the order shown.
     const std::vector<std::string>& GetIDs() const { return m_IDs; }
+    const std::string& GetRightID() const { return m_RightID; }
     int GetCountdownTime() const { return m_CountdownTime; }
 
 private:
