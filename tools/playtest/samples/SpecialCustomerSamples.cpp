@@ -28,7 +28,9 @@ const ScreenSample kFindStudentSample("Pop_FindStudent", [](GameDriver&) {
 const ScreenSample kClaimSample("Pop_FindStudentClaimAward", [](GameDriver&) {
     const auto pop =
         PopManager::Instance().Open<Pop_FindStudentClaimAward>(PopName::Pop_FindStudentClaimAward);
-    pop->SetAwards({DefaultGoods(GoodsIDs::kVipGold, SpecialCustomer_Overwrite_BanZhuRen::GetAwardCount())});
+    constexpr std::int64_t kVipIncomePerMinute = 60;
+    pop->SetAwards({DefaultGoods(GoodsIDs::kVipGold,
+                                 SpecialCustomer_Overwrite_BanZhuRen::GetAwardCount(kVipIncomePerMinute))});
 });
 
 } // namespace

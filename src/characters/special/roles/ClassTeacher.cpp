@@ -10,6 +10,7 @@
 #include "core/assets/AssetBundleManager.h"
 #include "economy/goods/GoodsIDs.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "hall/scene/HallSceneNode.h"
@@ -51,19 +52,22 @@ std::string SkinOf(const std::string& id) {
 
 } // namespace
 
-std::int64_t SpecialCustomer_Overwrite_BanZhuRen::GetAwardCount() {
+std::int64_t SpecialCustomer_Overwrite_BanZhuRen::GetAwardCount(std::int64_t vipIncomePerMinute) {
     constexpr std::int64_t kMinutesOfIncome = 5;
     constexpr std::int64_t kMost = 2000;
-    const std::int64_t perMinute = GameDataManager::UserDataModel().VIPPlaceAward.GetMinuteAward();
-    return std::max<std::int64_t>(1, std::min(kMost, perMinute * kMinutesOfIncome));
+    return std::max<std::int64_t>(1,
+                                  std::min(kMost, SaturatingMultiply(vipIncomePerMinute, kMinutesOfIncome)));
 }
 
 Ref<Pop_FindStudent> SpecialCustomer_Overwrite_BanZhuRen::OpenGame(const std::vector<std::string>& ids,
                                                                    Callback<bool> onCompleteAll) {
     const auto pop = PopManager::Instance().Open<Pop_FindStudent>(PopName::Pop_FindStudent);
     if (pop && std::ssize(ids) >= kFaces)
-        pop->SetData(ids[0], ids[1], ids[2], {DefaultGoods(GoodsIDs::kVipGold, GetAwardCount())},
-                     std::move(onCompleteAll));
+        pop->SetData(
+            ids[0], ids[1], ids[2],
+            {DefaultGoods(GoodsIDs::kVipGold,
+                          GetAwardCount(GameDataManager::UserDataModel().VIPPlaceAward.GetMinuteAward()))},
+            std::move(onCompleteAll));
     return pop;
 }
 

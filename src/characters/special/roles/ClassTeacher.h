@@ -12,8 +12,8 @@ class Pop_FindStudent;
 class SpecialCustomer_Overwrite_BanZhuRen : public SpecialCustomer_Overwrite_Template {
 public:
     std::string ID() const override { return "special_cus_2009"; }
-    /// VIP coins, by the VIP room's income.
-    static std::int64_t GetAwardCount();
+    /// VIP coins, by the VIP room's income per minute.
+    static std::int64_t GetAwardCount(std::int64_t vipIncomePerMinute);
     /// Queues the game: `ids` holds the right customer first, then two wrong ones.
     static Ref<Pop_FindStudent> OpenGame(const std::vector<std::string>& ids, Callback<bool> onCompleteAll);
 
