@@ -7,6 +7,7 @@
 #include "characters/special/SpecialCustomer_Overwrite_Template.h"
 #include "characters/special/roles/ClassTeacher.h"
 #include "characters/special/roles/OfferVisitors.h"
+#include "config/people/CustomerCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
@@ -16,6 +17,8 @@
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "support/GameTest.h"
+#include "support/TableRows.h"
+#include "ui/popups/PopManager.h"
 #include "ui/widgets/progress/SpriteSliderBar.h"
 
 #include <vector>
@@ -133,6 +136,21 @@ TEST_F(SpecialCustomerTest, TheDeliveryMansAdvertGrantsTheParcelThatHisPopupShow
          "tap Btn_Advert\n"
          "gone Pop_SpCus_Salesman\n");
     EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), before + parcel.front().Count());
+}
+
+TEST_F(SpecialCustomerTest, WithFewerThanThreeKindsToHideAmongTheTeacherLeavesWithoutAGame) {
+    SetRows<CustomerCfgs>(R"(
+        {"ID": "cus_1001", "ItemPrefab": "Role_Cus_1001", "LikeGameIDs": ["pcgame_1001"], "Tags": [{"TagIDs": ["Clue_Orange"]}]},
+        {"ID": "cus_1002", "ItemPrefab": "Role_Cus_1002", "LikeGameIDs": ["pcgame_1001"], "Tags": [{"TagIDs": ["Clue_White"]}]},
+        {"ID": "cus_1003", "ItemPrefab": "Role_Cus_1003", "LikeGameIDs": ["pcgame_1001"]},
+        {"ID": "special_cus_2009", "ItemPrefab": "Role_Sp_2009", "ExitTalk2": "Cus_Teacher_SentOff"})");
+    GameFactoryManager::Instance().Init();
+    Play("special special_cus_2009\n"
+         "until special_cus_2009/Bubbles/Styles/ExclamationBubble\n"
+         "tap special_cus_2009/Bubbles/Styles/ExclamationBubble\n"
+         "sees I shall be back\n"
+         "gone special_cus_2009/TapArea 30");
+    EXPECT_FALSE(PopManager::Instance().GetActive(PopName::Pop_FindStudent));
 }
 
 TEST_F(SpecialCustomerTest, TheTeachersAwardFollowsTheVipRoomsIncomeWithinLimits) {
