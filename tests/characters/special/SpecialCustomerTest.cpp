@@ -14,6 +14,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "hall/decorations/HallDecController.h"
+#include "hall/floor/DropAwardNode.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "support/GameTest.h"
@@ -36,6 +37,14 @@ protected:
     }
 
     static GameSetting& Settings() { return App::Get<GameSettings>().Setting(); }
+
+    static std::int64_t CoinsOnFloor() {
+        std::int64_t coins = 0;
+        for (const auto& drop : DropAwardNode::AllInstance())
+            if (!drop->HasPicked())
+                coins += drop->GetGoods().Count();
+        return coins;
+    }
 
     /// Brings him in, well away from the door, and waits until his role has taken over.
     Ref<SpecialCustomerNode> Visitor(const std::string& id) {
@@ -91,6 +100,28 @@ TEST_F(SpecialCustomerTest, ThePCBreakersRingGoesOutOnlyWhenHeIsSentAway) {
         EXPECT_EQ(breaker->GetNode().FindDescendant("SpCus_2007_Ring")->Get<SpriteRenderer>()->IsEnabled(),
                   c.ringAfter);
         WaitFor([&] { return !breaker; }, 60);
+    }
+}
+
+TEST_F(SpecialCustomerTest, TheRichManForgetsTapsMadeWhileHisCoinsAreFalling) {
+    struct Case {
+        double secondsBetweenTaps;
+        std::int64_t coinsAfterThreeTaps;
+    };
+    Settings().SpCusRichManParams = {"100", "5", "2"};
+    for (const Case& c : {Case{0.2, 10}, Case{1, 30}}) {
+        SCOPED_TRACE(c.secondsBetweenTaps);
+        const Ref<SpecialCustomerNode> richMan = Visitor("special_cus_2006");
+        Wait(6);
+        const std::int64_t before = CoinsOnFloor();
+        for (int tap = 0; tap < 3; ++tap) {
+            richMan->onClick();
+            Wait(c.secondsBetweenTaps);
+        }
+        Wait(1);
+        EXPECT_EQ(CoinsOnFloor() - before, c.coinsAfterThreeTaps);
+        richMan->GetNode().Destroy();
+        Step();
     }
 }
 
