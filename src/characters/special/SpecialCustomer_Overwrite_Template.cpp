@@ -38,6 +38,10 @@ void SpecialCustomer_Overwrite_Template::SetExpelPerson() {
 
 void SpecialCustomer_Overwrite_Template::SetExit() {
     HasExit_ = true;
+    SendToDoor();
+}
+
+void SpecialCustomer_Overwrite_Template::SendToDoor() {
     for (const RoutineHandle& routine : m_Routines)
         routine.Stop();
     m_Routines.clear();

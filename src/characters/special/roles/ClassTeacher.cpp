@@ -150,7 +150,7 @@ Routine SpecialCustomer_Overwrite_BanZhuRen::IRevealPupil(std::string rightID) {
 }
 
 void SpecialCustomer_Overwrite_BanZhuRen::Exit() {
-    SetExit();
+    SendToDoor();
     ShowExitBubble();
 }
 

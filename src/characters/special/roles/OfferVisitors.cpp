@@ -56,7 +56,7 @@ constexpr const char* kWorkLoop = "WorkLoop";
 } // namespace
 
 void SpecialCustomer_OfferVisitor::Exit(bool sayGoodbye) {
-    SetExit();
+    SendToDoor();
     if (sayGoodbye)
         ShowExitBubble();
 }
