@@ -99,6 +99,12 @@ void GameDriver::Pause(double seconds) {
     Step();
 }
 
+void GameDriver::SetWallClock(std::int64_t unixSeconds) {
+    if (!m_SteppedClock)
+        throw PlayFailure("the clock cannot be set on real time");
+    m_SteppedClock->SetUnixSeconds(unixSeconds);
+}
+
 void GameDriver::Step() {
     if (App::Get<Device>().IsQuitRequested())
         throw PlayFailure("the game has asked to quit");

@@ -50,6 +50,8 @@ public:
     void Away(double seconds);
     /// Minimises the game for a while.
     void Pause(double seconds);
+    /// Sets the device's wall clock while the game runs, as a player in the system settings does.
+    void SetWallClock(std::int64_t unixSeconds);
 
     void Step();
     void Wait(double seconds);
