@@ -1,8 +1,6 @@
-#include "core/crypto/Cipher.h"
-#include "core/crypto/Encoding.h"
-#include "core/io/FileUtil.h"
 #include "core/io/JsonUtil.h"
 #include "support/GameTest.h"
+#include "support/SaveFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -55,22 +53,6 @@ Value Twisted(const Value& value, const Twist& twist) {
     return twist(value);
 }
 
-/// The record in a saved file, or nothing if the file holds no record.
-std::optional<Value> ReadRecord(const std::filesystem::path& file) {
-    const std::string bytes = FileUtil::ReadFileByPathToByte(file.string()).value_or("");
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    if (!bytes.starts_with(kMark))
-        return std::nullopt;
-    try {
-        const std::string json = Crypto::AesDecrypt(Crypto::FromBase64(bytes.substr(kMark.size())),
-                                                    "QuorinNightShift", CipherMode::CBC);
-        std::optional<Value> record = JsonUtil::TryParse(json);
-        return record && record->IsMap() ? record : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 class AbsurdSaveTest : public GameTest, public testing::WithParamInterface<Absurdity> {};
 
 // A save may have been edited by hand, or come from a newer or broken version of the game.
@@ -86,7 +68,8 @@ TEST_P(AbsurdSaveTest, StillReachesTheHallAndPlays) {
 
     int twisted = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Options().game.dataFolder)) {
-        const std::optional<Value> record = entry.is_regular_file() ? ReadRecord(entry.path()) : std::nullopt;
+        const std::optional<Value> record =
+            entry.is_regular_file() ? ReadSavedRecord(entry.path()) : std::nullopt;
         if (!record)
             continue;
         // Plain JSON, as a player with a text editor would leave it.
