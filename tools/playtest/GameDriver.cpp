@@ -109,7 +109,10 @@ void GameDriver::Step() {
     if (App::Get<Device>().IsQuitRequested())
         throw PlayFailure("the game has asked to quit");
     KeepTime();
+    const auto start = std::chrono::steady_clock::now();
     m_Game->Step();
+    m_LongestFrame = std::max(
+        m_LongestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     CheckErrors();
 }
 
