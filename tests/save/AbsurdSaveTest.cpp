@@ -84,7 +84,7 @@ TEST_P(AbsurdSaveTest, StillReachesTheHallAndPlays) {
     Allow("NullMissionData Error");
     Allow("Null Achieve Data Error");
     Allow("未找到 pcgame 等级配置");
-    Play("allow 失败\nnewcomer\n"
+    Play("newcomer\n"
          "monkey 120\n");
 }
 
