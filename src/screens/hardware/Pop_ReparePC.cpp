@@ -54,7 +54,7 @@ void Pop_ReparePC::Opened() {
     const bool canSend = App::Find<RepairmanDispatch>() != nullptr;
     Button_->GetNode().SetActive(canSend);
     if (RepairmanArea_)
-        RepairmanArea_->SetActive(canSend || CheckIfStaffUnlock(false));
+        RepairmanArea_->SetActive(canSend);
     if (RepairPoints().GetCurrentValue() != RepairPoints().GetRecoverMax())
         m_CDTimer->Init([this] { return SecondsToNextPoint(); },
                         ToLanguage("UI_PopHardwareAddGameTimes_CD_Format1"));

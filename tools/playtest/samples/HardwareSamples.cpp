@@ -12,6 +12,8 @@
 #include "screens/hardware/StackPop_HasGetNewComponentPanel.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/root/UIManager.h"
+#include "ui/widgets/messages/UINotification.h"
 
 namespace quorin {
 namespace {
@@ -24,6 +26,8 @@ void UpgradeSomeParts() {
     parts.Find(PCComponentTypeEnum::GPU)->Level = 2;
     parts.Find(PCComponentTypeEnum::Disk)->Level = 2;
     PCRunScoreController::Instance().UpdateScore();
+    // The members bring news of games, which would cover the screen.
+    UIManager::Instance().GetNotification()->ClearnAll(true);
 }
 
 const ScreenSample kUpgradesSample("Pop_PCLevelUp", [](GameDriver&) {
