@@ -36,6 +36,11 @@ namespace {
 
 constexpr int kChipsForTheSecondCPU = 10;
 
+/// A screen that did not come up ends the tutorial, which would otherwise hold the player under the mask.
+bool IsShown(const Ref<Pop_PCLevelUp>& upgrades) {
+    return upgrades && upgrades->IsOpening();
+}
+
 } // namespace
 
 void CGuide_Hardware::OnEnable() {
@@ -62,6 +67,10 @@ Routine CGuide_Hardware::OnStartGuide_Loop() {
 
     ReportStep(Fresh::开始硬件引导1, Fresh::性能跑分);
     const auto upgrades = PopManager::Instance().GetActive<Pop_PCLevelUp>(PopName::Pop_PCLevelUp);
+    if (!IsShown(upgrades)) {
+        SetNext();
+        co_return;
+    }
     co_await IWaitUntilClickButton(upgrades->GetRunScoreButton(), "cguide_1202");
 
     ReportStep(Fresh::性能跑分, Fresh::淘硬件);
@@ -112,6 +121,10 @@ Routine CGuide_Hardware2::OnStartGuide_Loop() {
     ReportStep(Fresh::开始硬件引导2, Fresh::购买新硬件);
     co_await WaitSeconds(kLookSeconds);
     const auto upgrades = PopManager::Instance().GetActive<Pop_PCLevelUp>(PopName::Pop_PCLevelUp);
+    if (!IsShown(upgrades)) {
+        SetNext();
+        co_return;
+    }
     co_await IWaitUntilClickButton(upgrades->GetRect(PCComponentTypeEnum::CPU).GetOpenNewPcComponent(),
                                    "cguide_1206");
 
