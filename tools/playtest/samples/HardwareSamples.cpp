@@ -47,6 +47,7 @@ const ScreenSample kModelInfoSample("StackPop_PcComponentInfo", [](GameDriver&) 
     // Short of coins by so little that the advert is offered too.
     GoodsBagUtility::Coin().Set(1000, MathOperator::SetValue);
     GoodsBagUtility::Chip().Add(20);
+    GoodsBagUtility::GetGoods("item2001").Add(1);
     StackPopManager::Instance()
         .Open<ISetData>(StackPopEnum::StackPop_PcComponentInfo)
         ->SetID("component_CPU_4");
