@@ -1,0 +1,144 @@
+#include "core/lifecycle/GameLifecycle.h"
+#include "engine/data/Settings.h"
+#include "engine/host/Device.h"
+#include "engine/storage/DataFolder.h"
+#include "platform/compliance/AuthData.h"
+#include "platform/compliance/Authentication_Flow.h"
+#include "platform/story/FirstPlotPlayer.h"
+#include "playtest/EnterGame.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+
+#include <fstream>
+#include <list>
+
+namespace quorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kName[] = "Zhao Mingyue";
+constexpr char kAdult[] = "110105199003071239";
+constexpr char kMinor[] = "110105201506123459";
+
+// Local times in the game's default zone, eight hours ahead of UTC.
+constexpr std::int64_t kFriday2030 = 1'798'201'800;
+constexpr std::int64_t kFriday1959 = 1'798'199'940;
+constexpr std::int64_t kFriday2100 = 1'798'203'600;
+constexpr std::int64_t kTuesday2030 = 1'797'942'600;
+/// The national day, a holiday on a Thursday.
+constexpr std::int64_t kHolidayThursday2030 = 1'790'857'800;
+
+/// The store channel that asks for a legal name and applies the minors' rule itself.
+class ComplianceTest : public GameTest {
+protected:
+    ComplianceTest() {
+        Options().game.settings.Set("language", "en");
+        Options().game.settings.Set("channel", "GooglePlay");
+    }
+
+    /// A first launch on a phone of its own, at a given time.
+    void LaunchNewPhoneAt(std::int64_t now) {
+        Quit();
+        m_Phones.emplace_back();
+        Options().game.dataFolder = m_Phones.back().Persistent() / "quorin";
+        Options().now = now;
+        Launch();
+        FirstPlotPlayer::MarkWatched();
+    }
+
+    void EnterIdentity(const std::string& name, const std::string& idNumber) {
+        Until("Pop_Authentication");
+        Tap("Inpt_Name");
+        Type(name);
+        Tap("Inpt_IDnumber");
+        Type(idNumber);
+        Tap("Btn_IDcheck");
+        Gone("Pop_Authentication");
+    }
+
+    /// Every file below the data folder, the log of the run included.
+    static std::string AllWrittenBytes() {
+        std::string bytes;
+        for (const auto& entry : fs::recursive_directory_iterator(App::Get<DataFolder>().Persistent()))
+            if (entry.is_regular_file()) {
+                std::ifstream file(entry.path(), std::ios::binary);
+                bytes.append(std::istreambuf_iterator<char>(file), {});
+            }
+        return bytes;
+    }
+
+    std::list<DataFolder> m_Phones;
+};
+
+TEST_F(ComplianceTest, AnAdultIsAdmittedAndAMinorOnlyInTheAllowedHour) {
+    struct Case {
+        const char* idNumber;
+        std::int64_t now;
+        bool isAdmitted;
+    };
+    for (const Case& test : {Case{kAdult, kFriday1959, true},
+                             {kAdult, kTuesday2030, true},
+                             {kMinor, kFriday2030, true},
+                             {kMinor, kHolidayThursday2030, true},
+                             {kMinor, kFriday1959, false},
+                             {kMinor, kFriday2100, false},
+                             {kMinor, kTuesday2030, false}}) {
+        SCOPED_TRACE(testing::Message() << test.idNumber << " at " << test.now);
+        LaunchNewPhoneAt(test.now);
+        EnterIdentity(kName, test.idNumber);
+        EXPECT_TRUE(Authentication_Flow::isAuth());
+        if (test.isAdmitted) {
+            Wait(1);
+            EXPECT_FALSE(FindTapPoint("Pop_NonageTip/Panel"));
+            EnterGame(*this);
+        } else {
+            Until("Pop_NonageTip");
+            // The notice's mask keeps the title out of reach.
+            Wait(3);
+            EXPECT_FALSE(FindTapPoint("Btn_Guest"));
+            EXPECT_THROW(Tap("Pop_NonageTip/Panel/Body/Btn_Know"), PlayFailure);
+            EXPECT_TRUE(App::Get<Device>().IsQuitRequested());
+        }
+    }
+}
+
+TEST_F(ComplianceTest, AMinorWhoseHourRunsOutMeetsTheNoticeOnReturning) {
+    LaunchNewPhoneAt(kFriday2030);
+    EnterIdentity(kName, kMinor);
+    EnterGame(*this);
+    Pause(20 * 60);
+    EXPECT_FALSE(FindTapPoint("Pop_NonageTip/Panel"));
+    Pause(15 * 60);
+    Until("Pop_NonageTip");
+    Pause(1);
+    EXPECT_EQ(Sight::FindShown("Pop_NonageTip").size(), 1u);
+
+    // The next start, before the hour of the next day, stops at the notice as well.
+    Quit();
+    Options().now = kFriday1959 + 24 * 3600;
+    Launch();
+    Until("Pop_NonageTip");
+}
+
+TEST_F(ComplianceTest, NoNameOrIdNumberIsWrittenInTheClear) {
+    LaunchNewPhoneAt(kTuesday2030);
+    EnterIdentity(kName, kAdult);
+    EnterGame(*this);
+    EXPECT_EQ(AuthData::GetName(), kName);
+    EXPECT_EQ(AuthData::GetIDNumber(), kAdult);
+    const std::string secretKey = App::Get<Settings>().Get<std::string>("standIns.realName.secretKey");
+
+    Quit();
+    Launch();
+    const std::string written = AllWrittenBytes();
+    for (const std::string& secret : {std::string(kName), std::string(kAdult), secretKey}) {
+        EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+        for (const RecordedLog::Line& line : m_Log->Lines())
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    }
+}
+
+} // namespace
+} // namespace quorin
