@@ -1,4 +1,5 @@
 #include "core/lifecycle/GameLifecycle.h"
+#include "core/tools/Tools.h"
 #include "engine/data/Settings.h"
 #include "engine/host/Device.h"
 #include "engine/storage/DataFolder.h"
@@ -133,7 +134,9 @@ TEST_F(ComplianceTest, NoNameOrIdNumberIsWrittenInTheClear) {
     Quit();
     Launch();
     const std::string written = AllWrittenBytes();
-    for (const std::string& secret : {std::string(kName), std::string(kAdult), secretKey}) {
+    // The number's digest is nearly as telling: there are few numbers to try.
+    for (const std::string& secret :
+         {std::string(kName), std::string(kAdult), Tools::md5(kAdult), secretKey}) {
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;
         for (const RecordedLog::Line& line : m_Log->Lines())
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
