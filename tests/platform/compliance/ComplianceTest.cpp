@@ -123,6 +123,32 @@ TEST_F(ComplianceTest, AMinorWhoseHourRunsOutMeetsTheNoticeOnReturning) {
     Until("Pop_NonageTip");
 }
 
+TEST_F(ComplianceTest, AnIdentityOnRecordIsOfferedHalfHiddenOnANewInstall) {
+    // The phone keeps its tracking id, and the cloud the identity filed under it.
+    const DataFolder cloud;
+    Options().game.settings.Set("standIns", Value::Map{{"store", cloud.Persistent().string()}});
+    LaunchNewPhoneAt(kTuesday2030);
+    EnterIdentity(kName, kAdult);
+    Wait(1);
+
+    // Declining it asks for a name again.
+    LaunchNewPhoneAt(kTuesday2030);
+    Until("Pop_AlreadyRegister");
+    Sees("Z***********");
+    Sees("1101**************");
+    Tap("Btn_Cancel");
+    Until("Pop_Authentication");
+    EXPECT_FALSE(Authentication_Flow::isAuth());
+
+    LaunchNewPhoneAt(kTuesday2030);
+    Until("Pop_AlreadyRegister");
+    Tap("Btn_Know");
+    Gone("Pop_AlreadyRegister");
+    EXPECT_TRUE(Authentication_Flow::isAuth());
+    EXPECT_EQ(AuthData::GetIDNumber(), kAdult);
+    EnterGame(*this);
+}
+
 TEST_F(ComplianceTest, NoNameOrIdNumberIsWrittenInTheClear) {
     LaunchNewPhoneAt(kTuesday2030);
     EnterIdentity(kName, kAdult);
