@@ -273,7 +273,11 @@ TEST_F(CloudSaveTest, RefusedKeysOrAStallingStoreLeaveTheLocalGame) {
     SignInFromHall();
     const Files before = SavesOnceTornDown();
     ASSERT_TRUE(WaitFor([&] { return m_Server->Requests().size() > asked + 3; }, 600));
-    Wait(5);
+    // The wait indicator gives up after a while; the download does not.
+    Until("SystemProgress");
+    Wait(15);
+    EXPECT_FALSE(Sight::FindShown("SystemProgress").empty());
+    Gone("SystemProgress", 10);
     EXPECT_EQ(Saves(), before);
     EXPECT_FALSE(GameLifecycle::IsGameInied());
 
