@@ -9,6 +9,7 @@
 #include "playtest/EnterGame.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
+#include "standins/native/AnalyticsRecorder.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -147,6 +148,15 @@ TEST_F(ComplianceTest, AnIdentityOnRecordIsOfferedHalfHiddenOnANewInstall) {
     EXPECT_TRUE(Authentication_Flow::isAuth());
     EXPECT_EQ(AuthData::GetIDNumber(), kAdult);
     EnterGame(*this);
+}
+
+TEST_F(ComplianceTest, AnalyticsStartAtOnceInChannelsThatVouchForTheirPlayers) {
+    // The default channel never runs the check; the other trusts its store's.
+    for (const char* channel : {"MMY", "M233"}) {
+        Options().game.settings.Set("channel", channel);
+        LaunchNewPhoneAt(kTuesday2030);
+        EXPECT_TRUE(WaitFor([] { return !App::Get<AnalyticsRecorder>().Channel().empty(); }, 5)) << channel;
+    }
 }
 
 TEST_F(ComplianceTest, NoNameOrIdNumberIsWrittenInTheClear) {
