@@ -10,6 +10,7 @@
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
 #include "standins/native/AnalyticsRecorder.h"
+#include "standins/net/StandInTransport.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -104,6 +105,42 @@ TEST_F(ComplianceTest, AnAdultIsAdmittedAndAMinorOnlyInTheAllowedHour) {
             EXPECT_TRUE(App::Get<Device>().IsQuitRequested());
         }
     }
+}
+
+TEST_F(ComplianceTest, TheEntryStaysOpenThroughEveryFailedCheck) {
+    struct Case {
+        const char* why;
+        const char* idNumber;
+        /// Answers "still checking" this often, then the result.
+        int pendingAnswers;
+        bool isOffline;
+        const char* told;
+    };
+    for (const Case& test : {Case{"no network", kAdult, 1, true, "Code:-1"},
+                             {"a wrong check digit", "110105199003071230", 1, false, "Code:0"},
+                             {"a check that never settles", kAdult, 11, false, "Please check your name"}}) {
+        SCOPED_TRACE(test.why);
+        Options().game.settings.Set(
+            "standIns", Value::Map{{"realName", Value::Map{{"pendingAnswers", test.pendingAnswers}}}});
+        LaunchNewPhoneAt(kTuesday2030);
+        Allow("No time source has answered");
+        App::Get<StandInTransport>().SetOffline(test.isOffline);
+        Until("Pop_Authentication");
+        Tap("Inpt_Name");
+        Type(kName);
+        Tap("Inpt_IDnumber");
+        Type(test.idNumber);
+        Tap("Btn_IDcheck");
+        EXPECT_TRUE(WaitFor([&] { return Sight::ShowsText(test.told); }, 8));
+        EXPECT_FALSE(Authentication_Flow::isAuth());
+        Until("Pop_Authentication");
+    }
+
+    // The tenth query is the last that may still bring the result.
+    Options().game.settings.Set("standIns", Value::Map{{"realName", Value::Map{{"pendingAnswers", 10}}}});
+    LaunchNewPhoneAt(kTuesday2030);
+    EnterIdentity(kName, kAdult);
+    EXPECT_TRUE(Authentication_Flow::isAuth());
 }
 
 TEST_F(ComplianceTest, AMinorWhoseHourRunsOutMeetsTheNoticeOnReturning) {
