@@ -11,6 +11,7 @@
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/UserDataModel.h"
+#include "standins/native/AnalyticsRecorder.h"
 #include "standins/net/CloudService.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -189,6 +190,11 @@ TEST_F(CloudSaveTest, SigningInFromTheHallStartsAgainOnTheBackup) {
     Until("Window_Start", 600);
     ExpectInHallWith(kBackedUpCoins);
     ExpectTheGameGoesOn();
+
+    // The analytics still hear the bag, although every listener was dropped on the way.
+    App::Get<AnalyticsRecorder>().Clear();
+    Play("give goods_vip 150");
+    EXPECT_EQ(App::Get<AnalyticsRecorder>().Count("任务完成_新手引导_会员达到150"), 1);
 }
 
 TEST_F(CloudSaveTest, ABrokenOrStrayingArchiveLeavesTheLocalGame) {
