@@ -54,9 +54,13 @@ protected:
         m_Cloud = CloudService::FromSettings();
         m_Cloud.store = m_Store.Persistent();
         m_Bucket = App::Get<Settings>().Get<std::string>("cloud.buckets.mainland");
+        m_IsServing = true;
     }
 
     NetworkReply Serve(const HttpRequest& request) {
+        // The first launch may ask before the service is set up.
+        if (!m_IsServing)
+            return {.status = 503};
         if (m_IsStalling && request.type == ReqType::Get)
             return NetworkReply::Failure("stalled");
         if (request.url.ends_with("/cos/tmpkey")) {
@@ -157,7 +161,11 @@ protected:
              "sees 2000/2000\ntap Row_0/Simple/Claim\nexpect item3001 == 1");
         Sees(std::to_string(GoodsBagUtility::Coin().GetGoodsCount()));
         EXPECT_TRUE(WaitFor(
-            [] { return Sight::FindShown("GameView_Main/Customers").front()->ChildCount() > 0; }, 120));
+            [] {
+                const std::vector<Ref<Node>> customers = Sight::FindShown("GameView_Main/Customers");
+                return !customers.empty() && customers.front()->ChildCount() > 0;
+            },
+            120));
     }
 
     DataFolder m_Store;
@@ -166,6 +174,7 @@ protected:
     std::string m_Bucket;
     std::mutex m_KeysMutex;
     std::vector<std::string> m_IssuedKeys;
+    std::atomic<bool> m_IsServing = false;
     std::atomic<bool> m_IsStalling = false;
     std::atomic<bool> m_IsRefusingKeys = false;
     std::optional<LoopbackServer> m_Server{std::in_place,
@@ -302,6 +311,7 @@ TEST_F(CloudSaveTest, NoKeyOrTokenIsWrittenDown) {
     std::vector<std::string> secrets{App::Get<Settings>().Get<std::string>("cloud.credentialKey")};
     Quit();
 
+    const std::scoped_lock lock(m_KeysMutex);
     for (const std::string& reply : m_IssuedKeys) {
         const Value keys = JsonUtil::Parse(reply);
         for (const char* name : {"secretkey", "token"})
