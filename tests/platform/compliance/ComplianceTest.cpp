@@ -11,6 +11,7 @@
 #include "playtest/Sight.h"
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/net/StandInTransport.h"
+#include "standins/net/WebService.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -159,6 +160,28 @@ TEST_F(ComplianceTest, AMinorWhoseHourRunsOutMeetsTheNoticeOnReturning) {
     Options().now = kFriday1959 + 24 * 3600;
     Launch();
     Until("Pop_NonageTip");
+}
+
+TEST_F(ComplianceTest, ACalendarThatCouldNotBeFetchedBarsAMinorForTheRestOfTheDay) {
+    LaunchNewPhoneAt(kFriday2030);
+    App::Get<StandInTransport>().Serve("web", [](const HttpRequest& request) {
+        return request.url.find("getHolidayDate") == std::string::npos ? WebService::Answer(request)
+                                                                       : NetworkReply{.status = 502};
+    });
+    EnterIdentity(kName, kMinor);
+    Until("Pop_NonageTip");
+
+    // The calendar is back ten minutes later, but the failure still counts for today.
+    Quit();
+    Options().now = kFriday2030 + 10 * 60;
+    Launch();
+    Until("Pop_NonageTip");
+
+    Quit();
+    Options().now = kFriday2030 + 24 * 3600;
+    Launch();
+    FirstPlotPlayer::MarkWatched();
+    EnterGame(*this);
 }
 
 TEST_F(ComplianceTest, AnIdentityOnRecordIsOfferedHalfHiddenOnANewInstall) {
