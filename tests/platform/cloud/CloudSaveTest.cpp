@@ -189,6 +189,12 @@ TEST_F(CloudSaveTest, ABackupIsRestoredOnAnotherPhoneAtTheTitle) {
     ExpectInHallWith(kBackedUpCoins);
     EXPECT_TRUE(GameDataManager::HasCheckCloudData());
     ExpectTheGameGoesOn();
+
+    // The next start asks the cloud nothing.
+    const std::size_t asked = m_Server->Requests().size();
+    Play("away 60\nuntil EnterText\nwait 0.5\ntap Btn_EnterGame");
+    Gone("Window_Start", 600);
+    EXPECT_EQ(m_Server->Requests().size(), asked);
 }
 
 TEST_F(CloudSaveTest, SigningInFromTheHallStartsAgainOnTheBackup) {
