@@ -1,4 +1,5 @@
 #include "core/lifecycle/GameLifecycle.h"
+#include "core/net/Url.h"
 #include "core/tools/Tools.h"
 #include "engine/data/Settings.h"
 #include "engine/host/Device.h"
@@ -10,9 +11,11 @@
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
 #include "standins/native/AnalyticsRecorder.h"
+#include "standins/net/RealNameService.h"
 #include "standins/net/StandInTransport.h"
 #include "standins/net/WebService.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 #include <fstream>
 #include <list>
@@ -142,6 +145,32 @@ TEST_F(ComplianceTest, TheEntryStaysOpenThroughEveryFailedCheck) {
     LaunchNewPhoneAt(kTuesday2030);
     EnterIdentity(kName, kAdult);
     EXPECT_TRUE(Authentication_Flow::isAuth());
+}
+
+TEST_F(ComplianceTest, TheRealClientIsVerifiedOverHttpWithoutTellingTheNameInTheClear) {
+    const LoopbackServer server([](const HttpRequest& request) {
+        return request.url.find("/api/") != std::string::npos ? WebService::Answer(request)
+                                                              : App::Get<RealNameService>().Answer(request);
+    });
+    Value::Map hosts;
+    for (const char* service : {"realname-check", "realname-query", "web"})
+        hosts.emplace_back(service, server.Url());
+    Options().game.settings.Set("hosts", std::move(hosts));
+    LaunchNewPhoneAt(kFriday2030);
+    EnterIdentity(kName, kMinor);
+    EXPECT_TRUE(Authentication_Flow::isAuth());
+    EnterGame(*this);
+    Quit();
+
+    std::vector<std::string> asked;
+    for (const HttpRequest& request : server.Requests()) {
+        asked.push_back(SplitUrl(request.url).path);
+        EXPECT_EQ(request.body.find(kName), std::string::npos);
+        EXPECT_EQ(request.body.find(kMinor), std::string::npos);
+    }
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"/api/get_authentication_setting.php", "/idcard/authentication/check",
+                                        "/idcard/authentication/query", "/api/getHolidayDate.php"}));
 }
 
 TEST_F(ComplianceTest, AMinorWhoseHourRunsOutMeetsTheNoticeOnReturning) {
