@@ -62,7 +62,8 @@ protected:
         Tap("Inpt_IDnumber");
         Type(idNumber);
         Tap("Btn_IDcheck");
-        Gone("Pop_Authentication");
+        // The check may go over a real network.
+        Gone("Pop_Authentication", 600);
     }
 
     /// Every file below the data folder, the log of the run included.
