@@ -58,7 +58,7 @@ void Window_Start::Open() {
 
 void Window_Start::PlayGameEnterAnim() {
     constexpr float kVersionCheckDelay = 1;
-    m_StartAnim->onBtnClick = {this, &Window_Start::Login};
+    m_StartAnim->onBtnClick = {this, &Window_Start::OnClickLoginBtn};
     m_StartAnim->Play();
     MAudioManager::Instance().PlayBGM("BGM_TitleTheme", EnumName(MMCustomResManifest::firstscene));
     DelayCallAction::Instance().DelayStart(kVersionCheckDelay,
