@@ -15,7 +15,11 @@ using SavedStateTest = GameTest;
 
 TEST_F(SavedStateTest, AMissionsRedDotOutlastsAQuitButNotItsMission) {
     LoadGame();
-    const std::string mission = GameDataManager::DailyUserData().DailyMission_.GetMissions().front()->ID;
+    // A dot is lit only once its mission is done, and a day's progress never goes back.
+    DailyMissionUserDatasArgs& done = *GameDataManager::DailyUserData().DailyMission_.GetMissions().front();
+    done.HasMeetCondition = true;
+    GameDataManager::DailyUserData().SaveData();
+    const std::string mission = done.ID;
     for (const std::string& id : {mission, std::string("of yesterday")})
         RedPointManager::Instance().SetRedPointActive(RedPointGroup::MissionComplete, id, true);
     Away(60);
