@@ -4,8 +4,11 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "core/log/LLog.h"
 #include "core/timers/DelayCallAction.h"
+#include "guide/hints/UpgradeScreenTargets.h"
 #include "guide/tips/GuideHandTips.h"
+#include "hall/hardware/PCComponentController.h"
 #include "hall/scene/BaseSceneNode.h"
+#include "screens/buttons/WingButtons.h"
 #include "screens/cafe/GameView_Main.h"
 #include "screens/menu/Pop_Menu.h"
 #include "ui/popups/PopManager.h"
@@ -26,7 +29,46 @@ void JumpToStreet(const TutorialMissionCfg&) {
 }
 
 void JumpToVipRoom(const TutorialMissionCfg&) {
-    GameView_Main::Find()->VIPRoomScene_->Focus();
+    // The room stands in the cafe only once its wing is there.
+    if (const Ref<BaseSceneNode> room = GameView_Main::Find()->VIPRoomScene_)
+        room->Focus();
+}
+
+void JumpToVipGame(const TutorialMissionCfg& mission) {
+    constexpr Vec2 kAboveButton{0, 0.5f};
+    JumpToVipRoom(mission);
+    TutorialHelper::PointSoonAt(
+        [] {
+            const auto button = FuncButton_VipChallengeGame::Instance();
+            // One that stands at the origin has not been laid out, and the hand would point at nothing.
+            return button && button->GetNode().GetPosition() != Vec3{} ? Ref<Node>(button->GetNode())
+                                                                       : Ref<Node>();
+        },
+        kAboveButton);
+}
+
+/// Opens the upgrade screen, which refuses while it is locked, and points at what `findTarget` picks on it.
+template <class FindTarget>
+void JumpToUpgradeScreen(FindTarget findTarget) {
+    PCComponentController::Instance().OpenMainPop(Callback<PopBase&>::Unowned([findTarget](PopBase& screen) {
+        TutorialHelper::PointSoonAt([screen = Ref<PopBase>(screen), findTarget] {
+            UpgradeScreenTargets* targets = App::Find<UpgradeScreenTargets>();
+            return screen && targets ? findTarget(*targets, *screen) : Ref<Node>();
+        });
+    }));
+}
+
+void JumpToHardwareGame(const TutorialMissionCfg&) {
+    JumpToUpgradeScreen(
+        [](UpgradeScreenTargets& targets, PopBase& screen) { return targets.GetHardwareGameEntry(screen); });
+}
+
+void JumpToComponent(const TutorialMissionCfg& mission) {
+    const PCComponentTypeEnum type =
+        ParseEnum<PCComponentTypeEnum>(mission.Value1).value_or(PCComponentTypeEnum::Nil);
+    JumpToUpgradeScreen([type](UpgradeScreenTargets& targets, PopBase& screen) {
+        return type == PCComponentTypeEnum::Nil ? Ref<Node>() : targets.GetComponentRow(screen, type);
+    });
 }
 
 } // namespace
@@ -36,14 +78,17 @@ TutorialHelper::TutorialHelper()
               {ActionConditionTypeEnum::PurchaseDec, JumpToMenu<Pop_Menu::kDecorationsTab>},
               {ActionConditionTypeEnum::PurchaseGame, JumpToMenu<Pop_Menu::kGamesTab>},
               {ActionConditionTypeEnum::PurchaseStaff, JumpToMenu<Pop_Menu::kStaffTab>},
-              {ActionConditionTypeEnum::UnlockVIPRoom, JumpToVipRoom}} {}
+              {ActionConditionTypeEnum::UnlockVIPRoom, JumpToVipRoom},
+              {ActionConditionTypeEnum::PlayVIPGame, JumpToVipGame},
+              {ActionConditionTypeEnum::PlayHardwareGame, JumpToHardwareGame},
+              {ActionConditionTypeEnum::PurchaseHardware, JumpToComponent}} {}
 
 void TutorialHelper::Jump(ActionConditionTypeEnum type, const TutorialMissionCfg& missionCfg) {
     const auto& jumps = App::Get<TutorialHelper>().m_Jumps;
     if (const auto jump = jumps.find(type); jump != jumps.end())
         jump->second(missionCfg);
     else
-        LLog::e("引导任务 跳转", Format("No jump for type={0}", EnumName(type)));
+        LLog::e("引导任务 跳转", Format("TODO type={0}", EnumName(type)));
 }
 
 void TutorialHelper::AddJump(ActionConditionTypeEnum type, Handler handler) {
