@@ -13,6 +13,7 @@
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
 #include "screens/offers/FuncButton_Accel.h"
+#include "ui/views/WindowManager.h"
 
 namespace quorin {
 namespace {
@@ -25,6 +26,12 @@ constexpr std::string_view kWayIn[] = {"Btn_Skip", "Btn_Guest", "Btn_EnterGame"}
 
 double PlayedSeconds() {
     return App::Get<FrameClock>().Time();
+}
+
+/// Also after a restart, which brings the title back to a game that has been in the hall before.
+bool IsAtTheStart() {
+    const Ref<WindowBase> start = WindowManager::Instance().GetActive(WindowName::Window_Start);
+    return !GameLifecycle::IsGameInied() || (start && start->IsOpen());
 }
 
 } // namespace
@@ -48,11 +55,11 @@ bool Follower::MakeMove(double seconds) {
 }
 
 bool Follower::IsFree() const {
-    return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle();
+    return !IsAtTheStart() && GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle();
 }
 
 bool Follower::TryMove() {
-    if (!GameLifecycle::IsGameInied())
+    if (IsAtTheStart())
         return std::ranges::any_of(kWayIn, [this](auto name) { return TapIfThere(name); }) || ScratchCard();
     return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn();
 }
@@ -134,7 +141,7 @@ void Follower::Film() {
 }
 
 std::string Follower::DescribePlight() const {
-    if (!GameLifecycle::IsGameInied())
+    if (IsAtTheStart())
         return "stuck before the hall";
     const GuideManager& guide = GuideManager::Instance();
     if (!guide.IsGuiding())
