@@ -23,6 +23,9 @@ constexpr double kReactionSeconds = 0.4;
 constexpr double kCalmSeconds = 1;
 
 constexpr std::string_view kWayIn[] = {"Btn_Skip", "Btn_Guest", "Btn_EnterGame"};
+/// Popups that come up by themselves and hold back a tutorial that waits for a calm hall, with the
+/// button that a player taps to get on.
+constexpr std::string_view kInterruptions[] = {"Pop_NewCusEnter/Body/Welcome", "Pop_PopupEvent/Body/Cheer"};
 
 double PlayedSeconds() {
     return App::Get<FrameClock>().Time();
@@ -55,13 +58,16 @@ bool Follower::MakeMove(double seconds) {
 }
 
 bool Follower::IsFree() const {
-    return !IsAtTheStart() && GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle();
+    const auto isShown = [this](std::string_view name) { return m_Game.FindTapPoint(name).has_value(); };
+    return !IsAtTheStart() && GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle() &&
+           std::ranges::none_of(kInterruptions, isShown);
 }
 
 bool Follower::TryMove() {
     if (IsAtTheStart())
         return std::ranges::any_of(kWayIn, [this](auto name) { return TapIfThere(name); }) || ScratchCard();
-    return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn();
+    return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn() ||
+           std::ranges::any_of(kInterruptions, [this](auto name) { return TapIfThere(name); });
 }
 
 bool Follower::TapIfThere(std::string_view name) {
