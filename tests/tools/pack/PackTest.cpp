@@ -10,6 +10,7 @@
 #include "support/AppTest.h"
 
 #include <gmock/gmock.h>
+#include <tuple>
 
 namespace quorin {
 
@@ -126,6 +127,26 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
         std::filesystem::remove_all(m_Folder / "content");
         Write(file, text);
         EXPECT_THAT(Pack(), testing::ContainsRegex(Format("{}:{}: error: .*{}", file, line, word))) << text;
+    }
+}
+
+TEST_F(PackTest, TheGuideMustTakeAwayHerPageTurnerWhenSheLeaves) {
+    // Each case has graph and clip names of its own, since the animation library keeps what it has read.
+    for (const auto& [stage, leaving, isFaulty] :
+         {std::tuple{"Stage1", "Box", true}, std::tuple{"Stage2", "Turn", false}}) {
+        Write("templates/a.yaml", Format(R"(A:
+  Animator: {{graph: {0}}}
+  AnimCharacterTips: {{visibleNode: ., characterAnimator: ., dialogueBox: Box, block3D: ., animator: .}}
+  children:
+    Box: {{DialogueBox: {{clickTrigger: Turn, textContent: Box}}, Text: {{}}}}
+    Turn: {{Button: {{}}}}
+)",
+                                         stage));
+        Write("animation/a.graphs.yaml", Format("{0}:\n  states:\n    Exit: {0}Exit\n", stage));
+        Write("animation/a.clips.yaml",
+              Format("{0}Exit:\n  length: 1\n  tracks:\n    {1}: {{active: false}}\n", stage, leaving));
+        const std::string faults = Pack();
+        EXPECT_EQ(faults.find("must deactivate Turn") != std::string::npos, isFaulty) << faults;
     }
 }
 

@@ -1,16 +1,24 @@
 #include "pack/checks/TutorialSceneRules.h"
 
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Clip.h"
+#include "engine/animation/Graph.h"
+#include "engine/base/App.h"
 #include "engine/base/Format.h"
+#include "engine/controls/Button.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/HitBox.h"
 #include "engine/scene/Node.h"
 #include "guide/manager/BaseGuidePoint.h"
+#include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
 #include "screens/buttons/ScreenButtons.h"
 #include "screens/hud/FloatPannel.h"
 #include "screens/offers/FuncButton_Accel.h"
 #include "screens/street/FlyerCounters.h"
+#include "ui/widgets/text/DialogueBox.h"
 
 namespace quorin {
 namespace {
@@ -39,6 +47,32 @@ void CheckTipsLetTapsThrough(const Node& root, const Report& report) {
             Format("{} lies over the target of a tutorial and must not take taps", box->GetNode().GetPath()));
 }
 
+bool TakesAwayNode(const Clip& clip, const std::string& node) {
+    return std::ranges::any_of(clip.tracks, [&](const ClipTrack& track) {
+        return track.node == node && track.property == AnimatedProperty::Active &&
+               track.keys.back().value == 0;
+    });
+}
+
+/// The guide leaves by her "Exit" clip. The area that turned her pages would otherwise stay and swallow
+/// the tap that the tutorial asks for next.
+void CheckGuideLeavesTheWayFree(const Node& root, const Report& report) {
+    const Ref<AnimCharacterTips> guide = root.Get<AnimCharacterTips>();
+    // Unset fields have been reported by the template check.
+    if (!guide || !guide->GetStageAnimator() || !guide->GetDialogueBox() ||
+        !guide->GetDialogueBox()->GetClickTrigger())
+        return;
+    const std::string tapArea = guide->GetDialogueBox()->GetClickTrigger()->GetNode().GetName();
+    const auto graph =
+        App::Get<AnimationLibrary>().GetGraph(Value(guide->GetStageAnimator()->GetGraph().name));
+    for (const GraphLayer& layer : graph->layers)
+        for (const GraphState& state : layer.states)
+            if (state.name == "Exit" && state.clip && TakesAwayNode(*state.clip, tapArea))
+                return;
+    report(Format("the \"Exit\" state of the graph {} must deactivate {}, which turns the guide's pages",
+                  guide->GetStageAnimator()->GetGraph().name, tapArea));
+}
+
 /// Tutorials point at these buttons while the fold-out panel is closed.
 template <class Button>
 void CheckOutsideFoldOut(const Node& root, const Report& report) {
@@ -53,6 +87,7 @@ void CheckOutsideFoldOut(const Node& root, const Report& report) {
 void CheckTutorialScene(const Node& root, const Report& report) {
     CheckPointsStandAlone(root, report);
     CheckTipsLetTapsThrough(root, report);
+    CheckGuideLeavesTheWayFree(root, report);
     CheckOutsideFoldOut<FuncButton_Menu>(root, report);
     CheckOutsideFoldOut<FuncButton_Accel>(root, report);
     CheckOutsideFoldOut<FuncButton_Outside>(root, report);
