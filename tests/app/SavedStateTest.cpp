@@ -1,6 +1,8 @@
 #include "app/manager/GameManager.h"
+#include "config/missions/DailyMissionCfgs.h"
 #include "core/redpoint/RedPointManager.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "guide/missions/MissionObsevers.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "support/GameTest.h"
@@ -15,11 +17,10 @@ using SavedStateTest = GameTest;
 
 TEST_F(SavedStateTest, AMissionsRedDotOutlastsAQuitButNotItsMission) {
     LoadGame();
-    // A dot is lit only once its mission is done, and a day's progress never goes back.
-    DailyMissionUserDatasArgs& done = *GameDataManager::DailyUserData().DailyMission_.GetMissions().front();
-    done.HasMeetCondition = true;
-    GameDataManager::DailyUserData().SaveData();
-    const std::string mission = done.ID;
+    const std::string mission = GameDataManager::DailyUserData().DailyMission_.GetMissions().front()->ID;
+    // Only the dot of a mission that is still ready may outlast the quit, whichever mission was drawn.
+    const DailyMissionCfg& row = *GameDataManager::DailyMissionCfgs().FindConfig(mission);
+    DailyMissionObseverSimple(row).SetProgress(row.ActionValue);
     for (const std::string& id : {mission, std::string("of yesterday")})
         RedPointManager::Instance().SetRedPointActive(RedPointGroup::MissionComplete, id, true);
     Away(60);
