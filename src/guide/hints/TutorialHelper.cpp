@@ -4,13 +4,15 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "core/log/LLog.h"
 #include "core/timers/DelayCallAction.h"
-#include "guide/hints/UpgradeScreenTargets.h"
 #include "guide/tips/GuideHandTips.h"
 #include "hall/hardware/PCComponentController.h"
 #include "hall/scene/BaseSceneNode.h"
 #include "screens/buttons/WingButtons.h"
 #include "screens/cafe/GameView_Main.h"
+#include "screens/hardware/PCComponentRect.h"
+#include "screens/hardware/Pop_PCLevelUp.h"
 #include "screens/menu/Pop_Menu.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/GuideState.h"
 
@@ -50,25 +52,30 @@ void JumpToVipGame(const TutorialMissionCfg& mission) {
 /// Opens the upgrade screen, which refuses while it is locked, and points at what `findTarget` picks on it.
 template <class FindTarget>
 void JumpToUpgradeScreen(FindTarget findTarget) {
-    PCComponentController::Instance().OpenMainPop(Callback<PopBase&>::Unowned([findTarget](PopBase& screen) {
-        TutorialHelper::PointSoonAt([screen = Ref<PopBase>(screen), findTarget] {
-            UpgradeScreenTargets* targets = App::Find<UpgradeScreenTargets>();
-            return screen && targets ? findTarget(*targets, *screen) : Ref<Node>();
+    PCComponentController::Instance().OpenMainPop(Callback<PopBase&>::Unowned([findTarget](PopBase& opened) {
+        TutorialHelper::PointSoonAt([screen = Ref<PopBase>(opened).As<Pop_PCLevelUp>(), findTarget] {
+            return screen ? findTarget(*screen) : Ref<Node>();
         });
     }));
 }
 
 void JumpToHardwareGame(const TutorialMissionCfg&) {
-    JumpToUpgradeScreen(
-        [](UpgradeScreenTargets& targets, PopBase& screen) { return targets.GetHardwareGameEntry(screen); });
+    JumpToUpgradeScreen([](const Pop_PCLevelUp& screen) {
+        const Ref<UIButton> entry = screen._hardwareButtonEntry();
+        return entry ? Ref<Node>(entry->GetNode()) : Ref<Node>();
+    });
 }
 
 void JumpToComponent(const TutorialMissionCfg& mission) {
     const PCComponentTypeEnum type =
         ParseEnum<PCComponentTypeEnum>(mission.Value1).value_or(PCComponentTypeEnum::Nil);
-    JumpToUpgradeScreen([type](UpgradeScreenTargets& targets, PopBase& screen) {
-        return type == PCComponentTypeEnum::Nil ? Ref<Node>() : targets.GetComponentRow(screen, type);
-    });
+    if (type == PCComponentTypeEnum::Nil) {
+        // The screen still opens; there is just nothing to point at.
+        JumpToUpgradeScreen([](const Pop_PCLevelUp&) { return Ref<Node>(); });
+        return;
+    }
+    JumpToUpgradeScreen(
+        [type](const Pop_PCLevelUp& screen) { return Ref<Node>(screen.GetRect(type).GetNode()); });
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "guide/hints/TutorialHelper.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
 #include "hall/scene/BaseSceneNode.h"
+#include "screens/hardware/PCComponentRect.h"
+#include "screens/hardware/Pop_PCLevelUp.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
 
 #include <string>
 
@@ -32,6 +37,24 @@ INSTANTIATE_TEST_SUITE_P(
                     // Refused while the cafe has too few members.
                     Jump{ActionConditionTypeEnum::PurchaseHardware, "CenterMessage"}),
     [](const auto& info) { return std::string(EnumName(info.param.type)); });
+
+using TutorialJumpToUpgradesTest = GameTest;
+
+TEST_F(TutorialJumpToUpgradesTest, PointsAtTheComponentThatTheMissionNames) {
+    Play("enter\n give goods_vip 300");
+    for (const auto type : {PCComponentTypeEnum::Memory, PCComponentTypeEnum::Disk}) {
+        TutorialMissionCfg mission;
+        mission.Value1 = EnumName(type);
+        TutorialHelper::Jump(ActionConditionTypeEnum::PurchaseHardware, mission);
+        const auto screen = Until("Pop_PCLevelUp").Get<Pop_PCLevelUp>();
+        Wait(0.5);
+        const std::optional<Vec2> hand = GuideManager::Instance().GetHandTips()->GetTapPoint();
+        ASSERT_TRUE(hand);
+        EXPECT_EQ(*hand, Vec2(screen->GetRect(type).GetNode().GetPosition())) << EnumName(type);
+        PopManager::Instance().Close(PopName::Pop_PCLevelUp);
+        Gone("Pop_PCLevelUp");
+    }
+}
 
 using TutorialJumpToAreaTest = GameTest;
 

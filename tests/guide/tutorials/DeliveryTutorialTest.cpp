@@ -22,8 +22,9 @@ protected:
         EnterGameAsNewcomer(*this);
         Follower(*this).Follow(kDeliveryPatience);
         // The members bring tutorials of their own, which are not the point here.
-        for (const GuideGroupType other : {GuideGroupType::ExtraCoins, GuideGroupType::Outside})
-            GuideManager::Instance().GetModel()->SetGuideComplete(EnumName(other));
+        for (const GuideGroupType other : EnumValues<GuideGroupType>())
+            if (other != GuideGroupType::Deliver)
+                GuideManager::Instance().GetModel()->SetGuideComplete(EnumName(other));
         Play("dismiss\n give goods_gold 20000\n give goods_vip 300\n give item3001 2");
     }
 
