@@ -10,6 +10,7 @@
 #include "support/AppTest.h"
 
 #include <gmock/gmock.h>
+#include <tuple>
 
 namespace quorin {
 
@@ -106,6 +107,15 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
         {"templates/a.yaml", "A:\n  z: 1\n  z: 2", 3, "twice"},
         {"templates/a.yaml", "A: {}\nB: {z: 1]", 2, "flow"},
         {"template/a.yaml", "A: {}", 1, "nothing packs"},
+        {"templates/a.yaml", "A:\n  CGuide_Deliver: {guideGroupType: Deliver}\n  children:\n    B: {}", 1,
+         "to itself"},
+        {"templates/a.yaml",
+         "A:\n  GuideHandTips: {clickHandTip: B}\n  children:\n    B: {Animator: {}, Image: {}}", 1,
+         "A/B lies over the target of a tutorial"},
+        {"templates/a.yaml",
+         "A:\n  FloatPannel: {animator: B, maskButton: B, localNotificationButton: B, verText: B}\n  "
+         "children:\n    B: {Animator: {}, Button: {}, Text: {}, FuncButton_Menu: {}}",
+         1, "outside the fold-out panel"},
         {"texts.yaml", "A:\n  zh: 还有{0}\n  en: Left {1}", 3, "placeholders"},
         {"texts.yaml", "A: {zh: 好}", 1, "'en'"},
         {"texts.yaml", "A: {zh: 好, en: Well, done}", 1, "done"},
@@ -117,6 +127,26 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
         std::filesystem::remove_all(m_Folder / "content");
         Write(file, text);
         EXPECT_THAT(Pack(), testing::ContainsRegex(Format("{}:{}: error: .*{}", file, line, word))) << text;
+    }
+}
+
+TEST_F(PackTest, TheGuideMustTakeAwayHerPageTurnerWhenSheLeaves) {
+    // Each case has graph and clip names of its own, since the animation library keeps what it has read.
+    for (const auto& [stage, leaving, isFaulty] :
+         {std::tuple{"Stage1", "Box", true}, std::tuple{"Stage2", "Turn", false}}) {
+        Write("templates/a.yaml", Format(R"(A:
+  Animator: {{graph: {0}}}
+  AnimCharacterTips: {{visibleNode: ., characterAnimator: ., dialogueBox: Box, block3D: ., animator: .}}
+  children:
+    Box: {{DialogueBox: {{clickTrigger: Turn, textContent: Box}}, Text: {{}}}}
+    Turn: {{Button: {{}}}}
+)",
+                                         stage));
+        Write("animation/a.graphs.yaml", Format("{0}:\n  states:\n    Exit: {0}Exit\n", stage));
+        Write("animation/a.clips.yaml",
+              Format("{0}Exit:\n  length: 1\n  tracks:\n    {1}: {{active: false}}\n", stage, leaving));
+        const std::string faults = Pack();
+        EXPECT_EQ(faults.find("must deactivate Turn") != std::string::npos, isFaulty) << faults;
     }
 }
 
