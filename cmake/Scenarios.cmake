@@ -18,3 +18,9 @@ set_tests_properties(window/launch window/input window/play PROPERTIES
     ENVIRONMENT "QUORIN_SPARE_DISPLAY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=x11;QUORIN_CLOSE_WINDOW=${PROJECT_SOURCE_DIR}/tests/app/close_window.py"
     RESOURCE_LOCK display_number
     TIMEOUT 300)
+
+# A random player on twenty seeds; the short run plays the first two only.
+foreach(seed RANGE 1 20)
+    add_test(NAME monkey/seed_${seed} COMMAND ${PROJECT_SOURCE_DIR}/tools/check/monkey.sh $<TARGET_FILE:playtest> ${seed})
+    set_tests_properties(monkey/seed_${seed} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 7200)
+endforeach()
