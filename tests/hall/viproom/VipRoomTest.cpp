@@ -1,0 +1,153 @@
+#include "characters/customers/CustomerFactory.h"
+#include "characters/customers/CustomerNode.h"
+#include "characters/factories/GameFactoryManager.h"
+#include "config/hall/HallDecoratCfgs.h"
+#include "config/people/CustomerCfgs.h"
+#include "core/events/MEventCentre.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/animation/Animator.h"
+#include "hall/decorations/HallAndVIPRoom_DecPrefab.h"
+#include "hall/viproom/VIPRoomBarcounterNode.h"
+#include "hall/viproom/VIPRoomDevices.h"
+#include "hall/viproom/VIPRoomSceneNode.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/people/CustomerUserData.h"
+#include "save/records/vip/VipRoomUserData.h"
+#include "support/GameTest.h"
+#include "support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin {
+namespace {
+
+class VipRoomTest : public GameTest {
+protected:
+    VipRoomTest() { Options().game.settings.Set("language", "en"); }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("hall");
+        SetRows<CustomerCfgs>(
+            R"({"ID": "cus_1001", "ItemPrefab": "Role_Cus_1001", "LikeGameIDs": ["pcgame_1001"],
+                                                  "ConsumeWeightsRange": [0, 1]})");
+        GameFactoryManager::Instance().Init();
+        GameDataManager::CustomerUserData().GetOrNewCustomer("cus_1001")->SetCome();
+    }
+
+    static VIPRoomSceneNode& Room() { return *VIPRoomSceneNode::GetInstance(); }
+    static VIPRoomBarcounterNode& Bar() {
+        return *VIPRoomSceneNode::Find<VIPRoomBarcounterNode>([](const BaseDecorateNode& slot) {
+            return slot.cultivateType == HallDecorateTypeEnum::BarcounterZone;
+        });
+    }
+    static bool IsLocked() { return Room().GetNode().Find("Lock")->IsActiveInTree(); }
+
+    /// The room opened, with its first bar and, if given, one device.
+    void Open(const char* device = nullptr) {
+        Play("won match_1003\ngive goods_gold 80000");
+        Room().Btn_UnlockESports();
+        if (device)
+            Buy(device);
+        Step();
+    }
+
+    static void Buy(const std::string& id) {
+        HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
+        owned.AddDec(id, false);
+        owned.UseDecoration(id);
+    }
+
+    static Ref<CustomerNode> Guest() {
+        return GameFactoryManager::CustomerFactory().SpawnCustom_ToVIPRoom("cus_1001");
+    }
+    static bool IsPlaying(const CustomerNode& guest) {
+        return guest.BehaviorState().GetBool(EnumName(CustomerBehaviorCondition::UseVipConsume));
+    }
+};
+
+TEST_F(VipRoomTest, OpensOnlyAfterTheProvincialFinalAndTellsOnce) {
+    int broadcasts = 0;
+    MEventCentre::AddListener(MEventType::OnVipRoomUnlock_NoArgs, &Room(), [&] { ++broadcasts; });
+    Play("give goods_gold 80000");
+
+    Room().Btn_UnlockESports();
+    EXPECT_TRUE(IsLocked());
+    EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), 80400) << "refused without charging";
+
+    Play("won match_1003");
+    Room().Btn_UnlockESports();
+    Room().Btn_UnlockESports();
+    Step();
+    EXPECT_FALSE(IsLocked());
+    EXPECT_EQ(broadcasts, 1);
+    EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), 400);
+    EXPECT_TRUE(GameDataManager::VipRoomUserData().IsUnlock);
+    EXPECT_TRUE(GameDataManager::HallDecorationUserData().IsUsed("VIPDec_Bar_1001")) << "no delivery wait";
+    EXPECT_TRUE(Bar().IsPurchased());
+    EXPECT_TRUE(Bar().m_VipPubGirl->IsActiveInTree());
+}
+
+TEST_F(VipRoomTest, AGuestWithoutADeviceStrollsFourTimesAndLeaves) {
+    Open();
+    const Ref<CustomerNode> guest = Guest();
+    ASSERT_TRUE(WaitFor([&] { return !Bar().Guests().empty() && Bar().Guests().front()->FirstMoveEnd; }, 30));
+    const std::shared_ptr<VipRoomCustomerNode> record = Bar().Guests().front();
+
+    ASSERT_TRUE(WaitFor([&] { return record->m_State == VipRoomCustomerNode::kDone; }, 120));
+    EXPECT_EQ(record->WanderCount, 4);
+    EXPECT_TRUE(WaitFor([&] { return !guest; }, 60)) << "he walks out";
+    Wait(1);
+    EXPECT_TRUE(Bar().Guests().empty());
+}
+
+TEST_F(VipRoomTest, EachKindOfDevicePlaysForItsTimeThenLetsGoASecondLater) {
+    const struct {
+        const char* decoration;
+        const char* slot;
+    } cases[] = {{"VIPDec_Console_1001", "Console"},
+                 {"VIPDec_Arcade_1001", "Arcade"},
+                 {"VIPDec_Vr_1001", "Vr"},
+                 {"VIPDec_Racer_1001", "Racer"},
+                 {"VIPDec_Dessert_1001", "Dessert"}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decoration);
+        Buy(c.decoration);
+        Step();
+        const auto device = Room().GetNode().Find(c.slot)->Get<VIPRoomTVGameNode>();
+        const float useTime = static_cast<float>(device->GetConfig()->UseTime);
+        const Ref<CustomerNode> guest = Guest();
+
+        ASSERT_TRUE(WaitFor([&] { return IsPlaying(*guest); }, 60));
+        EXPECT_TRUE(device->IsPersonUse);
+        EXPECT_EQ(VIPRoomSceneNode::GetUnUseDevice(), nullptr) << "nobody else is offered it";
+        Wait(useTime - 0.5);
+        EXPECT_TRUE(IsPlaying(*guest));
+        Wait(1);
+        EXPECT_FALSE(guest->GetUsingDec()) << "stood up";
+        EXPECT_TRUE(device->IsPersonUse) << "for one more second";
+        Wait(1);
+        EXPECT_FALSE(device->IsPersonUse);
+        EXPECT_TRUE(WaitFor([&] { return !guest; }, 60)) << "he leaves after playing";
+        // The next case has this device to itself only if it is taken off the market.
+        device->IsPersonUse = true;
+    }
+}
+
+TEST_F(VipRoomTest, ASeatedGuestKeepsHisSeatWhenTheDeviceIsReplaced) {
+    Open("VIPDec_Console_1001");
+    const auto device = Room().GetNode().Find("Console")->Get<VIPRoomTVGameNode>();
+    const Ref<CustomerNode> guest = Guest();
+    ASSERT_TRUE(WaitFor([&] { return IsPlaying(*guest); }, 60));
+
+    Buy("VIPDec_Console_1002");
+    Wait(0.5);
+    EXPECT_EQ(guest->GetNode().GetParent(), device->TryGetDecPrefabInfo()->UsingSlots_.front());
+    EXPECT_TRUE(IsPlaying(*guest));
+    EXPECT_TRUE(WaitFor([&] { return !device->IsPersonUse; }, 30)) << "the play goes on and ends";
+}
+
+} // namespace
+} // namespace quorin
