@@ -121,12 +121,16 @@ TEST_F(VipRoomTest, EachKindOfDevicePlaysForItsTimeThenLetsGoASecondLater) {
         const Ref<CustomerNode> guest = Guest();
 
         ASSERT_TRUE(WaitFor([&] { return IsPlaying(*guest); }, 60));
+        Step();
+        const Ref<Node> glow = device->InstancePrefab()->Find("Playing");
+        EXPECT_TRUE(glow->IsActiveInTree()) << "it lights up";
         EXPECT_TRUE(device->IsPersonUse);
         EXPECT_EQ(VIPRoomSceneNode::GetUnUseDevice(), nullptr) << "nobody else is offered it";
         Wait(useTime - 0.5);
         EXPECT_TRUE(IsPlaying(*guest));
         Wait(1);
         EXPECT_FALSE(guest->GetUsingDec()) << "stood up";
+        EXPECT_FALSE(glow->IsActiveInTree());
         EXPECT_TRUE(device->IsPersonUse) << "for one more second";
         Wait(1);
         EXPECT_FALSE(device->IsPersonUse);
