@@ -1,0 +1,22 @@
+#include "app/wiring/Wiring.h"
+#include "minigames/vip/Pop_AddVipGameNum.h"
+#include "minigames/vip/Pop_VipRoomRanking.h"
+#include "ui/wings/WingLinks.h"
+
+namespace quorin {
+namespace {
+
+// The arcade games themselves are not in yet, so the HUD's play button stays hidden; their leaderboards and
+// the advert for more plays need nothing of them.
+void WireMiniGames() {
+    WingLinks::Register(WingLink::VipRanking,
+                        {.open = Callback<>::Unowned([] { Pop_VipRoomRanking::OpenPop(); })});
+    WingLinks::Register(WingLink::VipGameAddPlays,
+                        {.open = Callback<>::Unowned([] { Pop_AddVipGameNum::OpenPop(); })});
+}
+
+} // namespace
+
+REGISTER_WIRING(Ports, WireMiniGames)
+
+} // namespace quorin

@@ -1,0 +1,22 @@
+#include "playtest/GameDriver.h"
+#include "playtest/ScreenSample.h"
+
+#include "minigames/vip/Pop_VipRoomRanking.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/vip/VipGameRankUserData.h"
+
+namespace quorin {
+namespace {
+
+/// Two games playable, the first with a score of the day among the rivals'; the others still to be bought.
+const ScreenSample kVipRankingSample("Pop_VipRoomRanking", [](GameDriver&) {
+    HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
+    for (const char* machine : {"VIPDec_Bar_1001", "VIPDec_Console_1001"})
+        owned.AddDec(machine, false);
+    GameDataManager::VipGameRankUserData().UpdateUserGameScore("Game1001", 1300);
+    Pop_VipRoomRanking::OpenPop();
+});
+
+} // namespace
+} // namespace quorin
