@@ -1,6 +1,7 @@
 #include "playtest/GameDriver.h"
 #include "playtest/ScreenSample.h"
 
+#include "minigames/vip/Pop_VipGameLottery.h"
 #include "minigames/vip/Pop_VipRoomRanking.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
@@ -16,6 +17,11 @@ const ScreenSample kVipRankingSample("Pop_VipRoomRanking", [](GameDriver&) {
         owned.AddDec(machine, false);
     GameDataManager::VipGameRankUserData().UpdateUserGameScore("Game1001", 1300);
     Pop_VipRoomRanking::OpenPop();
+});
+
+/// After a game of the first kind, with one free spin earned.
+const ScreenSample kVipLotterySample("Pop_VipGameLottery", [](GameDriver&) {
+    Pop_VipGameLottery::OpenPop()->GenerateItem("Game1001", 1);
 });
 
 } // namespace
