@@ -1,12 +1,16 @@
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
 #include "characters/factories/GameFactoryManager.h"
+#include "characters/movement/AStarAgentForCharacter.h"
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/people/CustomerCfgs.h"
+#include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/animation/Animator.h"
+#include "engine/paths/PathFollower.h"
 #include "hall/decorations/HallAndVIPRoom_DecPrefab.h"
+#include "hall/scene/HallSceneNode.h"
 #include "hall/viproom/VIPRoomBarcounterNode.h"
 #include "hall/viproom/VIPRoomDevices.h"
 #include "hall/viproom/VIPRoomSceneNode.h"
@@ -50,6 +54,8 @@ protected:
         Room().Btn_UnlockESports();
         if (device)
             Buy(device);
+        // As the main view does once the room has its bar: the door from the hall opens.
+        EventCenter::SendEvent("UnlockVipRoom");
         Step();
     }
 
@@ -87,6 +93,34 @@ TEST_F(VipRoomTest, OpensOnlyAfterTheProvincialFinalAndTellsOnce) {
     EXPECT_TRUE(GameDataManager::HallDecorationUserData().IsUsed("VIPDec_Bar_1001")) << "no delivery wait";
     EXPECT_TRUE(Bar().IsPurchased());
     EXPECT_TRUE(Bar().m_VipPubGirl->IsActiveInTree());
+}
+
+TEST_F(VipRoomTest, EveryPlaceOfTheRoomCanBeWalkedToFromTheDoorWithEverythingBought) {
+    Open();
+    for (const auto& row : GameDataManager::HallDecoratCfgs().vipDecoratCfgs())
+        Buy(row.ID);
+    Step();
+    std::vector<Ref<Node>> places;
+    for (const Ref<BaseDecorateNode>& slot : Room().GetAllDecorateNode()) {
+        ASSERT_TRUE(slot->IsPurchased()) << EnumName(slot->cultivateType);
+        for (const char* name : {"Arrive", "MoveArriveTarget"})
+            if (const Ref<Node> place = slot->InstancePrefab()->Find(name))
+                places.push_back(place);
+    }
+    ASSERT_EQ(places.size(), 8u);
+
+    std::vector<Ref<Node>> walkers;
+    for (const Ref<Node>& place : places) {
+        Node& walker = Node::Create("Walker");
+        walker.Add<PathFollower>().SetSpeed(6);
+        walker.Add<AStarAgentForCharacter>().InitNavAgent(HallSceneNode::GetHallEnterExitPos());
+        walker.Get<AStarAgentForCharacter>()->SetMovePoint(Vec2(place->GetPosition()), {});
+        walkers.emplace_back(walker);
+    }
+    Wait(8);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_LT(glm::distance(Vec2(walkers[i]->GetPosition()), Vec2(places[i]->GetPosition())), 0.05f)
+            << places[i]->GetPath();
 }
 
 TEST_F(VipRoomTest, AGuestWithoutADeviceStrollsFourTimesAndLeaves) {
