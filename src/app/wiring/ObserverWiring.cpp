@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "characters/expatriates/ExpatriateObserver.h"
 #include "characters/services/HallAllNightObserver.h"
+#include "characters/special/HallSpecialCustomerObserver.h"
 #include "guide/missions/MissionHolders.h"
 #include "guide/notifications/LocalNotificationObserver.h"
 #include "guide/notifications/MLocalNotificationManager.h"
@@ -37,6 +38,7 @@ void WireObservers() {
     observers.Register<AchievementObserver>(ObserverTurn::Achievement);
     observers.Register<HallAllNightObserver>(ObserverTurn::HallAllNight);
     observers.Register<TutorialMissionObservers>(ObserverTurn::TutorialMission);
+    observers.Register<HallSpecialCustomerObserver>(ObserverTurn::HallSpecialCustomer);
     observers.Register<RubbishObserver>(ObserverTurn::Rubbish);
     observers.Register<ExpatriateObserver>(ObserverTurn::Expatriate);
     observers.Register<InGameStatisticsObserver>(ObserverTurn::InGameStatistics);
