@@ -4,6 +4,7 @@
 #include "characters/movement/AStarAgentForCharacter.h"
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/people/CustomerCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -185,6 +186,39 @@ TEST_F(VipRoomTest, ASeatedGuestKeepsHisSeatWhenTheDeviceIsReplaced) {
     EXPECT_EQ(guest->GetNode().GetParent(), device->TryGetDecPrefabInfo()->UsingSlots_.front());
     EXPECT_TRUE(IsPlaying(*guest));
     EXPECT_TRUE(WaitFor([&] { return !device->IsPersonUse; }, 30)) << "the play goes on and ends";
+}
+
+TEST_F(VipRoomTest, OnlyAWalkInWhoTriedNoStationMayGoOnToTheRoom) {
+    const struct {
+        const char* consumeWeights;
+        bool isOpen;
+        bool goesToTheRoom;
+    } cases[] = {{"0, 1", false, false},
+                 {"0, 1", true, true},
+                 // He always wants to, but the cafe has no station: one try, and he has tried.
+                 {"1, 0", true, false}};
+    App::Get<GameSettings>().Setting().HalltoVIP = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.consumeWeights);
+        if (c.isOpen && !GameDataManager::VipRoomUserData().IsUnlock)
+            Open();
+        SetRows<CustomerCfgs>(Format(R"({{"ID": "cus_1001", "ItemPrefab": "Role_Cus_1001",
+                                          "LikeGameIDs": ["pcgame_1001"], "ConsumeWeightsRange": [{0}]}})",
+                                     c.consumeWeights));
+        const Ref<CustomerNode> walkIn = GameFactoryManager::CustomerFactory().SpawnCustom("cus_1001");
+        walkIn->SetBehaviourTransition_Bool(CustomerBehaviorCondition::AutoEnter);
+        bool cameToTheBar = false;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                cameToTheBar = cameToTheBar || std::ranges::any_of(Bar().Guests(), [&](const auto& guest) {
+                                   return guest->node == walkIn;
+                               });
+                return !walkIn;
+            },
+            200))
+            << "he leaves in the end";
+        EXPECT_EQ(cameToTheBar, c.goesToTheRoom);
+    }
 }
 
 } // namespace
