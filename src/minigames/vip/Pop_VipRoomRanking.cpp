@@ -9,7 +9,7 @@
 #include "minigames/vip/VipRoomRankingTableBtn.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
-#include "screens/ranking/RankingItem.h"
+#include "screens/hardware/StackPop_RankingList.h"
 #include "ui/popups/PopManager.h"
 
 namespace quorin {
