@@ -59,6 +59,8 @@ void StaffInfoBorad::SetID(const std::string& targetID) {
     _Icon->SetSprite(GameResources::LoadStaffIcon(targetID));
     const bool isHired = StaffModel::GetIfPurchased(targetID);
     _LevelTxt->SetText(Format(ToLanguage("UI_Level_Format"), isHired ? staff.UserData_->Level : 1));
+    if (m_WorkRow)
+        m_WorkRow->SetActive(isHired);
     if (!isHired) {
         _WorkReaminTime->SetText("");
         m_WorkStateText->SetText("");

@@ -29,7 +29,7 @@ public:
     void UpdateItem() {}
 
 private:
-    FIELDS(_IconName, _IconIntroduce, _LevelTxt, m_WorkStateText, _WorkReaminTime, _Icon)
+    FIELDS(_IconName, _IconIntroduce, _LevelTxt, m_WorkStateText, _WorkReaminTime, _Icon, m_WorkRow)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,6 +41,8 @@ private:
     Ref<Text> m_WorkStateText;
     Ref<Text> _WorkReaminTime;
     Ref<Image> _Icon;
+    /// The line of the shift, which a member who is not hired does without.
+    OptionalRef<Node> m_WorkRow;
     std::string m_ReadID;
 };
 

@@ -63,6 +63,10 @@ void StaffMenuItem::UpdateItem() {
     const bool isHired = staff.UserData_ && staff.UserData_->IsPurchased;
     const bool isWaiting = isHired && staff.UserData_->LevelUp.GetCDTimeRemain() > 0;
     m_LvUpBar->SetActive(isWaiting);
+    if (m_Introduce) {
+        m_Introduce->GetNode().SetActive(!isWaiting);
+        m_Introduce->SetText(ToLanguage(staff.Config_->DescriptionID));
+    }
     if (isWaiting)
         m_LvUpBar->SetCountdownTime(staff.UserData_->LevelUp.CompleteTimestamp,
                                     static_cast<int>(staff.UserData_->LevelUp.CDRecoverCycle));

@@ -42,7 +42,7 @@ public:
 
 private:
     FIELDS(_Visible, _Name, m_LvText, m_LevelPurchaseStateText, _WorkState, _WorkReaminTime, _Price,
-           _LvUpPrice, _Icon, m_LvUpBar, _Button, _Group, m_LockCaption)
+           _LvUpPrice, _Icon, m_LvUpBar, _Button, _Group, m_LockCaption, m_Introduce)
 
     void OnCreate() override;
     void OnEnable() override { UpdateItem(); }
@@ -72,6 +72,8 @@ private:
     Ref<DisplayObjectGroup> _Group;
     /// What it takes before the shop shows him.
     OptionalRef<CustomImageText> m_LockCaption;
+    /// What he does, where the wait for his next promotion is not shown.
+    OptionalRef<Text> m_Introduce;
 
     StaffStateEnum _State = StaffStateEnum::Null;
     std::string m_ReadID;
