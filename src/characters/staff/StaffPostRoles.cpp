@@ -35,11 +35,19 @@ void StaffBehaviour_Overwrite_WangGuan::OnCounterChanged() {
     GameFactoryManager::StaffFactory().GetOrCreateStaff(ID());
 }
 
-void StaffBehaviour_Overwrite_WangGuan::SyncPosition() {
+namespace {
+
+Ref<Node> FindCounterWorkPos() {
     const auto counter = HallSceneNode::GetNode(HallDecorateTypeEnum::Counter);
     const auto descriptor = counter ? counter->FindPrefabDefine() : nullptr;
-    const Ref<Node> workPos = descriptor ? descriptor->GetStaffWorkTrans() : nullptr;
-    if (!workPos || !_staffNode)
+    return descriptor ? descriptor->GetStaffWorkTrans() : nullptr;
+}
+
+} // namespace
+
+void StaffBehaviour_Overwrite_WangGuan::SyncPosition() {
+    const Ref<Node> workPos = FindCounterWorkPos();
+    if (!workPos || !_staffNode || _staffNode->GetNode().GetParent() == workPos)
         return;
     if (const auto agent = _staffNode->NavAgent()) {
         agent->UsePcNavEnable(false);
@@ -51,6 +59,8 @@ void StaffBehaviour_Overwrite_WangGuan::SyncPosition() {
 }
 
 Routine StaffBehaviour_Overwrite_WangGuan::IDoOnPerLoop() {
+    // A hall that is still being built at his birth has its counter by now.
+    SyncPosition();
     if (!m_StaffUsingSkill) {
         Staff().ToggleStaffWorkState(false);
         Staff().PlayAnim("Rest");

@@ -2,6 +2,8 @@
 
 #include "characters/staff/StaffController.h"
 #include "config/people/StaffCfgs.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/redpoint/RedPointManager.h"
 #include "core/text/Durations.h"
@@ -137,6 +139,11 @@ void StaffMenuItem::OnClicked() {
 
 void StaffMenuItem::OnCreate() {
     _Button->onClick.Add(this, &StaffMenuItem::OnClick);
+    // The members may grow while the menu is open.
+    MEventCentre::AddListener(MEventType::OnStaffIsFinded, this, [this](const OnStaffIsFindedArgs& args) {
+        if (args.id == m_ReadID)
+            UpdateItem();
+    });
     StaffController& staff = StaffController::Instance();
     staff.onStaffLevelUp.Add(this, [this](const std::string& id) {
         if (id == m_ReadID)
@@ -151,6 +158,7 @@ void StaffMenuItem::OnCreate() {
 }
 
 void StaffMenuItem::OnDestroy() {
+    MEventCentre::RemoveListener(this);
     if (StaffController* staff = App::Find<StaffController>()) {
         staff->onStaffLevelUp.RemoveAllOf(this);
         staff->allStaffSkillDuration.onUpdateCountdown.RemoveAllOf(this);
