@@ -47,6 +47,19 @@ std::string DescribeSkillValue(const std::string& descriptionID, const std::vect
 
 } // namespace
 
+RepairCharges RepairCharges::Describe() {
+    if (!StaffModel::GetIfPurchased(StaffModel::kRepairmanID))
+        return {};
+    StaffUserData_Xiuligong& charges = GameDataManager::StaffUserData().xiuligong;
+    const int untilNext = charges.RecoverTimeRemain();
+    return {
+        .held = SurroundWithRichTextColor(Format("{0}/{1}", static_cast<int>(charges.GetCurrentValue()),
+                                                 static_cast<int>(charges.GetRecoverMax())),
+                                          GoodsColorString::RestTextColor),
+        .nextIn = untilNext > 0 ? Format(ToLanguage("UI_Staff_LvupCD_Format1"), ToDayHourMin(untilNext)) : "",
+    };
+}
+
 // Who he is.
 
 void StaffInfoBorad::SetID(const std::string& targetID) {
@@ -82,8 +95,16 @@ void StaffInfoBorad::OnDisable() {
     }
 }
 
+void StaffInfoBorad::OnUpdate() {
+    if (m_ReadID != StaffModel::kRepairmanID)
+        return;
+    const RepairCharges charges = RepairCharges::Describe();
+    m_WorkStateText->SetText(charges.held);
+    _WorkReaminTime->SetText(charges.nextIn);
+}
+
 void StaffInfoBorad::ShowSkillTime(const ModelCountdownInfo& info, bool isWorking) {
-    if (info.dataID != m_ReadID)
+    if (info.dataID != m_ReadID || m_ReadID == StaffModel::kRepairmanID)
         return;
     if (!StaffModel::GetIfPurchased(m_ReadID)) {
         _WorkReaminTime->SetText("");

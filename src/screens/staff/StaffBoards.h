@@ -22,6 +22,15 @@ struct StaffDataGroup;
 
 NAMED_ENUM(StaffEffectInfoBoradUIStyle, Single = 0, Double = 1)
 
+/// The repairman's repairs in hand, "2/6", and when the next comes back; both empty unless he is hired.
+/// His shift means nothing to the player, who sends him when a PC breaks.
+struct RepairCharges {
+    static RepairCharges Describe();
+
+    std::string held;
+    std::string nextIn;
+};
+
 /// Who a member of staff is, his level, and what his shift is doing.
 class StaffInfoBorad : public GameBase, public ISetData {
 public:
@@ -33,6 +42,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void ShowSkillTime(const ModelCountdownInfo& info, bool isWorking);
 
     Ref<Text> _IconName;

@@ -18,6 +18,7 @@
 #include "save/records/people/StaffUserData.h"
 #include "screens/menu/FindConditions.h"
 #include "screens/staff/StackPop_StaffInfo.h"
+#include "screens/staff/StaffBoards.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/tools/GameResources.h"
@@ -63,7 +64,8 @@ void StaffMenuItem::UpdateItem() {
     _Group->Display(_State);
 
     const bool isHired = staff.UserData_ && staff.UserData_->IsPurchased;
-    const bool isWaiting = isHired && staff.UserData_->LevelUp.GetCDTimeRemain() > 0;
+    // At the top the wait leads nowhere.
+    const bool isWaiting = _State == StaffStateEnum::HasBuy && staff.UserData_->LevelUp.GetCDTimeRemain() > 0;
     m_LvUpBar->SetActive(isWaiting);
     if (m_Introduce) {
         m_Introduce->GetNode().SetActive(!isWaiting);
@@ -204,19 +206,9 @@ void StaffMenuItem::ShowSkillTime(const ModelCountdownInfo& info, bool isWorking
 void StaffMenuItem::OnUpdate() {
     if (m_ReadID != c_RepareMan)
         return;
-    if (!StaffModel::GetIfPurchased(m_ReadID)) {
-        _WorkReaminTime->SetText("");
-        _WorkState->SetText("");
-        return;
-    }
-    StaffUserData_Xiuligong& charges = GameDataManager::StaffUserData().xiuligong;
-    const int untilNext = charges.RecoverTimeRemain();
-    _WorkReaminTime->SetText(
-        untilNext > 0 ? Format(ToLanguage("UI_Staff_LvupCD_Format1"), ToDayHourMin(untilNext)) : "");
-    _WorkState->SetText(
-        SurroundWithRichTextColor(Format("{0}/{1}", static_cast<int>(charges.GetCurrentValue()),
-                                         static_cast<int>(charges.GetRecoverMax())),
-                                  GoodsColorString::RestTextColor));
+    const RepairCharges charges = RepairCharges::Describe();
+    _WorkState->SetText(charges.held);
+    _WorkReaminTime->SetText(charges.nextIn);
 }
 
 } // namespace quorin
