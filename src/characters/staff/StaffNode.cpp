@@ -6,6 +6,9 @@
 #include "characters/movement/AStarAgentForCharacter.h"
 #include "characters/staff/StaffBehaviour_Overwrite_Template.h"
 #include "config/people/StaffCfgs.h"
+#include "config/settings/GameSettings.h"
+#include "core/text/Conversions.h"
+#include "save/GameDataManager.h"
 #include "core/events/MEventCentre.h"
 #include "core/log/LLog.h"
 #include "core/timers/CoroutineManager.h"
@@ -39,6 +42,8 @@ void StaffNode::OnDisable() {
 void StaffNode::AfterReadID() {
     m_Data.emplace(ReadID_);
     m_Bubble->ReadID_ = ReadID_;
+    // Roles that hurry set their own.
+    m_BaseSpeed = ToFloat(GameDataManager::GameSetting().CharMoveSpeed);
     if (!m_Data->IsEnable())
         return LLog::e(kTag, "没有员工配置, ID = " + ReadID_);
     LoadSkin(m_Data->Config_->ItemPrefab);
