@@ -43,8 +43,9 @@ void HallStaffObserver::Clear() {
     _PurchasedStaffs.clear();
     UpdateSkillTimer = false;
     StaffController::Instance().onStaffLevelUp.RemoveAllOf(this);
-    TimerManager::Instance().BreakTimer(m_Key + "UpdateAllStaffState");
-    TimerManager::Instance().BreakTimer(m_Key + "UpdateSkillTime");
+    // Gone, not paused: the next start has timers of its own.
+    TimerManager::Instance().Destroy(m_Key + "UpdateAllStaffState");
+    TimerManager::Instance().Destroy(m_Key + "UpdateSkillTime");
     MEventCentre::RemoveListener(this);
 }
 

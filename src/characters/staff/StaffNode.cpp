@@ -7,16 +7,16 @@
 #include "characters/staff/StaffBehaviour_Overwrite_Template.h"
 #include "config/people/StaffCfgs.h"
 #include "config/settings/GameSettings.h"
-#include "core/text/Conversions.h"
-#include "save/GameDataManager.h"
 #include "core/events/MEventCentre.h"
 #include "core/log/LLog.h"
+#include "core/text/Conversions.h"
 #include "core/timers/CoroutineManager.h"
 #include "core/timers/GameAccel.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tweens.h"
 #include "hall/scene/HallSceneNode.h"
+#include "save/GameDataManager.h"
 
 namespace quorin {
 
