@@ -3,12 +3,16 @@
 #include "characters/factories/StaffFactory.h"
 #include "characters/staff/HallStaffObserver.h"
 #include "characters/staff/StaffNode.h"
+#include "config/people/StaffCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/scene/Node.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
 #include "hall/scene/HallSceneNode.h"
+#include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
 #include "save/models/StaffModel.h"
+#include "save/records/people/StaffUserData.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +90,16 @@ TEST_F(StaffAtWorkTest, TheNetworkAdminSitsAtTheCounterForGood) {
     EXPECT_EQ(admin.GetNode().GetParent()->GetName(), "StaffWorkPos");
     Wait(3);
     EXPECT_EQ(glm::distance(PlaceOf(admin.GetNode()), PlaceOf(*admin.GetNode().GetParent())), 0);
+}
+
+TEST_F(StaffAtWorkTest, TheMenuCutsBackAShiftLongerThanTheLevelAllows) {
+    Hire("staff_1001");
+    const std::int64_t longest = StaffDataGroup("staff_1001").ConfigLv_->SkillDuration;
+    ASSERT_TRUE(WaitFor([] { return StaffModel::GetStaffSkillRemainTime("staff_1001") > 0; }));
+    StaffModel::FindStaffUserData("staff_1001")->Skill.BenefitEndTimestamp =
+        *GameDataManager::GetServerTimeStamp() + longest + 100;
+    Play("tap Btn_Menu\ntap Tab_Staff\nwait 1");
+    EXPECT_LE(StaffModel::GetStaffSkillRemainTime("staff_1001"), longest);
 }
 
 } // namespace
