@@ -82,6 +82,8 @@ void StaffMenuItem::UpdateItem() {
     const int level = GameDataManager::StaffUserData().GetBuyLv(m_ReadID);
     m_LvText->SetText(level > 0 ? Format(ToLanguage("UI_Staff_Lv_Format1"), level) : "");
     m_LevelPurchaseStateText->SetText(ToLanguage(isHired ? "UI_Staff_Canlevelup" : "UI_Staff_Canlevelup_0"));
+    // At the top there is nothing to promote him to, which the foot of the card says.
+    m_LevelPurchaseStateText->GetNode().SetActive(_State != StaffStateEnum::LevelMax);
     if (!isHired) {
         _WorkState->SetText("");
         _WorkReaminTime->SetText("");
