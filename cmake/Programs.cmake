@@ -15,3 +15,8 @@ add_executable(playtest)
 quorin_add_sources(playtest tools FOLDER playtest/main)
 target_link_libraries(playtest PRIVATE game driving)
 add_dependencies(playtest test_content)
+
+add_executable(bench)
+quorin_add_sources(bench tools FOLDER bench)
+target_link_libraries(bench PRIVATE game driving)
+add_dependencies(bench content)

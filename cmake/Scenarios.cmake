@@ -13,7 +13,14 @@ set(on_spare_display xvfb-run --auto-servernum "--server-args=-screen 0 1280x102
 add_test(NAME window/launch
     COMMAND ${on_spare_display} ${PROJECT_SOURCE_DIR}/tests/app/launch.sh $<TARGET_FILE:quorin>)
 add_test(NAME window/input COMMAND ${on_spare_display} $<TARGET_FILE:quorin_tests> --gtest_filter=RealWindow.*)
-set_tests_properties(window/launch window/input PROPERTIES
-    ENVIRONMENT "QUORIN_SPARE_DISPLAY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=x11"
+add_test(NAME window/play COMMAND ${on_spare_display} $<TARGET_FILE:quorin_tests> --gtest_filter=RealGame.*)
+set_tests_properties(window/launch window/input window/play PROPERTIES
+    ENVIRONMENT "QUORIN_SPARE_DISPLAY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=x11;QUORIN_CLOSE_WINDOW=${PROJECT_SOURCE_DIR}/tests/app/close_window.py"
     RESOURCE_LOCK display_number
     TIMEOUT 300)
+
+# A random player on twenty seeds; the short run plays the first two only.
+foreach(seed RANGE 1 20)
+    add_test(NAME monkey/seed_${seed} COMMAND ${PROJECT_SOURCE_DIR}/tools/check/monkey.sh $<TARGET_FILE:playtest> ${seed})
+    set_tests_properties(monkey/seed_${seed} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 7200)
+endforeach()

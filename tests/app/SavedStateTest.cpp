@@ -1,6 +1,8 @@
 #include "app/manager/GameManager.h"
+#include "config/missions/DailyMissionCfgs.h"
 #include "core/redpoint/RedPointManager.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "guide/missions/MissionObsevers.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "support/GameTest.h"
@@ -16,6 +18,9 @@ using SavedStateTest = GameTest;
 TEST_F(SavedStateTest, AMissionsRedDotOutlastsAQuitButNotItsMission) {
     LoadGame();
     const std::string mission = GameDataManager::DailyUserData().DailyMission_.GetMissions().front()->ID;
+    // Only the dot of a mission that is still ready may outlast the quit, whichever mission was drawn.
+    const DailyMissionCfg& row = *GameDataManager::DailyMissionCfgs().FindConfig(mission);
+    DailyMissionObseverSimple(row).SetProgress(row.ActionValue);
     for (const std::string& id : {mission, std::string("of yesterday")})
         RedPointManager::Instance().SetRedPointActive(RedPointGroup::MissionComplete, id, true);
     Away(60);

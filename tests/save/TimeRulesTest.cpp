@@ -195,6 +195,13 @@ TEST_F(TimeRulesTest, TheHallEarnsWhileTheGameIsClosed) {
     EXPECT_EQ(income().CheckAwardCount(), income().GetLimitAwardCount());
 }
 
+TEST_F(TimeRulesTest, TheHallEarnsWhileClosedFromItsFirstLookBeforeAnyClaim) {
+    const auto income = []() -> IPlaceAward& { return GameDataManager::UserDataModel().HallPlaceAward; };
+    income().CheckAwardCount();
+    Away(7 * kDay);
+    EXPECT_EQ(income().CheckAwardCount(), income().GetLimitAwardCount());
+}
+
 TEST_F(TimeRulesTest, EveryDailyPartRollsOnceAtMidnight) {
     const auto resets = Hear<OnDailyMissionResetArgs>(MEventType::OnDailyMissionReset);
     Daily().DailyAllNight_.RemainTimes = 0;

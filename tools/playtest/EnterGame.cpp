@@ -29,7 +29,8 @@ void AwaitHall(GameDriver& game) {
     game.Gone("UITransitions/BlockClick");
 }
 
-/// Runs while the loading screen comes up, before any service has read the records.
+} // namespace
+
 void SkipIntroductions() {
     GameDataManager::Instance().LoadAll();
     auto& tutorials = GameDataManager::GuideUserData().GuideCompleteDatas_;
@@ -45,8 +46,6 @@ void SkipIntroductions() {
     GameDataManager::UserDataModel().SaveData();
     GameDataSaveBufferHelper::Flush();
 }
-
-} // namespace
 
 void EnterGame(GameDriver& game) {
     TapThroughTitle(game);

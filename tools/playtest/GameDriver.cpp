@@ -99,11 +99,20 @@ void GameDriver::Pause(double seconds) {
     Step();
 }
 
+void GameDriver::SetWallClock(std::int64_t unixSeconds) {
+    if (!m_SteppedClock)
+        throw PlayFailure("the clock cannot be set on real time");
+    m_SteppedClock->SetUnixSeconds(unixSeconds);
+}
+
 void GameDriver::Step() {
     if (App::Get<Device>().IsQuitRequested())
         throw PlayFailure("the game has asked to quit");
     KeepTime();
+    const auto start = std::chrono::steady_clock::now();
     m_Game->Step();
+    m_LongestFrame = std::max(
+        m_LongestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     CheckErrors();
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iostream>
+#include <utility>
 
 namespace quorin {
 
@@ -50,8 +51,12 @@ public:
     void Away(double seconds);
     /// Minimises the game for a while.
     void Pause(double seconds);
+    /// Sets the device's wall clock while the game runs, as a player in the system settings does.
+    void SetWallClock(std::int64_t unixSeconds);
 
     void Step();
+    /// The longest that one frame of the game has taken since the last call, in seconds.
+    double TakeLongestFrame() { return std::exchange(m_LongestFrame, 0); }
     void Wait(double seconds);
     /// False when the time runs out first.
     bool WaitFor(const std::function<bool()>& condition, double seconds = kDefaultPatience);
@@ -93,6 +98,7 @@ private:
     std::chrono::steady_clock::time_point m_NextFrame;
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<Game> m_Game;
+    double m_LongestFrame = 0;
 };
 
 } // namespace quorin

@@ -152,6 +152,18 @@ std::string DescribeObstacle(const Node& node) {
     return receiver ? Format("{} takes the tap", receiver->GetPath()) : "nothing there takes taps";
 }
 
+std::vector<TapTarget> FindTapTargets() {
+    std::vector<TapTarget> targets;
+    std::set<const Node*> seen;
+    for (const Node* node : TapTakersIn(Scene::Instance().Root())) {
+        if (!seen.insert(node).second || !IsShown(*node) || !node->IsActiveInTree())
+            continue;
+        if (const auto point = FindTapPoint(*node))
+            targets.push_back({Ref<const Node>(node), *point});
+    }
+    return targets;
+}
+
 Vec2 FlipY(Vec2 point) {
     return {point.x, App::Get<Screen>().GetSize().y - point.y};
 }

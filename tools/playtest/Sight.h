@@ -24,6 +24,14 @@ std::string DescribeObstacle(const Node& node);
 /// Between these points and those of `Screen`, in either direction.
 Vec2 FlipY(Vec2 point);
 
+/// Something on the screen that a tap would reach, and where.
+struct TapTarget {
+    Ref<const Node> node;
+    Vec2 point;
+};
+/// Everything on the screen that takes taps and that a tap can reach now, in the order of the tree.
+std::vector<TapTarget> FindTapTargets();
+
 /// A line for each thing on the screen that is drawn or takes taps.
 void Dump(std::ostream& out);
 

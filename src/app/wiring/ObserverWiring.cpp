@@ -2,6 +2,7 @@
 #include "characters/expatriates/ExpatriateObserver.h"
 #include "characters/services/HallAllNightObserver.h"
 #include "characters/staff/HallStaffObserver.h"
+#include "characters/special/HallSpecialCustomerObserver.h"
 #include "guide/missions/MissionHolders.h"
 #include "guide/notifications/LocalNotificationObserver.h"
 #include "guide/notifications/MLocalNotificationManager.h"
@@ -39,6 +40,7 @@ void WireObservers() {
     observers.Register<AchievementObserver>(ObserverTurn::Achievement);
     observers.Register<HallAllNightObserver>(ObserverTurn::HallAllNight);
     observers.Register<TutorialMissionObservers>(ObserverTurn::TutorialMission);
+    observers.Register<HallSpecialCustomerObserver>(ObserverTurn::HallSpecialCustomer);
     observers.Register<RubbishObserver>(ObserverTurn::Rubbish);
     observers.Register<ExpatriateObserver>(ObserverTurn::Expatriate);
     observers.Register<InGameStatisticsObserver>(ObserverTurn::InGameStatistics);

@@ -2,6 +2,7 @@
 
 #include "characters/base/HallCharacters.h"
 #include "characters/movement/AStarAgentForCharacter.h"
+#include "characters/staff/StaffGuard.h"
 #include "characters/staff/StaffNode.h"
 #include "characters/staff/StaffRoles.h"
 #include "config/people/CustomerCfgs.h"
@@ -22,9 +23,10 @@ std::shared_ptr<IStaffBehaviour> Make() {
 
 /// Every role, by the id that it answers to.
 constexpr std::shared_ptr<IStaffBehaviour> (*kRoles[])() = {
-    Make<StaffBehaviour_Overwrite_WangGuan>,  Make<StaffBehaviour_Overwrite_QingJieGong>,
-    Make<StaffBehaviour_Overwrite_FuWuYuan>,  Make<StaffBehaviour_Overwrite_XiaoShouYuan>,
-    Make<StaffBehaviour_Overwrite_XiuLiGong>, Make<StaffBehaviour_Overwrite_ShouYinYuan>};
+    Make<StaffBehaviour_Overwrite_WangGuan>,   Make<StaffBehaviour_Overwrite_QingJieGong>,
+    Make<StaffBehaviour_Overwrite_FuWuYuan>,   Make<StaffBehaviour_Overwrite_XiaoShouYuan>,
+    Make<StaffBehaviour_Overwrite_BaoAn>,      Make<StaffBehaviour_Overwrite_XiuLiGong>,
+    Make<StaffBehaviour_Overwrite_ShouYinYuan>};
 
 } // namespace
 

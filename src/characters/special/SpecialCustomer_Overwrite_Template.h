@@ -38,6 +38,8 @@ protected:
     virtual void OnBorn() = 0;
     /// Stops his routines and sends him to the door. An override calls it first.
     virtual void SetExit();
+    /// The same, for a visitor who goes his own way: it does not count as being sent off.
+    void SendToDoor();
 
     /// Runs on the node, until he leaves.
     void Run(Routine routine);

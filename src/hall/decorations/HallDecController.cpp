@@ -1,5 +1,6 @@
 #include "hall/decorations/HallDecController.h"
 
+#include "characters/special/SpCusController.h"
 #include "config/settings/GameSettings.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/math/MathTools.h"
@@ -44,7 +45,7 @@ bool HallDecController::IsSmelly() const {
     const VipGameState* vipGame = App::Find<VipGameState>();
     if (!HallSceneNode::IsOnShow() || (vipGame && vipGame->IsRunning()))
         return false;
-    return RubbishNode::IsFloorFull();
+    return SpCusController::IsBegInScene() || RubbishNode::IsFloorFull();
 }
 
 } // namespace quorin

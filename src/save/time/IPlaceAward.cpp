@@ -12,8 +12,11 @@ std::optional<std::int64_t> IPlaceAward::CheckAwardCount(std::int64_t needMinCla
     const auto now = GameDataManager::GetServerTimeStamp();
     if (!now)
         return std::nullopt;
-    if (lastSyncAwardTimestamp <= 0)
+    // Kept at once: otherwise the time that the game is closed before the first claim would earn nothing.
+    if (lastSyncAwardTimestamp <= 0) {
         lastSyncAwardTimestamp = *now;
+        SaveData();
+    }
     if (*now < lastClaimTimestamp) {
         LogWarning("==领取收益时间异常,当前时间{0},上次领取时间{1}", *now, lastClaimTimestamp);
         lastClaimTimestamp = 0;

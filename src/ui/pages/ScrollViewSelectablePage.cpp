@@ -9,14 +9,22 @@ namespace quorin {
 REGISTER_COMPONENT(ScrollViewSelectablePage)
 
 void ScrollViewSelectablePage::FocusAt(int dataIndex) {
+    m_Tween.Kill();
     ScrollView_->JumpToIndex(dataIndex);
     Index_ = dataIndex;
     onSelectPage(Index_);
 }
 
-void ScrollViewSelectablePage::OnCreate() {
-    LeftButton_->onClick.Add(this, [this] { Turn(-1); });
-    RightButton_->onClick.Add(this, [this] { Turn(1); });
+void ScrollViewSelectablePage::OnEnable() {
+    LeftButton_->onClick.Add(this, &ScrollViewSelectablePage::TurnLeft);
+    RightButton_->onClick.Add(this, &ScrollViewSelectablePage::TurnRight);
+}
+
+void ScrollViewSelectablePage::OnDisable() {
+    if (LeftButton_)
+        LeftButton_->onClick.Remove(this, &ScrollViewSelectablePage::TurnLeft);
+    if (RightButton_)
+        RightButton_->onClick.Remove(this, &ScrollViewSelectablePage::TurnRight);
 }
 
 void ScrollViewSelectablePage::Turn(int step) {
@@ -25,10 +33,11 @@ void ScrollViewSelectablePage::Turn(int step) {
     if (count == 0 || (!Repeatable_ && (step < 0 ? next < 0 : next >= count)))
         return;
     Index_ = next;
-    ScrollView_->GlideToIndex((next % count + count) % count, TweenTime_).OnComplete({this, [this] {
-                                                                                          onSelectPage(
-                                                                                              Index_);
-                                                                                      }});
+    // A quick second tap pages on from where the first was going.
+    m_Tween.Kill();
+    const int page = (next % count + count) % count;
+    m_Tween =
+        ScrollView_->GlideToIndex(page, TweenTime_).OnComplete({this, [this] { onSelectPage(Index_); }});
 }
 
 } // namespace quorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/GameBase.h"
+#include "engine/tween/Tween.h"
 
 namespace quorin {
 
@@ -12,15 +13,19 @@ class ScrollViewSelectablePage : public GameBase {
 public:
     /// Jumps there at once.
     void FocusAt(int dataIndex);
+    int GetIndex() const { return Index_; }
 
-    /// With wrapping, the index runs on beyond the ends of the list.
+    /// Raised when a page has come to rest. With wrapping, the index runs on beyond the ends of the list.
     Signal<int> onSelectPage;
 
 private:
     FIELDS(ScrollView_, LeftButton_, RightButton_, TweenTime_, Repeatable_, Index_)
 
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override { FocusAt(Index_); }
+    void TurnLeft() { Turn(-1); }
+    void TurnRight() { Turn(1); }
     void Turn(int step);
 
     Ref<RecyclingList> ScrollView_;
@@ -30,6 +35,7 @@ private:
     /// Whether paging wraps around.
     bool Repeatable_ = false;
     int Index_ = 0;
+    Tween m_Tween;
 };
 
 } // namespace quorin

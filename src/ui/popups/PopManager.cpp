@@ -1,5 +1,6 @@
 #include "ui/popups/PopManager.h"
 
+#include "core/log/LLog.h"
 #include "engine/draw/CanvasGroup.h"
 #include "ui/root/GuideState.h"
 #include "ui/root/UIManager.h"
@@ -8,6 +9,12 @@ namespace quorin {
 
 void PopManager::Init() {
     PopMask_ = UIManager::Instance().popMask;
+    // Popups still work without their mask; they only stop dimming what lies behind.
+    if (!PopMask_) {
+        LLog::e("",
+                Format("未能从UIRoot ({0})上找到弹窗需要的Mask ", UIManager::Instance().GetNode().GetName()));
+        return;
+    }
     PopMask_->SetAlpha(1);
     ShowMask(false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/App.h"
 #include "engine/base/Random.h"
+#include "engine/draw/SortingGroup.h"
 #include "engine/scene/Register.h"
 
 #include <algorithm>
@@ -48,20 +49,66 @@ bool DisplayChildSwitchTool::CheckIgnore(int index) const {
     return std::ranges::find(ignoreIndex, index) != ignoreIndex.end();
 }
 
-void DisplayChildSwitchTool::OnEnable() {
-    Display(showRandChildOnEnable ? App::Get<Random>().Range(0, GetNode().ChildCount()) : displayNodeIndex);
+const std::vector<Ref<SortingGroup>>& DisplayChildSwitchTool::SortingGroups() {
+    if (!sortingGroups)
+        sortingGroups = GetNode().GetAllInChildren<SortingGroup>(Search::All);
+    return *sortingGroups;
 }
+
+void DisplayChildSwitchTool::OnEnable() {
+    if (showRandChildOnEnable && GetNode().ChildCount() > 0)
+        displayNodeIndex = App::Get<Random>().Range(0, GetNode().ChildCount());
+    Display(displayNodeIndex);
+    EnableSortingGroups(true);
+}
+
+void DisplayChildSwitchTool::OnDisable() {
+    EnableSortingGroups(false);
+}
+
+void DisplayChildSwitchTool::EnableSortingGroups(bool enabled) {
+    for (const Ref<SortingGroup>& group : SortingGroups())
+        if (group)
+            group->SetEnabled(enabled);
+}
+
+namespace {
+
+struct GridPlace {
+    int column;
+    int row;
+};
+
+GridPlace PlaceOf(int index, int columns) {
+    return {index % columns, index / columns};
+}
+
+} // namespace
 
 void GridLayout2D::SetChildsLayout() {
     const int columns = std::max(1, m_FixColumnCount);
     for (int index = 0; index < GetNode().ChildCount(); ++index) {
-        const int column = index % columns;
-        const int row = index / columns;
+        const auto [column, row] = PlaceOf(index, columns);
         Node& child = GetNode().GetChild(index);
         child.SetLocalPosition(Vec3(m_StartPos + m_Spacing * Vec2(column, row), 0));
-        if (!m_NameFormat.empty())
-            child.SetName(Format(m_NameFormat, column, row));
+        SendMessageWithTarget(child, column, row);
     }
+    SetNameWithSibling();
+}
+
+void GridLayout2D::SetNameWithSibling() {
+    if (m_NameFormat.empty())
+        return;
+    const int columns = std::max(1, m_FixColumnCount);
+    for (int index = 0; index < GetNode().ChildCount(); ++index) {
+        const auto [column, row] = PlaceOf(index, columns);
+        GetNode().GetChild(index).SetName(Format(m_NameFormat, column, row));
+    }
+}
+
+void GridLayout2D::SendMessageWithTarget(const Node& target, int column, int row) {
+    for (const Ref<GridLayoutCell>& cell : target.GetAll<GridLayoutCell>())
+        cell->OnLayoutChanged(column, row);
 }
 
 } // namespace quorin

@@ -36,29 +36,48 @@ private:
     std::string CurrentShownKey_;
 };
 
-/// Shows exactly one child, by index.
+class SortingGroup;
+
+/// Shows exactly one child, by index. The sorting groups below it sort only while it is enabled.
 class DisplayChildSwitchTool : public Component {
 public:
     /// An index past the last child shows none.
     void Display(int index);
     bool CheckIgnore(int index) const;
+    /// Looked up once, hidden children included.
+    const std::vector<Ref<SortingGroup>>& SortingGroups();
 
 private:
     FIELDS(displayNodeIndex, ignoreIndex, showRandChildOnEnable)
 
     void OnEnable() override;
+    void OnDisable() override;
+    void EnableSortingGroups(bool enabled);
 
     int displayNodeIndex = 0;
     /// Children that are never touched.
     std::vector<int> ignoreIndex;
     bool showRandChildOnEnable = false;
     int m_CurrentDisplayNodeIndex = -1;
+    std::optional<std::vector<Ref<SortingGroup>>> sortingGroups;
 };
 
-/// Sets its children out on a grid when the template is built, and can name them by column and row.
+/// A child of a `GridLayout2D` that wants to know its place.
+class GridLayoutCell {
+public:
+    virtual ~GridLayoutCell() = default;
+    virtual void OnLayoutChanged(int column, int row) = 0;
+};
+
+/// Sets its children out on a grid when the template is built, tells each its column and row, and can
+/// name them by column and row.
 class GridLayout2D : public Component {
 public:
     void SetChildsLayout();
+    /// Without a name format, keeps the names.
+    void SetNameWithSibling();
+    /// Tells every `GridLayoutCell` on the node its place.
+    static void SendMessageWithTarget(const Node& target, int column, int row);
 
 private:
     FIELDS(m_StartPos, m_Spacing, m_FixColumnCount, m_NameFormat)

@@ -29,7 +29,11 @@ Ref<WindowBase> WindowManager::OpenWindow(WindowName name, const std::string& bu
         }
         window->Init(name);
     }
+    if (window->IsOpen())
+        return window;
     window->Open();
+    if (window->IsOpen())
+        LastOpenWindow_ = window;
     return window;
 }
 

@@ -32,6 +32,9 @@ public:
         return WindowDic_.Find(name).As<T>();
     }
 
+    /// The window that was last opened while it was closed.
+    Ref<WindowBase> GetLastOpenWindow() const { return LastOpenWindow_; }
+
     void Close(WindowName name) { WindowDic_.Close(name); }
     void CloseAndUnload(WindowName name, const std::string& bundle);
     void RemoveInstance(WindowName name) { WindowDic_.Destroy(name); }
@@ -46,6 +49,7 @@ private:
     static void WhenLoaded(const std::string& bundle, Callback<> action);
 
     ScreenCache<WindowName, WindowBase> WindowDic_;
+    Ref<WindowBase> LastOpenWindow_;
 };
 
 } // namespace quorin

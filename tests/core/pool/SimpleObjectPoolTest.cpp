@@ -1,4 +1,5 @@
 #include "core/pool/SimpleObjectPool.h"
+#include "core/pool/SceneObjectPoolHelper.h"
 #include "support/AppTest.h"
 
 namespace quorin {
@@ -45,6 +46,39 @@ TEST_F(SimpleObjectPoolTest, AKeyExpiresFiveSecondsAfterItsLastReturn) {
     RunSeconds(1.1);
     m_Pool.Tick();
     EXPECT_EQ(m_Destroyed, (std::vector{second, first}));
+}
+
+TEST_F(SimpleObjectPoolTest, WithoutExpiryInstancesWaitForEverUntilDisposeTakesAllOfThem) {
+    m_Pool.SetWaitForDestroy(0);
+    const int out = m_Pool.Spawn("coin");
+    const int waiting = m_Pool.Spawn("coin");
+    m_Pool.UnSpawn("coin", waiting);
+    RunSeconds(60);
+    m_Pool.Tick();
+    EXPECT_TRUE(m_Destroyed.empty());
+    m_Pool.Dispose();
+    EXPECT_EQ(m_Destroyed, (std::vector{out, waiting}));
+}
+
+TEST_F(SimpleObjectPoolTest, SceneObjectsWaitHiddenAndComeBackShown) {
+    SimpleObjectPool<Ref<Node>> nodes;
+    nodes.Init(std::make_unique<SceneObjectPoolHelper>(), 1);
+    const Ref<Node> first = nodes.Spawn("SwitchedLooks");
+    const Ref<Node> second = nodes.Spawn("SwitchedLooks");
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_NE(first, second);
+
+    nodes.UnSpawn("SwitchedLooks", first);
+    nodes.UnSpawn("SwitchedLooks", second);
+    RunFrames();
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_FALSE(second) << "one more than the pool keeps";
+
+    EXPECT_EQ(nodes.Spawn("SwitchedLooks"), first);
+    EXPECT_TRUE(first->IsActive());
+    nodes.Dispose();
+    RunFrames();
+    EXPECT_FALSE(first);
 }
 
 } // namespace

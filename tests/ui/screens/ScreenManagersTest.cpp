@@ -1,3 +1,4 @@
+#include "core/events/MEventCentre.h"
 #include "core/lifecycle/GameLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Canvas.h"
@@ -63,6 +64,58 @@ TEST_F(ScreenManagersTest, QueuedPopupsTakeTurnsAndEqualRequestsCountOnce) {
     EXPECT_FALSE(UIManager::Instance().popMask->GetNode().IsActive());
 }
 
+TEST_F(ScreenManagersTest, AQueuedPopupDestroyedWhileShownGivesWayToTheNext) {
+    PopManager& pops = PopManager::Instance();
+    const Ref<PopBase> shell = pops.Open(PopName::Pop_ContentOnly);
+    const Ref<PopBase> settings = pops.Open(PopName::Pop_Settings);
+    Wait(0.2);
+    ASSERT_TRUE(shell->IsOpening());
+    shell->GetNode().Destroy();
+    Wait(0.2);
+    EXPECT_TRUE(settings->IsOpening());
+    EXPECT_TRUE(UIManager::Instance().popMask->GetNode().IsActive());
+    settings->Close();
+    Wait(0.2);
+    EXPECT_FALSE(UIManager::Instance().popMask->GetNode().IsActive());
+}
+
+TEST_F(ScreenManagersTest, AClosedPopupAnnouncesNothingAndOnlyItsLatestCallbackRuns) {
+    std::string heard;
+    const Ref<PopBase> shell = PopManager::Instance().Open(PopName::Pop_ContentOnly);
+    MEventCentre::AddListener(MEventType::OnPopStateChanged, &*shell, [&](const OnPopStateChangedArgs& args) {
+        heard += args.changeState == OnPopStateChangedArgs::ChangeState::Open ? "open " : "close ";
+    });
+    shell->SetOnCloseCallback({&*shell, [&] { heard += "first "; }});
+    shell->SetOnCloseCallback({&*shell, [&] { heard += "second "; }});
+    Wait(0.2);
+    shell->Close();
+    shell->Close();
+    PopManager::Instance().Open(PopName::Pop_ContentOnly);
+    Wait(0.2);
+    shell->Close();
+    EXPECT_EQ(heard, "open second close open close ");
+}
+
+TEST_F(ScreenManagersTest, AStackedPopupOpensOnlyOverItsParentAndRunsEveryCallbackOnce) {
+    struct DetailOfShell : StackPopBase {
+        PopName ParentPop() const override { return PopName::Pop_ContentOnly; }
+    };
+    auto& detail = Make("PlainSheet", UIManager::Instance().GetStackPopParent()).Add<DetailOfShell>();
+    EXPECT_FALSE(detail.CanOpen());
+    PopManager::Instance().Open(PopName::Pop_ContentOnly);
+    Wait(0.2);
+    ASSERT_TRUE(detail.CanOpen());
+
+    int calls = 0;
+    detail.SetOnCloseCallback({&detail, [&] { ++calls; }});
+    detail.SetOnCloseCallback({&detail, [&] { calls += 10; }});
+    detail.Open();
+    detail.Close();
+    detail.Open();
+    detail.Close();
+    EXPECT_EQ(calls, 11);
+}
+
 TEST_F(ScreenManagersTest, TheMaskStaysUnderTheTopStackedPopupHoweverTheyClose) {
     StackPopBase& bottom = OpenStacked();
     StackPopBase& middle = OpenStacked();
@@ -103,6 +156,22 @@ TEST_F(ScreenManagersTest, TheViewStackQueuesAndStacksAlsoAfterARestart) {
         EXPECT_FALSE(PopManager::Instance().HasPopOpenning());
         LoadGame();
     }
+}
+
+TEST_F(ScreenManagersTest, AViewClosesOnlyOnceItHasAppearedAndTheLastTakesTheMaskAlong) {
+    Node& sheet = Make("PlainSheet");
+    const Ref<UIButton> close = Make("GreenButton", sheet).Get<UIButton>();
+    const Ref<ViewBaseController> view = ViewController::AddPop(sheet, close);
+    Wait(1.0 / 30);
+    ASSERT_TRUE(view->Model.isOpen);
+    close->Click();
+    EXPECT_TRUE(view->Model.isOpen) << "still appearing";
+
+    Wait(0.2);
+    close->Click();
+    Step();
+    EXPECT_FALSE(view);
+    EXPECT_FALSE(UIManager::Instance().GetPopParent().Find("[ViewMask]")->IsActive());
 }
 
 TEST_F(ScreenManagersTest, ATransitionBlocksTapsAndStaysUntilLoadingIsDone) {

@@ -54,6 +54,21 @@ TEST_F(MessageWidgetsTest, BannersTakeTurnsAndNewsIsToldOnlyOnce) {
     EXPECT_FALSE(Banner().IsShownNotification());
 }
 
+TEST_F(MessageWidgetsTest, TwoBannersOfOneNewIdAreBothShownAndCanBeAskedFor) {
+    Banner().Add({"FG_game", "First", ""});
+    Banner().Add({"FG_game", "Second", ""});
+    Sees("First");
+    const auto about = [](const char* topic) {
+        return [topic](const UINotificationPlayInfo& info) { return info.topic == topic; };
+    };
+    EXPECT_FALSE(Banner().HasNeedInfo(about("First"), false));
+    EXPECT_TRUE(Banner().HasNeedInfo(about("First"), true));
+    EXPECT_TRUE(Banner().HasNeedInfo(about("Second"), false));
+    Wait(3.7);
+    Sees("Second");
+    EXPECT_FALSE(Banner().HasNeedInfo(about("Second"), false));
+}
+
 TEST_F(MessageWidgetsTest, APCLightsTheWayToItsTabButHasNoDotOfItsOwn) {
     MEventCentre::Broadcast(MEventType::OnDecIsFinded, OnDecIsFindedArgs{"Dec_PC1_1002"});
     EXPECT_TRUE(IsLit(RedPointGroup::TabDecAny, "ANY"));

@@ -35,6 +35,16 @@ TEST_F(ProgressWidgetsTest, ACooldownIsRightFromItsFirstFrameAndHidesAtItsEnd) {
     EXPECT_FALSE(bar.GetNode().IsActive());
 }
 
+TEST_F(ProgressWidgetsTest, ACooldownThatIsAlreadyOverHidesAtOnceAndANewOneShowsItsOwnShare) {
+    auto& bar = Make<ProgressBar>("CooldownBar");
+    bar.SetCountdownTime(Tools::GetNowTimeStamp() - 1, 10);
+    EXPECT_FALSE(bar.GetNode().IsActive());
+    // The share comes from the new length, not from that of the cooldown before.
+    bar.SetCountdownTime(Tools::GetNowTimeStamp() + 10, 40);
+    EXPECT_TRUE(bar.GetNode().IsActive());
+    EXPECT_FLOAT_EQ(FillOf(bar), 0.75f);
+}
+
 TEST_F(ProgressWidgetsTest, BothCountdownsFollowTheirGetterAndHideAtZero) {
     float seconds = 3725;
     auto& steady = Make<UITimerTraceInfo>("Countdown");

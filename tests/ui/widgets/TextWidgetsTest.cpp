@@ -28,6 +28,40 @@ TEST_F(TextWidgetsTest, AnIconIsOneLetterThatStaysWithItsAmount) {
     EXPECT_GT(label.GetPreferredHeight(), 2.9f * oneLine);
 }
 
+TEST_F(TextWidgetsTest, TagsTakeNoRoomAndLinesEndOnlyWhereTheyShould) {
+    Text& label = Make<Text>("InkImageText");
+    label.GetNode().SetSize({400, 30});
+    label.SetText("ab");
+    const float width = label.GetPreferredWidth();
+    std::map<int, float> heightOf;
+    for (const auto& [lines, plain] : {std::pair{1, "a"}, {2, "a\nb"}, {3, "a\nb\nc"}}) {
+        label.SetText(plain);
+        heightOf[lines] = label.GetPreferredHeight();
+    }
+    const float tolerance = (heightOf[2] - heightOf[1]) / 4;
+    for (const std::string& tagged :
+         {std::string("<color=#f65a5f>a</COLOR>b"), Format("<Size={0}>ab</size>", label.GetFontSize())}) {
+        label.SetText(tagged);
+        EXPECT_EQ(label.GetPreferredWidth(), width) << tagged;
+    }
+
+    struct Case {
+        const char* text;
+        bool wrap;
+        int minLines;
+        int lines;
+    };
+    for (const Case& shape :
+         {Case{"abc<Sprite=icon_coin/>", false, 0, 1}, Case{"<sprite = icon_coin/>", false, 0, 1},
+          Case{"ab\n\ncd", false, 0, 3}, Case{"ab", true, 3, 3}, Case{"ab\ncd", true, 1, 2}}) {
+        label.SetWrap(shape.wrap);
+        label.SetMinLines(shape.minLines);
+        label.SetText(shape.text);
+        EXPECT_NEAR(label.GetPreferredHeight(), heightOf[shape.lines], tolerance) << shape.text;
+    }
+    EXPECT_EQ(ParseMarkup("<sprite = icon_coin />").runs.at(0).picture, "icon_coin ");
+}
+
 TEST_F(TextWidgetsTest, LinesSkipEmptyTextsAndSurviveAnEmptyList) {
     auto& lines = Make<UIDescriptionLines>("DescriptionLines", Activity::Inactive);
     int taps = 0;

@@ -1,6 +1,8 @@
 #include "config/hall/InBagItemCfgs.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "hall/floor/DropAwardNode.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Verb.h"
@@ -54,9 +56,21 @@ void ExpectGoods(GameDriver& game, const Arguments& arguments) {
         throw PlayFailure("{} is {}", arguments.Word(0), count);
 }
 
+void ExpectFloor(GameDriver&, const Arguments& arguments) {
+    std::int64_t coins = 0;
+    for (const Ref<DropAwardNode>& drop : DropAwardNode::AllInstance())
+        if (!drop->HasPicked() && drop->GetGoods().goodsID == GoodsIDs::kCoin)
+            coins += drop->GetGoods().Count();
+    if (!CountCompares(coins, arguments.Word(0), arguments.Integer(1)))
+        throw PlayFailure("{} coins lie on the floor", coins);
+}
+
 const Verb kGoods("goods ID", "Prints the id and how many of it the bag holds.", PrintGoods);
 const Verb kGive("give ID N", "Puts N into the bag, or takes them out when N is negative.", GiveGoods);
 const Verb kExpect("expect ID OP N", "Fails unless the bag's count is ==, >= or <= N.", ExpectGoods);
+const Verb kFloor("floor OP N",
+                  "Fails unless the coins that lie on the hall's floor, to be collected, are ==, >= or <= N.",
+                  ExpectFloor);
 
 } // namespace
 

@@ -44,7 +44,20 @@ void HallDecorationUserData::AfterLoaded() {
     for (const HallDecorationUserDataArgs& item : decorationsData)
         Decorations[item.ID] = item;
     const bool hadDuplicates = Decorations.size() != decorationsData.size();
-    if (hadDuplicates)
+    // A slot that names a decoration which the tables lack or the player does not own, as after a save
+    // from a broken or newer version, gets its starting piece back: a hall without its counter or its door
+    // cannot be played.
+    bool isMended = false;
+    for (const std::string& id : GameDataManager::GameSetting().DefaultDecorationsIDs) {
+        const HallDecorateCfg* row = DecorationRow(id);
+        const std::string* usedID = row ? usingDecorations.Find(row->DecType) : nullptr;
+        if (!usedID || (DecorationRow(*usedID) && Decorations.contains(*usedID)))
+            continue;
+        GetOrNewItem(Decorations, id);
+        usingDecorations[row->DecType] = id;
+        isMended = true;
+    }
+    if (hadDuplicates || isMended)
         SaveData();
 }
 

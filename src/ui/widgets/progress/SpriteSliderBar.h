@@ -10,6 +10,7 @@ class SpriteSliderBar : public Component {
 public:
     /// From 0 to 1.
     void SetFillamount(float percent);
+    float GetFillamount() const { return m_Range; }
 
 private:
     FIELDS(m_Mask, m_LocalMaskLeft, m_LocalMaskRight, m_Range)

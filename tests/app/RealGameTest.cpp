@@ -1,0 +1,153 @@
+#include "app/Game.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/host/Device.h"
+#include "engine/host/desktop/DesktopHost.h"
+#include "engine/host/desktop/Window.h"
+#include "engine/storage/DataFolder.h"
+#include "platform/story/FirstPlotPlayer.h"
+#include "playtest/EnterGame.h"
+#include "playtest/Sight.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "support/AppTest.h"
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+
+namespace quorin {
+namespace {
+
+constexpr glm::ivec2 kWindowSize{320, 569};
+constexpr float kWindowScale = static_cast<float>(kWindowSize.x) / kReferenceSize.x;
+
+/// One thing that the player does: a click on a node, unless `target` is empty, repeated until `isDone`.
+struct Move {
+    const char* target;
+    std::function<bool()> isDone;
+    std::function<void()> afterwards = [] {};
+};
+
+bool IsShown(std::string_view name) {
+    return !Sight::FindShown(name).empty();
+}
+
+/// Clicks the node with the real mouse, if a click can reach it. False if none can.
+bool ClickOn(std::string_view name) {
+    for (const Ref<Node>& node : Sight::FindShown(name)) {
+        if (const std::optional<Vec2> point = Sight::FindTapPoint(*node)) {
+            const auto command =
+                Format("xdotool search --sync --onlyvisible --name '^Quorin$' windowfocus --sync "
+                       "mousemove --window %1 {} {} click 1",
+                       static_cast<int>(point->x * kWindowScale), static_cast<int>(point->y * kWindowScale));
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CloseTheWindow() {
+    const auto command =
+        Format("xdotool search --sync --onlyvisible --name '^Quorin$' | head -n 1 | xargs {}",
+               std::getenv("QUORIN_CLOSE_WINDOW"));
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+/// Plays the moves in a window, the last of which closes it, and returns how many were done.
+std::size_t PlayUntilClosed(const DataFolder& folder, const std::vector<Move>& moves) {
+    // Guests take their time; the game runs faster than the clock while it waits for them.
+    constexpr int kFramesPerStep = 3;
+    constexpr int kFramesBetweenClicks = 90;
+    constexpr int kPatienceFrames = 60 * 120;
+
+    Window window(Window::Mode::OnDisplay, kWindowSize);
+    Game game({.dataFolder = folder.Persistent()});
+    DesktopHost host(window);
+    game.Start();
+    FirstPlotPlayer::MarkWatched();
+
+    std::size_t done = 0;
+    int framesSinceClick = kFramesBetweenClicks;
+    int framesLeft = kPatienceFrames;
+    host.Run([&] {
+        for (int frame = 0; frame < kFramesPerStep; ++frame)
+            game.Step();
+        if (--framesLeft == 0) {
+            Sight::Dump(std::cerr);
+            ADD_FAILURE() << "Stuck after " << done << " moves";
+            return App::Get<Device>().RequestQuit();
+        }
+        // The last move closes the window, and the game is to end by itself.
+        if (done == moves.size())
+            return;
+        const Move& move = moves[done];
+        if (move.isDone()) {
+            move.afterwards();
+            ++done;
+            framesSinceClick = kFramesBetweenClicks;
+        } else if (++framesSinceClick >= kFramesBetweenClicks) {
+            // A guest met for the first time is introduced by a popup of his own.
+            if (ClickOn("Pop_NewCusEnter/Body/Welcome") || (move.target && ClickOn(move.target)))
+                framesSinceClick = 0;
+        }
+    });
+    game.Quit();
+    return done;
+}
+
+bool Owns(const char* decoration) {
+    return GameDataManager::HallDecorationUserData().HasDecoration(decoration);
+}
+
+// It moves the mouse, so ctest runs it on a display of its own.
+TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWindow) {
+    if (!std::getenv("QUORIN_SPARE_DISPLAY") || !std::getenv("QUORIN_CLOSE_WINDOW"))
+        GTEST_SKIP() << "Run it as `ctest -R window`";
+
+    const DataFolder folder;
+    std::int64_t coinsBeforeServing = 0;
+    std::int64_t coinsAtClose = 0;
+    const auto coins = [] { return GoodsBagUtility::Coin().GetGoodsCount(); };
+    const auto inHall = [] {
+        return IsShown("Window_Main") && !IsShown("Window_Start") && !IsShown("BlockClick");
+    };
+    const std::vector<Move> firstVisit = {
+        // Only the opening story and the tutorials are skipped; they have their own tests.
+        {nullptr, [] { return IsShown("Btn_Guest"); }, SkipIntroductions},
+        {"Btn_Guest", [] { return !IsShown("Btn_Guest"); }},
+        {nullptr, inHall},
+        {"Btn_Menu", [] { return IsShown("Pop_Menu"); }},
+        {"Dec_Desk1_1001", [] { return IsShown("StackPop_BuyFitment"); }},
+        {"Buy", [] { return Owns("Dec_Desk1_1001"); }},
+        {"StackPop_BuyFitment/Close", [] { return !IsShown("StackPop_BuyFitment"); }},
+        {"Dec_PC1_1001", [] { return IsShown("StackPop_BuyFitment"); }},
+        {"Buy", [] { return Owns("Dec_PC1_1001"); }},
+        {"StackPop_BuyFitment/Close", [] { return !IsShown("StackPop_BuyFitment"); }},
+        {"Pop_Menu/Close", [] { return !IsShown("Pop_Menu"); }, [&] { coinsBeforeServing = coins(); }},
+        // A guest sits down and asks for his game; he pays when he has played.
+        {"PlayGameBubble", [] { return IsShown("Btn_Drop"); }},
+        {"Btn_Drop", [&] { return coins() > coinsBeforeServing; }, [&] { coinsAtClose = coins(); }},
+        {nullptr, [&] { return coins() == coinsAtClose; }, CloseTheWindow},
+    };
+    EXPECT_EQ(PlayUntilClosed(folder, firstVisit), firstVisit.size());
+
+    bool isAllThere = false;
+    const std::vector<Move> nextVisit = {
+        {nullptr, [] { return IsShown("Btn_EnterGame"); }},
+        {"Btn_EnterGame", inHall},
+        {nullptr,
+         [&] {
+             isAllThere = Owns("Dec_Desk1_1001") && Owns("Dec_PC1_1001") && coins() == coinsAtClose &&
+                          Sight::ShowsText(std::to_string(coinsAtClose));
+             return true;
+         },
+         CloseTheWindow},
+    };
+    EXPECT_EQ(PlayUntilClosed(folder, nextVisit), nextVisit.size());
+    EXPECT_TRUE(isAllThere);
+    EXPECT_GT(coinsAtClose, coinsBeforeServing);
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,153 @@
+#include "engine/host/Files.h"
+#include "engine/storage/DataFolder.h"
+#include "support/GameTest.h"
+#include "support/SaveFiles.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace quorin {
+namespace {
+
+using Moment = std::chrono::steady_clock::time_point;
+using namespace std::chrono_literals;
+
+/// How often the save thread writes, and how long a write may take on a busy machine.
+constexpr auto kSaveCycle = 800ms;
+constexpr auto kWriteAllowance = 400ms;
+
+/// The game in a process of its own, putting a coin into the bag every few frames and printing the new
+/// count. Its frames run as fast as they can, its save thread on the machine's time. Only a kill stops it.
+class CountingGame {
+public:
+    CountingGame(const std::filesystem::path& dataFolder, const std::filesystem::path& script) {
+        int output[2];
+        if (pipe(output) != 0)
+            throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        const std::string program = (ProgramFolder() / "playtest").string();
+        const std::string folder = dataFolder.string();
+        const std::string lines = script.string();
+        std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"),
+                                        const_cast<char*>(folder.c_str()), const_cast<char*>(lines.c_str()),
+                                        nullptr};
+        const int failure =
+            posix_spawn(&m_Process, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        if (failure != 0)
+            throw std::runtime_error("playtest does not start");
+        m_Reader = std::thread([this, input = fdopen(output[0], "r")] { Read(input); });
+    }
+
+    ~CountingGame() {
+        if (m_Process > 0)
+            Kill();
+        m_Reader.join();
+    }
+
+    /// Waits until the game has counted for the first time; false if it ended first.
+    bool AwaitCounting() {
+        for (int tries = 0; tries < 600; ++tries) {
+            if (!Counts().empty())
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    Moment Kill() {
+        kill(m_Process, SIGKILL);
+        const Moment moment = std::chrono::steady_clock::now();
+        int status = 0;
+        waitpid(m_Process, &status, 0);
+        m_Process = 0;
+        return moment;
+    }
+
+    /// The highest count that the game had printed by then.
+    std::int64_t CountAt(Moment moment) const {
+        const std::scoped_lock lock(m_Mutex);
+        std::int64_t count = -1;
+        for (const auto& [when, value] : m_Counts)
+            if (when <= moment)
+                count = value;
+        return count;
+    }
+
+private:
+    std::vector<std::pair<Moment, std::int64_t>> Counts() const {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Counts;
+    }
+
+    void Read(std::FILE* input) {
+        char line[256];
+        long long count = 0;
+        while (std::fgets(line, sizeof line, input))
+            if (std::sscanf(line, "goods_gold %lld", &count) == 1) {
+                const std::scoped_lock lock(m_Mutex);
+                m_Counts.emplace_back(std::chrono::steady_clock::now(), count);
+            }
+        std::fclose(input);
+    }
+
+    pid_t m_Process = 0;
+    std::thread m_Reader;
+    mutable std::mutex m_Mutex;
+    std::vector<std::pair<Moment, std::int64_t>> m_Counts;
+};
+
+std::int64_t SavedCoins(const Value& bag) {
+    const Value* coins = bag.Find("Items") ? bag.At("Items").Find("goods_gold") : nullptr;
+    return coins ? coins->At("Count").AsInteger() : -1;
+}
+
+// A phone kills a game in the background without a word, and often while it saves.
+TEST(SaveKillTest, EveryRecordLoadsFromItsMainFileAndIsAtMostOneCycleOld) {
+    const int kills = std::getenv("QUORIN_LONG_TESTS") ? 200 : 6;
+    const DataFolder folder;
+    const std::filesystem::path data = folder.Persistent() / "quorin";
+    const std::filesystem::path script = folder.Persistent() / "count.play";
+    {
+        std::ofstream lines(script);
+        lines << "load\n";
+        for (int frame = 0; frame < 100'000; ++frame)
+            lines << "give goods_gold 1\ngoods goods_gold\nwait 0.05\n";
+    }
+
+    std::mt19937 random(7);
+    for (int kill = 0; kill < kills; ++kill) {
+        CountingGame game(data, script);
+        ASSERT_TRUE(game.AwaitCounting()) << "kill " << kill;
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution(0, 2400)(random)));
+        const Moment killed = game.Kill();
+
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::optional<Value> record = ReadSavedRecord(entry.path());
+            ASSERT_TRUE(record) << entry.path().filename() << " after kill " << kill;
+            if (entry.path().filename() == "InBagItemUserData")
+                EXPECT_GE(SavedCoins(*record), game.CountAt(killed - kSaveCycle - kWriteAllowance))
+                    << "kill " << kill;
+        }
+    }
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,274 @@
+// Sets up the busiest hall and prints one "name value" line per figure. A benchmark, not a test: it
+// judges nothing, and its figures are read against the targets in docs/MEASURES.md.
+#include "characters/customers/CustomerFactory.h"
+#include "characters/customers/CustomerNode.h"
+#include "characters/factories/GameFactoryManager.h"
+#include "characters/factories/GoodsFactory.h"
+#include "characters/movement/INavCharacterBridge.h"
+#include "config/hall/PcGameCfgs.h"
+#include "config/people/CustomerCfgs.h"
+#include "config/people/StaffCfgs.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/list/ScenePainter.h"
+#include "engine/host/desktop/Window.h"
+#include "engine/host/render/Renderer.h"
+#include "hall/floor/DropAwardNode.h"
+#include "hall/scene/HallSceneNode.h"
+#include "playtest/EnterGame.h"
+#include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/ScreenSample.h"
+#include "playtest/Verb.h"
+#include "save/GameDataManager.h"
+#include "save/models/StaffModel.h"
+#include "save/records/progress/PcGameUserData.h"
+#include "ui/popups/PopBase.h"
+#include "ui/popups/StackPopBase.h"
+#include "ui/views/GameViewBase.h"
+#include "ui/views/WindowBase.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace quorin {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr glm::ivec2 kWindowSize{640, 1138};
+constexpr int kMeasuredFrames = 600;
+constexpr double kHeadlessGameSeconds = 120;
+constexpr int kFewCustomers = 20;
+constexpr int kManyCustomers = 200;
+/// Before the crowd has thinned out.
+constexpr int kCrowdFrames = 120;
+constexpr int kDrops = 30;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+void Print(std::string_view name, double value) {
+    std::cout << name << ' ' << Format("{:.3f}", value) << '\n' << std::flush;
+}
+
+/// The peak of the resident memory so far, in MiB.
+double PeakMemoryMib() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kib = 0;
+    while (status >> key)
+        if (key == "VmHWM:" && status >> kib)
+            break;
+    return kib / 1024;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+/// The floor: a window of the same size that shows one cleared picture, and nothing else.
+struct BareWindow {
+    double firstFrameMs = 0;
+    double memoryMib = 0;
+};
+
+BareWindow MeasureBareWindow() {
+    const auto start = Stopwatch::now();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    SDL_Window* window = SDL_CreateWindow("Quorin", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          kWindowSize.x, kWindowSize.y, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer)
+        throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    const BareWindow bare{.firstFrameMs = MillisecondsSince(start), .memoryMib = PeakMemoryMib()};
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return bare;
+}
+
+void Run(GameDriver& game, std::string_view line) {
+    const auto blank = line.find(' ');
+    Verb::Run(
+        game, line.substr(0, blank),
+        Arguments(blank == std::string_view::npos ? std::string() : std::string(line.substr(blank + 1))));
+}
+
+/// Everything bought, every game installed and every member of staff hired, saved for the next launch.
+void BuyEverything(GameDriver& game) {
+    Run(game, "furnish 99");
+    for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList())
+        GameDataManager::PcGameUserData().BuyItem(row.ID);
+    for (const StaffCfg& row : GameDataManager::StaffCfgs().DesList())
+        StaffModel::SetStaffLevelUp(row.ID);
+    StaffModel::SaveData();
+    GameDataManager::PcGameUserData().SaveData();
+    Run(game, "regulars");
+}
+
+/// All in one frame. Those who find the line full leave again, so a crowd lasts only a while.
+void SendCustomers(GameDriver& game, int count) {
+    const std::vector<const CustomerCfg*> kinds = GameDataManager::CustomerCfgs().GetSimpleCustomerCfgsList();
+    for (int customer = 0; customer < count; ++customer)
+        GameFactoryManager::CustomerFactory().SpawnCustom_ByPublicity(
+            kinds.at(static_cast<std::size_t>(customer) % kinds.size())->ID);
+    game.Step();
+}
+
+/// A full hall turns newcomers away at the door, so a crowd of two hundred can only be had by sending
+/// them walking across the floor.
+void SendStrollers(GameDriver& game, int count) {
+    const std::vector<const CustomerCfg*> kinds = GameDataManager::CustomerCfgs().GetSimpleCustomerCfgsList();
+    const Ref<HallSceneNode> hall = HallSceneNode::GetInstance();
+    for (int customer = 0; customer < count; ++customer) {
+        const Ref<CustomerNode> stroller = GameFactoryManager::CustomerFactory().SpawnCustom(
+            kinds.at(static_cast<std::size_t>(customer) % kinds.size())->ID);
+        if (stroller)
+            stroller->GetNav().AddDestination(hall->GetWanderPoint_Rand(), Callback<>::Unowned([] {}), false);
+    }
+    game.Step();
+}
+
+/// Far enough apart that none joins another.
+void DropCoins(GameDriver& game) {
+    constexpr int kColumns = 6;
+    const Rect area = Camera::VisibleArea();
+    for (int drop = 0; drop < kDrops; ++drop) {
+        const Vec2 share(0.12f + 0.15f * static_cast<float>(drop % kColumns),
+                         0.3f + 0.1f * static_cast<float>(drop / kColumns));
+        GameFactoryManager::GoodsFactory().CreateDropAwardInstance(DropAbleAwardType::Coins, 10,
+                                                                   area.PointAt(share));
+    }
+    game.Step();
+}
+
+double CountCustomers() {
+    return static_cast<double>(GameFactoryManager::CustomerFactory().HallCustoms().size());
+}
+
+struct FrameFigures {
+    std::vector<double> milliseconds;
+    std::size_t mostBatches = 0;
+};
+
+/// A frame as the player's device runs it: the game's step, and the draw list that the renderer takes.
+FrameFigures MeasureFrames(GameDriver& game, int frames = kMeasuredFrames) {
+    ScenePainter painter;
+    FrameFigures figures;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Stopwatch::now();
+        game.Step();
+        const DrawList& list = painter.Paint(Vec2(kWindowSize), Pace::Running);
+        figures.milliseconds.push_back(MillisecondsSince(start));
+        figures.mostBatches = std::max(figures.mostBatches, list.GetBatches().size());
+    }
+    return figures;
+}
+
+void CloseScreen(const Node& screen) {
+    if (const auto pop = screen.Get<PopBase>())
+        pop->Close();
+    else if (const auto stackPop = screen.Get<StackPopBase>())
+        stackPop->Close();
+    else if (const auto window = screen.Get<WindowBase>())
+        window->Close();
+    else if (const auto view = screen.Get<GameViewBase>())
+        view->Close();
+}
+
+/// The longest frame of each screen's first opening, in a game that has just started.
+double MeasureWorstFirstOpening(GameDriver& game) {
+    double worst = 0;
+    for (const std::string& name : ScreenSample::BuiltScreens()) {
+        game.Away(0);
+        game.TakeLongestFrame();
+        ScreenSample::Open(game, name);
+        worst = std::max(worst, game.TakeLongestFrame());
+        CloseScreen(game.Until(name));
+        game.Wait(0.2);
+    }
+    return worst * 1000;
+}
+
+void Bench() {
+    const BareWindow bare = MeasureBareWindow();
+    Print("bare_first_frame_ms", bare.firstFrameMs);
+    Print("bare_rss_mib", bare.memoryMib);
+
+    GameDriver game;
+    game.Options().game.screenSize = kWindowSize;
+    auto start = Stopwatch::now();
+    game.Launch();
+    game.Step();
+    {
+        Window window(Window::Mode::Offscreen, kWindowSize);
+        Renderer renderer(window.Handle(), /*waitsForDisplay=*/false);
+        renderer.Draw();
+        Print("first_frame_ratio", MillisecondsSince(start) / bare.firstFrameMs);
+    }
+
+    // Each from a game that has just started, as the player first meets it.
+    Print("popup_open_worst_ms", MeasureWorstFirstOpening(game));
+
+    game.Away(0);
+    EnterGame(game);
+    BuyEverything(game);
+    game.Away(60);
+    game.Until("Btn_EnterGame");
+    game.Wait(1);
+    start = Stopwatch::now();
+    EnterGameAsNewcomer(game);
+    Print("load_to_hall_ms", MillisecondsSince(start));
+
+    Run(game, "dismiss");
+    SendCustomers(game, kFewCustomers);
+    game.Wait(40);
+    SendCustomers(game, kFewCustomers - static_cast<int>(CountCustomers()));
+    game.Wait(1);
+    DropCoins(game);
+    const FrameFigures busy = MeasureFrames(game);
+    Print("customers_busy", CountCustomers());
+    Print("frame_median_ms", Percentile(busy.milliseconds, 0.5));
+    Print("frame_p99_ms", Percentile(busy.milliseconds, 0.99));
+    Print("draw_calls", static_cast<double>(busy.mostBatches));
+
+    start = Stopwatch::now();
+    game.Wait(kHeadlessGameSeconds);
+    Print("headless_speed", kHeadlessGameSeconds * 1000 / MillisecondsSince(start));
+
+    SendStrollers(game, kManyCustomers - static_cast<int>(CountCustomers()));
+    game.Wait(0.5);
+    Print("customers_crowded", CountCustomers());
+    const FrameFigures crowded = MeasureFrames(game, kCrowdFrames);
+    Print("scale_ratio", Percentile(crowded.milliseconds, 0.5) / Percentile(busy.milliseconds, 0.5));
+
+    Print("rss_over_bare_mib", PeakMemoryMib() - bare.memoryMib);
+    game.Quit();
+}
+
+} // namespace
+} // namespace quorin
+
+int main() {
+    try {
+        quorin::Bench();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,226 @@
+#include "playtest/Monkey.h"
+
+#include "config/hall/InBagItemCfgs.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/base/NamedEnum.h"
+#include "engine/base/Saturate.h"
+#include "engine/draw/Screen.h"
+#include "engine/host/Device.h"
+#include "guide/manager/GuideManager.h"
+#include "playtest/EnterGame.h"
+#include "playtest/Follower.h"
+#include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/Sight.h"
+#include "save/GameDataManager.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+
+#include <array>
+#include <sstream>
+
+namespace quorin {
+namespace {
+
+/// How often, in moves, it makes sure that it could still get home, and that the counts hold.
+constexpr std::int64_t kWayHomeEvery = 250;
+constexpr std::int64_t kCountsEvery = 20;
+/// How many taps it takes at most to get from wherever it is back to the bare hall.
+constexpr int kMostTapsHome = 60;
+/// How long a tutorial may take to the end, when it is the way home.
+constexpr double kTutorialPatience = 600;
+constexpr double kLookAroundSeconds = 0.6;
+/// How long before midnight it sets the clock, and how long it then plays on.
+constexpr std::int64_t kSecondsBeforeMidnight = 5;
+constexpr double kSecondsAfterMidnight = 10;
+constexpr std::int64_t kSecondsADay = 24 * 3600;
+/// Longest time away after a quit: long enough to cross days and fill idle income.
+constexpr double kLongestAbsence = 2 * kSecondsADay;
+
+/// What a button that leads out of a screen is called.
+constexpr std::array<std::string_view, 6> kWaysOut = {"close", "back", "return", "cancel", "mask", "ok"};
+
+bool LeadsOut(const Node& node) {
+    std::string name = node.GetName();
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(kWaysOut,
+                               [&](std::string_view word) { return name.find(word) != std::string::npos; });
+}
+
+bool IsQuitAsked(const GameDriver& game) {
+    return game.IsRunning() && App::Get<Device>().IsQuitRequested();
+}
+
+} // namespace
+
+void Monkey::Play(std::int64_t moves) {
+    for (std::int64_t move = 0; move < moves; ++move) {
+        try {
+            MakeMove();
+            if (move % kCountsEvery == 0)
+                CheckCounts();
+            if ((move + 1) % kWayHomeEvery == 0 || move + 1 == moves)
+                FindTheWayHome();
+        } catch (const PlayFailure&) {
+            // The player found the button that quits: he starts the game again.
+            if (!IsQuitAsked(m_Game))
+                throw;
+            ++m_Tally.quits;
+            m_Game.Away(Between(0, kLongestAbsence));
+            ComeBackIn();
+        }
+        ++m_Tally.moves;
+    }
+    CheckCounts();
+}
+
+std::string Monkey::Summary() const {
+    const Tally& t = m_Tally;
+    return Format("{} moves: {} taps, {} drags, {} waits, {} back keys, {} pauses, {} midnights, {} quits; "
+                  "{} times back in the bare hall",
+                  t.moves, t.taps, t.drags, t.waits, t.backs, t.pauses, t.midnights, t.quits, t.wayHomes);
+}
+
+void Monkey::MakeMove() {
+    // Out of a thousand.
+    const int roll = Below(1000);
+    if (roll < 450)
+        TapAControl();
+    else if (roll < 600)
+        TapAnywhere();
+    else if (roll < 680)
+        Drag();
+    else if (roll < 850)
+        Wait();
+    else if (roll < 920)
+        PressBack();
+    else if (roll < 960)
+        Pause();
+    else if (roll < 985)
+        LetMidnightPass();
+    else
+        QuitAndReturn();
+}
+
+void Monkey::TapAControl() {
+    const std::vector<Sight::TapTarget> targets = Sight::FindTapTargets();
+    if (targets.empty())
+        return TapAnywhere();
+    m_Game.Tap(targets.at(static_cast<std::size_t>(Below(static_cast<int>(targets.size())))).point);
+    ++m_Tally.taps;
+}
+
+void Monkey::TapAnywhere() {
+    const Vec2 size = App::Get<Screen>().GetSize();
+    m_Game.Tap(Vec2(Between(0, size.x), Between(0, size.y)));
+    ++m_Tally.taps;
+}
+
+void Monkey::Drag() {
+    const Vec2 size = App::Get<Screen>().GetSize();
+    const Vec2 from(Between(0, size.x), Between(0, size.y));
+    const Vec2 to(Between(0, size.x), Between(0, size.y));
+    m_Game.Drag(from, to);
+    ++m_Tally.drags;
+}
+
+void Monkey::Wait() {
+    // Mostly a glance, now and then long enough for customers to come and go.
+    m_Game.Wait(Below(10) == 0 ? Between(5, 60) : Between(0.05, 2));
+    ++m_Tally.waits;
+}
+
+void Monkey::PressBack() {
+    m_Game.Send({.kind = InputEvent::Kind::BackKey});
+    ++m_Tally.backs;
+}
+
+void Monkey::Pause() {
+    m_Game.Pause(Below(4) == 0 ? Between(600, 4 * 3600) : Between(1, 30));
+    ++m_Tally.pauses;
+}
+
+void Monkey::LetMidnightPass() {
+    const Clock& clock = App::Get<Clock>();
+    const std::int64_t local = clock.UnixSeconds() + clock.UtcOffsetSeconds();
+    const std::int64_t untilMidnight = kSecondsADay - local % kSecondsADay;
+    m_Game.SetWallClock(SaturatingAdd(clock.UnixSeconds(), untilMidnight - kSecondsBeforeMidnight));
+    m_Game.Wait(kSecondsAfterMidnight);
+    ++m_Tally.midnights;
+}
+
+void Monkey::QuitAndReturn() {
+    ++m_Tally.quits;
+    m_Game.Away(Below(3) == 0 ? Between(3600, kLongestAbsence) : Between(0, 120));
+    ComeBackIn();
+}
+
+void Monkey::ComeBackIn() {
+    EnterGameAsNewcomer(m_Game);
+}
+
+void Monkey::FindTheWayHome() {
+    for (int tap = 0; tap < kMostTapsHome; ++tap) {
+        m_Game.Wait(kLookAroundSeconds);
+        if (IsHome()) {
+            ++m_Tally.wayHomes;
+            return;
+        }
+        // The phone's own dialog, such as the one that asks before the game is left, comes first.
+        if (!Sight::FindShown("SystemDialog").empty()) {
+            m_Game.Tap("SystemDialog/Panel/Body/Buttons/First");
+            continue;
+        }
+        if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle()) {
+            // A tutorial is the way out: do what it asks, to its end.
+            Follower(m_Game).Follow(kTutorialPatience);
+            continue;
+        }
+        const std::vector<Sight::TapTarget> targets = Sight::FindTapTargets();
+        std::vector<Sight::TapTarget> waysOut;
+        std::ranges::copy_if(targets, std::back_inserter(waysOut),
+                             [](const Sight::TapTarget& target) { return LeadsOut(*target.node); });
+        // Now and then the back key or any control, so that a false friend among the names cannot hold it.
+        if (tap % 4 == 3) {
+            PressBack();
+        } else if (!waysOut.empty() && tap % 4 != 2) {
+            m_Game.Tap(waysOut.at(static_cast<std::size_t>(Below(static_cast<int>(waysOut.size())))).point);
+        } else if (!targets.empty()) {
+            m_Game.Tap(targets.at(static_cast<std::size_t>(Below(static_cast<int>(targets.size())))).point);
+        }
+    }
+    std::ostringstream screen;
+    Sight::Dump(screen);
+    throw PlayFailure("no {} taps lead from {} back to the hall; the screen holds:\n{}", kMostTapsHome,
+                      DescribeScreen(), screen.str());
+}
+
+void Monkey::CheckCounts() const {
+    if (!m_Game.IsRunning() || !GameLifecycle::IsGameInied())
+        return;
+    for (const InBagItemCfg& row : GameDataManager::InBagItemCfgs().DesList())
+        if (const std::int64_t count = GoodsBagUtility::GetGoods(row.ID).GetGoodsCount(); count < 0)
+            throw PlayFailure("the bag holds {} of {}", count, row.ID);
+}
+
+bool Monkey::IsHome() const {
+    return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle() &&
+           !PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll();
+}
+
+std::string Monkey::DescribeScreen() const {
+    std::string open;
+    const auto add = [&open](std::string_view what) {
+        open += open.empty() ? what : Format(" and {}", what);
+    };
+    if (const Ref<PopBase> pop = PopManager::Instance().GetShownPop())
+        add(EnumName(pop->GetPopName()));
+    if (const Ref<StackPopBase> pop = StackPopManager::Instance().HandingStackPop())
+        add(EnumName(pop->GetStackPopName()));
+    if (!GuideManager::Instance().IsIdle())
+        add("a tutorial");
+    return open.empty() ? "the hall" : open;
+}
+
+} // namespace quorin

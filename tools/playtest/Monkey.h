@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace quorin {
+
+class GameDriver;
+
+/// A player who does anything at all: taps controls and empty spots, drags, waits, minimises the game,
+/// lets midnight pass and quits. Between moves it checks what must always hold: no count in the bag is
+/// below zero, and whatever is open, taps lead back to the bare hall.
+class Monkey {
+public:
+    Monkey(GameDriver& game, std::uint64_t seed) : m_Game(game), m_Random(seed) {}
+
+    /// Makes that many moves. Throws `PlayFailure` on the first thing that does not hold.
+    void Play(std::int64_t moves);
+    /// What it has done so far, in one line.
+    std::string Summary() const;
+
+private:
+    struct Tally {
+        std::int64_t moves = 0;
+        std::int64_t taps = 0;
+        std::int64_t drags = 0;
+        std::int64_t waits = 0;
+        std::int64_t backs = 0;
+        std::int64_t pauses = 0;
+        std::int64_t midnights = 0;
+        std::int64_t quits = 0;
+        std::int64_t wayHomes = 0;
+    };
+
+    void MakeMove();
+    void TapAControl();
+    void TapAnywhere();
+    void Drag();
+    void Wait();
+    void PressBack();
+    void Pause();
+    void LetMidnightPass();
+    void QuitAndReturn();
+    void ComeBackIn();
+
+    /// Fails unless taps lead back to the bare hall.
+    void FindTheWayHome();
+    void CheckCounts() const;
+    bool IsHome() const;
+    std::string DescribeScreen() const;
+
+    int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_Random); }
+    double Between(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(m_Random);
+    }
+
+    GameDriver& m_Game;
+    std::mt19937_64 m_Random;
+    Tally m_Tally;
+};
+
+} // namespace quorin
