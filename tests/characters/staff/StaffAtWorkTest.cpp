@@ -1,6 +1,9 @@
+#include "characters/customers/CustomerFactory.h"
 #include "characters/factories/GameFactoryManager.h"
 #include "characters/factories/GoodsFactory.h"
 #include "characters/factories/StaffFactory.h"
+#include "characters/special/SpecialCustomerNode.h"
+#include "characters/special/SpecialCustomer_Overwrite_Template.h"
 #include "characters/staff/HallStaffObserver.h"
 #include "characters/staff/StaffNode.h"
 #include "config/people/StaffCfgs.h"
@@ -14,6 +17,7 @@
 #include "save/models/StaffModel.h"
 #include "save/records/people/StaffUserData.h"
 #include "support/GameTest.h"
+#include "ui/widgets/progress/SpriteSliderBar.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,23 @@ TEST_F(StaffAtWorkTest, TheNetworkAdminSitsAtTheCounterForGood) {
     EXPECT_EQ(admin.GetNode().GetParent()->GetName(), "StaffWorkPos");
     Wait(3);
     EXPECT_EQ(glm::distance(PlaceOf(admin.GetNode()), PlaceOf(*admin.GetNode().GetParent())), 0);
+}
+
+TEST_F(StaffAtWorkTest, TheGuardStrikesAThiefUntilHeGoesAndThenReturnsToHisPost) {
+    StaffNode& guard = Hire("staff_1005");
+    const Vec2 post(HallSceneNode::GetInstance()->FindStaffPosition("staff_1005")->front());
+    ASSERT_TRUE(WaitFor([&] { return glm::distance(PlaceOf(guard.GetNode()), post) < 0.2f; }, 30));
+    const Ref<SpecialCustomerNode> thief =
+        GameFactoryManager::CustomerFactory().SpawnSpecialCustom("special_cus_2001");
+    ASSERT_TRUE(thief);
+    ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(thief->GetRole()); }));
+    const Ref<SpecialCustomer_Overwrite_Template> role = thief->GetRole();
+
+    // Nobody taps him: it is the guard who strikes him, and sends him off.
+    ASSERT_TRUE(WaitFor([&] { return thief && thief->SliderBar().GetNode().IsActiveInTree(); }, 60));
+    ASSERT_TRUE(WaitFor([&] { return !role || role->HasExit(); }, 120));
+    EXPECT_TRUE(guard.Behaviour());
+    ASSERT_TRUE(WaitFor([&] { return glm::distance(PlaceOf(guard.GetNode()), post) < 0.124f; }, 60));
 }
 
 TEST_F(StaffAtWorkTest, TheMenuCutsBackAShiftLongerThanTheLevelAllows) {
