@@ -11,11 +11,14 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "guide/tips/GuideHandTips.h"
 #include "hall/hardware/PCComponentController.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
 #include "save/models/DataGroups.h"
 #include "save/records/progress/PcGameUserData.h"
+#include "screens/hardware/PCComponentRect.h"
+#include "screens/hardware/Pop_PCLevelUp.h"
 #include "screens/menu/Pop_Menu.h"
 #include "screens/purchase/InfoBoards.h"
 #include "screens/purchase/Prices.h"
@@ -190,7 +193,14 @@ void StackPop_BuyGame::LeadToDecorations() {
 }
 
 void StackPop_BuyGame::LeadToUpgrades() {
-    if (!PCComponentController::Instance().OpenMainPop({}, "Msg_PurchaseHardwareCondition_FuncLocked"))
+    // The hand shows which part holds the cafe back.
+    const auto pointAtWeakestPart = [](PopBase& pop) {
+        constexpr Vec2 kBesideTheMiddle{0.2f, 0.2f};
+        if (auto* upgrades = dynamic_cast<Pop_PCLevelUp*>(&pop))
+            GuideHandTips::Hint(upgrades->GetLowerLevelRect().GetNode(), kBesideTheMiddle);
+    };
+    if (!PCComponentController::Instance().OpenMainPop({this, pointAtWeakestPart},
+                                                       "Msg_PurchaseHardwareCondition_FuncLocked"))
         return;
     PostHintBanner("UI_Notification_HintAddPCScore");
     Close();

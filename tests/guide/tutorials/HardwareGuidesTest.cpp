@@ -1,0 +1,100 @@
+#include "guide/tutorials/HardwareGuides.h"
+#include "core/events/EventArgs.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "guide/manager/GuideManager.h"
+#include "playtest/Follower.h"
+#include "save/GameDataManager.h"
+#include "save/records/progress/PcComponentUserData.h"
+#include "support/GameTest.h"
+#include "support/SavedGameTest.h"
+#include "ui/popups/StackPopManager.h"
+
+namespace quorin {
+namespace {
+
+using HardwareGuidesTest = SavedGameTest;
+
+TEST_F(HardwareGuidesTest, TheSecondCPUIsIntroducedOnlyWhenItCanBeBought) {
+    const struct {
+        std::string_view goods;
+        std::int64_t count;
+        int cpuLevel;
+        bool isUnlocked, isDue;
+    } cases[] = {
+        {"goods_chip", 9, 1, true, false},   {"goods_chip", 10, 1, true, true},
+        {"goods_chip", 12, 1, true, true},   {"goods_chip", 10, 2, true, false},
+        {"goods_chip", 10, 1, false, false}, {"goods_vip", 10, 1, true, false},
+    };
+    for (const auto& [goods, count, cpuLevel, isUnlocked, isDue] : cases) {
+        PcComponentUserData& parts = GameDataManager::PcComponentUserData();
+        parts.Find(PCComponentTypeEnum::CPU)->Level = cpuLevel;
+        parts.isFuncUnlock = isUnlocked;
+        EXPECT_EQ(CGuide_Hardware2::IsDue({std::string(goods), count - 1, count}), isDue)
+            << goods << " " << count << ", CPU " << cpuLevel << (isUnlocked ? "" : ", locked");
+    }
+}
+
+} // namespace
+} // namespace quorin
+
+namespace quorin {
+namespace {
+
+constexpr double kMovePatience = 120;
+
+/// A new player who has come as far as the upgrades, and then as far as ten chips.
+class HardwareTutorialTest : public GameTest {
+protected:
+    HardwareTutorialTest() { Options().game.settings.Set("language", "en"); }
+
+    void ReachTheSecondCPU() {
+        Play(R"(newcomer
+                follow
+                give goods_vip 30
+                wait 2
+                dismiss
+                follow 120
+                give goods_vip 15
+                wait 2
+                dismiss
+                follow 120
+                wait 1
+                dismiss
+                wait 1
+                tap Btn_BackInside
+                wait 3
+                dismiss
+                give goods_vip 50
+                wait 2
+                dismiss
+                follow 120
+                tap Pop_PCLevelUp/Close
+                gone Pop_PCLevelUp
+                give goods_chip 10
+                wait 2
+                dismiss
+                wait 2
+                dismiss)");
+        ASSERT_TRUE(GuideManager::Instance().HasGuide(GuideGroupType::Hardware));
+    }
+};
+
+TEST_F(HardwareTutorialTest, ARefusedPurchaseEndsTheSecondTutorial) {
+    ReachTheSecondCPU();
+    Follower player(*this);
+    while (!StackPopManager::Instance().GetInstance<StackPopBase>(StackPopEnum::StackPop_PcComponentInfo))
+        ASSERT_TRUE(player.MakeMove(kMovePatience));
+    // The chips go elsewhere before the player taps the purchase.
+    GoodsBagUtility::Chip().Set(9, MathOperator::SetValue);
+    for (int tap = 0; tap < 5 && GuideManager::Instance().IsGuiding(); ++tap)
+        player.MakeMove(kMovePatience);
+    Wait(1);
+    EXPECT_FALSE(GuideManager::Instance().IsGuiding());
+    EXPECT_TRUE(GuideManager::Instance().HasGuide(GuideGroupType::Hardware2));
+    EXPECT_EQ(GameDataManager::PcComponentUserData().Find(PCComponentTypeEnum::CPU)->Level, 1);
+    EXPECT_TRUE(
+        StackPopManager::Instance().GetInstance<StackPopBase>(StackPopEnum::StackPop_PcComponentInfo));
+}
+
+} // namespace
+} // namespace quorin
