@@ -19,6 +19,16 @@
 
 namespace quorin {
 
+namespace {
+
+Ref<Node> FindCounterWorkPos() {
+    const auto counter = HallSceneNode::GetNode(HallDecorateTypeEnum::Counter);
+    const auto descriptor = counter ? counter->FindPrefabDefine() : nullptr;
+    return descriptor ? descriptor->GetStaffWorkTrans() : nullptr;
+}
+
+} // namespace
+
 // The network admin.
 
 void StaffBehaviour_Overwrite_WangGuan::OnBorn() {
@@ -34,16 +44,6 @@ void StaffBehaviour_Overwrite_WangGuan::OnCounterChanged() {
     MEventCentre::RemoveListener(this);
     GameFactoryManager::StaffFactory().GetOrCreateStaff(ID());
 }
-
-namespace {
-
-Ref<Node> FindCounterWorkPos() {
-    const auto counter = HallSceneNode::GetNode(HallDecorateTypeEnum::Counter);
-    const auto descriptor = counter ? counter->FindPrefabDefine() : nullptr;
-    return descriptor ? descriptor->GetStaffWorkTrans() : nullptr;
-}
-
-} // namespace
 
 void StaffBehaviour_Overwrite_WangGuan::SyncPosition() {
     const Ref<Node> workPos = FindCounterWorkPos();
