@@ -8,6 +8,7 @@
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/timers/TimerManager.h"
+#include "economy/goods/GoodsIDs.h"
 #include "economy/rules/ConditionHelper.h"
 #include "engine/base/Format.h"
 #include "save/GameDataManager.h"
@@ -36,6 +37,12 @@ void HallStaffObserver::Init() {
                           {this, &HallStaffObserver::UpdateSkillTime});
     MEventCentre::AddListener(MEventType::OnAddDecoratSuc, this,
                               [this](const OnAddDecoratSucArgs&) { CheckFinds(); });
+    // A decoration's members are paid after it is added, and members come from elsewhere too.
+    MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
+                              [this](const OnBagGoodsItemCountChangedArgs& args) {
+                                  if (args.goodsID == GoodsIDs::kVIP)
+                                      CheckFinds();
+                              });
     CheckFinds();
 }
 
