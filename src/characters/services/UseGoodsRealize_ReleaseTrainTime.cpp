@@ -6,6 +6,7 @@
 #include "economy/CenterMessages.h"
 #include "engine/base/App.h"
 #include "save/GameDataManager.h"
+#include "save/models/ESportsTeamMemberTrainModel.h"
 
 namespace quorin {
 
@@ -17,8 +18,8 @@ constexpr const char* kTag = "使用道具";
 
 UseGoodsRealize_ReleaseTrainTime::UseGoodsRealize_ReleaseTrainTime(std::string itemID)
     : m_ItemID(std::move(itemID)), m_Item(GameDataManager::GoodsAffectInESportsCfgs().FindConfig(m_ItemID)) {
-    const TrainingInProgress* training = App::Find<TrainingInProgress>();
-    const auto area = training ? training->GetOpenTrainingArea() : std::nullopt;
+    const OpenTrainingArea* page = App::Find<OpenTrainingArea>();
+    const auto area = page ? page->GetOpenTrainingArea() : std::nullopt;
     if (!area) {
         LLog::w(kTag, "弹窗未打开但是尝试使用道具");
         return;
@@ -29,8 +30,7 @@ UseGoodsRealize_ReleaseTrainTime::UseGoodsRealize_ReleaseTrainTime(std::string i
 }
 
 bool UseGoodsRealize_ReleaseTrainTime::CanUse() {
-    const TrainingInProgress* training = App::Find<TrainingInProgress>();
-    if (training && m_Type != ESportsAreaTypeEnum::Nil && training->HasTrainee(m_Type))
+    if (ESportsTeamMemberTrainModel::GetCanReleaseTrainTime(m_Type))
         return true;
     if (showMessage)
         TellPlayer("Msg_ESportsTrain_NoneMember");
@@ -40,7 +40,8 @@ bool UseGoodsRealize_ReleaseTrainTime::CanUse() {
 bool UseGoodsRealize_ReleaseTrainTime::Use() {
     if (!m_Item || !CanUse())
         return false;
-    return App::Find<TrainingInProgress>()->ShortenTraining(m_Type, ToLong(m_Item->ReduceTrainTime));
+    ESportsTeamMemberTrainModel::ReleaseTrainTime(m_Type, ToInt(m_Item->ReduceTrainTime));
+    return true;
 }
 
 } // namespace quorin

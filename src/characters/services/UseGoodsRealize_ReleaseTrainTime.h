@@ -3,7 +3,6 @@
 #include "core/enums/ESportsEnums.h"
 #include "economy/operations/UseConsumeGoodsItemOperation.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,15 +10,12 @@ namespace quorin {
 
 struct GoodsAffectInESportsCfg;
 
-/// Port: the training that the player is looking at in the e-sports wing.
-class TrainingInProgress {
+/// Port: the training page that the player has open in the e-sports wing.
+class OpenTrainingArea {
 public:
-    virtual ~TrainingInProgress() = default;
-    /// The area whose training page is open; nothing while none is.
+    virtual ~OpenTrainingArea() = default;
+    /// Its area; nothing while no training page is open.
     virtual std::optional<ESportsAreaTypeEnum> GetOpenTrainingArea() const = 0;
-    virtual bool HasTrainee(ESportsAreaTypeEnum area) const = 0;
-    /// False if nobody trains there.
-    virtual bool ShortenTraining(ESportsAreaTypeEnum area, std::int64_t seconds) = 0;
 };
 
 /// An item that cuts the training of the member in the open training area short. Each item is a class

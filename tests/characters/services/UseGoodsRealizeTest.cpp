@@ -1,11 +1,12 @@
 #include "characters/services/UseGoodsRealizeFilter.h"
 #include "characters/services/UseGoodsRealize_ReleaseTrainTime.h"
 #include "config/esports/GoodsAffectInESportsCfgs.h"
+#include "save/GameDataManager.h"
+#include "save/records/esports/TeamMemberUserData.h"
 #include "support/SavedGameTest.h"
 #include "support/TableRows.h"
 
 #include <gmock/gmock.h>
-#include <map>
 #include <typeinfo>
 
 namespace quorin {
@@ -28,29 +29,31 @@ public:
 };
 REALIZE_GOODS(TestPlainItem, kPlainItem)
 
-/// The wing, as far as the items see it: one open area, and who trains where for how long.
-struct SampleTraining final : TrainingInProgress {
+/// The wing's training page, as far as the items see it.
+struct SampleTrainingPage final : OpenTrainingArea {
     std::optional<ESportsAreaTypeEnum> GetOpenTrainingArea() const override { return openArea; }
-    bool HasTrainee(ESportsAreaTypeEnum area) const override { return secondsLeft.contains(area); }
-    bool ShortenTraining(ESportsAreaTypeEnum area, std::int64_t seconds) override {
-        if (!HasTrainee(area))
-            return false;
-        secondsLeft[area] -= seconds;
-        return true;
-    }
 
     std::optional<ESportsAreaTypeEnum> openArea;
-    std::map<ESportsAreaTypeEnum, std::int64_t> secondsLeft;
 };
 
 class UseGoodsRealizeTest : public SavedGameTest {
 protected:
     UseGoodsRealizeTest() {
         SetRows<GoodsAffectInESportsCfgs>(R"({"ID": "item_test_training", "ReduceTrainTime": "60"})");
-        App::Provide<TrainingInProgress>(m_Training);
+        App::Provide<OpenTrainingArea>(m_Page);
     }
 
-    std::shared_ptr<SampleTraining> m_Training = std::make_shared<SampleTraining>();
+    /// Puts a member into training in the area, for so many seconds.
+    TeamMemberTrainInfo& Train(const std::string& id, ESportsAreaTypeEnum area, std::int64_t seconds) {
+        TeamMemberUserData& team = GameDataManager::TeamMemberUserData();
+        team.AddTeamMember(id);
+        TeamMemberTrainInfo& training = team.Find(id)->TrainInfo;
+        training.trainTargetType = EnumName(area);
+        training.CompleteTimestamp = Now() + seconds;
+        return training;
+    }
+
+    std::shared_ptr<SampleTrainingPage> m_Page = std::make_shared<SampleTrainingPage>();
     UseGoodsRealizeFilter m_Filter;
 };
 
@@ -74,15 +77,16 @@ TEST_F(UseGoodsRealizeTest, ATrainingItemCutsTheTrainingInTheOpenAreaAlone) {
     };
     for (const Case& each :
          {Case{std::nullopt, false}, Case{Nil, false}, Case{TacticArea, false}, Case{TrophyArea, true}}) {
-        m_Training->openArea = each.openArea;
-        m_Training->secondsLeft = {{TrophyArea, 100}, {SponsorArea, 100}};
+        TeamMemberTrainInfo& trophy = Train("member_trophy", TrophyArea, 100);
+        TeamMemberTrainInfo& sponsor = Train("member_sponsor", SponsorArea, 100);
+        m_Page->openArea = each.openArea;
         m_Messages->shown.clear();
         const auto item = m_Filter.Find(kTrainingItem);
         ASSERT_TRUE(item);
         EXPECT_EQ(item->CanUse(), each.canUse);
         EXPECT_EQ(item->Use(), each.canUse);
-        EXPECT_EQ(m_Training->secondsLeft[TrophyArea], each.canUse ? 40 : 100);
-        EXPECT_EQ(m_Training->secondsLeft[SponsorArea], 100);
+        EXPECT_EQ(trophy.CompleteTimestamp - Now(), each.canUse ? 40 : 100);
+        EXPECT_EQ(sponsor.CompleteTimestamp - Now(), 100);
         EXPECT_EQ(m_Messages->shown.empty(), each.canUse);
     }
 }
