@@ -175,6 +175,32 @@ TEST_F(VipRoomTest, EachKindOfDevicePlaysForItsTimeThenLetsGoASecondLater) {
     }
 }
 
+TEST_F(VipRoomTest, OnlyAMachineThatAsksForWalkingHasTheGuestTreadOnTheSpot) {
+    const struct {
+        const char* decoration;
+        const char* slot;
+        bool treads;
+    } cases[] = {{"VIPDec_Vr_1001", "Vr", true}, {"VIPDec_Arcade_1001", "Arcade", false}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decoration);
+        Buy(c.decoration);
+        Step();
+        const auto device = Room().GetNode().Find(c.slot)->Get<VIPRoomTVGameNode>();
+        const Ref<CustomerNode> guest = Guest();
+        const auto treads = [&] {
+            return guest->NavAgent().IsUseVipMove && guest->RoleTransAnimator()->GetFloat("moveSpeed") == 1;
+        };
+        ASSERT_TRUE(WaitFor([&] { return IsPlaying(*guest); }, 60));
+        Wait(1);
+        EXPECT_EQ(treads(), c.treads) << "while he plays";
+        ASSERT_TRUE(WaitFor([&] { return !guest->GetUsingDec(); }, 60));
+        EXPECT_FALSE(guest->NavAgent().IsUseVipMove) << "once he stands up";
+        ASSERT_TRUE(WaitFor([&] { return !device->IsPersonUse; }, 5));
+        device->IsPersonUse = true;
+    }
+}
+
 TEST_F(VipRoomTest, ASeatedGuestKeepsHisSeatWhenTheDeviceIsReplaced) {
     Open("VIPDec_Console_1001");
     const auto device = Room().GetNode().Find("Console")->Get<VIPRoomTVGameNode>();
