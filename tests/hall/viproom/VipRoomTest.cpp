@@ -137,6 +137,20 @@ TEST_F(VipRoomTest, AGuestWithoutADeviceStrollsFourTimesAndLeaves) {
     EXPECT_TRUE(Bar().Guests().empty());
 }
 
+TEST_F(VipRoomTest, ADeviceFreedWhileAGuestStrollsIsHisOnceHeIsBack) {
+    Open("VIPDec_Console_1001");
+    const auto device = Room().GetNode().Find("Console")->Get<VIPRoomTVGameNode>();
+    device->IsPersonUse = true;
+    const Ref<CustomerNode> guest = Guest();
+    ASSERT_TRUE(WaitFor([&] { return !Bar().Guests().empty(); }, 30));
+    const std::shared_ptr<VipRoomCustomerNode> record = Bar().Guests().front();
+    ASSERT_TRUE(WaitFor([&] { return record->m_State == VipRoomCustomerNode::kStrolling; }, 60));
+
+    device->IsPersonUse = false;
+    ASSERT_TRUE(WaitFor([&] { return IsPlaying(*guest); }, 60));
+    EXPECT_EQ(record->WanderCount, 1) << "no second stroll";
+}
+
 TEST_F(VipRoomTest, EachKindOfDevicePlaysForItsTimeThenLetsGoASecondLater) {
     const struct {
         const char* decoration;
