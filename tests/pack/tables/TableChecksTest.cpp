@@ -74,6 +74,14 @@ TEST_F(TableChecksTest, NamesFileLineAndRowOfEachBreach) {
                              ContainsRegex("GameSettings.json:1: .*first desk and PC")));
 }
 
+TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {
+    Edit("PcComponentCfgs", R"("IconResName": "part_gpu_3_3")", R"("IconResName": "part_gpu_3_2")");
+
+    EXPECT_THAT(Check(),
+                testing::ElementsAre(testing::ContainsRegex(
+                    R"(PcComponentCfgs.json:25: .*component_GPU_9: it shares the icon "part_gpu_3_2")")));
+}
+
 struct TutorialBreach {
     std::string table;
     std::string pattern;

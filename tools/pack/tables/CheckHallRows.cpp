@@ -181,10 +181,14 @@ void CheckStreetAndComponents(TableFaults& faults) {
     for (const auto type : {CPU, GPU, Memory, Disk})
         faults.Expect(CountsUpFrom(1, components.Find(type), &PcComponentCfg::Level), {"PcComponentCfgs"},
                       "the {0} levels must count up from 1", type);
+    std::set<std::string> icons;
     for (const PcComponentCfg& model : components.DesList()) {
         const TableFaults::Row row{"PcComponentCfgs", model.ID};
         faults.Expect(model.ScoreRange.size() == 1, row,
                       "with a range, the score would change at every look");
+        // Models are told apart on the upgrade screen by their pictures.
+        faults.Expect(icons.insert(model.IconResName).second, row,
+                      "it shares the icon \"{0}\" with a model before it", model.IconResName);
         ExpectHallConditions(faults, row, model.Unlocks);
     }
 }
