@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace quorin {
+
+class GameDriver;
+
+/// A steady player, all by taps and never with an advert: he does what the tutorials and the chain of
+/// missions ask, taps every wish, drop and piece of rubbish, and buys the cheapest thing that helps as soon
+/// as he can pay for it. He prints a line, with the time played, at each milestone of a new cafe.
+class Autoplayer {
+public:
+    explicit Autoplayer(GameDriver& game);
+
+    /// Plays for that many seconds of game time.
+    void Play(double seconds);
+
+    /// The longest time between two purchases so far, or from the start to the first.
+    double LongestWait() const { return m_LongestWait; }
+    int Purchases() const { return m_Purchases; }
+
+private:
+    /// What is worth buying next, and how to reach it in the menu.
+    struct Offer {
+        std::string node;
+        std::string tab;
+        double coins = 0;
+    };
+
+    void TakeTurn();
+    bool CollectSomething();
+    static bool IsInStreet();
+    void HandOutFlyerOrGoInside();
+    bool FollowMission();
+    bool BuyCheapest();
+    bool TapOffer(const Offer& offer);
+    void GoHome();
+    bool IsHome() const;
+    std::optional<Offer> FindCheapestOffer() const;
+
+    /// Prints what has newly come about.
+    void Watch();
+    void Announce(std::string_view what);
+    std::map<std::string, int> CountBought() const;
+
+    GameDriver& m_Game;
+    double m_NextMission = 0;
+    double m_StreetSince = 0;
+    double m_NextShopping = 0;
+    double m_LastPurchase = 0;
+    double m_LongestWait = 0;
+    int m_Purchases = 0;
+    bool m_HasStaff = false;
+    bool m_HasSeenUpgrades = false;
+    std::set<int> m_StandingGroups;
+    std::map<std::string, int> m_Bought;
+    int m_Mission = 0;
+    double m_MissionSince = 0;
+    bool m_HasToldStall = false;
+};
+
+} // namespace quorin
