@@ -23,10 +23,6 @@
 #include "save/GameDataManager.h"
 #include "save/models/StaffModel.h"
 #include "save/records/progress/PcGameUserData.h"
-#include "ui/popups/PopBase.h"
-#include "ui/popups/StackPopBase.h"
-#include "ui/views/GameViewBase.h"
-#include "ui/views/WindowBase.h"
 
 #include <SDL.h>
 
@@ -179,17 +175,6 @@ FrameFigures MeasureFrames(GameDriver& game, int frames = kMeasuredFrames) {
     return figures;
 }
 
-void CloseScreen(const Node& screen) {
-    if (const auto pop = screen.Get<PopBase>())
-        pop->Close();
-    else if (const auto stackPop = screen.Get<StackPopBase>())
-        stackPop->Close();
-    else if (const auto window = screen.Get<WindowBase>())
-        window->Close();
-    else if (const auto view = screen.Get<GameViewBase>())
-        view->Close();
-}
-
 /// The longest frame of each screen's first opening, in a game that has just started.
 double MeasureWorstFirstOpening(GameDriver& game) {
     double worst = 0;
@@ -198,7 +183,7 @@ double MeasureWorstFirstOpening(GameDriver& game) {
         game.TakeLongestFrame();
         ScreenSample::Open(game, name);
         worst = std::max(worst, game.TakeLongestFrame());
-        CloseScreen(game.Until(name));
+        ScreenSample::Close(game.Until(name));
         game.Wait(0.2);
     }
     return worst * 1000;

@@ -4,9 +4,13 @@
 #include "engine/assets/Assets.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "ui/popups/PopBase.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopBase.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/views/GameViewBase.h"
 #include "ui/views/GameViewManager.h"
+#include "ui/views/WindowBase.h"
 
 namespace quorin {
 namespace {
@@ -67,6 +71,17 @@ void ScreenSample::Open(GameDriver& game, const std::string& screen) {
         OpenByManager(game, screen);
     game.Until(screen);
     game.Wait(kSettleSeconds);
+}
+
+void ScreenSample::Close(const Node& screen) {
+    if (const auto pop = screen.Get<PopBase>())
+        pop->Close();
+    else if (const auto stackPop = screen.Get<StackPopBase>())
+        stackPop->Close();
+    else if (const auto window = screen.Get<WindowBase>())
+        window->Close();
+    else if (const auto view = screen.Get<GameViewBase>())
+        view->Close();
 }
 
 } // namespace quorin

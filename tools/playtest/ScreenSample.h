@@ -8,6 +8,7 @@
 namespace quorin {
 
 class GameDriver;
+class Node;
 
 /// How to open a screen that needs data or a state to show. Define a constant in any file of samples/:
 ///
@@ -26,6 +27,8 @@ public:
     static std::vector<std::string> BuiltScreens();
     /// Waits until the screen is open and has come to rest.
     static void Open(GameDriver& game, const std::string& screen);
+    /// Closes a popup, stacked popup, window or game view the way its own close button does.
+    static void Close(const Node& screen);
 
 private:
     /// Filled before main runs and only read afterwards.

@@ -50,10 +50,10 @@ void GameManager::OnCreate() {
     App::Get<Device>().PauseChanged.Add(this, &GameManager::OnApplicationPause);
     App::Get<Device>().Quitting.Add(this, &GameManager::OnApplicationQuit);
 
-    if (MSDK::ChannelName() == "MMY")
-        StartSdk();
-    else
+    if (Authentication_Flow::IsInUse())
         StartCompliance();
+    else
+        StartSdk();
 }
 
 /// The SDKs may start only once the player has consented.

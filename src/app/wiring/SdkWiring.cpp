@@ -13,7 +13,9 @@ namespace {
 
 class AdsAndAnalytics final : public SdkPartners {
 public:
-    void StartAnalytics() override { AnalyzeInit::Init(Authentication_Flow::isAuth()); }
+    void StartAnalytics() override {
+        AnalyzeInit::Init(Authentication_Flow::isAuth() || !Authentication_Flow::IsInUse());
+    }
     void StartAds() override { AdManager::Create(); }
     void OnExitGame() override { AdManager::Instance().ExitGame(); }
 };

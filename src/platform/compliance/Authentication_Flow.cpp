@@ -122,6 +122,10 @@ Node& OpenChild(const std::string& templateName) {
     return popup;
 }
 
+bool IsInUse() {
+    return MSDK::ChannelName() != "MMY";
+}
+
 bool isAuth() {
     return AuthData::IsAuthenticated();
 }

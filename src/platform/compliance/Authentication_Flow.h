@@ -31,6 +31,9 @@ void RmoveChild(Node& popup);
 /// Instantiates a template and puts it on the overlay.
 Node& OpenChild(const std::string& templateName);
 
+/// False in the channel whose store vouches for its players: the game never runs the flow there, so
+/// `isAuth` stays false and must hold nothing back.
+bool IsInUse();
 bool isAuth();
 /// A missing or malformed ID number counts as a minor's.
 bool isNonage();

@@ -21,7 +21,7 @@ void Pop_SelfAD::OpenSelfAD(PromotedApp app) {
 
 Routine Pop_SelfAD::OpenWhenAuthenticated(PromotedApp app) {
     constexpr float kDelaySeconds = 5;
-    co_await WaitUntil(&Authentication_Flow::isAuth);
+    co_await WaitUntil([] { return Authentication_Flow::isAuth() || !Authentication_Flow::IsInUse(); });
     co_await WaitSeconds(kDelaySeconds);
     Authentication_Flow::OpenChild("Pop_SelfAD").Get<Pop_SelfAD>()->SetData(app);
 }

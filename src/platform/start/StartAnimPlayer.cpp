@@ -8,6 +8,7 @@
 #include "engine/controls/Button.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -42,12 +43,15 @@ void StartAnimPlayer::Play() {
 
 Routine StartAnimPlayer::Reveal() {
     constexpr float kFlashSeconds = 1.5f;
+    constexpr float kIdleSeconds = 1;
     m_WhiteImg->GetNode().SetActive(true);
     co_await Tweens::Fade(*m_WhiteImg, 0, kFlashSeconds);
     m_WhiteImg->GetNode().SetActive(false);
-    m_UserPermission->Show();
-    co_await WaitSeconds(m_NeedWaitTime);
 
+    m_OpenWindowTime = FrameClock::Instance().Time();
+    m_UserPermission->Show();
+    co_await WaitSeconds(kIdleSeconds);
+    m_AnimationIsIdle = true;
     m_ClickRange->GetNode().SetActive(true);
     if (GameDataManager::HasData())
         ShowEnterText();
@@ -90,7 +94,8 @@ void StartAnimPlayer::Btn_Login(AuthType type) {
 }
 
 void StartAnimPlayer::OnClickScreen() {
-    if (!canBtnLogin || !GameDataManager::HasData())
+    const bool isTooSoon = FrameClock::Instance().Time() - m_OpenWindowTime < m_NeedWaitTime;
+    if (!canBtnLogin || !m_AnimationIsIdle || !GameDataManager::HasData() || isTooSoon)
         return;
     const std::optional<AppUser>& user = AppAuth::Instance().GetCurrentUser();
     Complete(user ? user->LoginType : AuthType::Guest);

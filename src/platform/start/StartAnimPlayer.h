@@ -41,9 +41,12 @@ private:
     Ref<Button> m_ThirdPartyBtn;
     Ref<Button> m_GuestBtn;
     Ref<UserPermission> m_UserPermission;
-    /// Seconds for which the title stands alone, before it offers a way in.
+    /// The least time between the title's start and a tap that enters the game.
     float m_NeedWaitTime = 1;
 
+    /// When the title started, in game seconds.
+    double m_OpenWindowTime = 0;
+    bool m_AnimationIsIdle = false;
     bool canBtnLogin = false;
 };
 

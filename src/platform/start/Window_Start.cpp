@@ -2,7 +2,6 @@
 
 #include "core/assets/AssetBundleNames.h"
 #include "core/audio/MAudioManager.h"
-#include "core/device/MSDK.h"
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/lifecycle/GameLoader.h"
@@ -53,13 +52,13 @@ void Window_Start::Open() {
     Tweens::Fade(*m_AgeImage, 1, kAgeFadeSeconds);
     FirstPlotPlayer::Show(GetNode(), {this, &Window_Start::PlayGameEnterAnim});
     ClickEnabled = true;
-    if (MSDK::ChannelName() != "MMY")
+    if (Authentication_Flow::IsInUse())
         Authentication_Flow::ShowAuthenticationPop({}, /*showQuickService=*/true);
 }
 
 void Window_Start::PlayGameEnterAnim() {
     constexpr float kVersionCheckDelay = 1;
-    m_StartAnim->onBtnClick = {this, &Window_Start::Login};
+    m_StartAnim->onBtnClick = {this, &Window_Start::OnClickLoginBtn};
     m_StartAnim->Play();
     MAudioManager::Instance().PlayBGM("BGM_TitleTheme", EnumName(MMCustomResManifest::firstscene));
     DelayCallAction::Instance().DelayStart(kVersionCheckDelay,

@@ -29,6 +29,8 @@ private:
     FIELDS(m_StartAnim, m_AgeImage)
 
     void PlayGameEnterAnim();
+    /// The title's answer: the way in that the player chose.
+    void OnClickLoginBtn(AuthType type) { Login(type); }
     void OnLoginAnswered(bool success, const std::string& message);
     void EnableClickAfter(float seconds);
     Routine LoadRes();

@@ -38,11 +38,16 @@ void FirstPlotPlayer::MarkWatched() {
 void FirstPlotPlayer::Play(Callback<> endCall) {
     MStatistics::OnMission_Main_Start(MStatisticsEnum::Main::漫画);
     onClose = std::move(endCall);
-    m_PassButton->onClick.Add(m_ComicPlayer.Get(), &ComicPlayer::Finish);
+    m_PassButton->onClick.Add(this, &FirstPlotPlayer::OnClickPassButton);
     m_ComicPlayer->onComplete = {this, &FirstPlotPlayer::ComicToScratch};
     m_ScratchPlayer->onComplete = {this, &FirstPlotPlayer::OnCardScratched};
     m_ComicPlayer->Play();
     MAudioManager::Instance().PlayBGM("BGM_Comics", kStoryBundle);
+}
+
+void FirstPlotPlayer::OnClickPassButton() {
+    // Finishing the comic runs its completion, which leads on to the card.
+    m_ComicPlayer->Finish();
 }
 
 void FirstPlotPlayer::ComicToScratch() {

@@ -22,6 +22,7 @@ private:
     FIELDS(m_ComicPlayer, m_ScratchPlayer, m_PassButton)
 
     void Play(Callback<> endCall);
+    void OnClickPassButton();
     void ComicToScratch();
     void OnCardScratched();
 

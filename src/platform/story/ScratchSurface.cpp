@@ -11,21 +11,26 @@ REGISTER_COMPONENT(ScratchSurface)
 
 void ScratchSurface::OnCreate() {
     m_Picture = GetNode().Get<PaintTexture>();
+    m_radius = m_BrushScale / 2;
+    m_sqrtRadius = m_radius * m_radius;
     if (m_DrawType == DrawType::Draw)
         m_Picture->EraseAll();
 }
 
 void ScratchSurface::OnPointerDown(const PointerEvent& event) {
     m_startPos = GetNode().ToLocal(event.position);
-    Stamp(m_DrawShape, *m_startPos);
+    if (m_DrawShape == DrawShape::Circle)
+        DrawCircle(*m_startPos);
+    else
+        DrawDiamond(*m_startPos);
 }
 
 void ScratchSurface::OnUpdate() {
     if (!m_startPos)
         return;
     const Vec2 endPos = GetNode().ToLocal(Camera::ScreenToWorld(App::Get<Input>().PointerPosition()));
-    Stamp(DrawShape::Diamond, endPos);
-    Stamp(DrawShape::Diamond, (*m_startPos + endPos) / 2.0f);
+    DrawDiamond(endPos);
+    DrawDiamond((*m_startPos + endPos) / 2.0f);
     m_startPos = endPos;
 }
 
@@ -48,18 +53,32 @@ void ScratchSurface::UpdateAlphaCheck() {
         m_CompleteCall();
 }
 
-void ScratchSurface::Stamp(DrawShape shape, Vec2 point) {
-    PaintTexture& picture = *m_Picture;
-    const Vec2 texels(picture.GetWidth(), picture.GetHeight());
+glm::ivec2 ScratchSurface::TexelAt(Vec2 point) const {
+    const Vec2 texels(m_Picture->GetWidth(), m_Picture->GetHeight());
     // Held near the picture, so that a pointer far away cannot overflow a coordinate.
-    const glm::ivec2 centre(glm::clamp(point / GetNode().GetSize(), -Vec2(2), Vec2(2)) * texels +
-                            texels / 2.0f);
-    const auto rub = m_DrawType == DrawType::Draw ? &PaintTexture::Restore : &PaintTexture::Erase;
-    const int radius = m_BrushScale / 2;
-    for (int y = -radius; y <= radius; ++y)
-        for (int x = -radius; x <= radius; ++x)
-            if (shape == DrawShape::Diamond || x * x + y * y <= radius * radius)
-                (picture.*rub)(centre.x + x, centre.y + y);
+    return glm::ivec2(glm::clamp(point / GetNode().GetSize(), -Vec2(2), Vec2(2)) * texels + texels / 2.0f);
+}
+
+void ScratchSurface::Rub(int x, int y) {
+    if (m_DrawType == DrawType::Draw)
+        m_Picture->Restore(x, y);
+    else
+        m_Picture->Erase(x, y);
+}
+
+void ScratchSurface::DrawDiamond(Vec2 point) {
+    const glm::ivec2 centre = TexelAt(point);
+    for (int y = -m_radius; y <= m_radius; ++y)
+        for (int x = -m_radius; x <= m_radius; ++x)
+            Rub(centre.x + x, centre.y + y);
+}
+
+void ScratchSurface::DrawCircle(Vec2 point) {
+    const glm::ivec2 centre = TexelAt(point);
+    for (int y = -m_radius; y <= m_radius; ++y)
+        for (int x = -m_radius; x <= m_radius; ++x)
+            if (x * x + y * y <= m_sqrtRadius)
+                Rub(centre.x + x, centre.y + y);
 }
 
 } // namespace quorin

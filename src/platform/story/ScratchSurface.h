@@ -36,8 +36,12 @@ private:
     void OnUpdate() override;
     Routine CheckNowAndThen();
     void UpdateAlphaCheck();
-    /// `point` is in the node's space.
-    void Stamp(DrawShape shape, Vec2 point);
+    /// Rub a square or a round patch, the brush's width across, around a point in the node's space.
+    void DrawDiamond(Vec2 point);
+    void DrawCircle(Vec2 point);
+    /// The texel under a point in the node's space.
+    glm::ivec2 TexelAt(Vec2 point) const;
+    void Rub(int x, int y);
 
     /// Of the first touch. A stroke is always drawn in squares.
     DrawShape m_DrawShape = DrawShape::Diamond;
@@ -48,6 +52,8 @@ private:
     float m_CheckAlphaDelay = 2;
 
     Ref<PaintTexture> m_Picture;
+    int m_radius = 0;
+    int m_sqrtRadius = 0;
     std::optional<float> m_AlphaPercent;
     /// Where the finger was last, while it is down.
     std::optional<Vec2> m_startPos;

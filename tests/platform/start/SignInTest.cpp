@@ -98,6 +98,21 @@ TEST_F(SignInTest, AnUnreadableAnswerFailsAndFreesTheButtons) {
     Gone("Window_Start");
 }
 
+TEST_F(SignInTest, ASecondTapWaitsForTheFirstSignInButNotForever) {
+    ShowTitle("M233");
+    int asked = 0;
+    App::Get<StandInBridge>().DefineAction(NativeClasses::kWeChat, "weChatLogin",
+                                           [&asked](const NativeArguments&) { ++asked; });
+    Tap("Btn_WeChat");
+    Wait(1);
+    Tap("Btn_WeChat");
+    EXPECT_EQ(asked, 1);
+    // The provider may never answer, so after a while the button is free again.
+    Wait(2.5);
+    Tap("Btn_WeChat");
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(SignInTest, AStoreAccountSignsInByItself) {
     ShowTitle("Oppo");
     Tap("Btn_ThirdParty");

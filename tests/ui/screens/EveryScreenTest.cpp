@@ -2,9 +2,6 @@
 #include "playtest/PlayFailure.h"
 #include "playtest/ScreenSample.h"
 #include "support/GameTest.h"
-#include "ui/popups/PopBase.h"
-#include "ui/popups/StackPopBase.h"
-#include "ui/views/GameViewBase.h"
 
 #include <cstdlib>
 
@@ -36,17 +33,6 @@ protected:
             EXPECT_FALSE(label->Overflows()) << node.GetPath() << " overflows: " << label->GetShownText();
         }
     }
-
-    static void CloseScreen(const Node& screen) {
-        if (const auto pop = screen.Get<PopBase>())
-            pop->Close();
-        else if (const auto stackPop = screen.Get<StackPopBase>())
-            stackPop->Close();
-        else if (const auto window = screen.Get<WindowBase>())
-            window->Close();
-        else
-            screen.Get<GameViewBase>()->Close();
-    }
 };
 
 TEST_P(EveryScreenTest, OpensWithTextsThatFitAndCloses) {
@@ -59,7 +45,7 @@ TEST_P(EveryScreenTest, OpensWithTextsThatFitAndCloses) {
             ScreenSample::Open(*this, name);
             const Node& screen = Until(name);
             ExpectTextsFit(screen);
-            CloseScreen(screen);
+            ScreenSample::Close(screen);
             Wait(0.2);
         } catch (const PlayFailure& failure) {
             ADD_FAILURE() << failure.what();

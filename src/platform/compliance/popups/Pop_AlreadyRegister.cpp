@@ -18,13 +18,13 @@ void Pop_AlreadyRegister::Open(Callback<> closeAction) {
         std::move(closeAction);
 }
 
-std::string Pop_AlreadyRegister::Mask(std::string_view text, int shownCount) {
+std::string Pop_AlreadyRegister::GetxxxString(std::string_view text, int keep) {
     std::string masked;
-    int count = 0;
+    int index = -1;
     for (const char byte : text) {
         const bool startsCharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        count += startsCharacter ? 1 : 0;
-        if (count <= shownCount)
+        index += startsCharacter ? 1 : 0;
+        if (index <= keep)
             masked += byte;
         else if (startsCharacter)
             masked += '*';
@@ -33,12 +33,13 @@ std::string Pop_AlreadyRegister::Mask(std::string_view text, int shownCount) {
 }
 
 void Pop_AlreadyRegister::OnCreate() {
-    constexpr int kShownOfName = 1;
-    constexpr int kShownOfNumber = 4;
+    // The last characters shown: the name's first, the number's first four.
+    constexpr int kKeptOfName = 0;
+    constexpr int kKeptOfNumber = 3;
     const UserData& record = UserData::GetData(/*reload=*/true);
     cardID->SetText(Format(ToLanguage("Authentication_OnRecord"),
-                           Mask(record.idName.value_or(""), kShownOfName),
-                           Mask(record.idNumber.value_or(""), kShownOfNumber)));
+                           GetxxxString(record.idName.value_or(""), kKeptOfName),
+                           GetxxxString(record.idNumber.value_or(""), kKeptOfNumber)));
 }
 
 void Pop_AlreadyRegister::Btn_Know() {

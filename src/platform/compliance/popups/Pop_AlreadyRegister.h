@@ -14,8 +14,8 @@ class Pop_AlreadyRegister : public Component {
 public:
     /// Runs `closeAction` once this identity or another is on record.
     static void Open(Callback<> closeAction);
-    /// Shows the first characters of a text, and a star for each of the rest.
-    static std::string Mask(std::string_view text, int shownCount);
+    /// Shows the characters of a text up to the one at `keep`, and a star for each of the rest.
+    static std::string GetxxxString(std::string_view text, int keep);
 
     void Btn_Know();
     void Btn_Cancel();

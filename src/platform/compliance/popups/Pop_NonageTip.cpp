@@ -1,12 +1,12 @@
 #include "platform/compliance/popups/Pop_NonageTip.h"
 
-#include "core/device/MSDK.h"
 #include "core/log/Log.h"
 #include "core/tools/Tools.h"
 #include "engine/data/Settings.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
 #include "platform/compliance/Authentication_Flow.h"
+#include "platform/sdk/WebPages.h"
 
 namespace quorin {
 
@@ -30,7 +30,7 @@ void Pop_NonageTip::Btn_Know() {
 
 void Pop_NonageTip::Btn_Notice() {
     Log::i("点击 未成年通知 按钮");
-    MSDK::Instance().ShowWeb(App::Get<Settings>().Get<std::string>("compliance.minorsNoticeUrl"));
+    ShowWebPage(App::Get<Settings>().Get<std::string>("compliance.minorsNoticeUrl"), "/minors");
 }
 
 } // namespace quorin
