@@ -38,7 +38,7 @@ namespace {
 constexpr double kLookSeconds = 0.5;
 constexpr double kRestSeconds = 1;
 /// How often he looks at the mission and at the menu.
-constexpr double kMissionEvery = 20;
+constexpr double kMissionEvery = 30;
 constexpr double kShoppingEvery = 15;
 /// A mission that has stood for this long stalls the chain.
 constexpr double kStallSeconds = 600;
@@ -47,7 +47,7 @@ constexpr double kTutorialWait = 120;
 constexpr int kMostStepsBack = 8;
 constexpr double kSlideSeconds = 2;
 /// How long he stays in the street, at most, on each visit.
-constexpr double kStreetSeconds = 40;
+constexpr double kStreetSeconds = 20;
 constexpr int kMostScrolls = 8;
 
 double TimePlayed() {
@@ -106,15 +106,19 @@ Autoplayer::Autoplayer(GameDriver& game) : m_Game(game) {}
 
 void Autoplayer::Play(double seconds) {
     const double end = TimePlayed() + seconds;
-    m_LastPurchase = TimePlayed();
-    m_MissionSince = TimePlayed();
-    m_Bought = CountBought();
+    // Played on in more than one stretch, he keeps count from the first.
+    if (!m_HasStarted) {
+        m_HasStarted = true;
+        m_LastPurchase = TimePlayed();
+        m_MissionSince = TimePlayed();
+        m_Bought = CountBought();
+    }
     while (TimePlayed() < end)
         TakeTurn();
     Watch();
-    m_LongestWait = std::max(m_LongestWait, TimePlayed() - m_LastPurchase);
-    m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}\n", m_Purchases,
-                           AsMinutes(m_LongestWait));
+    m_Reached.longestWait = std::max(m_Reached.longestWait, TimePlayed() - m_LastPurchase);
+    m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}\n", m_Reached.purchases,
+                           AsMinutes(m_Reached.longestWait));
 }
 
 void Autoplayer::TakeTurn() {
@@ -140,14 +144,15 @@ void Autoplayer::TakeTurn() {
     if (CollectSomething())
         return;
     const double now = TimePlayed();
-    if (now >= m_NextMission) {
-        m_NextMission = now + kMissionEvery;
-        if (FollowMission())
-            return;
-    }
+    // What helps the cafe comes before what the mission asks.
     if (now >= m_NextShopping) {
         m_NextShopping = now + kShoppingEvery;
         if (BuyCheapest())
+            return;
+    }
+    if (now >= m_NextMission) {
+        m_NextMission = now + kMissionEvery;
+        if (FollowMission())
             return;
     }
     m_Game.Wait(kRestSeconds);
@@ -175,16 +180,16 @@ bool Autoplayer::IsInStreet() {
 }
 
 void Autoplayer::HandOutFlyerOrGoInside() {
-    if (GameDataManager::HallOutSideUserData().Flyer.GetCurrentValue() >= 1)
-        for (const auto& passerBy : Scene::Instance().Root().GetAllInChildren<Agent_OutsideChar>())
-            if (passerBy->GetEmoji() == PasserByEmoji::Nil && TapOnNode(m_Game, passerBy->GetNode()))
-                return;
-    // Or waits for one to come by.
-    if (TimePlayed() - m_StreetSince < kStreetSeconds) {
-        m_Game.Wait(kRestSeconds);
+    // A full line inside takes no one in, so he gives the street a while only.
+    if (GameDataManager::HallOutSideUserData().Flyer.GetCurrentValue() < 1 ||
+        TimePlayed() - m_StreetSince >= kStreetSeconds) {
+        TapIfShown(m_Game, "Btn_BackInside");
         return;
     }
-    TapIfShown(m_Game, "Btn_BackInside");
+    for (const auto& passerBy : Scene::Instance().Root().GetAllInChildren<Agent_OutsideChar>())
+        if (passerBy->GetEmoji() == PasserByEmoji::Nil && TapOnNode(m_Game, passerBy->GetNode()))
+            return;
+    m_Game.Wait(kRestSeconds);
 }
 
 bool Autoplayer::FollowMission() {
@@ -282,12 +287,12 @@ bool Autoplayer::IsHome() const {
 void Autoplayer::Watch() {
     if (!GameLifecycle::IsGameInied())
         return;
-    if (!m_HasStaff && !StaffModel::GetAllPurchasedStaffUserData().empty()) {
-        m_HasStaff = true;
+    if (!m_Reached.firstStaff && !StaffModel::GetAllPurchasedStaffUserData().empty()) {
+        m_Reached.firstStaff = TimePlayed();
         Announce("first staff member hired");
     }
-    if (!m_HasSeenUpgrades && !Sight::FindShown("Pop_PCLevelUp").empty()) {
-        m_HasSeenUpgrades = true;
+    if (!m_Reached.upgradesSeen && !Sight::FindShown("Pop_PCLevelUp").empty()) {
+        m_Reached.upgradesSeen = TimePlayed();
         Announce("PC upgrade screen opened");
     }
     HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
@@ -297,7 +302,10 @@ void Autoplayer::Watch() {
         if (!m_StandingGroups.contains(group) && decorations.GetUsedDecoration(desk) &&
             decorations.GetUsedDecoration(pc)) {
             m_StandingGroups.insert(group);
-            Announce(Format("PC group {0} stands ({1} of 6)", group, m_StandingGroups.size()));
+            m_Reached.groupsStanding = static_cast<int>(m_StandingGroups.size());
+            Announce(Format("PC group {0} stands ({1} of 6)", group, m_Reached.groupsStanding));
+            if (m_Reached.groupsStanding == Hall_PCGroup::kMaxOrder)
+                m_Reached.allGroupsStand = TimePlayed();
         }
     }
     for (const auto& [what, count] : CountBought()) {
@@ -306,10 +314,10 @@ void Autoplayer::Watch() {
             continue;
         known = count;
         const double now = TimePlayed();
-        m_LongestWait = std::max(m_LongestWait, now - m_LastPurchase);
+        m_Reached.longestWait = std::max(m_Reached.longestWait, now - m_LastPurchase);
         m_LastPurchase = now;
-        ++m_Purchases;
-        Announce(Format("purchase {0}: {1} to {2}", m_Purchases, what, count));
+        ++m_Reached.purchases;
+        Announce(Format("purchase {0}: {1} to {2}", m_Reached.purchases, what, count));
     }
     const TutorialMissionUserData& missions = GameDataManager::TutorialMissionUserData();
     if (missions.CurrentMissionOrder != m_Mission) {
@@ -318,6 +326,7 @@ void Autoplayer::Watch() {
         m_HasToldStall = false;
     } else if (!m_HasToldStall && missions.HasMission() && TimePlayed() - m_MissionSince > kStallSeconds) {
         m_HasToldStall = true;
+        m_Reached.hasStalled = true;
         Announce(Format("mission chain stalls at mission {0}", m_Mission));
     }
 }

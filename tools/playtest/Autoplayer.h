@@ -17,12 +17,23 @@ class Autoplayer {
 public:
     explicit Autoplayer(GameDriver& game);
 
-    /// Plays for that many seconds of game time.
+    /// Plays for that many seconds of game time; again, he goes on where he stopped.
     void Play(double seconds);
 
-    /// The longest time between two purchases so far, or from the start to the first.
-    double LongestWait() const { return m_LongestWait; }
-    int Purchases() const { return m_Purchases; }
+    /// Times are the game's seconds since launch.
+    struct Milestones {
+        std::optional<double> firstStaff;
+        std::optional<double> upgradesSeen;
+        std::optional<double> allGroupsStand;
+        int groupsStanding = 0;
+        int purchases = 0;
+        /// The longest time between two purchases, or from the start to the first or from the last to the
+        /// end.
+        double longestWait = 0;
+        bool hasStalled = false;
+    };
+
+    const Milestones& Reached() const { return m_Reached; }
 
 private:
     /// What is worth buying next, and how to reach it in the menu.
@@ -49,14 +60,12 @@ private:
     std::map<std::string, int> CountBought() const;
 
     GameDriver& m_Game;
+    bool m_HasStarted = false;
     double m_NextMission = 0;
     double m_StreetSince = 0;
     double m_NextShopping = 0;
     double m_LastPurchase = 0;
-    double m_LongestWait = 0;
-    int m_Purchases = 0;
-    bool m_HasStaff = false;
-    bool m_HasSeenUpgrades = false;
+    Milestones m_Reached;
     std::set<int> m_StandingGroups;
     std::map<std::string, int> m_Bought;
     int m_Mission = 0;
