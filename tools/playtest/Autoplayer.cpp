@@ -48,6 +48,7 @@ constexpr int kMostStepsBack = 8;
 constexpr double kSlideSeconds = 2;
 /// How long he stays in the street, at most, on each visit.
 constexpr double kStreetSeconds = 20;
+constexpr double kForgetSeconds = 300;
 constexpr int kMostScrolls = 8;
 
 double TimePlayed() {
@@ -215,6 +216,9 @@ bool Autoplayer::BuyCheapest() {
         return false;
     m_Game.Wait(kLookSeconds);
     const bool isBought = TapOffer(*offer);
+    // What his taps cannot reach he leaves for a while, so that it does not hold up the rest.
+    if (!isBought)
+        m_Unreachable[offer->node] = TimePlayed() + kForgetSeconds;
     GoHome();
     return isBought;
 }
@@ -238,7 +242,10 @@ bool Autoplayer::TapOffer(const Offer& offer) {
 
 std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
     std::optional<Offer> cheapest;
-    const auto consider = [&cheapest](Offer offer) {
+    const auto consider = [&](Offer offer) {
+        const auto unreachable = m_Unreachable.find(offer.node);
+        if (unreachable != m_Unreachable.end() && unreachable->second > TimePlayed())
+            return;
         if (!cheapest || offer.coins < cheapest->coins)
             cheapest = std::move(offer);
     };
@@ -254,7 +261,7 @@ std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
         HallDecPurchaseOperation purchase(row.ID);
         const double coins = CoinsOf(purchase.GetPurchaseConsume());
         if (CanAfford(std::move(purchase)))
-            consider({.node = "Dec_" + row.ID, .tab = "Tab_Decor", .coins = coins});
+            consider({.node = row.ID, .tab = "Tab_Decor", .coins = coins});
     }
     PcGameUserData& games = GameDataManager::PcGameUserData();
     for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList()) {

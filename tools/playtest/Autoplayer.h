@@ -68,6 +68,8 @@ private:
     Milestones m_Reached;
     std::set<int> m_StandingGroups;
     std::map<std::string, int> m_Bought;
+    /// Offers that his taps did not reach, until when he leaves them be.
+    std::map<std::string, double> m_Unreachable;
     int m_Mission = 0;
     double m_MissionSince = 0;
     bool m_HasToldStall = false;
