@@ -174,6 +174,15 @@ TEST_F(PlayerDependentRowsTest, TheWheelBorrowsTheShownPracticeItemsOfTheFurthes
     }
 }
 
+TEST_F(PlayerDependentRowsTest, AMoneyPrizeIsNeverNothing) {
+    const auto prizes =
+        ParseRows<VipGameLotteryCfgs>(R"({"GoodsID": "goods_coin"}, {"GoodsID": "goods_vip"})");
+
+    for (const VipGameLotteryCfg& prize : prizes)
+        EXPECT_EQ(prize.GenerateAward()->Count(), 1)
+            << prize.GoodsID << " of a cafe without VIP income or members";
+}
+
 TEST_F(PlayerDependentRowsTest, MoneyPrizesGrowWithTheCafeUpToTheBuiltInCaps) {
     App::Get<GameSettings>().Setting().Lotterycoin = {"1", "1"};
     Own("desk");

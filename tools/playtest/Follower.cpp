@@ -13,6 +13,7 @@
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
 #include "screens/offers/FuncButton_Accel.h"
+#include "ui/views/WindowManager.h"
 
 namespace quorin {
 namespace {
@@ -22,9 +23,18 @@ constexpr double kReactionSeconds = 0.4;
 constexpr double kCalmSeconds = 1;
 
 constexpr std::string_view kWayIn[] = {"Btn_Skip", "Btn_Guest", "Btn_EnterGame"};
+/// Popups that come up by themselves and hold back a tutorial that waits for a calm hall, with the
+/// button that a player taps to get on.
+constexpr std::string_view kInterruptions[] = {"Pop_NewCusEnter/Body/Welcome", "Pop_PopupEvent/Body/Cheer"};
 
 double PlayedSeconds() {
     return App::Get<FrameClock>().Time();
+}
+
+/// Also after a restart, which brings the title back to a game that has been in the hall before.
+bool IsAtTheStart() {
+    const Ref<WindowBase> start = WindowManager::Instance().GetActive(WindowName::Window_Start);
+    return !GameLifecycle::IsGameInied() || (start && start->IsOpen());
 }
 
 } // namespace
@@ -48,13 +58,16 @@ bool Follower::MakeMove(double seconds) {
 }
 
 bool Follower::IsFree() const {
-    return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle();
+    const auto isShown = [this](std::string_view name) { return m_Game.FindTapPoint(name).has_value(); };
+    return !IsAtTheStart() && GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle() &&
+           std::ranges::none_of(kInterruptions, isShown);
 }
 
 bool Follower::TryMove() {
-    if (!GameLifecycle::IsGameInied())
+    if (IsAtTheStart())
         return std::ranges::any_of(kWayIn, [this](auto name) { return TapIfThere(name); }) || ScratchCard();
-    return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn();
+    return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn() ||
+           std::ranges::any_of(kInterruptions, [this](auto name) { return TapIfThere(name); });
 }
 
 bool Follower::TapIfThere(std::string_view name) {
@@ -134,7 +147,7 @@ void Follower::Film() {
 }
 
 std::string Follower::DescribePlight() const {
-    if (!GameLifecycle::IsGameInied())
+    if (IsAtTheStart())
         return "stuck before the hall";
     const GuideManager& guide = GuideManager::Instance();
     if (!guide.IsGuiding())

@@ -10,7 +10,8 @@ namespace quorin {
 class GameDriver;
 
 /// A new player who does just as he is told, by real taps: through the start screens, the guide's speeches
-/// and the name popup, on passers-by, and wherever the hand points.
+/// and the name popup, on passers-by, wherever the hand points, and past the popups that come up by
+/// themselves.
 class Follower {
 public:
     explicit Follower(GameDriver& game) : m_Game(game) {}

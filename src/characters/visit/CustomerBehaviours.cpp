@@ -12,6 +12,7 @@ namespace quorin {
 REGISTER_STATE_SCRIPT(CustomerBehaviour_AutoEnterConside)
 REGISTER_STATE_SCRIPT(CustomerBehaviour_GotoBarCounter)
 REGISTER_STATE_SCRIPT(CustomerBehaviour_GotoVIPRoom)
+REGISTER_STATE_SCRIPT(CustomerBehaviour_UseVipConsume)
 REGISTER_STATE_SCRIPT(CustomerBehaviour_Wander)
 REGISTER_STATE_SCRIPT(CustomerBehaviour_ExitHall)
 

@@ -28,8 +28,14 @@ public:
     virtual bool Receive(CustomerNode& guest) = 0;
 };
 
+/// Hands the customer to the bar of the VIP room, which finds him a device.
 class CustomerBehaviour_GotoVIPRoom : public CustomerBehaviour_Base {
     void Begin() override;
+};
+
+/// Held while he plays on a device of the VIP room. The device does the work, and ends it.
+class CustomerBehaviour_UseVipConsume : public CustomerBehaviour_Base {
+    void Begin() override {}
 };
 
 /// A last look round.

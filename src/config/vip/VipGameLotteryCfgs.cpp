@@ -21,8 +21,10 @@ namespace {
 constexpr int kMaxFillPasses = 100;
 constexpr float kPercentOfMembers = 0.01F;
 
+/// At least one: a young cafe's wheel would otherwise offer prizes of nothing.
 std::int64_t ScaledPrize(GameSetting::PrizeScale scale, float measure) {
-    return SaturatingCast<std::int64_t>(std::min(scale.factor * measure, scale.cap));
+    return std::max<std::int64_t>(1,
+                                  SaturatingCast<std::int64_t>(std::min(scale.factor * measure, scale.cap)));
 }
 
 float IncomeOf(AffectTypeEnum effect) {

@@ -20,6 +20,8 @@ public:
     bool IsMeetFindCondition(bool tellPlayer) const;
     /// and whether it sells it.
     bool IsMeetUnlockCondition(bool tellPlayer) const;
+    /// Grants it as a gift: unchecked and free. False for one that is owned or unknown.
+    bool Claim() { return m_Config && SetClaimGoods(); }
 
 private:
     bool SetClaimGoods() override;

@@ -27,6 +27,8 @@ void GuideMask::ToggleMaskVisible(bool visible) {
         FadeTween_ = Tweens::Fade(*Canvas_, 1, kFadeSeconds);
         return;
     }
+    // From full, even if a script has just made the mask clear.
+    Canvas_->SetAlpha(1);
     FadeTween_ =
         Tweens::Fade(*Canvas_, 0, kFadeSeconds).OnComplete({this, [this] { GetNode().SetActive(false); }});
     CancelHighlights();

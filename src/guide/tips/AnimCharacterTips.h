@@ -23,6 +23,9 @@ public:
     /// As if the player had read it all.
     void ForceComplete();
     bool IsSpeaking() const { return m_Block3D->IsActiveInTree(); }
+    /// Plays her "Exit" state, among others.
+    const Ref<Animator>& GetStageAnimator() const { return CharacterAnimator_; }
+    const Ref<DialogueBox>& GetDialogueBox() const { return DialogueBox_; }
 
 private:
     FIELDS(VisibleNode_, CharacterAnimator_, DialogueBox_, m_Block3D, m_Animator)

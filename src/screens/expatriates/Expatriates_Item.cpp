@@ -77,7 +77,7 @@ void Expatriates_Item::UpdateCountdownProgress() {
     const float shown = std::clamp(CountDown_, 0.f, MaxTime_);
     const bool isDue = CountDown_ <= 0;
     CountdownProgressBar_->SetProgress(
-        MaxTime_ - shown, MaxTime_, isDue ? std::string() : ToDayHourMin(static_cast<std::int64_t>(shown)));
+        shown, MaxTime_, isDue ? std::string() : ToDayHourMin(static_cast<std::int64_t>(shown)));
     using enum AwardButtonStyleEnum;
     ClaimButton_->SetButton(isDue ? Able : Disable, isDue ? "领取" : "进行中");
 }

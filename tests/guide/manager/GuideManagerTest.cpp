@@ -2,14 +2,18 @@
 
 #include "core/lifecycle/GameLifecycle.h"
 #include "engine/assets/Assets.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Template.h"
 #include "guide/manager/BaseGuidePoint.h"
 #include "guide/manager/CGuideHelper.h"
+#include "guide/manager/GuideMask.h"
 #include "guide/tips/GuideHandTips.h"
 #include "playtest/EnterGame.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/tools/SortingOrderLayerTool.h"
 
 namespace quorin {
 namespace {
@@ -89,6 +93,29 @@ TEST_F(GuideManagerTest, AHintEndsByItselfButDoesNotTakeATutorialsHandAlong) {
     hand.ShowHandTipClick({0, 0}, 0);
     Wait(5);
     EXPECT_TRUE(hand.GetTapPoint());
+}
+
+TEST_F(GuideManagerTest, HidingTheMaskDropsWhatItLiftedAtOnceAndFadesFromFull) {
+    Node& target = Node::Create("Target", UIManager::Instance().GetPopParent());
+    target.Add<Image>();
+    const auto orders = [&] { return SortingOrderLayerTool::GetSelfSortingOrderRange(target)->max; };
+    const int before = orders();
+    BaseGuideMask& mask = Guide().GetMask();
+    mask.ToggleMaskVisible(true);
+    mask.SetHighlights({target, target}, true);
+    mask.SetHighlight(target, false);
+    EXPECT_EQ(orders(), before);
+    mask.SetHighlight(target, true);
+    EXPECT_GT(orders(), before);
+
+    mask.ToggleMaskColor(true);
+    mask.ToggleMaskVisible(false);
+    EXPECT_EQ(orders(), before);
+    const auto& fade = *mask.GetNode().Get<CanvasGroup>();
+    Wait(0.1);
+    EXPECT_GT(fade.GetAlpha(), 0.5f);
+    Wait(0.5);
+    EXPECT_FALSE(mask.GetNode().IsActive());
 }
 
 TEST_F(GameTest, ATutorialWaitsUntilThePlayerHasClosedHisPopup) {

@@ -1,3 +1,4 @@
+#include "app/manager/GameManager.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/timers/GameAccel.h"
@@ -101,6 +102,22 @@ TEST_F(GameObserversTest, WorksOutWhenRemindersAreDue) {
     GameDataManager::StaffUserData().Find("staff_1002")->LevelUp.SetIntoCD(900);
     EXPECT_EQ(delays().at("notify1002"), 300);
     EXPECT_EQ(delays().at("notify1004"), 900);
+}
+
+using HallClockTest = GameTest;
+
+TEST_F(HallClockTest, RunsAgainAfterARestart) {
+    const auto clockRuns = [this] {
+        const int before = InGameTimeController::Instance().Now().TotalSecond;
+        Wait(3);
+        return InGameTimeController::Instance().Now().TotalSecond > before;
+    };
+    Play("enter");
+    EXPECT_TRUE(clockRuns());
+    GameManager::Instance().ReStartGame();
+    Wait(1.5);
+    Play("follow 60");
+    EXPECT_TRUE(clockRuns());
 }
 
 using PosterTest = GameTest;

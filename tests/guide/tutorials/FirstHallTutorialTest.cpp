@@ -44,8 +44,8 @@ TEST_P(FirstHallSeedTest, ANewPlayerGetsThrough) {
     Until("Pop_TutorialMission");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstHallSeedTest, testing::ValuesIn(NumbersUpTo(20, {2, 3})),
-                         testing::PrintToStringParamName());
+// Passers-by, customers and their wishes come otherwise with every seed.
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstHallSeedTest, testing::Range(1, 21), testing::PrintToStringParamName());
 
 class FirstHallQuitTest : public FirstHallTutorialTest, public testing::WithParamInterface<int> {};
 

@@ -74,6 +74,46 @@ TEST_F(TableChecksTest, NamesFileLineAndRowOfEachBreach) {
                              ContainsRegex("GameSettings.json:1: .*first desk and PC")));
 }
 
+struct TutorialBreach {
+    std::string table;
+    std::string pattern;
+    std::string replacement;
+    std::string fault;
+};
+
+class TutorialRowsTest : public TableChecksTest, public testing::WithParamInterface<TutorialBreach> {};
+
+// Nothing in a tutorial times out, so each of these would leave a new player stuck under the mask.
+TEST_P(TutorialRowsTest, CatchesWhatWouldLockANewPlayerIn) {
+    const TutorialBreach& breach = GetParam();
+    Edit(breach.table, breach.pattern, breach.replacement);
+    EXPECT_THAT(Check(), testing::ElementsAre(testing::ContainsRegex(breach.fault)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaches, TutorialRowsTest,
+    testing::Values(
+        TutorialBreach{"GameSettings", R"("DefaultVIP": \d+)", R"("DefaultVIP": 11)", "at most 10 members"},
+        TutorialBreach{"GameSettings", R"("DefaultDecorationsIDs": \[)",
+                       R"("DefaultDecorationsIDs": ["Dec_Desk1_1001", )", "Desk1 must start empty"},
+        TutorialBreach{"GameSettings", R"("OutsideCustomInterestingProb": \d+)",
+                       R"("OutsideCustomInterestingProb": 0)", "first flyers"},
+        TutorialBreach{"GameSettings", R"("GameAccelRecoverMax": \d+)", R"("GameAccelRecoverMax": 2)",
+                       "outlast the first hold"},
+        TutorialBreach{"GameSettings", R"("HallDecTagEnumsOrder": \["Desk1", "PC1", "Desk2")",
+                       R"("HallDecTagEnumsOrder": ["Desk1", "Desk2", "PC1")",
+                       "PC1_1001 of cguide_1004 must show on the menu"},
+        TutorialBreach{"FreshGuideCfgs", R"("Values": \["Dec_Desk1_1001"\])",
+                       R"("Values": ["Dec_Desk1_1002"])",
+                       "cguide_1003: it must name a decoration without delivery"},
+        TutorialBreach{"FreshGuideCfgs", R"("Values": \["3"\])", R"("Values": ["40"])",
+                       "do not fit the queue"},
+        TutorialBreach{"FreshGuideCfgs", R"("LanIDs": \["Guide_1007_Say1"\], )", "",
+                       "cguide_1007 needs 1 hints, 0 values and 1 lines"},
+        TutorialBreach{"SpecialCustomerCfgs", R"("Value": \["55"\])", R"("Value": ["8"])",
+                       "special_cus_2001: it could come during the first tutorial"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
 } // namespace
 
 } // namespace quorin

@@ -95,7 +95,8 @@ TEST_F(HudTest, AWingsButtonShowsOnlyOnceTheWingHasRegistered) {
     Wait(0.3);
     EXPECT_EQ(*visits, 1);
     EXPECT_TRUE(TextOf("Btn_VipChallengeGame/Plays").ends_with("/4"));
-    EXPECT_FALSE(IsShown("Btn_VipRanking"));
+    // The leaderboards need none of the arcade games, and are wired with the cafe.
+    EXPECT_TRUE(IsShown("Btn_VipRanking"));
 }
 
 TEST_F(HudTest, TheDeliveryButtonCountsDownToTheNextArrival) {

@@ -10,6 +10,7 @@
 #include "support/AppTest.h"
 
 #include <gmock/gmock.h>
+#include <tuple>
 
 namespace quorin {
 
@@ -106,6 +107,15 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
         {"templates/a.yaml", "A:\n  z: 1\n  z: 2", 3, "twice"},
         {"templates/a.yaml", "A: {}\nB: {z: 1]", 2, "flow"},
         {"template/a.yaml", "A: {}", 1, "nothing packs"},
+        {"templates/a.yaml", "A:\n  CGuide_Deliver: {guideGroupType: Deliver}\n  children:\n    B: {}", 1,
+         "to itself"},
+        {"templates/a.yaml",
+         "A:\n  GuideHandTips: {clickHandTip: B}\n  children:\n    B: {Animator: {}, Image: {}}", 1,
+         "A/B lies over the target of a tutorial"},
+        {"templates/a.yaml",
+         "A:\n  FloatPannel: {animator: B, maskButton: B, localNotificationButton: B, verText: B}\n  "
+         "children:\n    B: {Animator: {}, Button: {}, Text: {}, FuncButton_Menu: {}}",
+         1, "outside the fold-out panel"},
         {"texts.yaml", "A:\n  zh: 还有{0}\n  en: Left {1}", 3, "placeholders"},
         {"texts.yaml", "A: {zh: 好}", 1, "'en'"},
         {"texts.yaml", "A: {zh: 好, en: Well, done}", 1, "done"},
@@ -117,6 +127,26 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
         std::filesystem::remove_all(m_Folder / "content");
         Write(file, text);
         EXPECT_THAT(Pack(), testing::ContainsRegex(Format("{}:{}: error: .*{}", file, line, word))) << text;
+    }
+}
+
+TEST_F(PackTest, TheGuideMustTakeAwayHerPageTurnerWhenSheLeaves) {
+    // Each case has graph and clip names of its own, since the animation library keeps what it has read.
+    for (const auto& [stage, leaving, isFaulty] :
+         {std::tuple{"Stage1", "Box", true}, std::tuple{"Stage2", "Turn", false}}) {
+        Write("templates/a.yaml", Format(R"(A:
+  Animator: {{graph: {0}}}
+  AnimCharacterTips: {{visibleNode: ., characterAnimator: ., dialogueBox: Box, block3D: ., animator: .}}
+  children:
+    Box: {{DialogueBox: {{clickTrigger: Turn, textContent: Box}}, Text: {{}}}}
+    Turn: {{Button: {{}}}}
+)",
+                                         stage));
+        Write("animation/a.graphs.yaml", Format("{0}:\n  states:\n    Exit: {0}Exit\n", stage));
+        Write("animation/a.clips.yaml",
+              Format("{0}Exit:\n  length: 1\n  tracks:\n    {1}: {{active: false}}\n", stage, leaving));
+        const std::string faults = Pack();
+        EXPECT_EQ(faults.find("must deactivate Turn") != std::string::npos, isFaulty) << faults;
     }
 }
 
@@ -182,6 +212,63 @@ TEST(AtlasLayoutTest, SpritesSpillOntoFurtherPagesWithoutOverlapAndABackdropStan
             ASSERT_TRUE(&a == &b || a.page != b.page || isBefore(a.texels, b.texels) ||
                         isBefore(b.texels, a.texels));
     }
+}
+
+// The sizes of the hall's sprites at one time. At the width that packs them tightest, the smallest, such
+// as the characters' eyes, spilled onto a page apart from the bodies, which cost a draw call a character.
+TEST(AtlasLayoutTest, WhatFitsOnOneFullPageStaysOnOne) {
+    constexpr std::pair<int, int> kSizes[] = {
+        {36, 68},   {172, 116}, {44, 60},   {80, 80},   {36, 68},   {172, 176},  {172, 176}, {44, 60},
+        {84, 84},   {84, 84},   {36, 68},   {200, 144}, {200, 156}, {44, 60},    {80, 80},   {80, 80},
+        {36, 68},   {188, 148}, {188, 160}, {44, 60},   {100, 92},  {100, 92},   {96, 80},   {48, 30},
+        {36, 68},   {164, 172}, {44, 60},   {100, 92},  {36, 68},   {160, 140},  {156, 80},  {164, 144},
+        {44, 60},   {96, 88},   {96, 88},   {36, 68},   {208, 152}, {44, 60},    {84, 84},   {36, 68},
+        {176, 132}, {44, 60},   {84, 84},   {36, 68},   {152, 128}, {160, 140},  {44, 60},   {84, 84},
+        {84, 84},   {36, 68},   {144, 204}, {160, 220}, {44, 60},   {84, 84},    {84, 84},   {36, 68},
+        {184, 124}, {44, 60},   {92, 84},   {36, 68},   {144, 124}, {156, 148},  {44, 60},   {80, 80},
+        {80, 80},   {36, 68},   {164, 128}, {168, 152}, {44, 60},   {84, 84},    {84, 84},   {36, 68},
+        {200, 176}, {160, 92},  {200, 208}, {44, 60},   {100, 92},  {100, 92},   {36, 68},   {152, 140},
+        {160, 152}, {44, 60},   {84, 84},   {84, 84},   {36, 68},   {172, 120},  {44, 60},   {84, 84},
+        {36, 68},   {192, 132}, {160, 164}, {44, 60},   {100, 92},  {100, 92},   {136, 140}, {136, 140},
+        {136, 140}, {96, 52},   {96, 52},   {96, 52},   {96, 48},   {96, 48},    {96, 56},   {96, 44},
+        {96, 48},   {96, 44},   {36, 68},   {156, 136}, {44, 60},   {84, 84},    {36, 68},   {156, 124},
+        {160, 100}, {160, 156}, {44, 60},   {100, 92},  {100, 92},  {36, 68},    {156, 120}, {156, 132},
+        {44, 60},   {80, 80},   {80, 80},   {36, 68},   {168, 132}, {44, 60},    {96, 80},   {140, 124},
+        {140, 124}, {140, 124}, {36, 68},   {160, 160}, {156, 152}, {44, 60},    {80, 80},   {80, 80},
+        {36, 68},   {148, 128}, {160, 168}, {44, 60},   {100, 92},  {100, 92},   {36, 68},   {160, 148},
+        {160, 84},  {164, 168}, {44, 60},   {100, 92},  {100, 92},  {36, 80},    {64, 48},   {44, 56},
+        {100, 124}, {80, 80},   {76, 72},   {80, 124},  {76, 84},   {88, 116},   {76, 88},   {56, 56},
+        {88, 116},  {108, 88},  {84, 52},   {68, 92},   {36, 68},   {164, 120},  {44, 60},   {84, 84},
+        {36, 68},   {152, 128}, {44, 60},   {84, 84},   {36, 68},   {168, 132},  {168, 160}, {44, 60},
+        {80, 80},   {80, 80},   {36, 68},   {148, 128}, {160, 160}, {44, 60},    {84, 84},   {84, 84},
+        {36, 68},   {176, 104}, {44, 60},   {84, 84},   {36, 68},   {164, 132},  {168, 152}, {44, 60},
+        {84, 84},   {84, 84},   {36, 68},   {196, 132}, {196, 140}, {44, 60},    {84, 84},   {84, 84},
+        {36, 68},   {152, 136}, {44, 60},   {84, 84},   {120, 44},  {36, 68},    {164, 196}, {160, 200},
+        {44, 60},   {84, 84},   {84, 84},   {36, 68},   {160, 160}, {236, 116},  {236, 164}, {44, 60},
+        {92, 88},   {92, 88},   {36, 68},   {176, 124}, {176, 156}, {44, 60},    {80, 80},   {80, 80},
+        {36, 68},   {148, 144}, {44, 60},   {100, 92},  {36, 68},   {148, 100},  {44, 60},   {164, 56},
+        {80, 80},   {36, 68},   {184, 132}, {160, 72},  {44, 60},   {84, 84},    {36, 68},   {152, 120},
+        {44, 60},   {84, 84},   {192, 192}, {236, 124}, {228, 160}, {184, 144},  {104, 168}, {644, 152},
+        {656, 156}, {636, 164}, {636, 144}, {160, 192}, {140, 196}, {188, 212},  {100, 132}, {680, 336},
+        {596, 284}, {636, 300}, {444, 188}, {112, 168}, {152, 196}, {116, 152},  {124, 136}, {132, 144},
+        {124, 140}, {112, 52},  {72, 60},   {96, 68},   {84, 156},  {124, 128},  {172, 156}, {136, 140},
+        {136, 140}, {108, 108}, {148, 148}, {76, 108},  {36, 24},   {88, 80},    {64, 64},   {60, 28},
+        {256, 400}, {300, 412}, {280, 408}, {228, 372}, {302, 170}, {110, 1950}, {204, 164}, {204, 164},
+        {204, 164}, {204, 164}, {204, 164}, {204, 164}, {160, 284}, {132, 164},  {132, 120}, {136, 200},
+        {136, 132}, {124, 160}, {124, 120}, {136, 196}, {136, 132}, {112, 144},  {112, 120}, {308, 188},
+        {372, 232}, {308, 188}, {308, 188}, {308, 184}, {256, 256}, {280, 264},  {252, 256}, {268, 276},
+        {256, 256}, {112, 72},  {154, 126}, {112, 72},  {112, 72},  {112, 72},   {440, 360}, {440, 360},
+        {140, 40},  {120, 24},  {112, 12},  {120, 48},  {80, 96},   {44, 44},    {272, 376}, {272, 412},
+        {260, 236}, {444, 232}, {128, 104}, {452, 268}, {444, 240}, {176, 160},  {236, 368}, {228, 360},
+        {208, 288}, {400, 336}, {400, 372}, {392, 300}, {220, 288}, {216, 328},  {204, 208}, {80, 80}};
+    std::vector<Sprite> sprites(std::size(kSizes));
+    std::vector<Sprite*> pointers;
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        sprites[index].name = std::to_string(index);
+        sprites[index].texels = {.width = kSizes[index].first, .height = kSizes[index].second};
+        pointers.push_back(&sprites[index]);
+    }
+    EXPECT_EQ(LayOutAtlas(pointers, 0), 1);
 }
 
 TEST(AudioTest, ALoopTakesItsRingAtTheStartAndLoudnessYieldsToPeaks) {

@@ -34,11 +34,7 @@ int ChoosePageWidth(const std::vector<Sprite*>& sprites) {
 }
 
 /// Fills rows from the tallest sprite down, which wastes little with many sprites of like height.
-int FillShelves(std::vector<Sprite*> sprites, int page) {
-    std::ranges::sort(sprites, {}, [](const Sprite* sprite) {
-        return std::pair(-sprite->texels.height, std::string_view(sprite->name));
-    });
-    const int pageWidth = ChoosePageWidth(sprites);
+int FillShelves(std::vector<Sprite*>& sprites, int page, int pageWidth) {
     int x = 0;
     int shelfTop = 0;
     int shelfBottom = 0;
@@ -60,6 +56,21 @@ int FillShelves(std::vector<Sprite*> sprites, int page) {
     return sprites.empty() ? page : page + 1;
 }
 
+/// A narrow page packs tighter, but the smallest sprites, which come last, would spill onto a page of
+/// their own: the eyes of every character, drawn apart from its body, would cost a draw call each. So
+/// whatever fits on one full page goes on one.
+int FillPages(std::vector<Sprite*> sprites, int page) {
+    std::ranges::sort(sprites, {}, [](const Sprite* sprite) {
+        return std::pair(-sprite->texels.height, std::string_view(sprite->name));
+    });
+    const int pageWidth = ChoosePageWidth(sprites);
+    const int next = FillShelves(sprites, page, pageWidth);
+    if (next - page <= 1 || pageWidth == kMaxPageSize)
+        return next;
+    const int widest = FillShelves(sprites, page, kMaxPageSize);
+    return widest - page == 1 ? widest : FillShelves(sprites, page, pageWidth);
+}
+
 } // namespace
 
 int LayOutAtlas(const std::vector<Sprite*>& sprites, int firstPage) {
@@ -72,7 +83,7 @@ int LayOutAtlas(const std::vector<Sprite*>& sprites, int firstPage) {
             shared.push_back(sprite);
         }
     }
-    return FillShelves(std::move(shared), page);
+    return FillPages(std::move(shared), page);
 }
 
 } // namespace quorin

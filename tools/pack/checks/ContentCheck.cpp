@@ -6,6 +6,7 @@
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Template.h"
+#include "pack/checks/TutorialSceneRules.h"
 #include "pack/steps/Steps.h"
 
 #include <sstream>
@@ -60,8 +61,11 @@ void ContentCheck::CheckTemplate(const Template& checked) {
     const SourcePlace place = m_Sources.Locate(checked.GetData().origin);
     m_Faults.Guard(place, [&] {
         const auto expectAsset = [this](AssetKind kind, const Value& name) { ExpectAsset(kind, name); };
-        const auto checkAnimators = [&](const Node& root) { CheckAnimators(root, place); };
-        for (const DataError& error : checked.Check(expectAsset, checkAnimators)) {
+        const auto checkBuilt = [&](const Node& root) {
+            CheckAnimators(root, place);
+            CheckTutorialScene(root, [&](const std::string& breach) { m_Faults.Report(place, breach); });
+        };
+        for (const DataError& error : checked.Check(expectAsset, checkBuilt)) {
             // A sound base can be broken by what extends it, so the reader needs both places.
             const SourcePlace at = m_Sources.Locate(error.origin, place);
             const std::string within =

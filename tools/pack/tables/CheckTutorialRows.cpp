@@ -8,6 +8,8 @@
 #include "pack/tables/TableChecks.h"
 #include "save/GameDataManager.h"
 
+#include <optional>
+
 namespace quorin {
 
 namespace {
@@ -59,6 +61,41 @@ const HallDecorateCfg* CheckTutorialPurchase(TableFaults& faults, int number, st
     return isSimple ? bought : nullptr;
 }
 
+/// Where a card stands on the hall page of the menu, whose rows follow `HallDecTagEnumsOrder`.
+struct MenuPlace {
+    std::size_t row = 0;
+    std::size_t card = 0;
+};
+
+std::optional<MenuPlace> FindInMenu(const HallDecorateCfg& wanted) {
+    const auto& decorations = GameDataManager::HallDecoratCfgs().hallDecoratCfgs();
+    MenuPlace place;
+    for (const std::string& slot : GameDataManager::GameSetting().HallDecTagEnumsOrder) {
+        std::size_t cards = 0;
+        for (const HallDecorateCfg& decoration : decorations) {
+            if (decoration.DecType != slot)
+                continue;
+            if (&decoration == &wanted)
+                return MenuPlace{place.row, cards};
+            ++cards;
+        }
+        place.row += cards > 0 ? 1 : 0;
+    }
+    return std::nullopt;
+}
+
+void CheckInSightOfMenu(TableFaults& faults, int number, const HallDecorateCfg& bought) {
+    // What the hall page shows before the mask stops the player from scrolling.
+    constexpr std::size_t kRowsInSight = 2;
+    constexpr std::size_t kCardsInSight = 3;
+    const std::optional<MenuPlace> place = FindInMenu(bought);
+    // The order of the rows is the more likely culprit.
+    faults.Expect(place && place->row < kRowsInSight && place->card < kCardsInSight, {"GameSettings"},
+                  "{0} of cguide_{1} must show on the menu without scrolling: among the first {2} cards of "
+                  "the first {3} rows",
+                  bought.ID, number, kCardsInSight, kRowsInSight);
+}
+
 void CheckFirstPurchases(TableFaults& faults) {
     const GameSetting& setting = GameDataManager::GameSetting();
     std::int64_t coins = setting.DefaultCoins;
@@ -67,6 +104,7 @@ void CheckFirstPurchases(TableFaults& faults) {
         const HallDecorateCfg* bought = CheckTutorialPurchase(faults, step, "goods_gold");
         if (!bought)
             continue;
+        CheckInSightOfMenu(faults, step, *bought);
         coins -= bought->BuyConsumes.front().GoodsCount;
         for (const CfgAwards& award : bought->BuyAwards)
             members += award.GoodsID == "goods_vip" ? award.GoodsCount : 0;

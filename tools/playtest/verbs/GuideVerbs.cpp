@@ -1,4 +1,8 @@
+#include "core/lifecycle/GameLifecycle.h"
+#include "guide/manager/GuideManager.h"
 #include "playtest/Follower.h"
+#include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
 #include "playtest/Verb.h"
 
 #include <filesystem>
@@ -21,6 +25,25 @@ const Verb kFilm("film FOLDER", "Like follow, with a screenshot before each tap.
                      follower.FilmTo(arguments.Word(0));
                      follower.Follow(kFollowPatience);
                  });
+
+void ExpectTutorial(GameDriver& game, const Arguments& arguments, bool isFinished) {
+    const auto group = ParseEnum<GuideGroupType>(arguments.Word(0));
+    if (!group)
+        throw PlayFailure("{} is no tutorial", arguments.Word(0));
+    if (!game.WaitFor(GameLifecycle::IsGameInied))
+        throw PlayFailure("the game has not loaded its saves");
+    if (GuideManager::Instance().HasGuide(*group) != isFinished)
+        throw PlayFailure("the tutorial {} is {}", arguments.Word(0),
+                          isFinished ? "not finished" : "finished");
+}
+
+const Verb kDone("done TUTORIAL", "Fails unless that tutorial is finished.",
+                 [](GameDriver& game, const Arguments& arguments) { ExpectTutorial(game, arguments, true); });
+
+const Verb kAhead("ahead TUTORIAL", "Fails unless that tutorial is still to come.",
+                  [](GameDriver& game, const Arguments& arguments) {
+                      ExpectTutorial(game, arguments, false);
+                  });
 
 } // namespace
 } // namespace quorin

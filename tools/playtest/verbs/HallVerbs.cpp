@@ -8,11 +8,13 @@
 #include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/vip/VipRoomUserData.h"
 #include "ui/root/UIManager.h"
 #include "ui/widgets/messages/UINotification.h"
 
 #include <map>
 #include <memory>
+#include <span>
 
 namespace quorin {
 
@@ -39,22 +41,30 @@ const Verb kHall("hall", "Loads the game and shows the bare hall: no HUD, no tut
                      game.Step();
                  });
 
-const Verb kFurnish("furnish N", "Fills every slot of the hall with its Nth decoration, or with its last.",
-                    [](GameDriver& game, const Arguments& arguments) {
-                        HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
-                        std::map<std::string, int> rowsOfSlot;
-                        for (const auto& row : GameDataManager::HallDecoratCfgs().hallDecoratCfgs()) {
-                            if (++rowsOfSlot[row.DecType] > arguments.Integer(0))
-                                continue;
-                            owned.AddDec(row.ID, false);
-                            owned.UseDecoration(row.ID);
-                        }
-                        owned.SaveData();
-                        game.Step();
-                        // Or the news of it all would cover the hall for minutes.
-                        UIManager::Instance().GetNotification()->ClearnAll(true);
-                        game.Step();
-                    });
+const Verb
+    kFurnish("furnish N",
+             "Fills every slot of the hall, and of the VIP room once it is open, with its Nth decoration, "
+             "or with its last.",
+             [](GameDriver& game, const Arguments& arguments) {
+                 HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
+                 std::map<std::string, int> rowsOfSlot;
+                 const auto furnish = [&](std::span<const HallDecorateCfg> rows) {
+                     for (const auto& row : rows) {
+                         if (++rowsOfSlot[row.DecType] > arguments.Integer(0))
+                             continue;
+                         owned.AddDec(row.ID, false);
+                         owned.UseDecoration(row.ID);
+                     }
+                 };
+                 furnish(GameDataManager::HallDecoratCfgs().hallDecoratCfgs());
+                 if (GameDataManager::VipRoomUserData().IsUnlock)
+                     furnish(GameDataManager::HallDecoratCfgs().vipDecoratCfgs());
+                 owned.SaveData();
+                 game.Step();
+                 // Or the news of it all would cover the hall for minutes.
+                 UIManager::Instance().GetNotification()->ClearnAll(true);
+                 game.Step();
+             });
 
 } // namespace
 

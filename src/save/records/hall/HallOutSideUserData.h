@@ -3,6 +3,8 @@
 #include "save/files/BaseUserData.h"
 #include "save/time/IUserDataRecoverPointByTime.h"
 
+#include <algorithm>
+
 namespace quorin {
 
 /// The flyers to hand out in the street. A higher storefront level brings them back faster.
@@ -23,6 +25,9 @@ public:
 class HallOutSideUserData final : public BaseUserData<HallOutSideUserData> {
 public:
     FIELDS(Level, Flyer)
+
+    /// Levels start at 1; a damaged file must not leave the street without one.
+    void AfterLoaded() override { Level = std::max(Level, 1); }
 
     /// The level of the storefront.
     int Level = 1;

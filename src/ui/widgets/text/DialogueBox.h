@@ -53,6 +53,8 @@ public:
     /// -1 before the first step.
     int PlayIndex() const { return PlayIndex_; }
     bool IsWirtting() const { return m_Typing.IsActive(); }
+    /// The area whose tap does it.
+    const Ref<Button>& GetClickTrigger() const { return ClickTrigger_; }
 
     /// These two carry the step's index.
     DialogueBoxStepEvent onStepStart;

@@ -1,0 +1,142 @@
+#include "minigames/vip/LotteryGame.h"
+
+#include "characters/factories/GameFactoryManager.h"
+#include "characters/factories/SubbranchFactory.h"
+#include "config/settings/GameSettings.h"
+#include "core/audio/MAudioManager.h"
+#include "core/language/ToLanguage.h"
+#include "core/log/LLog.h"
+#include "core/math/RandomPicks.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "minigames/vip/LotteryItems.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "save/GameDataManager.h"
+#include "save/records/vip/VipGameLotteryGetItemUserData.h"
+#include "ui/widgets/goods/PreinstallButton.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+REGISTER_COMPONENT(LotteryGame)
+
+void LotteryGame::OnEnable() {
+    StartLottery_->onClick.Add(this, &LotteryGame::OnClickLottery);
+}
+
+void LotteryGame::OnDisable() {
+    StartLottery_->onClick.Remove(this, &LotteryGame::OnClickLottery);
+}
+
+void LotteryGame::SetAwards(const std::vector<std::optional<BaseGoods>>& awards, int RemainFreeTimes) {
+    if (awards.size() != LotteryItems_.size())
+        LLog::e("", Format("AllNight Lottery Awards 数量不匹配，想设置的数量={0},实际需要的数量{1}",
+                           awards.size(), LotteryItems_.size()));
+    _RemainLotteryItemsList.clear();
+    for (std::size_t i = 0; i < LotteryItems_.size(); ++i) {
+        const Ref<LotteryItems>& slot = LotteryItems_[i];
+        slot->SetAward(i < awards.size() ? awards[i] : std::nullopt);
+        _RemainLotteryItemsList.push_back(slot);
+        slot->LoseFocus();
+        slot->SetClaimed(false);
+    }
+    _RemainFreeTimes =
+        RemainFreeTimes >= 0 ? RemainFreeTimes : GameDataManager::GameSetting().AllNightLotteryFreeTimes;
+    UpdateUI();
+}
+
+void LotteryGame::UpdateUI() {
+    ToggleBottom(true);
+    LotteryFreeTimesText_->SetText(
+        Format(ToLanguage("UI_Lottery_FreeTimesRemain_Format1"), _RemainFreeTimes));
+    const bool isFree = _RemainFreeTimes > 0;
+    if (isFree)
+        StartLottery_->SetNormalText("UI_Pop_Lottery_Button");
+    else
+        StartLottery_->SetRewardText("UI_Pop_Lottery_AdsButton");
+    // The free spins must be spent before the player may leave.
+    PopCloseBtn_->SetActive(!isFree);
+    StartLottery_->GetNode().SetActive(!_RemainLotteryItemsList.empty());
+}
+
+void LotteryGame::ToggleBottom(bool visible) {
+    StartLottery_->GetNode().SetActive(visible);
+    LotteryFreeTimesText_->GetNode().SetActive(visible);
+}
+
+void LotteryGame::OnClickLottery() {
+    if (_IsLotterying)
+        return;
+    ToggleBottom(true);
+    if (_RemainFreeTimes > 0) {
+        --_RemainFreeTimes;
+        SpinToRandomSlot();
+        return;
+    }
+    AdsPlayManager::Reward().Play({this, &LotteryGame::SpinToRandomSlot}, "Ads_Reward_RepeatDraw");
+}
+
+void LotteryGame::SpinToRandomSlot() {
+    StartLottery(static_cast<int>(RandomIndex(_RemainLotteryItemsList.size())), kSpinSeconds, kSpinTurns);
+}
+
+void LotteryGame::StartLottery(int focusAtIndex, float duration, int loopCircle) {
+    if (_RemainLotteryItemsList.size() > 1)
+        MAudioManager::Instance().PlaySound("SoundEffect_MiniGames_Lottery");
+    ToggleBottom(false);
+    if (_IsLotterying)
+        return;
+    _IsLotterying = true;
+    if (LotteryItems_.empty() || _RemainLotteryItemsList.empty()) {
+        LLog::e("", "LotteryItems未初始化");
+        _IsLotterying = false;
+        return;
+    }
+    const int remaining = static_cast<int>(_RemainLotteryItemsList.size());
+    if (focusAtIndex < 0 || focusAtIndex >= remaining) {
+        LLog::e("", Format("转盘 focusAtIndex ={0},参数错误", focusAtIndex));
+        focusAtIndex = std::clamp(focusAtIndex, 0, remaining - 1);
+    }
+    // The light of the last prize stays where it is.
+    _LastFocus = _RemainLotteryItemsList.front();
+    PopCloseBtn_->SetActive(false);
+    if (remaining == 1) {
+        OnComplete();
+        return;
+    }
+    const std::int64_t steps = focusAtIndex + static_cast<std::int64_t>(loopCircle) * remaining;
+    m_Spin = Tweens::Integer(*this, 0, steps, std::max(duration, 1.0f), {this, &LotteryGame::MoveFocus})
+                 .SetEase(AnimCurve_)
+                 .OnComplete({this, &LotteryGame::OnComplete});
+}
+
+void LotteryGame::MoveFocus(std::int64_t step) {
+    const Ref<LotteryItems> next =
+        _RemainLotteryItemsList[static_cast<std::size_t>(step) % _RemainLotteryItemsList.size()];
+    if (next == _LastFocus && next->IsFocused())
+        return;
+    if (_LastFocus)
+        _LastFocus->LoseFocus();
+    next->SetFocus();
+    _LastFocus = next;
+}
+
+void LotteryGame::OnComplete() {
+    _IsLotterying = false;
+    const Ref<LotteryItems> won = _LastFocus;
+    won->SetFocus();
+    won->SetClaimed(true);
+    std::erase(_RemainLotteryItemsList, won);
+    UpdateUI();
+    const std::optional<BaseGoods>& award = won->Award();
+    if (!award || award->goodsID.empty())
+        return;
+    GameFactoryManager::SubbranchFactory().AddAndShowGetItem({DefaultGoods(award->goodsID, award->Count())},
+                                                             true);
+    GameDataManager::VipGameLotteryGetItemUserData().AddAlreadyNum(award->goodsID,
+                                                                   static_cast<int>(award->Count()));
+}
+
+} // namespace quorin

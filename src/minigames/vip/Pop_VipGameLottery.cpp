@@ -1,0 +1,25 @@
+#include "minigames/vip/Pop_VipGameLottery.h"
+
+#include "config/vip/VipGameLotteryCfgs.h"
+#include "engine/scene/Register.h"
+#include "minigames/vip/LotteryGame.h"
+#include "save/GameDataManager.h"
+#include "ui/popups/PopManager.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(Pop_VipGameLottery)
+
+Ref<Pop_VipGameLottery> Pop_VipGameLottery::OpenPop() {
+    return PopManager::Instance().Open<Pop_VipGameLottery>(PopName::Pop_VipGameLottery);
+}
+
+void Pop_VipGameLottery::GenerateItem(const std::string& GameID, int RemainFreeTimes) {
+    std::vector<std::optional<BaseGoods>> prizes;
+    for (const VipGameLotteryCfg& row : GameDataManager::VipGameLotteryCfgs().Generate(GameID, kSlots))
+        if (std::optional<DefaultAward> prize = row.GenerateAward())
+            prizes.emplace_back(std::move(*prize));
+    Lottery_->SetAwards(prizes, RemainFreeTimes);
+}
+
+} // namespace quorin

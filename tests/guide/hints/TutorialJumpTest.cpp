@@ -1,0 +1,75 @@
+#include "config/missions/TutorialMissionCfgs.h"
+#include "guide/hints/TutorialHelper.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
+#include "hall/scene/BaseSceneNode.h"
+#include "screens/hardware/PCComponentRect.h"
+#include "screens/hardware/Pop_PCLevelUp.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
+
+#include <string>
+
+namespace quorin {
+namespace {
+
+struct Jump {
+    ActionConditionTypeEnum type;
+    /// Shown afterwards.
+    std::string shown;
+};
+
+class TutorialJumpTest : public GameTest, public testing::WithParamInterface<Jump> {};
+
+TEST_P(TutorialJumpTest, TakesThePlayerWhereTheMissionIsDone) {
+    Play("enter");
+    TutorialMissionCfg mission;
+    TutorialHelper::Jump(GetParam().type, mission);
+    Until(GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, TutorialJumpTest,
+    testing::Values(Jump{ActionConditionTypeEnum::Publicity, "GameView_Outside"},
+                    Jump{ActionConditionTypeEnum::PurchaseDec, "Pop_Menu/Body/DecorPage"},
+                    Jump{ActionConditionTypeEnum::PurchaseGame, "Pop_Menu/Body/GamesPage"},
+                    Jump{ActionConditionTypeEnum::PurchaseStaff, "Pop_Menu/Body/StaffPage"},
+                    // Refused while the cafe has too few members.
+                    Jump{ActionConditionTypeEnum::PurchaseHardware, "CenterMessage"}),
+    [](const auto& info) { return std::string(EnumName(info.param.type)); });
+
+using TutorialJumpToUpgradesTest = GameTest;
+
+TEST_F(TutorialJumpToUpgradesTest, PointsAtTheComponentThatTheMissionNames) {
+    Play("enter\n give goods_vip 300");
+    for (const auto type : {PCComponentTypeEnum::Memory, PCComponentTypeEnum::Disk}) {
+        TutorialMissionCfg mission;
+        mission.Value1 = EnumName(type);
+        TutorialHelper::Jump(ActionConditionTypeEnum::PurchaseHardware, mission);
+        const auto screen = Until("Pop_PCLevelUp").Get<Pop_PCLevelUp>();
+        Wait(0.5);
+        const std::optional<Vec2> hand = GuideManager::Instance().GetHandTips()->GetTapPoint();
+        ASSERT_TRUE(hand);
+        EXPECT_EQ(*hand, Vec2(screen->GetRect(type).GetNode().GetPosition())) << EnumName(type);
+        PopManager::Instance().Close(PopName::Pop_PCLevelUp);
+        Gone("Pop_PCLevelUp");
+    }
+}
+
+using TutorialJumpToAreaTest = GameTest;
+
+TEST_F(TutorialJumpToAreaTest, AnUnknownActionIsReportedAndAnAreaNotYetBuiltIsPassedOver) {
+    Play("enter");
+    TutorialMissionCfg mission;
+    for (const auto type : {ActionConditionTypeEnum::UnlockVIPRoom, ActionConditionTypeEnum::PlayVIPGame})
+        TutorialHelper::Jump(type, mission);
+    Wait(1);
+    EXPECT_TRUE(BaseSceneNode::CurrentFocusNode());
+
+    Allow("TODO type=EarnGold");
+    TutorialHelper::Jump(ActionConditionTypeEnum::EarnGold, mission);
+    EXPECT_EQ(m_Log->Count("TODO type=EarnGold"), 1);
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,69 @@
+#include "economy/goods/GoodsBagUtility.h"
+#include "minigames/vip/LotteryGame.h"
+#include "minigames/vip/LotteryItems.h"
+#include "minigames/vip/Pop_VipGameLottery.h"
+#include "playtest/Sight.h"
+#include "save/GameDataManager.h"
+#include "save/records/vip/VipGameLotteryGetItemUserData.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace quorin {
+namespace {
+
+class PrizeWheelTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("enter\nregulars\nwait 0.5");
+    }
+
+    static bool IsShown(std::string_view name) { return !Sight::FindShown(name).empty(); }
+    static int Claimed(const LotteryGame& wheel) {
+        return static_cast<int>(
+            std::ranges::count_if(wheel.Slots(), [](const auto& slot) { return slot->IsClaimed(); }));
+    }
+};
+
+TEST_F(PrizeWheelTest, FreeSpinsComeFirstThenAdvertsUntilEveryPrizeIsPaidOnce) {
+    const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::OpenPop();
+    popup->GenerateItem("Game1001", 2);
+    Until("Pop_VipGameLottery");
+    LotteryGame& wheel = popup->GetLottery();
+    ASSERT_EQ(wheel.Slots().size(), 8u);
+
+    std::map<std::string, std::int64_t> expected;
+    for (const auto& slot : wheel.Slots())
+        expected[slot->Award()->goodsID] += GoodsBagUtility::GetGoods(slot->Award()->goodsID).GetGoodsCount();
+    for (const auto& slot : wheel.Slots())
+        expected[slot->Award()->goodsID] += slot->Award()->Count();
+
+    for (int spin = 1; spin <= 8; ++spin) {
+        SCOPED_TRACE(spin);
+        EXPECT_EQ(IsShown("Pop_VipGameLottery/Close"), spin > 2) << "the free spins must be spent first";
+        Tap("Spin");
+        // An advert plays before a paid spin.
+        ASSERT_TRUE(WaitFor([&] { return wheel.IsLotterying() || Claimed(wheel) == spin; }, 60));
+        if (spin < 8) {
+            EXPECT_FALSE(IsShown("Spin"));
+            EXPECT_FALSE(IsShown("Pop_VipGameLottery/Close")) << "while the light runs";
+        }
+        Wait(LotteryGame::kSpinSeconds - 0.5);
+        EXPECT_TRUE(wheel.IsLotterying() || spin == 8) << "the last prize needs no run of the light";
+        Wait(1);
+        EXPECT_FALSE(wheel.IsLotterying());
+        EXPECT_EQ(Claimed(wheel), spin);
+    }
+    EXPECT_FALSE(IsShown("Spin")) << "nothing is left to win";
+    EXPECT_TRUE(IsShown("Pop_VipGameLottery/Close"));
+    for (const auto& [goods, count] : expected) {
+        EXPECT_EQ(GoodsBagUtility::GetGoods(goods).GetGoodsCount(), count) << goods;
+        EXPECT_GT(GameDataManager::VipGameLotteryGetItemUserData().GetAlreadyNum(goods), 0) << goods;
+    }
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,97 @@
+#include "minigames/vip/LotteryGame.h"
+#include "minigames/vip/MiniGameController.h"
+#include "minigames/vip/Pop_VipGameLottery.h"
+#include "minigames/vip/Pop_VipRoomStartGame.h"
+#include "playtest/Sight.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/vip/VipRoomUserData.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin {
+namespace {
+
+/// Stands in for an arcade game: it opens, and ends when the test says so.
+class FakeGame final : public ISubMiniGameController {
+public:
+    bool GetViewIsVisible() const override { return static_cast<bool>(m_OnComplete); }
+    std::string GameID() const override { return "Game1001"; }
+    void OpenView(Callback<const MiniGamePlayResultModel&> onComplete) override { m_OnComplete = onComplete; }
+    void CloseView() override { ++closed; }
+    void Finish(int spins) { std::exchange(m_OnComplete, nullptr)({"Game1001", true, spins, 900}); }
+
+    int closed = 0;
+
+private:
+    Callback<const MiniGamePlayResultModel&> m_OnComplete;
+};
+
+class VipStartGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("enter\nregulars\nwait 0.5");
+    }
+
+    static void Own(std::initializer_list<const char*> machines) {
+        for (const char* machine : machines)
+            GameDataManager::HallDecorationUserData().AddDec(machine, false);
+    }
+    static bool IsShown(std::string_view name) { return !Sight::FindShown(name).empty(); }
+    static VipRoomUserData& Room() { return GameDataManager::VipRoomUserData(); }
+
+    void OpenAndDraw() {
+        Pop_VipRoomStartGame::OpenPop();
+        Until("Pop_VipRoomStartGame");
+        Wait(Pop_VipRoomStartGame::kDrawSeconds + 0.5);
+    }
+};
+
+TEST_F(VipStartGameTest, DrawsTheGameOfTheDayAndAnotherForAnAdvert) {
+    Own({"VIPDec_Bar_1001"});
+    OpenAndDraw();
+    EXPECT_EQ(Room().VipGameID, "Game1001") << "the one game there is";
+    EXPECT_FALSE(IsShown("Redraw"));
+    Play("tap Pop_VipRoomStartGame/Close\ngone Pop_VipRoomStartGame");
+
+    Own({"VIPDec_Console_1001"});
+    OpenAndDraw();
+    EXPECT_EQ(Room().VipGameID, "Game1001") << "kept for the day";
+    for (int redraw = 0; redraw < 4; ++redraw) {
+        const std::string before = Room().VipGameID;
+        Tap("Redraw");
+        ASSERT_TRUE(WaitFor([&] { return Room().VipGameID != before; }, 30));
+        Wait(Pop_VipRoomStartGame::kDrawSeconds + 0.5);
+        EXPECT_TRUE(IsShown("StartGameButton"));
+    }
+}
+
+TEST_F(VipStartGameTest, APlayCostsATryAndEndsAtThePrizeWheel) {
+    Own({"VIPDec_Bar_1001"});
+    OpenAndDraw();
+    const int tries = Room().SurplusPlayGameNum;
+    Tap("StartGameButton");
+    Wait(1);
+    EXPECT_EQ(Room().SurplusPlayGameNum, tries) << "nothing is spent on a game that is not in";
+
+    FakeGame game;
+    MiniGameController::Instance().Register(game);
+    Tap("StartGameButton");
+    ASSERT_TRUE(WaitFor([&] { return game.GetViewIsVisible(); }, 10));
+    EXPECT_TRUE(Pop_VipRoomStartGame::IsMiniGameRun());
+    EXPECT_EQ(Room().SurplusPlayGameNum, tries - 1);
+    Gone("Pop_VipRoomStartGame");
+
+    game.Finish(3);
+    const Node& wheel = Until("Pop_VipGameLottery");
+    EXPECT_FALSE(Pop_VipRoomStartGame::IsMiniGameRun());
+    EXPECT_EQ(game.closed, 1);
+    EXPECT_EQ(wheel.Get<Pop_VipGameLottery>()->GetLottery().RemainFreeTimes(), 3);
+    EXPECT_TRUE(Room().VipGameID.empty()) << "the next opening draws again";
+}
+
+} // namespace
+} // namespace quorin

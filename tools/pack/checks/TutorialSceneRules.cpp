@@ -1,0 +1,97 @@
+#include "pack/checks/TutorialSceneRules.h"
+
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Clip.h"
+#include "engine/animation/Graph.h"
+#include "engine/base/App.h"
+#include "engine/base/Format.h"
+#include "engine/controls/Button.h"
+#include "engine/draw/Graphic.h"
+#include "engine/draw/HitBox.h"
+#include "engine/scene/Node.h"
+#include "guide/manager/BaseGuidePoint.h"
+#include "guide/tips/AnimCharacterTips.h"
+#include "guide/tips/GuideHandTips.h"
+#include "guide/tips/GuideTextTips.h"
+#include "screens/buttons/ScreenButtons.h"
+#include "screens/hud/FloatPannel.h"
+#include "screens/offers/FuncButton_Accel.h"
+#include "screens/street/FlyerCounters.h"
+#include "ui/widgets/text/DialogueBox.h"
+
+namespace quorin {
+namespace {
+
+using Report = std::function<void(const std::string&)>;
+
+/// A finished point deactivates its node, which would take anything else on it along.
+void CheckPointsStandAlone(const Node& root, const Report& report) {
+    for (const Ref<BaseGuidePoint>& point : root.GetAllInChildren<BaseGuidePoint>(Search::All)) {
+        const Node& node = point->GetNode();
+        if (node.Components().size() > 1 || !node.GetChildren().empty())
+            report(Format("the guide point {} must have its node to itself", node.GetPath()));
+    }
+}
+
+/// The hand and the text tip lie above the mask, over the very control that the player is to tap.
+void CheckTipsLetTapsThrough(const Node& root, const Report& report) {
+    if (!root.Get<GuideHandTips>() && !root.Get<GuideTextTips>())
+        return;
+    for (const Ref<Graphic>& graphic : root.GetAllInChildren<Graphic>(Search::All))
+        if (graphic->TakesTaps())
+            report(Format("{} lies over the target of a tutorial and must not take taps",
+                          graphic->GetNode().GetPath()));
+    for (const Ref<HitBox>& box : root.GetAllInChildren<HitBox>(Search::All))
+        report(
+            Format("{} lies over the target of a tutorial and must not take taps", box->GetNode().GetPath()));
+}
+
+bool TakesAwayNode(const Clip& clip, const std::string& node) {
+    return std::ranges::any_of(clip.tracks, [&](const ClipTrack& track) {
+        return track.node == node && track.property == AnimatedProperty::Active &&
+               track.keys.back().value == 0;
+    });
+}
+
+/// The guide leaves by her "Exit" clip. The area that turned her pages would otherwise stay and swallow
+/// the tap that the tutorial asks for next.
+void CheckGuideLeavesTheWayFree(const Node& root, const Report& report) {
+    const Ref<AnimCharacterTips> guide = root.Get<AnimCharacterTips>();
+    // Unset fields have been reported by the template check.
+    if (!guide || !guide->GetStageAnimator() || !guide->GetDialogueBox() ||
+        !guide->GetDialogueBox()->GetClickTrigger())
+        return;
+    const std::string tapArea = guide->GetDialogueBox()->GetClickTrigger()->GetNode().GetName();
+    const auto graph =
+        App::Get<AnimationLibrary>().GetGraph(Value(guide->GetStageAnimator()->GetGraph().name));
+    for (const GraphLayer& layer : graph->layers)
+        for (const GraphState& state : layer.states)
+            if (state.name == "Exit" && state.clip && TakesAwayNode(*state.clip, tapArea))
+                return;
+    report(Format("the \"Exit\" state of the graph {} must deactivate {}, which turns the guide's pages",
+                  guide->GetStageAnimator()->GetGraph().name, tapArea));
+}
+
+/// Tutorials point at these buttons while the fold-out panel is closed.
+template <class Button>
+void CheckOutsideFoldOut(const Node& root, const Report& report) {
+    for (const Ref<Button>& button : root.GetAllInChildren<Button>(Search::All))
+        if (button->GetNode().template GetInParents<FloatPannel>())
+            report(Format("{} must stay outside the fold-out panel, where tutorials can reach it",
+                          button->GetNode().GetPath()));
+}
+
+} // namespace
+
+void CheckTutorialScene(const Node& root, const Report& report) {
+    CheckPointsStandAlone(root, report);
+    CheckTipsLetTapsThrough(root, report);
+    CheckGuideLeavesTheWayFree(root, report);
+    CheckOutsideFoldOut<FuncButton_Menu>(root, report);
+    CheckOutsideFoldOut<FuncButton_Accel>(root, report);
+    CheckOutsideFoldOut<FuncButton_Outside>(root, report);
+    CheckOutsideFoldOut<FuncButton_Mission>(root, report);
+}
+
+} // namespace quorin
