@@ -203,7 +203,8 @@ bool Autoplayer::FollowMission() {
     }
     m_Game.Wait(kLookSeconds * 2);
     // The mission may have led to what it asks to be bought.
-    if (GuideManager::Instance().IsIdle() && TapIfShown(m_Game, "Buy", kSlideSeconds))
+    if (GuideManager::Instance().IsIdle() &&
+        (TapIfShown(m_Game, "Buy", kSlideSeconds) || TapIfShown(m_Game, "Hire")))
         m_Game.Wait(kLookSeconds);
     return true;
 }
