@@ -2,6 +2,7 @@
 #include "characters/expatriates/ExpatriateObserver.h"
 #include "characters/services/HallAllNightObserver.h"
 #include "characters/special/HallSpecialCustomerObserver.h"
+#include "characters/staff/HallStaffObserver.h"
 #include "guide/missions/MissionHolders.h"
 #include "guide/notifications/LocalNotificationObserver.h"
 #include "guide/notifications/MLocalNotificationManager.h"
@@ -34,6 +35,7 @@ void WireObservers() {
     observers.Register<HallDecObserver>(ObserverTurn::HallDec);
     observers.Register<PCGameObserver>(ObserverTurn::PCGame);
     observers.Register<DailyMissionObserver>(ObserverTurn::DailyMission);
+    observers.Register<HallStaffObserver>(ObserverTurn::HallStaff);
     observers.Register<DeliverObserver>(ObserverTurn::Deliver);
     observers.Register<AchievementObserver>(ObserverTurn::Achievement);
     observers.Register<HallAllNightObserver>(ObserverTurn::HallAllNight);

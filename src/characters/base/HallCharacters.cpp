@@ -9,6 +9,14 @@
 
 namespace quorin {
 
+namespace {
+
+Routine AwaitArrival(std::shared_ptr<bool> hasArrived) {
+    co_await WaitUntil([hasArrived] { return *hasArrived; });
+}
+
+} // namespace
+
 Ref<Node> SpawnAtEntrance(const std::string& templateName, std::string_view groupName) {
     const auto* prefab =
         AssetBundleManager::Instance().LoadAsset<Template>(AssetBundleNames::prefabs, templateName);
@@ -23,10 +31,11 @@ Ref<Node> SpawnAtEntrance(const std::string& templateName, std::string_view grou
 }
 
 Routine WalkTo(INavCharacterBridge& agent, Vec2 destination) {
-    // Shared, since the walk goes on if this routine is stopped.
-    const auto hasArrived = std::make_shared<bool>(false);
+    // Shared, since the walk goes on if the routine is stopped. The agent is told at once, so that the
+    // routine itself holds no reference to it.
+    auto hasArrived = std::make_shared<bool>(false);
     agent.AddDestination(destination, Callback<>::Unowned([hasArrived] { *hasArrived = true; }), false);
-    co_await WaitUntil([&] { return *hasArrived; });
+    return AwaitArrival(std::move(hasArrived));
 }
 
 } // namespace quorin

@@ -17,6 +17,16 @@ namespace quorin {
 class UseGoodsRealizeFilter : public UseGoodsRealizers {
 public:
     std::unique_ptr<IUseConsumeRealize> Find(std::string_view id) override;
+    /// Throws `std::bad_cast` for a realizer of another kind.
+    template <std::derived_from<IUseConsumeRealize> T>
+    std::unique_ptr<T> Find(std::string_view id) {
+        std::unique_ptr<IUseConsumeRealize> realizer = Find(id);
+        if (!realizer)
+            return nullptr;
+        T& typed = dynamic_cast<T&>(*realizer);
+        realizer.release();
+        return std::unique_ptr<T>(&typed);
+    }
 
     template <std::derived_from<IUseConsumeRealize> T>
     static bool Bind(std::string bindingID) {

@@ -131,7 +131,7 @@ void Window_Start::EnterHall() {
     LogInfo("==GameView_Main Open total: {0:.0f} ms", RealMilliseconds() - start);
 }
 
-void Window_Start::MClose() {
+void Window_Start::MClose() { // NOLINT(bugprone-virtual-near-miss)
     WindowManager::Instance().CloseAndUnload(WindowName::Window_Start,
                                              EnumName(MMCustomResManifest::firstscene));
 }

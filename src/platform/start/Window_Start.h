@@ -36,7 +36,8 @@ private:
     Routine LoadRes();
     Routine CheckGameInitOk();
     void EnterHall();
-    void MClose();
+    /// Closes the window and unloads its bundle too, once the hall has opened behind it.
+    void MClose(); // NOLINT(bugprone-virtual-near-miss): not a variant of Close
 
     Ref<StartAnimPlayer> m_StartAnim;
     Ref<Image> m_AgeImage;

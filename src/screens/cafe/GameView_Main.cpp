@@ -1,5 +1,6 @@
 #include "screens/cafe/GameView_Main.h"
 
+#include "characters/staff/HallStaffObserver.h"
 #include "core/audio/MAudioManager.h"
 #include "core/events/EventCenter.h"
 #include "core/timers/CoroutineManager.h"
@@ -52,12 +53,15 @@ void GameView_Main::Opened() {
     MAudioManager::Instance().PlayBGM("BGM_InGame");
     CoroutineManager::Instance().AddCoroutine(Key("IOpenSchedule"), IOpenSchedule());
     Navigation_->AddListener();
+    CheckStaffEnable();
     BaseSceneNode::SetCameraFocus();
 }
 
 void GameView_Main::Closed() {
     ScenesNavigation::SetDragEnable(false);
     CoroutineManager::Instance().RemoveCoroutine(Key("IOpenSchedule"));
+    if (auto* staff = App::Find<HallStaffObserver>())
+        staff->UpdateSkillTimer = false;
     Navigation_->RemoveListener();
     HallScene_->UpdateSkinPrefab();
 }
@@ -107,11 +111,19 @@ void GameView_Main::EnterHall() {
 }
 
 void GameView_Main::OnStartEnterHall() {
+    if (auto* staff = App::Find<HallStaffObserver>())
+        staff->UpdateSkillTimer = true;
     ToggleAutoEnterCustomer(true);
+    CheckStaffEnable();
     RubbishNode::DeserializeAll();
     DropAwardNode::DeserializeAll();
     InGameTimeController::Instance().StartPassTime();
     PCComponentController::Instance().AddUpdateBuffListener();
+}
+
+void GameView_Main::CheckStaffEnable() {
+    if (auto* staff = App::Find<HallStaffObserver>())
+        staff->CheckStaffEnable();
 }
 
 std::string GameView_Main::Key(std::string_view routine) const {

@@ -43,6 +43,8 @@ private:
     Routine IWelcome();
     void EnterHall();
     void OnStartEnterHall();
+    /// Brings in the hired staff who are not in the hall yet.
+    static void CheckStaffEnable();
 
     Routine MToggleAutoEnterCustomer(bool isActive);
     static Routine IAutoEnterCustomer();

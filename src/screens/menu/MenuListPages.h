@@ -25,13 +25,15 @@ protected:
     /// Deals cards out into rows of so many. The last row may be shorter.
     static std::vector<ItemDatas> ToRows(const ItemDatas& cards, std::size_t perRow);
 
+    /// An override calls it.
+    void OnEnable() override;
+
     Ref<RecyclingList> m_ScrollView;
     std::vector<ItemDatas> CfgsList_;
 
 private:
     FIELDS(m_ScrollView)
 
-    void OnEnable() override;
     void OnItemUpdated(int index, Node& row) const;
 };
 

@@ -1,0 +1,96 @@
+#include "characters/services/UseGoodsRealizeFilter.h"
+#include "characters/services/UseGoodsRealize_ReleaseTrainTime.h"
+#include "config/esports/GoodsAffectInESportsCfgs.h"
+#include "save/GameDataManager.h"
+#include "save/records/esports/TeamMemberUserData.h"
+#include "support/SavedGameTest.h"
+#include "support/TableRows.h"
+
+#include <gmock/gmock.h>
+#include <typeinfo>
+
+namespace quorin {
+
+namespace {
+
+constexpr const char* kTrainingItem = "item_test_training";
+constexpr const char* kPlainItem = "item_test_plain";
+
+class TestTrainingItem final : public UseGoodsRealize_ReleaseTrainTime {
+public:
+    TestTrainingItem() : UseGoodsRealize_ReleaseTrainTime(kTrainingItem) {}
+};
+REALIZE_GOODS(TestTrainingItem, kTrainingItem)
+
+class TestPlainItem final : public IUseConsumeRealize {
+public:
+    bool CanUse() override { return true; }
+    bool Use() override { return true; }
+};
+REALIZE_GOODS(TestPlainItem, kPlainItem)
+
+/// The wing's training page, as far as the items see it.
+struct SampleTrainingPage final : OpenTrainingArea {
+    std::optional<ESportsAreaTypeEnum> GetOpenTrainingArea() const override { return openArea; }
+
+    std::optional<ESportsAreaTypeEnum> openArea;
+};
+
+class UseGoodsRealizeTest : public SavedGameTest {
+protected:
+    UseGoodsRealizeTest() {
+        SetRows<GoodsAffectInESportsCfgs>(R"({"ID": "item_test_training", "ReduceTrainTime": "60"})");
+        App::Provide<OpenTrainingArea>(m_Page);
+    }
+
+    /// Puts a member into training in the area, for so many seconds.
+    TeamMemberTrainInfo& Train(const std::string& id, ESportsAreaTypeEnum area, std::int64_t seconds) {
+        TeamMemberUserData& team = GameDataManager::TeamMemberUserData();
+        team.AddTeamMember(id);
+        TeamMemberTrainInfo& training = team.Find(id)->TrainInfo;
+        training.trainTargetType = EnumName(area);
+        training.CompleteTimestamp = Now() + seconds;
+        return training;
+    }
+
+    std::shared_ptr<SampleTrainingPage> m_Page = std::make_shared<SampleTrainingPage>();
+    UseGoodsRealizeFilter m_Filter;
+};
+
+TEST_F(UseGoodsRealizeTest, AnItemIsMadeAfreshForEachUseAndOnlyIfBound) {
+    EXPECT_FALSE(m_Filter.Find("item1006"));
+    EXPECT_FALSE(m_Filter.Find("goods_gold"));
+    const auto first = m_Filter.Find(kPlainItem);
+    const auto second = m_Filter.Find(kPlainItem);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_TRUE(m_Filter.Find<TestPlainItem>(kPlainItem));
+    EXPECT_FALSE(m_Filter.Find<TestPlainItem>("item1006"));
+    EXPECT_THROW(m_Filter.Find<TestTrainingItem>(kPlainItem), std::bad_cast);
+}
+
+TEST_F(UseGoodsRealizeTest, ATrainingItemCutsTheTrainingInTheOpenAreaAlone) {
+    using enum ESportsAreaTypeEnum;
+    struct Case {
+        std::optional<ESportsAreaTypeEnum> openArea;
+        bool canUse;
+    };
+    for (const Case& each :
+         {Case{std::nullopt, false}, Case{Nil, false}, Case{TacticArea, false}, Case{TrophyArea, true}}) {
+        TeamMemberTrainInfo& trophy = Train("member_trophy", TrophyArea, 100);
+        TeamMemberTrainInfo& sponsor = Train("member_sponsor", SponsorArea, 100);
+        m_Page->openArea = each.openArea;
+        m_Messages->shown.clear();
+        const auto item = m_Filter.Find(kTrainingItem);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->CanUse(), each.canUse);
+        EXPECT_EQ(item->Use(), each.canUse);
+        EXPECT_EQ(trophy.CompleteTimestamp - Now(), each.canUse ? 40 : 100);
+        EXPECT_EQ(sponsor.CompleteTimestamp - Now(), 100);
+        EXPECT_EQ(m_Messages->shown.empty(), each.canUse);
+    }
+}
+
+} // namespace
+
+} // namespace quorin

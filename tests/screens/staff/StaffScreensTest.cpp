@@ -1,0 +1,57 @@
+#include "config/people/StaffCfgs.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
+#include "save/models/StaffModel.h"
+#include "save/records/people/StaffUserData.h"
+#include "screens/staff/StackPop_StaffInfo.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin {
+
+namespace {
+
+/// The staff page and each staff member's popup, in every state that a card can be in.
+class StaffScreensTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    StaffScreensTest() { Options().game.settings.Set("language", GetParam()); }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("enter");
+        // Hired and waiting; at the top; found and for hire; the rest still hidden.
+        GoodsBagUtility::VIP().Set(50, MathOperator::SetValue);
+        ASSERT_TRUE(StaffModel::SetStaffLevelUp("staff_1001"));
+        StaffUserDataArgs& cleaner = *StaffModel::FindStaffUserData("staff_1002");
+        cleaner.IsPurchased = true;
+        cleaner.Level = StaffModel::FindStaffConfig("staff_1002")->MaxLevel();
+    }
+
+    static void ExpectTextsFit(const Node& screen) {
+        for (const Ref<Text>& label : screen.GetAllInChildren<Text>())
+            EXPECT_FALSE(label->Overflows()) << label->GetNode().GetPath() << ": " << label->GetShownText();
+    }
+};
+
+TEST_P(StaffScreensTest, EveryCardAndPageHasRoomForItsWords) {
+    Play("tap Btn_Menu\ntap Tab_Staff\nwait 1");
+    ExpectTextsFit(Until("StaffPage"));
+    for (const char* id :
+         {"staff_1001", "staff_1002", "staff_1003", "staff_1005", "staff_1006", "staff_1007"}) {
+        SCOPED_TRACE(id);
+        const Ref<StackPop_StaffInfo> page = StackPop_StaffInfo::OpenFor(id);
+        ASSERT_TRUE(page);
+        Wait(0.5);
+        ExpectTextsFit(page->GetNode());
+        page->Close();
+        Wait(0.3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StaffScreensTest, testing::Values("zh", "en"));
+
+} // namespace
+
+} // namespace quorin
