@@ -235,7 +235,7 @@ bool Autoplayer::TapOffer(const Offer& offer) {
         m_Game.Drag({320, 820}, {320, 520});
     }
     m_Game.Wait(kLookSeconds);
-    if (!TapIfShown(m_Game, "Buy", kSlideSeconds))
+    if (!TapIfShown(m_Game, offer.confirm, kSlideSeconds))
         return false;
     m_Game.Wait(kLookSeconds);
     return true;
@@ -252,13 +252,19 @@ std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
     };
     HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
     for (const auto& row : GameDataManager::HallDecoratCfgs().hallDecoratCfgs()) {
+        const HallDecStateEnum state = decorations.CheckState(row.ID);
         if (row.GetDecType() == HallDecorateTypeEnum::Null ||
-            decorations.CheckState(row.ID) != HallDecStateEnum::NeedBuy)
+            (state != HallDecStateEnum::NeedBuy && state != HallDecStateEnum::HasBuy))
             continue;
         // Only what stands above what the slot has is of use.
         const std::optional<std::string> used = decorations.GetUsedDecoration(row.GetDecType());
         if (used && TierOf(*used) >= TierOf(row.ID))
             continue;
+        // Delivered, it waits to be put in its place.
+        if (state == HallDecStateEnum::HasBuy) {
+            consider({.node = row.ID, .tab = "Tab_Decor", .confirm = "Use"});
+            continue;
+        }
         HallDecPurchaseOperation purchase(row.ID);
         const double coins = CoinsOf(purchase.GetPurchaseConsume());
         if (CanAfford(std::move(purchase)))

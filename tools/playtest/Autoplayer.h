@@ -36,11 +36,13 @@ public:
     const Milestones& Reached() const { return m_Reached; }
 
 private:
-    /// What is worth buying next, and how to reach it in the menu.
+    /// What is worth buying, or putting in place, next, and how to reach it in the menu.
     struct Offer {
         std::string node;
         std::string tab;
         double coins = 0;
+        /// The button that takes it, in the popup that the tap on it opens.
+        std::string confirm = "Buy";
     };
 
     void TakeTurn();
