@@ -1,11 +1,13 @@
 #include "save/kv/KvData.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "save/kv/SqlData.h"
 #include "save/kv/SqlMgr.h"
 #include "support/AppTest.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quorin {
 
@@ -33,6 +35,40 @@ TEST_F(KvDataTest, TheDatabaseKeepsTheLastValueAndTypeOfEachKey) {
     EXPECT_EQ(database.GetLong("long"), 9'007'199'254'740'993);
     EXPECT_EQ(database.GetString("retyped"), "x");
     EXPECT_FALSE(database.HasKey("deleted"));
+}
+
+TEST_F(KvDataTest, TheTableAnswersOnlyForItsOwnColumnsAndStatements) {
+    SqlData database;
+    database.SetValue_Int("a", 3);
+    database.SetValue_Float("b", 2.5f);
+    database.SetValue_String("b", "text");
+    EXPECT_TRUE(database.ExistTable(SqlData::tableName));
+    EXPECT_FALSE(database.ExistTable("data' OR '1' = '1"));
+    EXPECT_EQ(database.GetValue_Int("a"), 3);
+    EXPECT_EQ(database.GetValue_Long("a"), 3);
+    EXPECT_EQ(database.GetValue_String("b"), "text");
+    EXPECT_EQ(database.GetValue_Float("absent", 1.5f), 1.5f);
+
+    ASSERT_TRUE(database.SQL_Select("valueType"));
+    std::vector<std::string> types;
+    while (auto type = database.ReadNext())
+        types.push_back(*type);
+    EXPECT_EQ(types, (std::vector<std::string>{"2", "1"}));
+    for (const char* column : {"valueType FROM data; DROP TABLE data; --", "*", ""})
+        EXPECT_FALSE(database.SQL_Select(column)) << column;
+    EXPECT_FALSE(database.ReadNext());
+
+    EXPECT_TRUE(database.ExecuteScalar("SELECT count(*) FROM data"));
+    EXPECT_FALSE(database.ExecuteScalar("SELECT count(*) FROM data WHERE key = 'absent'"));
+    EXPECT_FALSE(database.ExecuteNonQuery("DELETE FROM nowhere"));
+    EXPECT_EQ(m_Log->Take("SqlData ExecuteNonQuery"), 1);
+    EXPECT_TRUE(database.ExistTable(SqlData::tableName));
+
+    database.Close();
+    database.SetValue_Int("after", 1);
+    EXPECT_EQ(database.GetValue_Int("after"), 1);
+    EXPECT_FALSE(database.ExecuteReader("SELECT key FROM data"));
+    EXPECT_EQ(SqlData().GetValue_Int("after", -1), -1);
 }
 
 TEST_F(KvDataTest, AFileComesBeforeAPreference) {

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/lifecycle/GameLoader.h"
+#include "core/net/NetworkTransport.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/base/Saturate.h"
 #include "engine/host/Device.h"
@@ -29,6 +30,59 @@ constexpr double kTapSeconds = 0.05;
 constexpr int kDragFrames = 15;
 constexpr double kDragRestSeconds = 0.25;
 
+/// How long a frame on the stepped clock lasts in real time while the network has an answer to give.
+constexpr auto kFrameWhileWaitingForNetwork = std::chrono::milliseconds(1);
+
+/// Counts the exchanges under way, so that a stepped clock does not run through a whole timeout while the
+/// reply is still on its way, as it would not on a device that takes a sixtieth of a second a frame.
+class CountingTransport final : public NetworkTransport {
+public:
+    CountingTransport(NetworkTransport& inner, std::shared_ptr<int> underWay)
+        : m_Inner(inner), m_UnderWay(std::move(underWay)) {}
+
+    bool IsReachable() const override { return m_Inner.IsReachable(); }
+    std::unique_ptr<NetworkExchange> Send(HttpRequest request) override {
+        return Count(m_Inner.Send(std::move(request)));
+    }
+    std::unique_ptr<NetworkExchange> SendDatagram(DatagramRequest request) override {
+        return Count(m_Inner.SendDatagram(std::move(request)));
+    }
+
+private:
+    class Exchange final : public NetworkExchange {
+    public:
+        Exchange(std::unique_ptr<NetworkExchange> inner, std::shared_ptr<int> underWay)
+            : m_Inner(std::move(inner)), m_UnderWay(std::move(underWay)) {
+            ++*m_UnderWay;
+        }
+        ~Exchange() override { Finish(); }
+
+        std::optional<NetworkReply> Poll() override {
+            std::optional<NetworkReply> reply = m_Inner->Poll();
+            if (reply)
+                Finish();
+            return reply;
+        }
+
+    private:
+        void Finish() {
+            if (!std::exchange(m_IsFinished, true))
+                --*m_UnderWay;
+        }
+
+        std::unique_ptr<NetworkExchange> m_Inner;
+        std::shared_ptr<int> m_UnderWay;
+        bool m_IsFinished = false;
+    };
+
+    std::unique_ptr<NetworkExchange> Count(std::unique_ptr<NetworkExchange> exchange) {
+        return exchange ? std::make_unique<Exchange>(std::move(exchange), m_UnderWay) : nullptr;
+    }
+
+    NetworkTransport& m_Inner;
+    std::shared_ptr<int> m_UnderWay;
+};
+
 std::int64_t FramesIn(double seconds) {
     return SaturatingCast<std::int64_t>(std::round(seconds / FrameClock::kFrameSeconds));
 }
@@ -54,6 +108,9 @@ void GameDriver::Launch() {
     RecordingAudioOutput::Install();
     if (m_Setup.beforeStart)
         m_Setup.beforeStart();
+    // The transport that it replaces lives as long as the App.
+    App::Provide<NetworkTransport>(
+        std::make_shared<CountingTransport>(App::Get<NetworkTransport>(), m_ExchangesUnderWay));
     m_Game->Start();
 }
 
@@ -223,6 +280,8 @@ std::shared_ptr<Clock> GameDriver::MakeClock() {
 void GameDriver::KeepTime() {
     if (m_SteppedClock) {
         m_SteppedClock->Advance(FrameClock::kFrameSeconds);
+        if (*m_ExchangesUnderWay > 0)
+            std::this_thread::sleep_for(kFrameWhileWaitingForNetwork);
         return;
     }
     m_NextFrame = std::max(m_NextFrame + FramePacer::kFrame, std::chrono::steady_clock::now());

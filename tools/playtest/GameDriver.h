@@ -99,6 +99,8 @@ private:
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<Game> m_Game;
     double m_LongestFrame = 0;
+    /// Requests and datagrams that have not had their answer.
+    std::shared_ptr<int> m_ExchangesUnderWay = std::make_shared<int>(0);
 };
 
 } // namespace quorin

@@ -9,6 +9,7 @@
 #include "core/log/LLog.h"
 #include "core/math/MathTools.h"
 #include "economy/CenterMessages.h"
+#include "engine/base/Saturate.h"
 #include "hall/decorations/HallDecController.h"
 #include "hall/seats/HallPCController.h"
 #include "hall/seats/Hall_PC_Site.h"
@@ -46,7 +47,8 @@ CustomerFactory::GetRandCustomer_FromCanCome(int count,
 
 Ref<CustomerNode> CustomerFactory::SpawnCustom(const std::string& customID) {
     InGameStatistics& statistics = GameDataManager::InGameStatistics();
-    ++statistics.receptionCusNum;
+    // An edited save may hold the largest count already.
+    statistics.receptionCusNum = SaturatingAdd(statistics.receptionCusNum, 1);
     statistics.SaveData();
 
     const Ref<Node> instance = SpawnAtEntrance("Agent_Cus_AStar", "Customers");

@@ -7,6 +7,7 @@
 #include "hall/idle/PlaceAwardNode.h"
 #include "hall/seats/Hall_PC_Groups.h"
 #include "ui/views/GameViewBase.h"
+#include "ui/views/GameViewManager.h"
 
 #include <algorithm>
 
@@ -45,7 +46,11 @@ bool HallSceneNode::IsOnShow() {
     if (!hall || !hall->IsActiveAndEnabled())
         return false;
     const auto view = hall->GetNode().GetInParents<GameViewBase>();
-    return !view || view->IsOpen();
+    if (!view)
+        return true;
+    // The street opens over the hall, which runs on behind it while the player is out.
+    return view->IsOpen() && std::ranges::all_of(GameViewManager::Instance().GetOpenViews(),
+                                                 [&](const Ref<GameViewBase>& open) { return open == view; });
 }
 
 void HallSceneNode::OnBuilt() {

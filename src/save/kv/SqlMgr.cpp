@@ -1,9 +1,6 @@
 #include "save/kv/SqlMgr.h"
 
-#include "core/text/Conversions.h"
-#include "core/text/Strings.h"
 #include "engine/base/App.h"
-#include "engine/base/Format.h"
 
 namespace quorin {
 
@@ -22,21 +19,19 @@ void SqlMgr::Set(const std::string& key, SqlData::Datum value) {
 }
 
 std::string SqlMgr::GetString(const std::string& key, const std::string& defaultValue) const {
-    if (!HasKey(key))
-        return defaultValue;
-    return std::visit([](const auto& value) { return Format("{}", value); }, *playerData->Find(key));
+    return HasKey(key) ? playerData->GetValue_String(key, defaultValue) : defaultValue;
 }
 
 int SqlMgr::GetInt(const std::string& key, int defaultValue) const {
-    return ToInt(GetString(key), defaultValue);
+    return HasKey(key) ? playerData->GetValue_Int(key, defaultValue) : defaultValue;
 }
 
 std::int64_t SqlMgr::GetLong(const std::string& key, std::int64_t defaultValue) const {
-    return ToLong(SubString(GetString(key), '.'), defaultValue);
+    return HasKey(key) ? playerData->GetValue_Long(key, defaultValue) : defaultValue;
 }
 
 float SqlMgr::GetFloat(const std::string& key, float defaultValue) const {
-    return ToFloat(GetString(key), defaultValue);
+    return HasKey(key) ? playerData->GetValue_Float(key, defaultValue) : defaultValue;
 }
 
 void SqlMgr::DeleteValue(const std::string& key) {

@@ -27,7 +27,7 @@ public:
     std::int64_t GetLong(const std::string& key, std::int64_t defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
 
-    bool HasKey(const std::string& key) const { return playerData && playerData->Find(key); }
+    bool HasKey(const std::string& key) const { return playerData && playerData->ContainsKey(key); }
     void DeleteValue(const std::string& key);
 
 private:

@@ -13,6 +13,7 @@
 #include "core/text/Strings.h"
 #include "economy/rules/AwardHelper.h"
 #include "engine/scene/Register.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/text/Text.h"
 #include "guide/missions/MissionAwardOperations.h"
 #include "save/GameDataManager.h"
@@ -61,15 +62,36 @@ void GoalCard::ShowState(MissionState state, const Captions& captions) {
         RedPoint_->SetRedPointActive(false);
 }
 
-void GoalCard::ShowAwards(const std::vector<CfgAwards>& awards, bool isAchievement) {
+namespace {
+
+/// Keeps a text on one line: Chinese may otherwise wrap between any two of its characters.
+std::string Unbreakable(std::string_view text) {
     constexpr std::string_view kNoBreakSpace = "\u00A0";
+    constexpr std::string_view kWordJoiner = "\u2060";
+    const bool isChinese = HasChinese(text);
+    std::string joined;
+    for (const char byte : text) {
+        const bool startsCharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (isChinese && startsCharacter && !joined.empty())
+            joined += kWordJoiner;
+        if (byte == ' ')
+            joined += kNoBreakSpace;
+        else
+            joined += byte;
+    }
+    return joined;
+}
+
+} // namespace
+
+void GoalCard::ShowAwards(const std::vector<CfgAwards>& awards, bool isAchievement) {
     std::string line;
     for (const CfgAwards& award : awards) {
         if (!line.empty())
             line += "  ";
         // The line may wrap between two awards, but not inside one.
         line += ToSpriteText(ToGoods(award).GetIconResName()) +
-                ReplaceAll(" " + AwardHelper::ConvertToString(award, isAchievement), " ", kNoBreakSpace);
+                Unbreakable(" " + AwardHelper::ConvertToString(award, isAchievement));
     }
     TextBonus_->SetText(line);
 }

@@ -50,6 +50,8 @@ public:
 
     bool IsInGameView(GameViewSceneType area) const;
     Ref<GameViewBase> GetLastOpenGameView() const { return lastOpenGameView_; }
+    /// Every view that is open now, in the order they were opened.
+    const std::vector<Ref<GameViewBase>>& GetOpenViews() const { return openningViews_; }
     /// The view that was opened before the last.
     Ref<GameViewBase> GetGameViewRecall() const { return m_GameViewRecall; }
 

@@ -219,6 +219,22 @@ TEST_F(ActionCounterTest, CountsItsOwnActionAndNoOther) {
     }
 }
 
+TEST_F(ActionCounterTest, AnObserverSubscribesOnceInItsLife) {
+    const AchievementCfg& row =
+        SetRows<AchievementCfgs>(R"({"ID": "feat", "ActionType": "SoldCoffee", "ActionValue": "9"})")
+            .DesList()
+            .front();
+    AchievementObseverSimple observer(row);
+    observer.Init();
+    observer.Init();
+    MEventCentre::Broadcast(MEventType::OnSoldCoffee, OnSoldCoffeeArgs{});
+    // A holder that wants it counting again builds a new one.
+    observer.DisInit();
+    observer.Init();
+    MEventCentre::Broadcast(MEventType::OnSoldCoffee, OnSoldCoffeeArgs{});
+    EXPECT_EQ(GameDataManager::AchievementUserData().Find("feat")->ProgressValue, 1);
+}
+
 TEST_F(ActionCounterTest, ReportsAnActionThatItCannotCount) {
     const Tally misspelt("earngold", "");
     EXPECT_EQ(m_Log->Take("在转化 ActionType 时遇到错误"), 1);

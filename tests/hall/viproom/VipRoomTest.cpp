@@ -137,6 +137,20 @@ TEST_F(VipRoomTest, AGuestWithoutADeviceStrollsFourTimesAndLeaves) {
     EXPECT_TRUE(Bar().Guests().empty());
 }
 
+TEST_F(VipRoomTest, ADeviceFreedWhileAGuestStrollsIsHisOnceHeIsBack) {
+    Open("VIPDec_Console_1001");
+    const auto device = Room().GetNode().Find("Console")->Get<VIPRoomTVGameNode>();
+    device->IsPersonUse = true;
+    const Ref<CustomerNode> guest = Guest();
+    ASSERT_TRUE(WaitFor([&] { return !Bar().Guests().empty(); }, 30));
+    const std::shared_ptr<VipRoomCustomerNode> record = Bar().Guests().front();
+    ASSERT_TRUE(WaitFor([&] { return record->m_State == VipRoomCustomerNode::kStrolling; }, 60));
+
+    device->IsPersonUse = false;
+    ASSERT_TRUE(WaitFor([&] { return IsPlaying(*guest); }, 60));
+    EXPECT_EQ(record->WanderCount, 1) << "no second stroll";
+}
+
 TEST_F(VipRoomTest, EachKindOfDevicePlaysForItsTimeThenLetsGoASecondLater) {
     const struct {
         const char* decoration;
@@ -171,6 +185,32 @@ TEST_F(VipRoomTest, EachKindOfDevicePlaysForItsTimeThenLetsGoASecondLater) {
         EXPECT_FALSE(device->IsPersonUse);
         EXPECT_TRUE(WaitFor([&] { return !guest; }, 60)) << "he leaves after playing";
         // The next case has this device to itself only if it is taken off the market.
+        device->IsPersonUse = true;
+    }
+}
+
+TEST_F(VipRoomTest, OnlyAMachineThatAsksForWalkingHasTheGuestTreadOnTheSpot) {
+    const struct {
+        const char* decoration;
+        const char* slot;
+        bool treads;
+    } cases[] = {{"VIPDec_Vr_1001", "Vr", true}, {"VIPDec_Arcade_1001", "Arcade", false}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decoration);
+        Buy(c.decoration);
+        Step();
+        const auto device = Room().GetNode().Find(c.slot)->Get<VIPRoomTVGameNode>();
+        const Ref<CustomerNode> guest = Guest();
+        const auto treads = [&] {
+            return guest->NavAgent().IsUseVipMove && guest->RoleTransAnimator()->GetFloat("moveSpeed") == 1;
+        };
+        ASSERT_TRUE(WaitFor([&] { return IsPlaying(*guest); }, 60));
+        Wait(1);
+        EXPECT_EQ(treads(), c.treads) << "while he plays";
+        ASSERT_TRUE(WaitFor([&] { return !guest->GetUsingDec(); }, 60));
+        EXPECT_FALSE(guest->NavAgent().IsUseVipMove) << "once he stands up";
+        ASSERT_TRUE(WaitFor([&] { return !device->IsPersonUse; }, 5));
         device->IsPersonUse = true;
     }
 }

@@ -1,7 +1,11 @@
 #include "config/people/CustomerCfgs.h"
+#include "core/language/ToLanguage.h"
+#include "core/lifecycle/GameLifecycle.h"
 #include "engine/controls/RecyclingList.h"
+#include "engine/draw/Image.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
+#include "save/records/people/CustomerUserData.h"
 #include "screens/hud/HudTest.h"
 
 namespace quorin {
@@ -35,6 +39,30 @@ TEST_F(CollectionScreensTest, GuestsStandThreeToARowAndTheLastRowKeepsItsSpareCe
         EXPECT_EQ(IsShown(Format("CustomersPage/List/Content/Row_{0}/Cell{1}", lastRow, cell + 1)),
                   cell < guests - lastRow * 3)
             << cell;
+}
+
+TEST_F(CollectionScreensTest, AGuestWhoNeverCameIsAShapeExceptForAStoreReviewer) {
+    const auto& guests = GameDataManager::CustomerCfgs().DesList();
+    const CustomerCfg& first = *std::ranges::min_element(guests, {}, &CustomerCfg::Order);
+    const struct {
+        bool hasCome;
+        bool isUnderReview;
+        std::string name;
+        ImageEffect look;
+    } cases[] = {{true, false, ToLanguage(first.NameID), ImageEffect::None},
+                 {false, false, "???", ImageEffect::Silhouette},
+                 {false, true, "???", ImageEffect::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("come {0}, review {1}", c.hasCome, c.isUnderReview));
+        GameDataManager::CustomerUserData().GetOrNewCustomer(first.ID)->IsCome = c.hasCome;
+        GameLifecycle::SetTapTapCheck(c.isUnderReview);
+        Play("tap Btn_Collects");
+        EXPECT_EQ(TextOf("CustomersPage/List/Content/Row_0/Cell1/Name"), c.name);
+        EXPECT_EQ(Until("CustomersPage/List/Content/Row_0/Cell1/Well/Icon", 0).Get<Image>()->GetEffect(),
+                  c.look);
+        Play("tap Pop_Collection/Close\ngone Pop_Collection");
+    }
+    GameLifecycle::SetTapTapCheck(false);
 }
 
 } // namespace
