@@ -129,7 +129,11 @@ protected:
             PopManager::Instance().CloseAll();
             for (const auto& visitor : Factory().SpecialCustomers()) {
                 const std::string exclamation = visitor->GetID() + "/Bubbles/Styles/ExclamationBubble";
-                Tap(App::Get<Scene>().FindActive(exclamation) ? exclamation : visitor->GetID());
+                // One visitor may stand in front of another; the player taps the one that he can reach.
+                const std::string target =
+                    App::Get<Scene>().FindActive(exclamation) ? exclamation : visitor->GetID();
+                if (const auto point = FindTapPoint(target))
+                    Tap(*point);
             }
         }
         if (second % 11 == 0)

@@ -43,8 +43,19 @@ const char* PoseAt(const HallSimpleConsumeNode& station) {
 } // namespace
 
 void CustomerBehaviour_UseSimpleConsume::Begin() {
-    m_Customer->StartRoutine(HallDecController::Instance().IsSmelly() ? m_Customer->IOutBecauseBeg()
-                                                                      : IConside());
+    m_Visit = m_Customer->StartRoutine(HallDecController::Instance().IsSmelly() ? m_Customer->IOutBecauseBeg()
+                                                                                : IConside());
+}
+
+void CustomerBehaviour_UseSimpleConsume::OnExit(Animator&) {
+    // Left running, his next step would turn him back from the door towards the station.
+    m_Visit.Stop();
+    if (m_Line && m_Customer)
+        m_Line->Queue_->DeQueue(m_Customer.As<IQueueAbleCharacter>());
+    if (m_Site)
+        m_Site->FinishUse();
+    m_Line.Reset();
+    m_Site.Reset();
 }
 
 Routine CustomerBehaviour_UseSimpleConsume::IConside() {
@@ -54,6 +65,7 @@ Routine CustomerBehaviour_UseSimpleConsume::IConside() {
         const Ref<HallSimpleConsumeNode> station = JoinRandomLine();
         if (!station)
             break;
+        m_Line = station;
         co_await Consume(station);
     }
     MoveOn(hasTried);
@@ -96,7 +108,9 @@ Routine CustomerBehaviour_UseSimpleConsume::Consume(Ref<HallSimpleConsumeNode> s
 
     const Ref<HallSimpleConsumeNode_Sites> site = station->GetFreeSite();
     station->Queue_->DeQueue(inLine);
+    m_Line.Reset();
     site->StartUse(m_Customer->GetNode());
+    m_Site = site;
     // Straight there. Behind a walk to the line, one back to the site that he has just used would be ignored.
     m_Customer->NavAgent().SetStop();
     m_Customer->NavAgent().SetCurrentNavStop();
@@ -108,6 +122,7 @@ Routine CustomerBehaviour_UseSimpleConsume::Consume(Ref<HallSimpleConsumeNode> s
     m_Customer->PlayAnim(EnumName(CharacterAnimEnum::Idle));
     Pay(*station, *site);
     site->FinishUse();
+    m_Site.Reset();
 }
 
 void CustomerBehaviour_UseSimpleConsume::Pay(const HallSimpleConsumeNode& station,
