@@ -6,6 +6,7 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tweens.h"
+#include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/views/LoadingProgressBar.h"
 
@@ -18,6 +19,19 @@ REGISTER_COMPONENT(TransitionTool)
 namespace {
 
 constexpr float kPlainFadeSeconds = 0.6f;
+/// How long the loading cover stays over the ready screen, and how long it then takes to fade.
+constexpr float kLoadingLingerSeconds = 0.5f;
+constexpr float kLoadingFadeSeconds = 0.3f;
+
+/// A popup has come up under the loading cover, which must not hide it.
+bool PopupUnderCover() {
+    return PopManager::Instance().HasPopOpenning();
+}
+
+/// Until when to wait, unless a popup comes up first.
+bool WaitingUntil(double time) {
+    return FrameClock::Instance().Time() < time && !PopupUnderCover();
+}
 
 } // namespace
 
@@ -90,10 +104,17 @@ void TransitionTool::Hide(Callback<> onFadeOut) {
 }
 
 Routine TransitionTool::UncoverAfterLoading(Callback<> onFadeOut) {
-    co_await WaitSeconds(0.5f);
+    const double fadeAt = FrameClock::Instance().Time() + kLoadingLingerSeconds;
+    co_await WaitWhile([fadeAt] { return WaitingUntil(fadeAt); });
     m_Animator->PlayFromStart("FadeOut");
-    m_BlockClick->SetActive(false);
     onFadeOut();
+    const double goneAt = FrameClock::Instance().Time() + kLoadingFadeSeconds;
+    co_await WaitWhile([goneAt] { return WaitingUntil(goneAt); });
+    // A popup that opened meanwhile is shown at once; and taps wait until the cover is gone, so that the
+    // player's first tap never opens one under it.
+    if (PopupUnderCover())
+        m_Animator->Play("FadeOut", Animator::kAnyLayer, 1);
+    m_BlockClick->SetActive(false);
 }
 
 void TransitionTool::SetLoadText(std::string_view text) {
