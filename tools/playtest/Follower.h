@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lifecycle/GameLifecycle.h"
+
 #include <filesystem>
 #include <string>
 
@@ -21,6 +23,8 @@ public:
     void Follow(double seconds);
     /// Plays until he has tapped once. False if there was nothing left to do.
     bool MakeMove(double seconds);
+    /// Taps once if something on the screen asks him to, without waiting. False if nothing does.
+    bool MakeAskedMove() { return GameLifecycle::IsGameInied() && TryMove(); }
 
 private:
     bool IsFree() const;

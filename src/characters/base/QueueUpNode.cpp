@@ -15,6 +15,11 @@ void QueueUpNode::OnBuilt() {
         QueuePos_ = QueuePosParent_->GetChildren();
 }
 
+void QueueUpNode::OnUpdate() {
+    if (std::erase_if(m_QueueCharacterInfoList, [](const auto& member) { return !member->character; }) > 0)
+        PlaceEveryone();
+}
+
 bool QueueUpNode::EnQueue(const Character& character, QueueUpdateInfo queueInfo) {
     if (IsFullQueue() || Find(character) != m_QueueCharacterInfoList.end())
         return false;

@@ -53,6 +53,8 @@ private:
     using Line = std::vector<std::shared_ptr<MQueueInfo>>;
 
     void OnBuilt() override;
+    /// Drops those who are gone: one who is destroyed while he waits must not keep his place.
+    void OnUpdate() override;
 
     Line::const_iterator Find(const Character& character) const;
     Character Leave(Line::const_iterator place, bool asHead);

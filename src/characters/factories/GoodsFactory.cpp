@@ -2,6 +2,7 @@
 
 #include "config/settings/GameSettings.h"
 #include "core/base/GameRootManager.h"
+#include "core/events/MEventCentre.h"
 #include "economy/goods/GoodsIDs.h"
 #include "hall/floor/DropAwardNode.h"
 #include "ui/root/ScreenNames.h"
@@ -40,6 +41,7 @@ Ref<DropAwardNode> GoodsFactory::CreateDropAwardInstance(DropAbleAwardType goods
     drop->GetNode().SetPosition(position);
     drop->Init(goodsType, DefaultGoods(isCoins ? GoodsIDs::kCoin : GoodsIDs::kVIP, goodsCount));
     drop->SyncDeep();
+    MEventCentre::Broadcast(MEventType::OnDropNodeLaid, OnPickUpDropNodeArgs{ToGoods(drop->GetGoods())});
     if (MergeIntoEarlierDrop(*drop))
         drop->GetNode().Destroy();
     return drop;

@@ -49,6 +49,13 @@ void EventCenter::RemoveEvent(const Object* target) {
     }
 }
 
+std::size_t EventCenter::ListenerCount() {
+    std::size_t count = 0;
+    for (const auto& [name, actions] : App::Get<NamedEvents>().notifyDic)
+        count += actions.size();
+    return count;
+}
+
 void EventCenter::SendEvent(const Name& name, const std::any& payload) {
     auto& events = App::Get<NamedEvents>();
     const std::vector<Action>& actions = events.notifyDic[name.text];

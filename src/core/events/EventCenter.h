@@ -51,6 +51,9 @@ public:
     /// Also reaches listeners that are added while it runs. Send a text as `std::string`.
     static void SendEvent(const Name& name, const std::any& payload = {});
 
+    /// The listeners held under every name, removed ones included until the next add sweeps them.
+    static std::size_t ListenerCount();
+
 private:
     using Action = Callback<const std::any&>;
 

@@ -21,6 +21,13 @@ void GameEventCentre::RemoveListener(const std::string& key, const Delegate& cal
     std::erase(EventsDic_[key], callback);
 }
 
+std::size_t GameEventCentre::ListenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, listeners] : EventsDic_)
+        count += listeners.size();
+    return count;
+}
+
 std::vector<Delegate> GameEventCentre::CopyListeners(const std::string& key) const {
     return TryGetValueSafely(EventsDic_, key);
 }

@@ -17,6 +17,8 @@ public:
     void RemoveListener(const std::string& key, const Delegate& callback);
     void RemoveAllListeners(const std::string& key) { EventsDic_.erase(key); }
     void RemoveAll() { EventsDic_.clear(); }
+    /// Every listener held, under all keys, silent ones included until they are swept.
+    std::size_t ListenerCount() const;
 
     /// Calls the key's listeners that take exactly this record, or nothing when there is none. Changes that
     /// they make to the list count from the next broadcast; an exception from one ends this one.

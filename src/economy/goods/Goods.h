@@ -79,7 +79,8 @@ public:
     std::string GetConsumeGoodsCount() const override { return goodsCount; }
 };
 
-/// Carried by `MEventType::OnPickUpDropNode`.
+/// Carried by `MEventType::OnPickUpDropNode`, `OnDropNodeLaid` and `OnDropNodeStolen`: what was
+/// collected, laid on the floor or stolen from it.
 struct OnPickUpDropNodeArgs {
     DefaultGoods goods;
 };

@@ -136,6 +136,8 @@ void DropAwardNode::Deliver() {
 }
 
 void DropAwardNode::LoseDestroy(float delay) {
+    if (m_State == State::Lying)
+        MEventCentre::Broadcast(MEventType::OnDropNodeStolen, OnPickUpDropNodeArgs{ToGoods(goodsAward_)});
     m_State = State::Gone;
     GetNode().DestroyAfter(delay);
 }

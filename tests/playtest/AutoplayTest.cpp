@@ -1,0 +1,88 @@
+#include "playtest/Autoplayer.h"
+#include "playtest/Census.h"
+#include "playtest/EnterGame.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorin {
+namespace {
+
+bool IsLong() {
+    return std::getenv("QUORIN_LONG_TESTS") != nullptr;
+}
+
+class AutoplayTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    AutoplayTest() { Options().game.app.seed = GetParam(); }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        EnterGameAsNewcomer(*this);
+    }
+};
+
+/// The first minutes by default; the first two hours, with all their milestones, in the long form.
+TEST_P(AutoplayTest, ANewcomerReachesTheMilestonesInTime) {
+    constexpr double kMinute = 60;
+    Autoplayer player(*this);
+    player.Play((IsLong() ? 120 : 7) * kMinute);
+    const Autoplayer::Milestones& reached = player.Reached();
+
+    EXPECT_FALSE(reached.hasStalled);
+    EXPECT_LE(reached.longestWait, 5 * kMinute);
+    EXPECT_GE(reached.groupsStanding, 2);
+    EXPECT_GE(reached.purchases, 6);
+    if (!IsLong())
+        return;
+    ASSERT_TRUE(reached.firstStaff);
+    EXPECT_LE(*reached.firstStaff, 10 * kMinute);
+    ASSERT_TRUE(reached.upgradesSeen);
+    EXPECT_LE(*reached.upgradesSeen, 30 * kMinute);
+    ASSERT_TRUE(reached.allGroupsStand);
+    EXPECT_GE(*reached.allGroupsStand, 45 * kMinute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, testing::Values(1, 2));
+
+class CensusTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        EnterGameAsNewcomer(*this);
+    }
+};
+
+/// Counted at even steps of play: whatever the second half holds at most, the first half came near it.
+TEST_F(CensusTest, TheGameLevelsOffOverHoursOfPlay) {
+    const double step = IsLong() ? 600 : 35;
+    constexpr int kSteps = 12;
+    Autoplayer player(*this);
+    std::vector<Census> counts;
+    for (int at = 0; at < kSteps; ++at) {
+        player.Play(step);
+        counts.push_back(Census::Take());
+    }
+    const auto half = counts.begin() + kSteps / 2;
+    const auto most = [](auto begin, auto end, std::size_t Census::* field) {
+        return std::ranges::max(std::ranges::subrange(begin, end), {}, field).*field;
+    };
+    const std::pair<const char*, std::size_t Census::*> fields[] = {
+        {"nodes", &Census::nodes},
+        {"timers", &Census::timers},
+        {"routines", &Census::routines},
+        {"listeners", &Census::listeners},
+    };
+    for (const auto& [name, field] : fields) {
+        const std::size_t early = most(counts.begin(), half, field);
+        const std::size_t late = most(half, counts.end(), field);
+        // Room for a few more customers in the fuller cafe, but not for steady growth.
+        EXPECT_LE(late, early + early / 5 + 10) << name << " grew from " << early << " to " << late;
+    }
+}
+
+} // namespace
+} // namespace quorin

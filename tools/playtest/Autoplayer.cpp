@@ -1,0 +1,365 @@
+#include "playtest/Autoplayer.h"
+
+#include "characters/base/BubblesNode.h"
+#include "characters/street/Agent_OutsideChar.h"
+#include "config/hall/HallDecoratCfgs.h"
+#include "config/hall/PcGameCfgs.h"
+#include "core/input/SpriteButton.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/HallDecPurchaseOperation.h"
+#include "economy/operations/HallPCGamePurchaseOperation.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/Scene.h"
+#include "guide/manager/GuideManager.h"
+#include "hall/floor/DropAwardNode.h"
+#include "hall/floor/RubbishNode.h"
+#include "hall/seats/Hall_PC_Groups.h"
+#include "playtest/Follower.h"
+#include "playtest/GameDriver.h"
+#include "playtest/Sight.h"
+#include "save/GameDataManager.h"
+#include "save/models/StaffModel.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/hall/HallOutSideUserData.h"
+#include "save/records/people/StaffUserData.h"
+#include "save/records/progress/PcComponentUserData.h"
+#include "save/records/progress/PcGameUserData.h"
+#include "save/records/progress/TutorialMissionUserData.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+
+#include <cstdlib>
+
+namespace quorin {
+namespace {
+
+/// How long he looks at the screen before each move, and how long he idles when there is nothing to do.
+constexpr double kLookSeconds = 0.5;
+constexpr double kRestSeconds = 1;
+/// How often he looks at the mission and at the menu.
+constexpr double kMissionEvery = 30;
+constexpr double kShoppingEvery = 15;
+/// A mission that has stood for this long stalls the chain.
+constexpr double kStallSeconds = 600;
+/// How long a tutorial may wait for his next tap.
+constexpr double kTutorialWait = 120;
+constexpr int kMostStepsBack = 8;
+constexpr double kSlideSeconds = 2;
+/// How long he stays in the street, at most, on each visit.
+constexpr double kStreetSeconds = 20;
+constexpr double kForgetSeconds = 300;
+constexpr int kMostScrolls = 8;
+
+double TimePlayed() {
+    return App::Get<FrameClock>().Time();
+}
+
+std::string AsMinutes(double seconds) {
+    const auto whole = static_cast<long long>(seconds);
+    return Format("{0}:{1:02}", whole / 60, whole % 60);
+}
+
+double CoinsOf(const std::vector<DefaultConsume>& price) {
+    double coins = 0;
+    for (const DefaultGoods& cost : SumByGoodsID(ToGoods(price)))
+        if (cost.goodsID == GoodsIDs::kCoin)
+            coins += std::strtod(cost.goodsCount.c_str(), nullptr);
+    return coins;
+}
+
+bool CanAfford(BasePurchaseOperation&& purchase) {
+    purchase.showMessage = false;
+    return purchase.IsMeetConditions();
+}
+
+/// The order of each decoration within its slot: a later one is a better one.
+int TierOf(std::string_view id) {
+    int tier = 0;
+    const auto rows = GameDataManager::HallDecoratCfgs().hallDecoratCfgs();
+    const auto row = std::ranges::find(rows, id, [](const auto& candidate) { return candidate.ID; });
+    if (row == rows.end())
+        return -1;
+    for (auto earlier = rows.begin(); earlier != row; ++earlier)
+        tier += earlier->DecType == row->DecType ? 1 : 0;
+    return tier;
+}
+
+/// Gives a popup the moment that it takes to slide in.
+bool TapIfShown(GameDriver& game, std::string_view name, double patience = 0) {
+    std::optional<Vec2> point;
+    game.WaitFor([&] { return (point = game.FindTapPoint(name)).has_value(); }, patience);
+    if (point)
+        game.Tap(*point);
+    return point.has_value();
+}
+
+bool TapOnNode(GameDriver& game, const Node& node) {
+    const std::optional<Vec2> point = Sight::FindTapPoint(node);
+    if (point)
+        game.Tap(*point);
+    return point.has_value();
+}
+
+} // namespace
+
+Autoplayer::Autoplayer(GameDriver& game) : m_Game(game) {}
+
+void Autoplayer::Play(double seconds) {
+    const double end = TimePlayed() + seconds;
+    // Played on in more than one stretch, he keeps count from the first.
+    if (!m_HasStarted) {
+        m_HasStarted = true;
+        m_LastPurchase = TimePlayed();
+        m_MissionSince = TimePlayed();
+        m_Bought = CountBought();
+    }
+    while (TimePlayed() < end)
+        TakeTurn();
+    Watch();
+    m_Reached.longestWait = std::max(m_Reached.longestWait, TimePlayed() - m_LastPurchase);
+    m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}\n", m_Reached.purchases,
+                           AsMinutes(m_Reached.longestWait));
+}
+
+void Autoplayer::TakeTurn() {
+    Watch();
+    if (!IsInStreet())
+        m_StreetSince = TimePlayed();
+    if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle()) {
+        Follower(m_Game).MakeMove(kTutorialWait);
+        return;
+    }
+    // A speech or a hint can be up between two tutorials, too.
+    if (Follower(m_Game).MakeAskedMove())
+        return;
+    if (!IsHome()) {
+        GoHome();
+        return;
+    }
+    m_Game.Wait(kLookSeconds);
+    if (IsInStreet()) {
+        HandOutFlyerOrGoInside();
+        return;
+    }
+    if (CollectSomething())
+        return;
+    const double now = TimePlayed();
+    // What helps the cafe comes before what the mission asks.
+    if (now >= m_NextShopping) {
+        m_NextShopping = now + kShoppingEvery;
+        if (BuyCheapest())
+            return;
+    }
+    if (now >= m_NextMission) {
+        m_NextMission = now + kMissionEvery;
+        if (FollowMission())
+            return;
+    }
+    m_Game.Wait(kRestSeconds);
+}
+
+bool Autoplayer::CollectSomething() {
+    for (const auto& bubble : Scene::Instance().Root().GetAllInChildren<BubblesNode>())
+        if (bubble->isGameBubble() && TapOnNode(m_Game, bubble->GetGameButton().GetNode()))
+            return true;
+    for (const auto& drop : DropAwardNode::AllInstance())
+        if (drop->GetClickButton() && TapOnNode(m_Game, drop->GetClickButton()->GetNode()))
+            return true;
+    for (const auto& rubbish : RubbishNode::RubbishInstance())
+        if (TapOnNode(m_Game, rubbish->GetNode()))
+            return true;
+    if (!TapIfShown(m_Game, "Btn_PlaceAward"))
+        return false;
+    m_Game.Wait(kLookSeconds);
+    TapIfShown(m_Game, "Pop_GetPlaceAwawd/Body/Btn_Claim", kSlideSeconds);
+    return true;
+}
+
+bool Autoplayer::IsInStreet() {
+    return !Sight::FindShown("Btn_BackInside").empty();
+}
+
+void Autoplayer::HandOutFlyerOrGoInside() {
+    // A full line inside takes no one in, so he gives the street a while only.
+    if (GameDataManager::HallOutSideUserData().Flyer.GetCurrentValue() < 1 ||
+        TimePlayed() - m_StreetSince >= kStreetSeconds) {
+        TapIfShown(m_Game, "Btn_BackInside");
+        return;
+    }
+    for (const auto& passerBy : Scene::Instance().Root().GetAllInChildren<Agent_OutsideChar>())
+        if (passerBy->GetEmoji() == PasserByEmoji::Nil && TapOnNode(m_Game, passerBy->GetNode()))
+            return;
+    m_Game.Wait(kRestSeconds);
+}
+
+bool Autoplayer::FollowMission() {
+    if (!TapIfShown(m_Game, "Btn_TutorialMission"))
+        return false;
+    m_Game.Wait(kLookSeconds);
+    if (!TapIfShown(m_Game, "Pop_TutorialMission/Body/Action", kSlideSeconds)) {
+        GoHome();
+        return false;
+    }
+    m_Game.Wait(kLookSeconds * 2);
+    // The mission may have led to what it asks to be bought.
+    if (GuideManager::Instance().IsIdle() &&
+        (TapIfShown(m_Game, "Buy", kSlideSeconds) || TapIfShown(m_Game, "Hire")))
+        m_Game.Wait(kLookSeconds);
+    return true;
+}
+
+bool Autoplayer::BuyCheapest() {
+    const std::optional<Offer> offer = FindCheapestOffer();
+    if (!offer)
+        return false;
+    if (!TapIfShown(m_Game, "Btn_Menu"))
+        return false;
+    m_Game.Wait(kLookSeconds);
+    const bool isBought = TapOffer(*offer);
+    // What his taps cannot reach he leaves for a while, so that it does not hold up the rest.
+    if (!isBought)
+        m_Unreachable[offer->node] = TimePlayed() + kForgetSeconds;
+    GoHome();
+    return isBought;
+}
+
+bool Autoplayer::TapOffer(const Offer& offer) {
+    if (!TapIfShown(m_Game, offer.tab, kSlideSeconds))
+        return false;
+    m_Game.Wait(kLookSeconds);
+    // The list opens at its top; what lies further down is scrolled to.
+    for (int scroll = 0; !TapIfShown(m_Game, offer.node); ++scroll) {
+        if (scroll == kMostScrolls)
+            return false;
+        m_Game.Drag({320, 820}, {320, 520});
+    }
+    m_Game.Wait(kLookSeconds);
+    if (!TapIfShown(m_Game, offer.confirm, kSlideSeconds))
+        return false;
+    m_Game.Wait(kLookSeconds);
+    return true;
+}
+
+std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
+    std::optional<Offer> cheapest;
+    const auto consider = [&](Offer offer) {
+        const auto unreachable = m_Unreachable.find(offer.node);
+        if (unreachable != m_Unreachable.end() && unreachable->second > TimePlayed())
+            return;
+        if (!cheapest || offer.coins < cheapest->coins)
+            cheapest = std::move(offer);
+    };
+    HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
+    for (const auto& row : GameDataManager::HallDecoratCfgs().hallDecoratCfgs()) {
+        const HallDecStateEnum state = decorations.CheckState(row.ID);
+        if (row.GetDecType() == HallDecorateTypeEnum::Null ||
+            (state != HallDecStateEnum::NeedBuy && state != HallDecStateEnum::HasBuy))
+            continue;
+        // Only what stands above what the slot has is of use.
+        const std::optional<std::string> used = decorations.GetUsedDecoration(row.GetDecType());
+        if (used && TierOf(*used) >= TierOf(row.ID))
+            continue;
+        // Delivered, it waits to be put in its place.
+        if (state == HallDecStateEnum::HasBuy) {
+            consider({.node = row.ID, .tab = "Tab_Decor", .confirm = "Use"});
+            continue;
+        }
+        HallDecPurchaseOperation purchase(row.ID);
+        const double coins = CoinsOf(purchase.GetPurchaseConsume());
+        if (CanAfford(std::move(purchase)))
+            consider({.node = row.ID, .tab = "Tab_Decor", .coins = coins});
+    }
+    PcGameUserData& games = GameDataManager::PcGameUserData();
+    for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList()) {
+        const PCGameStateEnum state = games.GetState(row.ID);
+        if (state != PCGameStateEnum::NeedBuy && state != PCGameStateEnum::CanLevelUp)
+            continue;
+        HallPCGamePurchaseOperation purchase(row.ID);
+        const double coins = CoinsOf(purchase.GetPurchaseConsume());
+        if (CanAfford(std::move(purchase)))
+            consider({.node = row.ID, .tab = "Tab_Games", .coins = coins});
+    }
+    return cheapest;
+}
+
+void Autoplayer::GoHome() {
+    for (int step = 0; step < kMostStepsBack && !IsHome(); ++step) {
+        if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle())
+            return;
+        if (!TapIfShown(m_Game, "Close"))
+            m_Game.Send({.kind = InputEvent::Kind::BackKey});
+        m_Game.Wait(kLookSeconds);
+    }
+}
+
+bool Autoplayer::IsHome() const {
+    return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle() &&
+           !PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll();
+}
+
+void Autoplayer::Watch() {
+    if (!GameLifecycle::IsGameInied())
+        return;
+    if (!m_Reached.firstStaff && !StaffModel::GetAllPurchasedStaffUserData().empty()) {
+        m_Reached.firstStaff = TimePlayed();
+        Announce("first staff member hired");
+    }
+    if (!m_Reached.upgradesSeen && !Sight::FindShown("Pop_PCLevelUp").empty()) {
+        m_Reached.upgradesSeen = TimePlayed();
+        Announce("PC upgrade screen opened");
+    }
+    HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
+    for (int group = 1; group <= Hall_PCGroup::kMaxOrder; ++group) {
+        const auto desk = static_cast<HallDecorateTypeEnum>(2 * group - 1);
+        const auto pc = static_cast<HallDecorateTypeEnum>(2 * group);
+        if (!m_StandingGroups.contains(group) && decorations.GetUsedDecoration(desk) &&
+            decorations.GetUsedDecoration(pc)) {
+            m_StandingGroups.insert(group);
+            m_Reached.groupsStanding = static_cast<int>(m_StandingGroups.size());
+            Announce(Format("PC group {0} stands ({1} of 6)", group, m_Reached.groupsStanding));
+            if (m_Reached.groupsStanding == Hall_PCGroup::kMaxOrder)
+                m_Reached.allGroupsStand = TimePlayed();
+        }
+    }
+    for (const auto& [what, count] : CountBought()) {
+        int& known = m_Bought[what];
+        if (count <= known)
+            continue;
+        known = count;
+        const double now = TimePlayed();
+        m_Reached.longestWait = std::max(m_Reached.longestWait, now - m_LastPurchase);
+        m_LastPurchase = now;
+        ++m_Reached.purchases;
+        Announce(Format("purchase {0}: {1} to {2}", m_Reached.purchases, what, count));
+    }
+    const TutorialMissionUserData& missions = GameDataManager::TutorialMissionUserData();
+    if (missions.CurrentMissionOrder != m_Mission) {
+        m_Mission = missions.CurrentMissionOrder;
+        m_MissionSince = TimePlayed();
+        m_HasToldStall = false;
+    } else if (!m_HasToldStall && missions.HasMission() && TimePlayed() - m_MissionSince > kStallSeconds) {
+        m_HasToldStall = true;
+        m_Reached.hasStalled = true;
+        Announce(Format("mission chain stalls at mission {0}", m_Mission));
+    }
+}
+
+void Autoplayer::Announce(std::string_view what) {
+    m_Game.Out() << Format("{0} {1}\n", AsMinutes(TimePlayed()), what);
+}
+
+std::map<std::string, int> Autoplayer::CountBought() const {
+    std::map<std::string, int> bought;
+    for (const auto* decoration : GameDataManager::HallDecorationUserData().GetList_Purchased())
+        bought[decoration->ID] = 1;
+    for (const auto* game : GameDataManager::PcGameUserData().GetAllPurchased())
+        bought[game->ID] = game->CurrentLevel;
+    for (const auto& [id, staff] : GameDataManager::StaffUserData().staffDatas)
+        bought[id] = staff.Level;
+    for (const auto& [type, part] : GameDataManager::PcComponentUserData().PCComponents)
+        bought[EnumName(type)] = part.Level;
+    return bought;
+}
+
+} // namespace quorin

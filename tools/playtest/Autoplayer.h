@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace quorin {
+
+class GameDriver;
+
+/// A steady player, all by taps and never with an advert: he does what the tutorials and the chain of
+/// missions ask, taps every wish, drop and piece of rubbish, and buys the cheapest thing that helps as soon
+/// as he can pay for it. He prints a line, with the time played, at each milestone of a new cafe.
+class Autoplayer {
+public:
+    explicit Autoplayer(GameDriver& game);
+
+    /// Plays for that many seconds of game time; again, he goes on where he stopped.
+    void Play(double seconds);
+
+    /// Times are the game's seconds since launch.
+    struct Milestones {
+        std::optional<double> firstStaff;
+        std::optional<double> upgradesSeen;
+        std::optional<double> allGroupsStand;
+        int groupsStanding = 0;
+        int purchases = 0;
+        /// The longest time between two purchases, or from the start to the first or from the last to the
+        /// end.
+        double longestWait = 0;
+        bool hasStalled = false;
+    };
+
+    const Milestones& Reached() const { return m_Reached; }
+
+private:
+    /// What is worth buying, or putting in place, next, and how to reach it in the menu.
+    struct Offer {
+        std::string node;
+        std::string tab;
+        double coins = 0;
+        /// The button that takes it, in the popup that the tap on it opens.
+        std::string confirm = "Buy";
+    };
+
+    void TakeTurn();
+    bool CollectSomething();
+    static bool IsInStreet();
+    void HandOutFlyerOrGoInside();
+    bool FollowMission();
+    bool BuyCheapest();
+    bool TapOffer(const Offer& offer);
+    void GoHome();
+    bool IsHome() const;
+    std::optional<Offer> FindCheapestOffer() const;
+
+    /// Prints what has newly come about.
+    void Watch();
+    void Announce(std::string_view what);
+    std::map<std::string, int> CountBought() const;
+
+    GameDriver& m_Game;
+    bool m_HasStarted = false;
+    double m_NextMission = 0;
+    double m_StreetSince = 0;
+    double m_NextShopping = 0;
+    double m_LastPurchase = 0;
+    Milestones m_Reached;
+    std::set<int> m_StandingGroups;
+    std::map<std::string, int> m_Bought;
+    /// Offers that his taps did not reach, until when he leaves them be.
+    std::map<std::string, double> m_Unreachable;
+    int m_Mission = 0;
+    double m_MissionSince = 0;
+    bool m_HasToldStall = false;
+};
+
+} // namespace quorin

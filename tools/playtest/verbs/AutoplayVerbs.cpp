@@ -1,0 +1,15 @@
+#include "playtest/Autoplayer.h"
+#include "playtest/GameDriver.h"
+#include "playtest/Verb.h"
+
+namespace quorin {
+namespace {
+
+const Verb kAutoplay(
+    "autoplay S",
+    "Plays as a steady player for S seconds: follows the tutorials and missions, taps wishes, "
+    "drops and rubbish, and buys the cheapest useful thing, printing each milestone.",
+    [](GameDriver& game, const Arguments& arguments) { Autoplayer(game).Play(arguments.Seconds(0)); });
+
+} // namespace
+} // namespace quorin
