@@ -104,17 +104,24 @@ void TransitionTool::Hide(Callback<> onFadeOut) {
 }
 
 Routine TransitionTool::UncoverAfterLoading(Callback<> onFadeOut) {
+    // The cover lingers a moment and fades, but a popup that comes up under it is shown at once.
+    const auto uncoverAtOnce = [this] { m_Animator->Play("FadeOut", Animator::kAnyLayer, 1); };
     const double fadeAt = FrameClock::Instance().Time() + kLoadingLingerSeconds;
     co_await WaitWhile([fadeAt] { return WaitingUntil(fadeAt); });
-    m_Animator->PlayFromStart("FadeOut");
+    const bool dropped = PopupUnderCover();
+    if (dropped)
+        uncoverAtOnce();
+    co_await WaitWhile([fadeAt] { return FrameClock::Instance().Time() < fadeAt; });
+    if (!dropped)
+        m_Animator->PlayFromStart("FadeOut");
+    m_BlockClick->SetActive(false);
     onFadeOut();
+    if (dropped)
+        co_return;
     const double goneAt = FrameClock::Instance().Time() + kLoadingFadeSeconds;
     co_await WaitWhile([goneAt] { return WaitingUntil(goneAt); });
-    // A popup that opened meanwhile is shown at once; and taps wait until the cover is gone, so that the
-    // player's first tap never opens one under it.
     if (PopupUnderCover())
-        m_Animator->Play("FadeOut", Animator::kAnyLayer, 1);
-    m_BlockClick->SetActive(false);
+        uncoverAtOnce();
 }
 
 void TransitionTool::SetLoadText(std::string_view text) {

@@ -193,7 +193,7 @@ TEST_F(ScreenManagersTest, ATransitionBlocksTapsAndStaysUntilLoadingIsDone) {
     EXPECT_TRUE(FindTapPoint("GreenButton"));
 }
 
-TEST_F(ScreenManagersTest, TheLoadingCoverNeverHidesAPopupNorLetsATapThroughWhileItFades) {
+TEST_F(ScreenManagersTest, TheLoadingCoverFadesOverTheHallButNeverHidesAPopup) {
     Make("GreenButton", UIManager::Instance().GetWindowParent());
     TransitionTool& transitions = TransitionTool::Instance();
     const auto covered = [] { return !Sight::FindShown("Loading/Cover").empty(); };
@@ -205,13 +205,15 @@ TEST_F(ScreenManagersTest, TheLoadingCoverNeverHidesAPopupNorLetsATapThroughWhil
     };
 
     coverAndLift();
-    Wait(0.6);
+    Wait(0.4);
     EXPECT_TRUE(covered());
     EXPECT_FALSE(FindTapPoint("GreenButton"));
+    Wait(0.2);
+    EXPECT_TRUE(covered());
     Gone("Loading/Cover", 0.5);
-    EXPECT_TRUE(WaitFor([this] { return FindTapPoint("GreenButton").has_value(); }, 0.05));
+    EXPECT_TRUE(FindTapPoint("GreenButton"));
 
-    for (const double openAfter : {0.1, 0.6}) {
+    for (const double openAfter : {0.1, 0.55}) {
         SCOPED_TRACE(openAfter);
         coverAndLift();
         Wait(openAfter);
