@@ -6,6 +6,7 @@
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
@@ -36,6 +37,45 @@ void BubblesNode::OnDisable() {
     for (const auto& button : {wantPlayGameBubbleBtn, exclamationBubbleBtn})
         if (button)
             button->onClick.RemoveAllOf(this);
+}
+
+void BubblesNode::OnLateUpdate() {
+    KeepOnScreen();
+}
+
+void BubblesNode::KeepOnScreen() {
+    Node& styles = ChatBubbleStylesDisOBj_->GetNode();
+    const Vec3 home = styles.GetLocalPosition();
+    styles.SetLocalPosition(Vec3(0, home.y, home.z));
+    const auto* shown = ChatBubbleStylesDisOBj_->FindGroupWithKey(ChatBubbleStylesDisOBj_->CurrentShownKey());
+    if (!shown || BubbleState_ == BulbleTypes::ChatBubble ||
+        BubbleState_ == BulbleTypes::NotHaveLikeGameBubble)
+        return;
+    // Measured with the bubble over the character's head, so that it comes back once he walks inwards.
+    float left = 0, right = 0;
+    bool any = false;
+    for (const Ref<Node>& node : *shown) {
+        const Ref<SpriteRenderer> sprite = node ? node->Get<SpriteRenderer>() : Ref<SpriteRenderer>{};
+        if (!sprite || !node->IsActiveInTree())
+            continue;
+        const Rect bounds = sprite->GetBounds();
+        const float a = node->ToWorld(bounds.min).x, b = node->ToWorld(bounds.max).x;
+        left = any ? std::min({left, a, b}) : std::min(a, b);
+        right = any ? std::max({right, a, b}) : std::max(a, b);
+        any = true;
+    }
+    if (!any)
+        return;
+    const Rect screen = Camera::VisibleArea();
+    const float push = left < screen.min.x    ? screen.min.x - left
+                       : right > screen.max.x ? screen.max.x - right
+                                              : 0;
+    if (push == 0)
+        return;
+    // The character may be turned round, so the push is taken into his own space.
+    const Vec2 anchor = GetNode().ToWorld({0, home.y});
+    const float local = GetNode().ToLocal(anchor + Vec2(push, 0)).x;
+    styles.SetLocalPosition(Vec3(local, home.y, home.z));
 }
 
 bool BubblesNode::ShowBubble(BulbleTypes bubbleType, int loopTimes) {

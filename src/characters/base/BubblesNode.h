@@ -73,7 +73,11 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
+    /// Slides a pictured bubble sideways so that it stays wholly on the screen; the balloons slide
+    /// themselves.
+    void KeepOnScreen();
     void HideGameBubble(bool isWangGuanClick);
     void StartPulse(int loopTimes);
     void StopPulse();

@@ -6,6 +6,7 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Tweens.h"
+#include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/views/LoadingProgressBar.h"
 
@@ -18,6 +19,19 @@ REGISTER_COMPONENT(TransitionTool)
 namespace {
 
 constexpr float kPlainFadeSeconds = 0.6f;
+/// How long the loading cover stays over the ready screen, and how long it then takes to fade.
+constexpr float kLoadingLingerSeconds = 0.5f;
+constexpr float kLoadingFadeSeconds = 0.3f;
+
+/// A popup has come up under the loading cover, which must not hide it.
+bool PopupUnderCover() {
+    return PopManager::Instance().HasPopOpenning();
+}
+
+/// Until when to wait, unless a popup comes up first.
+bool WaitingUntil(double time) {
+    return FrameClock::Instance().Time() < time && !PopupUnderCover();
+}
 
 } // namespace
 
@@ -90,10 +104,24 @@ void TransitionTool::Hide(Callback<> onFadeOut) {
 }
 
 Routine TransitionTool::UncoverAfterLoading(Callback<> onFadeOut) {
-    co_await WaitSeconds(0.5f);
-    m_Animator->PlayFromStart("FadeOut");
+    // The cover lingers a moment and fades, but a popup that comes up under it is shown at once.
+    const auto uncoverAtOnce = [this] { m_Animator->Play("FadeOut", Animator::kAnyLayer, 1); };
+    const double fadeAt = FrameClock::Instance().Time() + kLoadingLingerSeconds;
+    co_await WaitWhile([fadeAt] { return WaitingUntil(fadeAt); });
+    const bool dropped = PopupUnderCover();
+    if (dropped)
+        uncoverAtOnce();
+    co_await WaitWhile([fadeAt] { return FrameClock::Instance().Time() < fadeAt; });
+    if (!dropped)
+        m_Animator->PlayFromStart("FadeOut");
     m_BlockClick->SetActive(false);
     onFadeOut();
+    if (dropped)
+        co_return;
+    const double goneAt = FrameClock::Instance().Time() + kLoadingFadeSeconds;
+    co_await WaitWhile([goneAt] { return WaitingUntil(goneAt); });
+    if (PopupUnderCover())
+        uncoverAtOnce();
 }
 
 void TransitionTool::SetLoadText(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "engine/draw/CanvasGroup.h"
 #include "engine/scene/Template.h"
 #include "playtest/ScreenSample.h"
+#include "playtest/Sight.h"
 #include "support/GameTest.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/ContentOnly.h"
@@ -190,6 +191,39 @@ TEST_F(ScreenManagersTest, ATransitionBlocksTapsAndStaysUntilLoadingIsDone) {
     Wait(1);
     EXPECT_EQ(reached, TransitionState::FadeOutComplete);
     EXPECT_TRUE(FindTapPoint("GreenButton"));
+}
+
+TEST_F(ScreenManagersTest, TheLoadingCoverFadesOverTheHallButNeverHidesAPopup) {
+    Make("GreenButton", UIManager::Instance().GetWindowParent());
+    TransitionTool& transitions = TransitionTool::Instance();
+    const auto covered = [] { return !Sight::FindShown("Loading/Cover").empty(); };
+    const auto coverAndLift = [&] {
+        transitions.Play({}, false);
+        Wait(1.2);
+        ASSERT_TRUE(transitions.IsFadeInOk());
+        transitions.Hide();
+    };
+
+    coverAndLift();
+    Wait(0.4);
+    EXPECT_TRUE(covered());
+    EXPECT_FALSE(FindTapPoint("GreenButton"));
+    Wait(0.2);
+    EXPECT_TRUE(covered());
+    Gone("Loading/Cover", 0.5);
+    EXPECT_TRUE(FindTapPoint("GreenButton"));
+
+    for (const double openAfter : {0.1, 0.55}) {
+        SCOPED_TRACE(openAfter);
+        coverAndLift();
+        Wait(openAfter);
+        const Ref<PopBase> pop = PopManager::Instance().Open(PopName::Pop_ContentOnly);
+        Wait(0.1);
+        EXPECT_TRUE(pop->IsOpening());
+        EXPECT_FALSE(covered());
+        pop->Close();
+        Wait(1);
+    }
 }
 
 TEST_F(ScreenManagersTest, ALiftedButtonTakesTapsOverAMaskUntilItIsPutBack) {

@@ -2,6 +2,7 @@
 #include "core/events/MEventCentre.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/redpoint/RedPointManager.h"
+#include "ui/popups/PopManager.h"
 #include "ui/widgets/WidgetTest.h"
 #include "ui/widgets/messages/AwardFloatText.h"
 #include "ui/widgets/messages/UINotification.h"
@@ -67,6 +68,26 @@ TEST_F(MessageWidgetsTest, TwoBannersOfOneNewIdAreBothShownAndCanBeAskedFor) {
     Wait(3.7);
     Sees("Second");
     EXPECT_FALSE(Banner().HasNeedInfo(about("Second"), false));
+}
+
+TEST_F(MessageWidgetsTest, NewsWaitsForAnOpenPopupToCloseButAHintComesAtOnce) {
+    PopManager::Instance().Open(PopName::Pop_Settings);
+    Wait(1);
+    ASSERT_TRUE(PopManager::Instance().HasOpenedPop());
+    Banner().Add({"", "First news", ""});
+    Banner().Add({"", "", "", DefaultGoods("goods_gold", 5)});
+    Banner().Add(UINotificationPlayInfo("A hint"));
+    Sees("A hint");
+    Wait(4);
+    EXPECT_FALSE(Banner().IsShownNotification());
+
+    // Afterwards the news comes in its order, each for its whole stay.
+    PopManager::Instance().Close(PopName::Pop_Settings);
+    Sees("First news");
+    Wait(3);
+    EXPECT_TRUE(Banner().IsShownNotification());
+    Wait(1);
+    EXPECT_EQ(Words(Banner(), "Count"), "5");
 }
 
 TEST_F(MessageWidgetsTest, APCLightsTheWayToItsTabButHasNoDotOfItsOwn) {

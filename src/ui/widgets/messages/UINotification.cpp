@@ -6,6 +6,8 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "save/KeyValueTools.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 #include "ui/widgets/goods/GoodsItems.h"
 
 namespace quorin {
@@ -16,6 +18,13 @@ namespace {
 
 /// Stored under the id of a banner that has been shown.
 constexpr const char* kBannerShown = "1";
+
+/// News would hide the title of a popup, so it waits until the popups have closed. A hint answers what the
+/// player has just done there, and comes at once.
+bool MayShowNow(const UINotificationPlayInfo& info) {
+    const bool isHint = info.topic.empty() && info.content.empty() && !info.award;
+    return isHint || (!PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll());
+}
 
 } // namespace
 
@@ -37,10 +46,13 @@ bool UINotification::HasNeedInfo(const std::function<bool(const UINotificationPl
 }
 
 void UINotification::OnUpdate() {
-    if (ShownNotification_ || InfoQueue_.empty())
+    if (ShownNotification_)
         return;
-    ShownNotification_ = std::move(InfoQueue_.front());
-    InfoQueue_.pop_front();
+    const auto next = std::ranges::find_if(InfoQueue_, MayShowNow);
+    if (next == InfoQueue_.end())
+        return;
+    ShownNotification_ = std::move(*next);
+    InfoQueue_.erase(next);
     Show(*ShownNotification_);
 }
 
