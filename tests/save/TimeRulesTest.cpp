@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace quorin {
 
@@ -233,6 +234,26 @@ TEST_F(TimeRulesTest, DaysAwayCountAsOneAndOnlyOnTrustedTime) {
     EXPECT_EQ(std::ssize(missions), table.FindConfig(missions[0]->ID)->ActionValue + 1);
     EXPECT_TRUE(
         std::ranges::all_of(missions, [](const auto* mission) { return mission->ProgressValue == 0; }));
+}
+
+TEST_F(TimeRulesTest, ADamagedBoundaryNeitherStopsTheDaysNorSkipsOne) {
+    struct Case {
+        std::int64_t stamp;
+        int loginDays;
+    };
+    const std::int64_t coming = TimeHelper::GetServerTime_Next24();
+    for (const Case& damaged : {Case{-7, 2}, Case{12, 2}, Case{1'500'000'000, 2}, Case{coming + 40 * kDay, 1},
+                                Case{std::numeric_limits<std::int64_t>::max(), 1}}) {
+        DailyHall& hall = Daily().DailyHall_;
+        hall.loginDays = 1;
+        hall.nextDayStamp = damaged.stamp;
+        RunSeconds(2);
+        EXPECT_EQ(hall.loginDays, damaged.loginDays) << damaged.stamp;
+        EXPECT_EQ(hall.nextDayStamp, coming) << damaged.stamp;
+    }
+    Skip(static_cast<double>(coming - Now() + 1));
+    RunSeconds(2);
+    EXPECT_EQ(Daily().DailyHall_.loginDays, 2);
 }
 
 TEST(TimeHelperTest, KnowsTheCalendar) {
