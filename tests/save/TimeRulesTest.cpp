@@ -2,6 +2,7 @@
 #include "config/missions/DailyMissionCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "config/subbranch/SubbranchCfgs.h"
+#include "core/io/FileUtil.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
@@ -254,6 +255,23 @@ TEST_F(TimeRulesTest, ADamagedBoundaryNeitherStopsTheDaysNorSkipsOne) {
     Skip(static_cast<double>(coming - Now() + 1));
     RunSeconds(2);
     EXPECT_EQ(Daily().DailyHall_.loginDays, 2);
+}
+
+TEST_F(TimeRulesTest, APartMissingFromTheFileHasItsFirstDayAndTheOthersKeepTheirs) {
+    const std::int64_t coming = TimeHelper::GetServerTime_Next24();
+    Quit();
+    FileUtil::WriteFileByPath(
+        m_Folder.Persistent() / "DailyUserData",
+        Format(R"({{"_DailyHall": {{"nextDayStamp": {0}, "loginDays": 9, "hasShowWelcomeToday": true}},
+                   "_DailyAllNight": {{"nextDayStamp": {0}, "RemainTimes": 0}}}})",
+               coming));
+    Launch();
+    RunSeconds(2);
+    EXPECT_EQ(Daily().DailyHall_.loginDays, 9);
+    EXPECT_EQ(Daily().DailyAllNight_.RemainTimes, 0);
+    EXPECT_EQ(Daily().DailySponsor_.FreeTimesRemain_, GameDataManager::GameSetting().FreeSponsorPerDay);
+    EXPECT_EQ(Daily().DailySponsor_.nextDayStamp, coming);
+    EXPECT_FALSE(Daily().DailyMission_.GetMissions().empty());
 }
 
 TEST(TimeHelperTest, KnowsTheCalendar) {
