@@ -19,7 +19,7 @@ public:
 
     ShareSheet();
 
-    /// A phone without a share sheet, or a build whose channel may not share, says no.
+    /// The phone's side says whether it has a share sheet; without a native side there is none.
     bool IsAvailable() const;
     bool IsSharing() const { return m_IsUnderWay; }
     /// Takes the picture at once, so that it shows the screen of the tap. One share at a time: while
