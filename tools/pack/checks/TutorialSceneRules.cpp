@@ -12,10 +12,12 @@
 #include "engine/controls/Button.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/HitBox.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/SortingGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "guide/manager/BaseGuidePoint.h"
+#include "guide/manager/GuideMask.h"
 #include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
@@ -33,6 +35,14 @@ namespace quorin {
 namespace {
 
 using Report = std::function<void(const std::string&)>;
+
+/// Nothing in a tutorial times out, so a tap that went past the mask could leave the player stuck.
+void CheckMaskTakesTaps(const Node& root, const Report& report) {
+    for (const Ref<BaseGuideMask>& mask : root.GetAllInChildren<BaseGuideMask>(Search::All))
+        if (!mask->GetBlockImage()->TakesTaps())
+            report(Format("the guide mask's image {} must take taps",
+                          mask->GetBlockImage()->GetNode().GetPath()));
+}
 
 /// A finished point deactivates its node, which would take anything else on it along.
 void CheckPointsStandAlone(const Node& root, const Report& report) {
@@ -152,6 +162,7 @@ void StreetOverHud::Compare() const {
 
 void CheckTutorialScene(const Node& root, const Report& report) {
     CheckPointsStandAlone(root, report);
+    CheckMaskTakesTaps(root, report);
     CheckPCGroupsAndDropsLiftable(root, report);
     CheckTipsLetTapsThrough(root, report);
     CheckGuideLeavesTheWayFree(root, report);
