@@ -241,6 +241,18 @@ Routine CGuide_FirstHall::IPointAtPassersBy(Ref<GameView_Outside> street) {
     }
 }
 
+Routine CGuide_FirstHall::IWaitUntilClickStackPopMenuClose(std::string hint) {
+    if (const auto popup = StackPopManager::Instance().HandingStackPop().As<StackPop_BuyFitment>())
+        co_await IWaitUntilClickTarget(popup->GetCloseButton(), std::move(hint));
+}
+
+Routine CGuide_FirstHall::IWaitUntilClickClose(std::string hint) {
+    // The menu is kept once asked for, and a closed one's button would never be tapped.
+    const Ref<PopBase> menu = PopManager::Instance().GetActive(PopName::Pop_Menu);
+    if (menu && menu->IsOpening())
+        co_await IWaitUntilClickTarget(menu->GetCloseButton(), std::move(hint));
+}
+
 Routine CGuide_FirstHall::IWaitUntilClickTut() {
     if (!GameLifecycle::isTapTapCheck())
         co_await IWaitUntilClickButton(ButtonOf<FuncButton_TutorialMission>(), "cguide_1014");
