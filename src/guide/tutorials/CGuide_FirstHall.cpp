@@ -91,8 +91,7 @@ Routine CGuide_FirstHall::IFurnish() {
     co_await IShowCharacterIfNeed("cguide_1004");
     co_await IPurchase("cguide_1004", 0);
     ReportStep(Fresh::成功购买电脑, Fresh::处理气泡);
-    co_await IWaitUntilClickButton(PopManager::Instance().GetActive(PopName::Pop_Menu)->GetCloseButton(),
-                                   "cguide_1005");
+    co_await IWaitUntilClickButton(CloseButtonOf(PopName::Pop_Menu), "cguide_1005");
 }
 
 Routine CGuide_FirstHall::IServeFirstCustomer() {
@@ -247,10 +246,8 @@ Routine CGuide_FirstHall::IWaitUntilClickStackPopMenuClose(std::string hint) {
 }
 
 Routine CGuide_FirstHall::IWaitUntilClickClose(std::string hint) {
-    // The menu is kept once asked for, and a closed one's button would never be tapped.
-    const Ref<PopBase> menu = PopManager::Instance().GetActive(PopName::Pop_Menu);
-    if (menu && menu->IsOpening())
-        co_await IWaitUntilClickTarget(menu->GetCloseButton(), std::move(hint));
+    if (const Ref<UIButton> close = CloseButtonOf(PopName::Pop_Menu))
+        co_await IWaitUntilClickTarget(close, std::move(hint));
 }
 
 Routine CGuide_FirstHall::IWaitUntilClickTut() {
