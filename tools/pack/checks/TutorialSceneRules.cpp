@@ -105,7 +105,7 @@ void CheckOutsideFoldOut(const Node& root, const Report& report) {
 /// groups the outermost decides, so one on `lowest` or above it would leave the lifted thing under the mask.
 void CheckNothingSortsAround(const Node& lowest, const std::string& what, const Report& report) {
     for (const Node* node = &lowest; node; node = node->GetParent().Get())
-        if (node->Get<SortingGroup>())
+        if (const Ref<SortingGroup> group = node->Get<SortingGroup>(); group && group->IsEnabled())
             report(Format(
                 "the sorting group of {} lies above {}, which the tutorials could not lift over the mask",
                 node->GetPath(), what));
