@@ -20,6 +20,7 @@
 #include "standins/native/StandInBridge.h"
 #include "standins/net/StandInTransport.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace quorin {
 namespace {
@@ -180,6 +181,21 @@ TEST_F(PlatformPopupsTest, PromotesOtherAppsOnlyAndOpensOnlyWebAddresses) {
         Play("tap Btn_Download\ngone Pop_SelfAD");
     }
     EXPECT_EQ(m_Browser->pages, std::vector<std::string>{"https://example.com/other"});
+}
+
+TEST_F(PlatformPopupsTest, AStartAsksAServedPromotionOnce) {
+    const LoopbackServer server([](const HttpRequest&) {
+        return NetworkReply{.status = 200,
+                            .body = JsonUtil::Write(Value::Map{{"AppName", "Other"},
+                                                               {"packageName", "com.other"},
+                                                               {"DownUrl", "https://example.com/o"}})};
+    });
+    Options().game.settings.Set("hosts", Value::Map{{"promotion", server.Url()}});
+    Away(0);
+    Until("Pop_SelfAD", 600);
+    Play("tap Btn_Download\ngone Pop_SelfAD");
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(m_Browser->pages, std::vector<std::string>{"https://example.com/o"});
 }
 
 TEST_F(PlatformPopupsTest, TheVersionReplySetsTheSplashShareAndIsComparedByItsWholePart) {
