@@ -119,7 +119,8 @@ private:
     /// and a negative price lets a player who lacks the money buy.
     void CheckNumber(TableFaults::Row place, const std::string& column, const Value& value) {
         const bool isNegative = (value.IsNumber() && value.AsDouble() < 0) ||
-                                (value.IsString() && std::regex_match(value.AsString(), m_NegativeNumber));
+                                (value.IsString() && value.AsString().find('-') != std::string::npos &&
+                                 std::regex_match(value.AsString(), m_NegativeNumber));
         if (isNegative)
             m_Faults.Expect(!std::regex_match(column, m_Amount), place,
                             "{0} is an amount and must not be negative", column);
