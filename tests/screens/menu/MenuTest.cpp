@@ -1,5 +1,8 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/scene/Node.h"
+#include "guide/hints/WeakGuideMgr.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
 #include "playtest/EnterGame.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
@@ -46,6 +49,24 @@ TEST_F(MenuTest, OpensOnTheVipRoomOnlyWhenAsked) {
     Tap("Btn_Menu");
     Until("HallPage");
     Gone("VipRoomPage", 0);
+}
+
+TEST_F(MenuTest, AGameHintedAMomentAgoTakesTheMenuToItsCardOnce) {
+    WeakGuideMgr::Instance().MenuBtnWeakGuide("pcgame_1003");
+    PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu)->OpenVipDecPage();
+    const Node& card = Until("GamesPage/Content/Row_0/pcgame_1003");
+    Gone("VipRoomPage", 0);
+    Wait(1);
+    const std::optional<Vec2> hand = GuideManager::Instance().GetHandTips()->GetTapPoint();
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(*hand, Vec2(card.GetPosition()));
+    Tap("Pop_Menu/Close");
+
+    // The hint has gone stale, and the request for the VIP room went with it.
+    Wait(3);
+    Tap("Btn_Menu");
+    Until("HallPage");
+    Gone("GamesPage", 0);
 }
 
 TEST_F(MenuTest, ARowsArrowLeadsToItsLastCard) {
