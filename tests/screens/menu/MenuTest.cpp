@@ -1,3 +1,4 @@
+#include "core/redpoint/RedPointManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/scene/Node.h"
 #include "guide/hints/WeakGuideMgr.h"
@@ -115,6 +116,23 @@ TEST_F(MenuTest, ListsDeliveriesSoonestFirstAndNoLaterThanPromised) {
               (std::vector<std::string>{"Dec_PC1_1002", "Dec_Desk1_1003", "Dec_Desk1_1004"}));
     EXPECT_LE(
         GameDataManager::HallDecorationUserData().FindDec("Dec_Desk1_1003")->DeliverCD.GetCDTimeRemain(), 90);
+}
+
+TEST_F(MenuTest, ClosingAnOfferPutsOutItsDeliveryDotAndRefreshesItsCard) {
+    const std::string desk = "Dec_Desk1_1002";
+    SetGoods("goods_vip", 300);
+    Order(desk);
+    RedPointManager& dots = RedPointManager::Instance();
+    Tap("Btn_Menu");
+    Until(desk + "/Deliver");
+    EXPECT_TRUE(WaitFor([&] { return dots.IsRedPointActive(RedPointGroup::DeliverComplete, desk); }, 120));
+
+    Tap(desk);
+    Until("Steps/HasBuy");
+    Tap("StackPop_BuyFitment/Close");
+    Gone("StackPop_BuyFitment");
+    EXPECT_FALSE(dots.IsRedPointActive(RedPointGroup::DeliverComplete, desk));
+    Until(desk + "/HasBuy", 0);
 }
 
 TEST_F(MenuTest, OnlyOneDeliveryIsHurriedForFree) {
