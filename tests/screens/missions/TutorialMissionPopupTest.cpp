@@ -1,4 +1,5 @@
 #include "economy/goods/GoodsBagUtility.h"
+#include "guide/hints/WeakGuideMgr.h"
 #include "guide/missions/MissionHolders.h"
 #include "guide/observers/GameObserverManager.h"
 #include "playtest/EnterGame.h"
@@ -76,6 +77,44 @@ TEST_F(TutorialMissionPopupTest, ProgressPastTheTargetReadsAsTheTargetAndCanBeCl
     Tap("Action");
     Gone("Pop_TutorialMission");
     EXPECT_EQ(GameDataManager::TutorialMissionUserData().CurrentMissionOrder, 2);
+}
+
+/// The chain stores' screens as their wing brings them: one covers the hall until the player is led back.
+class FakeChainStores final : public ChainStoreScreens {
+public:
+    bool IsSubbranchOpen() const override { return isOpen; }
+    void CloseAndGoToHall(Callback<> onHallIsBack) override {
+        isOpen = false;
+        whenBack = std::move(onHallIsBack);
+    }
+
+    bool isOpen = false;
+    Callback<> whenBack;
+};
+
+class TutorialMissionOverTheStoresTest : public TutorialMissionPopupTest {
+protected:
+    TutorialMissionOverTheStoresTest() {
+        Options().beforeStart = [this] { App::Provide<ChainStoreScreens>(m_Stores); };
+    }
+
+    std::shared_ptr<FakeChainStores> m_Stores = std::make_shared<FakeChainStores>();
+};
+
+TEST_F(TutorialMissionOverTheStoresTest, AHallMissionFirstLeadsBackToTheHall) {
+    GoodsBagUtility::VIP().Set(8, MathOperator::SetValue);
+    Wait(1);
+    Play("dismiss");
+    OpenOnMission(3, 0);
+    m_Stores->isOpen = true;
+    Tap("Action");
+    Gone("Pop_TutorialMission");
+    Wait(0.5);
+    Gone("StackPop_BuyFitment", 0);
+    ASSERT_TRUE(m_Stores->whenBack);
+
+    m_Stores->whenBack();
+    Until("StackPop_BuyFitment");
 }
 
 } // namespace
