@@ -52,6 +52,34 @@ TEST_F(MenuTest, OpensOnTheVipRoomOnlyWhenAsked) {
     Gone("VipRoomPage", 0);
 }
 
+TEST_F(MenuTest, EachButtonFindsItsOwnPageWhateverPageThePlayerTurnedToLastTime) {
+    const auto open = [this](bool isVipRoom) {
+        const Ref<Pop_Menu> menu = PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu);
+        isVipRoom ? menu->OpenVipDecPage() : menu->OpenHallDecPage();
+        Until("Pop_Menu");
+        Wait(0.5);
+    };
+    const struct {
+        bool isVipRoom;
+        const char *turnTo, *page, *other;
+    } cases[] = {{false, "Tab_VipRoom", "HallPage", "VipRoomPage"},
+                 {true, "Tab_Hall", "VipRoomPage", "HallPage"}};
+    for (const auto& [isVipRoom, turnTo, page, other] : cases) {
+        SCOPED_TRACE(page);
+        open(isVipRoom);
+        Until(page);
+        Tap(turnTo);
+        Until(other);
+        Tap("Pop_Menu/Close");
+        Gone("Pop_Menu");
+        open(isVipRoom);
+        Until(page, 0);
+        Gone(other, 0);
+        Tap("Pop_Menu/Close");
+        Gone("Pop_Menu");
+    }
+}
+
 TEST_F(MenuTest, AGameHintedAMomentAgoTakesTheMenuToItsCardOnce) {
     WeakGuideMgr::Instance().MenuBtnWeakGuide("pcgame_1003");
     PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu)->OpenVipDecPage();
