@@ -1,0 +1,62 @@
+#include "engine/host/render/Mipmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quorin {
+namespace {
+
+constexpr int kChannels = 4;
+/// Blend weights are counted in 256ths, and each blend is rounded, as the graphics driver's filter does.
+constexpr int kWholeWeight = 256;
+
+/// Where a texel of the smaller level samples the larger one along one side: the two texels either side
+/// of the point, and the weight of the second.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    int weight = 0;
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps;
+    taps.reserve(static_cast<std::size_t>(to));
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    for (int index = 0; index < to; ++index) {
+        const float centre = std::max((static_cast<float>(index) + 0.5f) * step - 0.5f, 0.0f);
+        const float below = std::floor(centre);
+        const int first = std::min(static_cast<int>(below), from - 1);
+        const auto weight = static_cast<int>(std::lround((centre - below) * kWholeWeight));
+        taps.push_back({first, std::min(first + 1, from - 1), weight});
+    }
+    return taps;
+}
+
+int Blend(int from, int to, int weight) {
+    return (from * kWholeWeight + (to - from) * weight + kWholeWeight / 2) / kWholeWeight;
+}
+
+} // namespace
+
+Bitmap HalvePicture(std::span<const std::uint8_t> rgba, int width, int height) {
+    Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    half.rgba.reserve(static_cast<std::size_t>(half.width) * half.height * kChannels);
+    const std::vector<Tap> columns = TapsAlong(width, half.width);
+    const std::vector<Tap> rows = TapsAlong(height, half.height);
+    const auto at = [&](int x, int y, int channel) -> int {
+        return rgba[(static_cast<std::size_t>(y) * width + x) * kChannels + channel];
+    };
+    for (const Tap& row : rows)
+        for (const Tap& column : columns)
+            for (int channel = 0; channel < kChannels; ++channel) {
+                const int top = Blend(at(column.first, row.first, channel),
+                                      at(column.second, row.first, channel), column.weight);
+                const int bottom = Blend(at(column.first, row.second, channel),
+                                         at(column.second, row.second, channel), column.weight);
+                half.rgba.push_back(static_cast<std::uint8_t>(Blend(top, bottom, row.weight)));
+            }
+    return half;
+}
+
+} // namespace quorin
