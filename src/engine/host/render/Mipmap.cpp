@@ -37,9 +37,29 @@ int Blend(int from, int to, int weight) {
     return (from * kWholeWeight + (to - from) * weight + kWholeWeight / 2) / kWholeWeight;
 }
 
+/// The usual case, and twice as quick: every weight is a half, so each texel blends the four beneath it.
+Bitmap HalveEvenPicture(std::span<const std::uint8_t> rgba, int width, int height) {
+    Bitmap half{width / 2, height / 2, {}};
+    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * kChannels);
+    const auto rowBytes = static_cast<std::size_t>(width) * kChannels;
+    const auto mean = [](int from, int to) { return (from + to + 1) / 2; };
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = &rgba[2 * static_cast<std::size_t>(y) * rowBytes];
+        const std::uint8_t* bottom = top + rowBytes;
+        for (int x = 0; x < half.width; ++x, top += 2 * kChannels, bottom += 2 * kChannels)
+            for (int channel = 0; channel < kChannels; ++channel)
+                *out++ = static_cast<std::uint8_t>(mean(mean(top[channel], top[channel + kChannels]),
+                                                        mean(bottom[channel], bottom[channel + kChannels])));
+    }
+    return half;
+}
+
 } // namespace
 
 Bitmap HalvePicture(std::span<const std::uint8_t> rgba, int width, int height) {
+    if (width % 2 == 0 && height % 2 == 0)
+        return HalveEvenPicture(rgba, width, height);
     Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
     half.rgba.reserve(static_cast<std::size_t>(half.width) * half.height * kChannels);
     const std::vector<Tap> columns = TapsAlong(width, half.width);

@@ -27,8 +27,8 @@ std::vector<std::uint8_t> Picture(const std::vector<int>& grey) {
 
 TEST(MipmapTest, HalvesAPictureAsTheGraphicsDriverWould) {
     const std::vector<HalvingCase> cases = {
-        // Each blend rounds: (0, 1) gives 1, and (1, 1) with (0, 0) gives 1 as well.
-        {"a square of four", 2, 2, {0, 1, 1, 1}, 1, 1, {1}},
+        // Each of the three blends rounds a half up, as the driver does; a plain mean would give 0.
+        {"a square of four", 2, 2, {1, 0, 0, 0}, 1, 1, {1}},
         {"rows kept apart", 4, 2, {0, 0, 100, 100, 10, 10, 120, 120}, 2, 1, {5, 110}},
         {"columns kept apart", 2, 4, {0, 0, 20, 20, 60, 60, 100, 100}, 1, 2, {10, 80}},
         {"an odd side samples between texels", 3, 1, {0, 90, 30}, 1, 1, {90}},
