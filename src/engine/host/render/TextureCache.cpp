@@ -137,8 +137,17 @@ void TextureCache::AddMipmaps(SDL_Texture* texture, std::span<const std::uint8_t
     auto* uploadLevel =
         FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
             "glTexImage2D");
-    if (!setParameter || !setUnpacking || !uploadLevel || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+    float extentX = 0;
+    float extentY = 0;
+    if (!setParameter || !setUnpacking || !uploadLevel ||
+        SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
         return;
+    // A driver without textures of any size pads the page or keeps it as a rectangle, for which levels of
+    // half its size would be wrong.
+    if (extentX != 1 || extentY != 1) {
+        SDL_GL_UnbindTexture(texture);
+        return;
+    }
     // SDL leaves the row length of its last upload behind.
     setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
     Bitmap level{width, height, {}};
