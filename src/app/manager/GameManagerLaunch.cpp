@@ -17,6 +17,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "platform/cloud/CosMgr.h"
 #include "platform/compliance/Authentication_Flow.h"
+#include "platform/promotion/SelfADRequest.h"
 #include "platform/sdk/GameAdapter.h"
 #include "platform/start/LogoTransition.h"
 #include "platform/start/UpdateVersionHelper.h"
@@ -79,6 +80,7 @@ void GameManager::StartSdk() {
     GetServerTime::DataStandardTime();
     StartRoutine(MainLoadSchedule());
     UpdateVersionHelper::StartGetVersionInfo();
+    SelfADRequest::InitIfServed();
     MStatistics::Init();
 }
 
