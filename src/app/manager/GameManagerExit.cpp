@@ -67,7 +67,7 @@ void GameManager::TearDown() {
 void GameManager::GetUserData() {
     constexpr float kRestoreDelay = 2;
     WindowManager::Instance().OpenFirstScene();
-    Window_Start::Find()->ClickEnabled = false;
+    Window_Start::Find()->AwaitCloudRestore();
     TransitionTool::Instance().Hide();
     DelayCallAction::Instance().DelayStart(kRestoreDelay, {this, &GameManager::SynchronouCloud});
 }

@@ -301,6 +301,12 @@ TEST_F(CloudSaveTest, RefusedKeysOrAStallingStoreLeaveTheLocalGame) {
     EXPECT_EQ(Saves(), before);
     EXPECT_FALSE(GameLifecycle::IsGameInied());
 
+    // Tapping the title meanwhile starts no second restore over the first.
+    const std::size_t restoring = m_Server->Requests().size();
+    Play("tap Btn_EnterGame\nwait 6\ntap Btn_EnterGame\nwait 6");
+    EXPECT_EQ(m_Server->Requests().size(), restoring);
+    EXPECT_FALSE(GameLifecycle::IsGameInied());
+
     // The connection breaks at last, with nothing of the archive.
     Allow("解压错误");
     m_Server.reset();
