@@ -94,11 +94,6 @@ void Window_Start::OnLoginAnswered(bool success, const std::string& message) {
     UIManager::ShowMessageCenter(ToLanguage("登录失败:") + message);
 }
 
-void Window_Start::AwaitCloudRestore() {
-    m_IsRestoring = true;
-    ClickEnabled = false;
-}
-
 void Window_Start::GoMainView() {
     if (std::exchange(isClickStart, true))
         return;

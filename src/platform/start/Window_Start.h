@@ -20,8 +20,8 @@ public:
     void Login(AuthType type);
     /// Covers the screen, loads and initialises the game, and opens the hall.
     void GoMainView();
-    /// A restart brings a cloud save in behind the title, which takes no sign-in until the game goes on.
-    void AwaitCloudRestore();
+    /// While a restart brings a cloud save in behind the title, the title takes no sign-in.
+    void SetCloudRestoring(bool isRestoring) { m_IsRestoring = isRestoring; }
     void Btn_AgeTip();
 
     /// False while a sign-in or a restore is under way.
