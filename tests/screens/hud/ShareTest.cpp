@@ -135,6 +135,17 @@ TEST_F(ShareTest, OneShareAtATimeAndNoneWhereThePhoneCannotShare) {
     EXPECT_EQ(Sheet().Shares().size(), 1u);
 
     Sheet().SetReply(Reply::Missing);
+    // The PC screens show their buttons again once the score is told; the share button stays away.
+    OpenRunScore();
+    EXPECT_FALSE(IsShown("ShareButton"));
+    StackPopManager::Instance().CloseAll();
+    PopManager::Instance().ClearProcess(true);
+    Wait(2);
+    OpenNewComponent();
+    EXPECT_FALSE(IsShown("ShareButton"));
+    StackPopManager::Instance().CloseAll();
+    PopManager::Instance().ClearProcess(true);
+    Wait(2);
     Tap("Btn_FoldOut");
     Until("Btn_Settings");
     EXPECT_FALSE(IsShown("Btn_Share"));
