@@ -1,5 +1,6 @@
 #include "characters/base/SpeechBalloon.h"
 
+#include "engine/base/App.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quorin {
 
@@ -17,7 +19,29 @@ namespace {
 /// How close the tail may come to the panel's side before it would leave the rounded corner.
 constexpr float kTailClearance = 26;
 
+/// The balloons that are up, oldest first.
+struct RaisedBalloons {
+    std::vector<const SpeechBalloon*> inOrder;
+};
+
 } // namespace
+
+void SpeechBalloon::OnEnable() {
+    App::Get<RaisedBalloons>().inOrder.push_back(this);
+}
+
+void SpeechBalloon::OnDisable() {
+    std::erase(App::Get<RaisedBalloons>().inOrder, this);
+    SetWaiting(false);
+}
+
+void SpeechBalloon::SetWaiting(bool waiting) {
+    if (waiting == m_Waiting)
+        return;
+    m_Waiting = waiting;
+    for (const Ref<Node>& part : GetNode().GetChildren())
+        part->SetActive(!waiting);
+}
 
 void SpeechBalloon::SetText(std::string_view text) {
     Node& label = m_Label->GetNode();
@@ -37,6 +61,15 @@ void SpeechBalloon::OnLateUpdate() {
     const float reach = std::max(halfWidth - kTailClearance, 0.f);
     const float shift = std::clamp(std::max(leftmost, std::min(0.f, rightmost)), -reach, reach);
     m_Panel->SetAnchoredPosition({shift, m_Panel->GetAnchoredPosition().y});
+
+    const Rect area = m_Panel->GetWorldRect();
+    bool covers = false;
+    for (const SpeechBalloon* older : App::Get<RaisedBalloons>().inOrder) {
+        if (older == this)
+            break;
+        covers = covers || (!older->m_Waiting && older->m_Panel->GetWorldRect().Overlaps(area));
+    }
+    SetWaiting(covers);
 }
 
 } // namespace quorin

@@ -10,19 +10,27 @@ namespace quorin {
 class Text;
 
 /// A balloon that fits its words, and slides along its tail to stay on the screen. It measures in pixels.
+/// Where it would cover a balloon that was up before it, it waits unseen until that one is gone or has
+/// moved away, so that two sayings never lie one over the other.
 class SpeechBalloon : public Component {
 public:
     void SetText(std::string_view text);
+    /// Up, but unseen while an older balloon stands where it would be.
+    bool IsWaiting() const { return m_Waiting; }
 
 private:
     FIELDS(m_Panel, m_Label, m_MaxTextWidth, m_Padding)
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
+    void SetWaiting(bool waiting);
 
     Ref<Node> m_Panel;
     Ref<Text> m_Label;
     float m_MaxTextWidth = 170;
     Vec2 m_Padding{15, 11};
+    bool m_Waiting = false;
 };
 
 } // namespace quorin

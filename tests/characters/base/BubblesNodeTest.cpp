@@ -1,4 +1,5 @@
 #include "characters/base/BubblesNode.h"
+#include "characters/base/SpeechBalloon.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -60,6 +61,40 @@ TEST_F(BubblesNodeTest, AWishStaysWhollyOnTheScreenWithoutMovingItsCharacter) {
         Wait(0.1);
         EXPECT_EQ(bubbles.FindDescendant("Styles")->GetLocalPosition().x, 0);
     }
+}
+
+TEST_F(BubblesNodeTest, ALaterSayingWaitsUnseenWhileItWouldCoverAnOlderOne) {
+    const Rect screen = Camera::VisibleArea();
+    const Vec2 middle = (screen.min + screen.max) / 2.f;
+    Node& first = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    Node& second = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    first.SetPosition(middle);
+    second.SetPosition(middle + Vec2(0.3f, 0));
+    const auto waits = [](const Node& bubbles) {
+        const Node& balloon = *bubbles.FindDescendant("ChatBubble");
+        const bool seen = balloon.FindDescendant("Panel")->IsActiveInTree();
+        EXPECT_EQ(balloon.Get<SpeechBalloon>()->IsWaiting(), !seen);
+        return !seen;
+    };
+    first.Get<BubblesNode>()->ShowBubble_Chat("No Spellbound Deck? Really?", 3);
+    Wait(0.1);
+    second.Get<BubblesNode>()->ShowBubble_Chat("No Spellbound Deck? Really?", 3);
+    Wait(0.1);
+    EXPECT_FALSE(waits(first));
+    EXPECT_TRUE(waits(second));
+
+    // Walked clear of the other, he is heard; back beside it, he waits again.
+    second.SetPosition(middle + Vec2(2.5f, 0));
+    Wait(0.1);
+    EXPECT_FALSE(waits(second));
+    second.SetPosition(middle + Vec2(0.3f, 0));
+    Wait(0.1);
+    EXPECT_TRUE(waits(second));
+
+    // Once the older one is gone, the later one shows where it stands.
+    first.Get<BubblesNode>()->HideBubble();
+    Wait(0.1);
+    EXPECT_FALSE(waits(second));
 }
 
 } // namespace
