@@ -1,5 +1,6 @@
 #include "characters/base/SpeechBalloon.h"
 
+#include "characters/base/BubblesNode.h"
 #include "engine/base/App.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Node.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace quorin {
@@ -19,19 +21,14 @@ namespace {
 /// How close the tail may come to the panel's side before it would leave the rounded corner.
 constexpr float kTailClearance = 26;
 
-/// The balloons that are up, oldest first.
-struct RaisedBalloons {
-    std::vector<const SpeechBalloon*> inOrder;
-};
-
 } // namespace
 
 void SpeechBalloon::OnEnable() {
-    App::Get<RaisedBalloons>().inOrder.push_back(this);
+    App::Get<RaisedBubbles>().balloons.push_back(this);
 }
 
 void SpeechBalloon::OnDisable() {
-    std::erase(App::Get<RaisedBalloons>().inOrder, this);
+    std::erase(App::Get<RaisedBubbles>().balloons, this);
     SetWaiting(false);
 }
 
@@ -64,11 +61,14 @@ void SpeechBalloon::OnLateUpdate() {
 
     const Rect area = m_Panel->GetWorldRect();
     bool covers = false;
-    for (const SpeechBalloon* older : App::Get<RaisedBalloons>().inOrder) {
+    for (const SpeechBalloon* older : App::Get<RaisedBubbles>().balloons) {
         if (older == this)
             break;
         covers = covers || (!older->m_Waiting && older->m_Panel->GetWorldRect().Overlaps(area));
     }
+    for (const BubblesNode* owner : App::Get<RaisedBubbles>().owners)
+        if (const std::optional<Rect> picture = owner->PictureArea())
+            covers = covers || picture->Overlaps(area);
     SetWaiting(covers);
 }
 

@@ -4,14 +4,24 @@
 #include "engine/scene/Component.h"
 
 #include <string_view>
+#include <vector>
 
 namespace quorin {
 
+class BubblesNode;
+class SpeechBalloon;
 class Text;
 
+/// What stands over the characters' heads: the balloons that are up, oldest first, and the bubbles that
+/// may show a picture to tap, which no balloon covers either.
+struct RaisedBubbles {
+    std::vector<const SpeechBalloon*> balloons;
+    std::vector<const BubblesNode*> owners;
+};
+
 /// A balloon that fits its words, and slides along its tail to stay on the screen. It measures in pixels.
-/// Where it would cover a balloon that was up before it, it waits unseen until that one is gone or has
-/// moved away, so that two sayings never lie one over the other.
+/// Where it would cover a balloon that was up before it, or a wish or an alert, it waits unseen until
+/// that is gone or has moved away, so that nothing said ever lies over something else.
 class SpeechBalloon : public Component {
 public:
     void SetText(std::string_view text);

@@ -63,7 +63,7 @@ TEST_F(BubblesNodeTest, AWishStaysWhollyOnTheScreenWithoutMovingItsCharacter) {
     }
 }
 
-TEST_F(BubblesNodeTest, ALaterSayingWaitsUnseenWhileItWouldCoverAnOlderOne) {
+TEST_F(BubblesNodeTest, ASayingWaitsUnseenWhileItWouldCoverAnOlderOneOrAnAlert) {
     const Rect screen = Camera::VisibleArea();
     const Vec2 middle = (screen.min + screen.max) / 2.f;
     Node& first = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
@@ -95,6 +95,11 @@ TEST_F(BubblesNodeTest, ALaterSayingWaitsUnseenWhileItWouldCoverAnOlderOne) {
     first.Get<BubblesNode>()->HideBubble();
     Wait(0.1);
     EXPECT_FALSE(waits(second));
+
+    // Nor does a saying cover an alert, which is there to be seen and tapped.
+    first.Get<BubblesNode>()->ShowBubble_Exclamation();
+    Wait(0.1);
+    EXPECT_TRUE(waits(second));
 }
 
 } // namespace
