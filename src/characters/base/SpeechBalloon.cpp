@@ -44,9 +44,19 @@ void SpeechBalloon::SetText(std::string_view text) {
     Node& label = m_Label->GetNode();
     m_Label->SetText(text);
     // The height depends on where the lines break, so the width is set first.
-    const float width = std::min(std::ceil(m_Label->GetPreferredWidth()) + 1, m_MaxTextWidth);
-    label.SetSize({width, 0});
-    label.SetSize({width, m_Label->GetPreferredHeight()});
+    float width = std::min(std::ceil(m_Label->GetPreferredWidth()) + 1, m_MaxTextWidth);
+    const auto heightAt = [&](float tried) {
+        label.SetSize({tried, 0});
+        return m_Label->GetPreferredHeight();
+    };
+    // Lines of even length, rather than a full one and a word or two left over: the narrowest width
+    // that breaks into no more lines.
+    const float height = heightAt(width);
+    for (float narrow = width / 2; width - narrow > 1;) {
+        const float tried = std::floor((narrow + width) / 2);
+        (heightAt(tried) > height ? narrow : width) = tried;
+    }
+    label.SetSize({width, height});
     m_Panel->SetSize(label.GetSize() + 2.f * m_Padding);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Text.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -100,6 +101,35 @@ TEST_F(BubblesNodeTest, ASayingWaitsUnseenWhileItWouldCoverAnOlderOneOrAnAlert) 
     first.Get<BubblesNode>()->ShowBubble_Exclamation();
     Wait(0.1);
     EXPECT_TRUE(waits(second));
+}
+
+TEST_F(BubblesNodeTest, ASayingBreaksIntoLinesOfEvenLength) {
+    Node& bubbles = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    SpeechBalloon& balloon = *bubbles.FindDescendant("ChatBubble")->Get<SpeechBalloon>();
+    Text& label = *bubbles.FindDescendant("ChatBubble")->FindDescendant("Label")->Get<Text>();
+    struct Case {
+        const char* text;
+        bool wraps;
+    };
+    for (const auto& [text, wraps] :
+         {Case{"Really?", false},
+          {"No Spellbound Deck? Really?", true},
+          {"连《萝卜农场》都没有……", true},
+          {"One more round, then home. Honest, this is the very last one.", true}}) {
+        SCOPED_TRACE(text);
+        balloon.SetText(text);
+        const Node& node = label.GetNode();
+        const float width = node.GetSize().x, height = node.GetSize().y;
+        EXPECT_FALSE(label.Overflows());
+        if (!wraps) {
+            EXPECT_NEAR(width, label.GetPreferredWidth(), 1.5f);
+            continue;
+        }
+        // Any narrower and it would take another line; the last line is not left nearly empty.
+        label.GetNode().SetSize({width - 2, 0});
+        EXPECT_GT(label.GetPreferredHeight(), height);
+        label.GetNode().SetSize({width, height});
+    }
 }
 
 } // namespace
