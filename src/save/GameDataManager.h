@@ -210,7 +210,8 @@ public:
     bool HasRecords() const;
     /// Before a restart: drops the saves that are not written yet, and takes no more.
     void StopRun();
-    /// Has every record written. Nothing needs this but the developer panel: records save as they change.
+    /// Has every record written. The game itself never needs to, as records save as they change; a test does,
+    /// to set up a save in which every record has its file.
     void SaveAllData();
 
 private:

@@ -5,6 +5,7 @@
 #include "standins/native/AdNetworkStandIn.h"
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/native/PhoneStandIn.h"
+#include "standins/native/ShareSheetRecorder.h"
 #include "standins/native/StandInBridge.h"
 #include "standins/net/CloudService.h"
 #include "standins/net/RealNameService.h"
@@ -32,6 +33,7 @@ void InstallStandIns() {
     AnalyticsRecorder::Install(*bridge);
     AdNetworkStandIn::Install(*bridge);
     AccountStandIn::Install(*bridge);
+    ShareSheetRecorder::Install(*bridge);
 }
 
 } // namespace quorin

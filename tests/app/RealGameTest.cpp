@@ -88,7 +88,7 @@ std::size_t PlayUntilClosed(const DataFolder& folder, const std::vector<Move>& m
             framesSinceClick = kFramesBetweenClicks;
         } else if (++framesSinceClick >= kFramesBetweenClicks) {
             // A guest met for the first time is introduced by a popup of his own.
-            if (ClickOn("Pop_NewCusEnter/Body/Welcome") || (move.target && ClickOn(move.target)))
+            if (ClickOn("Pop_NewCusEnter/Body/Buttons/Welcome") || (move.target && ClickOn(move.target)))
                 framesSinceClick = 0;
         }
     });

@@ -15,20 +15,21 @@ namespace quorin {
 namespace {
 
 /// Every save file, with every key that it has. Players' saves look like this: a change here needs a way
-/// to read the old form.
+/// to read the old form. The day boundaries lie between the start and the coming midnight, where the day roll
+/// leaves them.
 constexpr const char* kSampleSave = R"({
 "AchievementUserData": {"_AchievementDatasD": {"z": {"ID": "z", "ProgressValue": 5, "HasClaimAward": true, "HasMeetCondition": true},
     "a": {"ID": "a", "ProgressValue": 0, "HasClaimAward": false, "HasMeetCondition": false}}},
 "ArchiveKeyUserData": {"archiveKey": ["b", "a"]},
 "CustomerUserData": {"_Customers": {"c": {"ID": "c", "IsUnlock": true, "IsCome": true, "FirstGainTimeStamp": 7}}},
 "DailyUserData": {
-    "_DailyHall": {"nextDayStamp": 4000000001, "loginDays": 9, "hasShowWelcomeToday": false},
-    "_DailyMission": {"nextDayStamp": 4000000002, "_ExcuteMissions": {"m": {"ID": "m", "ProgressValue": 2, "HasClaimAward": true, "HasMeetCondition": true}}},
-    "_DailyESportsMatch": {"nextDayStamp": 4000000003, "TodayHasPlayTimes": 1, "MOBALadderRemainTimes": 2, "MOBALadderRemainAdsTimes": 3},
-    "_DailySponsor": {"nextDayStamp": 4000000004, "_PublicCDInfo": {"FinishTimestamp": 1, "CurrentCD": 2}, "_FreeTimesRemain": 3, "_SpecialSponsorNeedNormal": 4},
-    "_DailyAllNight": {"nextDayStamp": 4000000005, "RemainTimes": 1},
-    "_DailySpecialCustomer": {"nextDayStamp": 4000000006, "nextCusComeTimestamp": 1, "todayAutoApearCount": 2, "dailySpCusInfo": {"s": {"ID": "s", "ComeTimes": 3}}},
-    "_DailySubbranch": {"nextDayStamp": 4000000007, "freetimesRemain": 1, "daytimesRemain": 2, "adLevelUpShopManagerDayCount": 3}},
+    "_DailyHall": {"nextDayStamp": 1767600001, "loginDays": 9, "hasShowWelcomeToday": false},
+    "_DailyMission": {"nextDayStamp": 1767600002, "_ExcuteMissions": {"m": {"ID": "m", "ProgressValue": 2, "HasClaimAward": true, "HasMeetCondition": true}}},
+    "_DailyESportsMatch": {"nextDayStamp": 1767600003, "TodayHasPlayTimes": 1, "MOBALadderRemainTimes": 2, "MOBALadderRemainAdsTimes": 3},
+    "_DailySponsor": {"nextDayStamp": 1767600004, "_PublicCDInfo": {"FinishTimestamp": 1, "CurrentCD": 2}, "_FreeTimesRemain": 3, "_SpecialSponsorNeedNormal": 4},
+    "_DailyAllNight": {"nextDayStamp": 1767600005, "RemainTimes": 1},
+    "_DailySpecialCustomer": {"nextDayStamp": 1767600006, "nextCusComeTimestamp": 1, "todayAutoApearCount": 2, "dailySpCusInfo": {"s": {"ID": "s", "ComeTimes": 3}}},
+    "_DailySubbranch": {"nextDayStamp": 1767600007, "freetimesRemain": 1, "daytimesRemain": 2, "adLevelUpShopManagerDayCount": 3}},
 "ESportsMatchUserData": {"_ExcutingMatcheID": "match_1001", "_OrderTimes": 2,
     "_NextMatchCD": {"completeTimestamp": 5, "cdRecoverCycle": 6, "CompleteTimestamp": 5, "CDRecoverCycle": 6},
     "NowMatcheID": "n", "WinMaxIndex": 1, "_MatchHistoryDic": {"h": {"ID": "h", "CompleteTimes": 2, "FirstCompleteTime": 3}}},

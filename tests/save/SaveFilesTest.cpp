@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -186,6 +187,27 @@ TEST_F(SaveFilesTest, AFaultIsReportedOnceAndCutByCharacters) {
     SLTools::OnExcMsg(longText);
     SLTools::OnExceptionEvent("");
     EXPECT_THAT(m_Progress->reports, ElementsAre(longText.substr(0, 255 * 3)));
+}
+
+/// A record that cannot be prepared for saving.
+class UnsavableRecord final : public BaseUserData<UnsavableRecord> {
+public:
+    int stock = 1;
+
+private:
+    FIELDS(stock)
+    void BeforeSave() override { throw std::runtime_error("the stock is being counted"); }
+};
+
+TEST_F(SaveFilesTest, ARecordThatCannotBeCopiedIsReportedOnceAndLosesOnlyThatSave) {
+    UnsavableRecord record;
+    record.SaveData();
+    record.SaveData();
+    GameDataManager::UserDataModel().SaveData();
+    EXPECT_THAT(TakeReports(), ElementsAre("存档Clone失败_UnsavableRecord"));
+    EXPECT_EQ(record.stock, 1);
+    Away(1);
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Persistent() / "UnsavableRecord"));
 }
 
 TEST_F(SaveFilesTest, TheCipherCutsItsKeyAndRefusesWhatIsNoCipherText) {

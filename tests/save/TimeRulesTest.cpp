@@ -2,6 +2,7 @@
 #include "config/missions/DailyMissionCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "config/subbranch/SubbranchCfgs.h"
+#include "core/io/FileUtil.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace quorin {
 
@@ -233,6 +235,43 @@ TEST_F(TimeRulesTest, DaysAwayCountAsOneAndOnlyOnTrustedTime) {
     EXPECT_EQ(std::ssize(missions), table.FindConfig(missions[0]->ID)->ActionValue + 1);
     EXPECT_TRUE(
         std::ranges::all_of(missions, [](const auto* mission) { return mission->ProgressValue == 0; }));
+}
+
+TEST_F(TimeRulesTest, ADamagedBoundaryNeitherStopsTheDaysNorSkipsOne) {
+    struct Case {
+        std::int64_t stamp;
+        int loginDays;
+    };
+    const std::int64_t coming = TimeHelper::GetServerTime_Next24();
+    for (const Case& damaged : {Case{-7, 2}, Case{12, 2}, Case{1'500'000'000, 2}, Case{coming + 40 * kDay, 1},
+                                Case{std::numeric_limits<std::int64_t>::max(), 1}}) {
+        DailyHall& hall = Daily().DailyHall_;
+        hall.loginDays = 1;
+        hall.nextDayStamp = damaged.stamp;
+        RunSeconds(2);
+        EXPECT_EQ(hall.loginDays, damaged.loginDays) << damaged.stamp;
+        EXPECT_EQ(hall.nextDayStamp, coming) << damaged.stamp;
+    }
+    Skip(static_cast<double>(coming - Now() + 1));
+    RunSeconds(2);
+    EXPECT_EQ(Daily().DailyHall_.loginDays, 2);
+}
+
+TEST_F(TimeRulesTest, APartMissingFromTheFileHasItsFirstDayAndTheOthersKeepTheirs) {
+    const std::int64_t coming = TimeHelper::GetServerTime_Next24();
+    Quit();
+    FileUtil::WriteFileByPath(
+        m_Folder.Persistent() / "DailyUserData",
+        Format(R"({{"_DailyHall": {{"nextDayStamp": {0}, "loginDays": 9, "hasShowWelcomeToday": true}},
+                   "_DailyAllNight": {{"nextDayStamp": {0}, "RemainTimes": 0}}}})",
+               coming));
+    Launch();
+    RunSeconds(2);
+    EXPECT_EQ(Daily().DailyHall_.loginDays, 9);
+    EXPECT_EQ(Daily().DailyAllNight_.RemainTimes, 0);
+    EXPECT_EQ(Daily().DailySponsor_.FreeTimesRemain_, GameDataManager::GameSetting().FreeSponsorPerDay);
+    EXPECT_EQ(Daily().DailySponsor_.nextDayStamp, coming);
+    EXPECT_FALSE(Daily().DailyMission_.GetMissions().empty());
 }
 
 TEST(TimeHelperTest, KnowsTheCalendar) {

@@ -25,7 +25,8 @@ constexpr double kCalmSeconds = 1;
 constexpr std::string_view kWayIn[] = {"Btn_Skip", "Btn_Guest", "Btn_EnterGame"};
 /// Popups that come up by themselves and hold back a tutorial that waits for a calm hall, with the
 /// button that a player taps to get on.
-constexpr std::string_view kInterruptions[] = {"Pop_NewCusEnter/Body/Welcome", "Pop_PopupEvent/Body/Cheer"};
+constexpr std::string_view kInterruptions[] = {"Pop_NewCusEnter/Body/Buttons/Welcome",
+                                               "Pop_PopupEvent/Body/Cheer"};
 
 double PlayedSeconds() {
     return App::Get<FrameClock>().Time();

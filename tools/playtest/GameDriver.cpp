@@ -5,6 +5,7 @@
 #include "core/net/NetworkTransport.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/base/Saturate.h"
+#include "engine/draw/ScreenPicture.h"
 #include "engine/host/Device.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/SystemClock.h"
@@ -83,6 +84,16 @@ private:
     std::shared_ptr<int> m_UnderWay;
 };
 
+/// Pictures that the game takes for itself come from the driver's renderer, as its screenshots do.
+class DriverPicture final : public ScreenPicture {
+public:
+    explicit DriverPicture(GameDriver& driver) : m_Driver(driver) {}
+    void Save(const std::filesystem::path& file) override { m_Driver.Picture(file); }
+
+private:
+    GameDriver& m_Driver;
+};
+
 std::int64_t FramesIn(double seconds) {
     return SaturatingCast<std::int64_t>(std::round(seconds / FrameClock::kFrameSeconds));
 }
@@ -106,6 +117,7 @@ void GameDriver::Launch() {
     setup.app.log = m_Errors;
     m_Game = std::make_unique<Game>(setup);
     RecordingAudioOutput::Install();
+    App::Provide<ScreenPicture>(std::make_shared<DriverPicture>(*this));
     if (m_Setup.beforeStart)
         m_Setup.beforeStart();
     // The transport that it replaces lives as long as the App.
@@ -252,13 +264,17 @@ void GameDriver::Send(InputEvent event) {
 }
 
 void GameDriver::Shot(const std::filesystem::path& file) {
+    Picture(file);
+    CheckErrors();
+}
+
+void GameDriver::Picture(const std::filesystem::path& file) {
     const glm::ivec2 size = m_Setup.game.screenSize;
     if (!m_Window)
         m_Window = std::make_unique<Window>(Window::Mode::Offscreen, size);
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     Renderer(m_Window->Handle(), /*waitsForDisplay=*/false).SaveScreenshot(file, size.x, size.y);
-    CheckErrors();
 }
 
 void GameDriver::Allow(std::string text) {

@@ -79,6 +79,8 @@ public:
 
     /// Writes a PNG file with the real renderer, which needs no display.
     void Shot(const std::filesystem::path& file);
+    /// The same, but leaves the game's error lines for later.
+    void Picture(const std::filesystem::path& file);
     std::ostream& Out() const { return m_Setup.out ? *m_Setup.out : std::cout; }
 
     /// Error lines that hold this text are expected from now on.

@@ -32,7 +32,7 @@ Ref<DropAwardNode> GoodsFactory::CreateDropAwardInstance(DropAbleAwardType goods
     if (goodsCount < 1)
         return {};
     const bool isCoins = goodsType == DropAbleAwardType::Coins;
-    const Ref<Node> floor = GameRootManager::Instance().GetChild(GameViewName::GameView_Main, "DropAward");
+    const Ref<Node> floor = GameRootManager::Instance().GetChild(GameViewName::GameView_Main, kDropsNode);
     const auto drop =
         GameResources::CreateSceneObject<DropAwardNode>(isCoins ? "Drop_coins" : "Drop_vip", floor);
     if (!drop)

@@ -38,4 +38,8 @@ public:
 /// The sorting group that decides where a node is drawn; empty if it lies in none.
 Ref<Sortable> FindOutermostSortingGroup(Node& node);
 
+/// Where a graphic of the UI stands against the sprite buttons of the world: a sprite button behind it
+/// takes no tap. A sprite's usual depth of 0 ties below it, so where layer and order tie, the UI covers.
+InputObjectDeepInfo GetUIDeepInfo(Node& graphic);
+
 } // namespace quorin

@@ -2,7 +2,6 @@
 
 #include "core/audio/MAudioManager.h"
 #include "engine/base/Clock.h"
-#include "engine/draw/Canvas.h"
 #include "engine/draw/HitTest.h"
 #include "engine/input/Input.h"
 
@@ -16,23 +15,12 @@ double RealSeconds() {
     return App::Get<Clock>().MonotonicSeconds();
 }
 
-Ref<Sortable> FindOrderingCanvas(Node& graphic) {
-    for (Ref<Node> above = graphic; above; above = above->GetParent()) {
-        if (const auto canvas = above->Get<Canvas>(); canvas && (canvas->HasOwnOrder() || canvas->IsRoot()))
-            return canvas;
-    }
-    return {};
-}
-
 std::optional<InputObjectDeepInfo> FindRearmostUI(const std::vector<Hit>& hits) {
     const auto backToFront = hits | std::views::reverse;
     const auto rearmost = std::ranges::find(backToFront, HitKind::Graphic, &Hit::kind);
     if (rearmost == backToFront.end())
         return std::nullopt;
-    const Ref<Sortable> group = FindOutermostSortingGroup(*rearmost->node);
-    const Ref<Sortable> place = group ? group : FindOrderingCanvas(*rearmost->node);
-    // A depth above a sprite's usual 0: where layer and order tie, the UI covers the sprite.
-    return InputObjectDeepInfo{.layer = place->GetLayer(), .orderInLayer = place->GetOrder(), .depth = 1};
+    return GetUIDeepInfo(*rearmost->node);
 }
 
 } // namespace

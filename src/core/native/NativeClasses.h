@@ -13,5 +13,6 @@ inline constexpr std::string_view kCrashReports = "com.morvane.sdk.CrashReports"
 inline constexpr std::string_view kWeChat = "com.morvane.wechatsdk.WeChatSDK";
 inline constexpr std::string_view kGoogleLogin = "com.morvane.googleauth.GoogleLogin";
 inline constexpr std::string_view kChannelAds = "com.morvane.xiaomi.XiaoMiSDK";
+inline constexpr std::string_view kShareSheet = "com.morvane.sdk.ShareSheet";
 
 } // namespace quorin::NativeClasses

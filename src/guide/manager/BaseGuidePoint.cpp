@@ -196,6 +196,16 @@ Routine BaseGuidePoint::IMakeWayFor(PopName popup) {
     co_await WaitFrame();
 }
 
+Ref<PopBase> BaseGuidePoint::OpenPop(PopName popup) {
+    PopManager& pops = PopManager::Instance();
+    return pops.IsOpening(popup) ? pops.GetActive(popup) : nullptr;
+}
+
+Ref<UIButton> BaseGuidePoint::CloseButtonOf(PopName popup) {
+    const Ref<PopBase> open = OpenPop(popup);
+    return open ? open->GetCloseButton() : nullptr;
+}
+
 void BaseGuidePoint::ReportStep(MStatisticsEnum::Fresh completed, MStatisticsEnum::Fresh started) {
     MStatistics::OnMission_Fresh_Complete(completed);
     MStatistics::OnMission_Fresh_Start(started);

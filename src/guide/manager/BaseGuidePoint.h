@@ -12,6 +12,7 @@
 namespace quorin {
 
 class BaseGuideMask;
+class PopBase;
 class Raycaster;
 class SpriteButton;
 class Toggle;
@@ -61,6 +62,10 @@ protected:
 
     /// Waits a moment for a popup that was asked for. Any ahead of it is closed: under the mask nobody could.
     static Routine IMakeWayFor(PopName popup);
+    /// Empty unless that popup is open: one that was closed, or never came up, keeps its buttons out of
+    /// reach, and a step that waited on them would hold the player under the mask for good.
+    static Ref<PopBase> OpenPop(PopName popup);
+    static Ref<UIButton> CloseButtonOf(PopName popup);
     static void ReportStep(MStatisticsEnum::Fresh completed, MStatisticsEnum::Fresh started);
 
     /// Lifts the target and shows the hint, with the hand on `handTarget` wherever that moves.

@@ -31,6 +31,17 @@ Routine CGuideHelper::IWaitUntilMainViewOpen(bool noPop, WaitIf waitIf) {
     });
 }
 
+Routine CGuideHelper::IWaitUntilNoPop() {
+    co_await WaitWhile(&IsAnyPopShown);
+}
+
+Routine CGuideHelper::IWaitUntilGetPop(PopName popName) {
+    co_await WaitUntil([popName] {
+        const Ref<PopBase> popup = PopManager::Instance().GetActive(popName);
+        return popup && popup->IsOpening();
+    });
+}
+
 bool CGuideHelper::IsAnyPopShown() {
     return StackPopManager::Instance().HandingStackPop() || PopManager::Instance().HasPopOpenning();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "guide/GuideGroupType.h"
+#include "ui/root/ScreenNames.h"
 
 #include <functional>
 
@@ -18,6 +19,10 @@ public:
     static Routine ICheckAndReadyToGuide(GuideGroupType guide, bool noPop, WaitIf waitIf = {});
     /// Ends at once if there is no main view yet.
     static Routine IWaitUntilMainViewOpen(bool noPop, WaitIf waitIf = {});
+
+    static Routine IWaitUntilNoPop();
+    /// Until that popup is open.
+    static Routine IWaitUntilGetPop(PopName popName);
 
     static bool IsAnyPopShown();
 };

@@ -11,6 +11,7 @@
 
 namespace quorin {
 
+REGISTER_COMPONENT(BaseGuideMask)
 REGISTER_COMPONENT(GuideMask)
 
 void BaseGuideMask::SetHighlights(const std::vector<Ref<Node>>& targets, bool isHighlight) {

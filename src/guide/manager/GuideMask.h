@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
@@ -22,9 +23,16 @@ public:
     virtual void CancelHighlights() = 0;
 
     void SetHighlights(const std::vector<Ref<Node>>& targets, bool isHighlight);
+    /// What covers the game and keeps its taps.
+    const Ref<Image>& GetBlockImage() const { return BlockImage_; }
 
     /// Holds the next guide point back.
     bool isFading = false;
+
+private:
+    FIELDS(BlockImage_)
+
+    Ref<Image> BlockImage_;
 };
 
 /// Lifts a node by giving it the drawing order just above its own.
@@ -36,10 +44,12 @@ public:
     void SetHighlight(const Ref<Node>& target, bool isHighlight) override;
     void CancelHighlights() override;
 
+    const Ref<Node>& GetHighlightParent() const { return HighlightParent_; }
+    /// The order of the highlight parent's canvas, 0 without one. What is lifted lies just above it.
+    int LayerOrderBase() const;
+
 private:
     FIELDS(HighlightParent_, Canvas_)
-
-    int LayerOrderBase() const;
 
     Ref<Node> HighlightParent_;
     Ref<CanvasGroup> Canvas_;

@@ -91,8 +91,7 @@ Routine CGuide_FirstHall::IFurnish() {
     co_await IShowCharacterIfNeed("cguide_1004");
     co_await IPurchase("cguide_1004", 0);
     ReportStep(Fresh::成功购买电脑, Fresh::处理气泡);
-    co_await IWaitUntilClickButton(PopManager::Instance().GetActive(PopName::Pop_Menu)->GetCloseButton(),
-                                   "cguide_1005");
+    co_await IWaitUntilClickButton(CloseButtonOf(PopName::Pop_Menu), "cguide_1005");
 }
 
 Routine CGuide_FirstHall::IServeFirstCustomer() {
@@ -239,6 +238,16 @@ Routine CGuide_FirstHall::IPointAtPassersBy(Ref<GameView_Outside> street) {
                 GetRandElement(unasked)->GetNode(), kChestHeight, 1);
         co_await WaitFrame();
     }
+}
+
+Routine CGuide_FirstHall::IWaitUntilClickStackPopMenuClose(std::string hint) {
+    if (const auto popup = StackPopManager::Instance().HandingStackPop().As<StackPop_BuyFitment>())
+        co_await IWaitUntilClickTarget(popup->GetCloseButton(), std::move(hint));
+}
+
+Routine CGuide_FirstHall::IWaitUntilClickClose(std::string hint) {
+    if (const Ref<UIButton> close = CloseButtonOf(PopName::Pop_Menu))
+        co_await IWaitUntilClickTarget(close, std::move(hint));
 }
 
 Routine CGuide_FirstHall::IWaitUntilClickTut() {

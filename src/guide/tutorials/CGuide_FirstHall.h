@@ -31,6 +31,10 @@ private:
     Routine IWaitUntilClickTut();
     static void ShowRedPoint();
 
+    /// For a step that ends on a popup's close button. Each ends at once when its popup is not open.
+    Routine IWaitUntilClickStackPopMenuClose(std::string hint);
+    Routine IWaitUntilClickClose(std::string hint);
+
     /// The tutorial brings its own customer: no others come until it is over.
     Ref<CustomerNode> m_XiaoMeng;
     Ref<MenuItemHallDec> CurSearchItem_;

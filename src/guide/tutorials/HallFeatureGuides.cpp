@@ -97,7 +97,12 @@ Routine CGuide_ExtraCoins::OnStartGuide_Loop() {
     co_await IWaitUntilClickButton(ButtonOf<FuncButton_ExtraCoin>(), "cguide_1601");
     co_await IMakeWayFor(PopName::Pop_ExtraCoins);
 
-    const auto offer = PopManager::Instance().GetActive<Pop_ExtraCoins>(PopName::Pop_ExtraCoins);
+    // Refused while the boost is locked: the player has nothing to be shown then.
+    const auto offer = OpenPop(PopName::Pop_ExtraCoins).As<Pop_ExtraCoins>();
+    if (!offer) {
+        SetNext();
+        co_return;
+    }
     offer->SetOnceFreeAds();
     co_await IWaitUntilClickButton(offer->GetAdsButton().GetButton(), "cguide_1602");
     co_await IShowCharacterIfNeed("cguide_1603");
@@ -142,7 +147,12 @@ Routine CGuide_Outside::OnStartGuide_Loop() {
         GameViewManager::Instance().GetActive<GameView_Outside>(GameViewName::GameView_Outside);
     co_await IWaitUntilClickButton(street->LevelUp3DButton_, "cguide_1502");
     co_await IMakeWayFor(PopName::Pop_OutsideLevelUp);
-    const auto offer = PopManager::Instance().GetActive<Pop_OutsideLevelUp>(PopName::Pop_OutsideLevelUp);
+    // Refused while the cafe has too few members.
+    const auto offer = OpenPop(PopName::Pop_OutsideLevelUp).As<Pop_OutsideLevelUp>();
+    if (!offer) {
+        SetNext();
+        co_return;
+    }
     co_await IWaitUntilClickButton(offer->GetLevelUpButton().GetButton(), "cguide_1503");
 
     Mask().ToggleMaskColor(true);

@@ -70,8 +70,7 @@ Routine CGuide_VipRoom2::OnStartGuide_Loop() {
     co_await IWaitUntilClickButton(ButtonOf<FuncButton_VipMenu>(), "cguide_1911");
     co_await IMakeWayFor(PopName::Pop_Menu);
     co_await IBuy(std::string(Trim(ValueOf("cguide_1912"))));
-    co_await IWaitUntilClickButton(PopManager::Instance().GetActive(PopName::Pop_Menu)->GetCloseButton(),
-                                   "cguide_1914");
+    co_await IWaitUntilClickButton(CloseButtonOf(PopName::Pop_Menu), "cguide_1914");
     SetNext();
 }
 

@@ -9,6 +9,9 @@
 #include "guide/notifications/MLocalNotificationManager.h"
 #include "platform/account/AppAuth.h"
 #include "platform/popups/RateUsController.h"
+#include "save/GameDataManager.h"
+#include "save/records/daily/DailyUserData.h"
+#include "screens/buttons/ShareButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/tools/DisplayObjectGroup.h"
 
@@ -20,7 +23,6 @@ REGISTER_COMPONENT(FuncButton_LocalNotification)
 REGISTER_COMPONENT(FuncButton_MoreGame)
 REGISTER_COMPONENT(FuncButton_RateUs)
 REGISTER_COMPONENT(FuncButton_Share)
-REGISTER_COMPONENT(ShareButton)
 
 void FuncButton_Audio::OnClickButton() {
     MAudioManager& audio = MAudioManager::Instance();
@@ -64,6 +66,14 @@ void FuncButton_MoreGame::OnClickButton() {
 void FuncButton_RateUs::OnClickButton() {
     RateUsController::OpenRateUsView();
     PopManager::Instance().Close(PopName::Pop_Settings);
+}
+
+void FuncButton_Share::OnClickButton() {
+    const Ref<ShareButton> share = GetNode().Get<ShareButton>();
+    if (!share)
+        return;
+    share->SetShareInfo(std::to_string(GameDataManager::DailyUserData().DailyHall_.loginDays));
+    share->Btn_Share();
 }
 
 } // namespace quorin

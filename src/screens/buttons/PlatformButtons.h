@@ -46,14 +46,11 @@ public:
     void OnClickButton() override;
 };
 
-/// No channel has sharing, so this does nothing, and a `ShareButton` beside it keeps it out of sight.
+/// Shows the cafe to friends, through the `ShareButton` beside it, which also hides both where the
+/// phone cannot share.
 class FuncButton_Share : public FuncButton<FuncButton_Share> {
 public:
-    void OnClickButton() override {}
-};
-
-class ShareButton : public Component {
-    void OnEnable() override { GetNode().SetActive(false); }
+    void OnClickButton() override;
 };
 
 } // namespace quorin

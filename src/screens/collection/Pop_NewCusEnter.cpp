@@ -1,8 +1,12 @@
 #include "screens/collection/Pop_NewCusEnter.h"
 
+#include "config/people/CustomerCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/language/ToLanguage.h"
 #include "engine/scene/Register.h"
 #include "platform/ads/AdsPlayManager.h"
+#include "save/models/DataGroups.h"
+#include "screens/buttons/ShareButton.h"
 #include "screens/collection/CollectionInfoBoard.h"
 #include "ui/root/GuideState.h"
 
@@ -13,6 +17,8 @@ REGISTER_ACTION(Pop_NewCusEnter, Close)
 
 void Pop_NewCusEnter::SetID(const std::string& targetID) {
     m_CollectionInfoBoard->SetID(targetID);
+    if (const CusDataGroup customer(targetID); customer.IsEnable())
+        m_ShareButton->SetShareInfo(ToLanguage(customer.config->NameID));
 }
 
 void Pop_NewCusEnter::Opened() {

@@ -20,6 +20,7 @@ public:
     void UpdateUI() { UpdateUI(m_ViewType); }
     /// The mask keeps taps from the HUD and from the hall behind it.
     void ToggleUIMask(bool visible) const;
+    Node& GetUIMask() const { return *m_BlockMask; }
 
 private:
     FIELDS(m_CircleButtonParents, m_HallUI, m_ESportsUI, m_VipRoomUI, m_MiJiObj, m_BlockMask)

@@ -19,6 +19,9 @@ class GameView_Outside : public GameViewBase {
 public:
     /// Oldest first.
     const std::vector<Ref<Agent_OutsideChar>>& GetPassersBy() const { return goes; }
+    const TemplateName& GetPasserByTemplate() const { return CharPrefab_; }
+    /// Where the passers-by walk.
+    Node& GetPassersByParent() const { return *CharGroupParent_; }
 
     Ref<UIButton> Close3DButton_;
     Ref<UIButton> LevelUp3DButton_;

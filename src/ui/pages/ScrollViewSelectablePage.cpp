@@ -32,12 +32,12 @@ void ScrollViewSelectablePage::Turn(int step) {
     const int next = Index_ + step;
     if (count == 0 || (!Repeatable_ && (step < 0 ? next < 0 : next >= count)))
         return;
-    Index_ = next;
+    // Past either end a repeating pager goes round, and says which page it shows, never one beyond the list.
+    Index_ = (next % count + count) % count;
     // A quick second tap pages on from where the first was going.
     m_Tween.Kill();
-    const int page = (next % count + count) % count;
     m_Tween =
-        ScrollView_->GlideToIndex(page, TweenTime_).OnComplete({this, [this] { onSelectPage(Index_); }});
+        ScrollView_->GlideToIndex(Index_, TweenTime_).OnComplete({this, [this] { onSelectPage(Index_); }});
 }
 
 } // namespace quorin

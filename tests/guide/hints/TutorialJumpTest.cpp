@@ -1,13 +1,16 @@
 #include "config/missions/TutorialMissionCfgs.h"
+#include "core/base/GameRootManager.h"
 #include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/tips/GuideHandTips.h"
 #include "hall/scene/BaseSceneNode.h"
+#include "save/GameDataManager.h"
 #include "screens/hardware/PCComponentRect.h"
 #include "screens/hardware/Pop_PCLevelUp.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopManager.h"
 
+#include <set>
 #include <string>
 
 namespace quorin {
@@ -35,8 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Jump{ActionConditionTypeEnum::PurchaseGame, "Pop_Menu/Body/GamesPage"},
                     Jump{ActionConditionTypeEnum::PurchaseStaff, "Pop_Menu/Body/StaffPage"},
                     // Refused while the cafe has too few members.
-                    Jump{ActionConditionTypeEnum::PurchaseHardware, "CenterMessage"}),
+                    Jump{ActionConditionTypeEnum::PurchaseHardware, "CenterMessage"},
+                    Jump{ActionConditionTypeEnum::PlayHardwareGame, "CenterMessage"}),
     [](const auto& info) { return std::string(EnumName(info.param.type)); });
+
+using TutorialJumpChainTest = GameTest;
+
+// The "TODO" line is for a wing's action whose wing is not wired yet: no mission of the hall may end there.
+TEST_F(TutorialJumpChainTest, EveryMissionOfTheHallHasAJumpThatOpensWhereItIsDone) {
+    Play("enter\n give goods_vip 300");
+    std::set<std::string> tried;
+    for (const TutorialMissionCfg& mission : GameDataManager::TutorialMissionCfgs().DesList()) {
+        if (!tried.insert(mission.ActionType).second)
+            continue;
+        const auto type = ParseEnum<ActionConditionTypeEnum>(mission.ActionType);
+        ASSERT_TRUE(type) << mission.ID;
+        TutorialHelper::Jump(*type, mission);
+        EXPECT_TRUE(WaitFor([] {
+            return PopManager::Instance().HasOpenedPop() ||
+                   App::Get<GameViewNodes>().FindActive(GameViewName::GameView_Outside);
+        })) << mission.ID;
+        EXPECT_EQ(m_Log->Count("TODO type"), 0) << mission.ID;
+        PopManager::Instance().CloseAll();
+        Wait(0.5);
+    }
+    EXPECT_GE(tried.size(), 6u);
+}
 
 using TutorialJumpToUpgradesTest = GameTest;
 

@@ -116,6 +116,10 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
          "A:\n  FloatPannel: {animator: B, maskButton: B, localNotificationButton: B, verText: B}\n  "
          "children:\n    B: {Animator: {}, Button: {}, Text: {}, FuncButton_Menu: {}}",
          1, "outside the fold-out panel"},
+        {"templates/a.yaml",
+         "A:\n  Image: {takesTaps: false}\n  CanvasGroup: {}\n  GuideMask: {highlightParent: ., canvas: ., "
+         "blockImage: .}",
+         1, "must take taps"},
         {"texts.yaml", "A:\n  zh: 还有{0}\n  en: Left {1}", 3, "placeholders"},
         {"texts.yaml", "A: {zh: 好}", 1, "'en'"},
         {"texts.yaml", "A: {zh: 好, en: Well, done}", 1, "done"},

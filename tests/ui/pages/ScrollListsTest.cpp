@@ -45,8 +45,8 @@ TEST_F(ScrollListsTest, TurnsPagesAndWrapsAroundOnlyIfItRepeats) {
     };
     for (const Case& turn :
          {Case{"PagerOfFive", 0, "Left", {}, 0}, Case{"PagerOfFive", 4, "Right", {}, 4},
-          Case{"PagerOfFive", 2, "Right", {3}, 3}, Case{"RepeatingPagerOfFive", 0, "Left", {-1}, 4},
-          Case{"RepeatingPagerOfFive", 4, "Right", {5}, 0}}) {
+          Case{"PagerOfFive", 2, "Right", {3}, 3}, Case{"RepeatingPagerOfFive", 0, "Left", {4}, 4},
+          Case{"RepeatingPagerOfFive", 4, "Right", {0}, 0}}) {
         SCOPED_TRACE(testing::Message() << turn.pager << " " << turn.start << " " << turn.button);
         ScrollViewSelectablePage& pager = MakePager(turn.pager, turn.start);
         Press(pager, turn.button);

@@ -70,6 +70,25 @@ TEST_F(ProgressWidgetsTest, ATipStaysUntilTheNextTouch) {
     EXPECT_FALSE(tip->IsActive());
 }
 
+TEST_F(ProgressWidgetsTest, ATipShowsItselfOnlyTheFirstTimeThePlayerMeetsIt) {
+    const auto tipOfANewButton = [this] {
+        const Ref<Node> tip = Make<UIFloatingLabel>("FirstTimeTip").GetNode().Find("Tip");
+        Wait(1);
+        return tip;
+    };
+    const Ref<Node> first = tipOfANewButton();
+    EXPECT_TRUE(first->IsActive());
+    Tap(Vec2(20, 20));
+    Wait(1);
+    EXPECT_FALSE(first->IsActive());
+
+    EXPECT_FALSE(tipOfANewButton()->IsActive());
+    Quit();
+    Launch();
+    LoadGame();
+    EXPECT_FALSE(tipOfANewButton()->IsActive()) << "after a restart";
+}
+
 } // namespace
 
 } // namespace quorin

@@ -32,6 +32,7 @@ void ContentCheck::Run() {
     for (const std::string& name : m_Assets.GetNames(AssetKind::Template))
         if (const Template& checked = m_Assets.GetTemplate(name); IsUnderRoot(checked.GetData()))
             CheckTemplate(checked);
+    m_StreetOverHud.Compare();
 }
 
 bool ContentCheck::IsUnderRoot(const Value& asset) const {
@@ -61,9 +62,11 @@ void ContentCheck::CheckTemplate(const Template& checked) {
     const SourcePlace place = m_Sources.Locate(checked.GetData().origin);
     m_Faults.Guard(place, [&] {
         const auto expectAsset = [this](AssetKind kind, const Value& name) { ExpectAsset(kind, name); };
-        const auto checkBuilt = [&](const Node& root) {
+        const auto report = [this, place](const std::string& breach) { m_Faults.Report(place, breach); };
+        const auto checkBuilt = [&](Node& root) {
             CheckAnimators(root, place);
-            CheckTutorialScene(root, [&](const std::string& breach) { m_Faults.Report(place, breach); });
+            CheckTutorialScene(root, report);
+            m_StreetOverHud.Look(root, report);
         };
         for (const DataError& error : checked.Check(expectAsset, checkBuilt)) {
             // A sound base can be broken by what extends it, so the reader needs both places.

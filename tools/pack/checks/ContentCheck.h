@@ -2,6 +2,7 @@
 
 #include "engine/data/Value.h"
 #include "pack/SourceMap.h"
+#include "pack/checks/TutorialSceneRules.h"
 
 #include <filesystem>
 #include <set>
@@ -35,6 +36,7 @@ private:
     const Assets& m_Assets;
     SourceMap m_Sources;
     std::set<std::string> m_TextIds;
+    StreetOverHud m_StreetOverHud;
 };
 
 } // namespace quorin

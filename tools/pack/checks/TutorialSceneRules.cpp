@@ -1,29 +1,48 @@
 #include "pack/checks/TutorialSceneRules.h"
 
+#include "characters/factories/GoodsFactory.h"
+#include "core/input/SpriteButton.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/Graph.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/controls/Button.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/HitBox.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/SortingGroup.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "guide/manager/BaseGuidePoint.h"
+#include "guide/manager/GuideMask.h"
 #include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
+#include "hall/seats/Hall_PC_Groups.h"
 #include "screens/buttons/ScreenButtons.h"
+#include "screens/cafe/GameView_Main.h"
 #include "screens/hud/FloatPannel.h"
+#include "screens/hud/Window_Main.h"
 #include "screens/offers/FuncButton_Accel.h"
 #include "screens/street/FlyerCounters.h"
+#include "screens/street/GameView_Outside.h"
 #include "ui/widgets/text/DialogueBox.h"
 
 namespace quorin {
 namespace {
 
 using Report = std::function<void(const std::string&)>;
+
+/// Nothing in a tutorial times out, so a tap that went past the mask could leave the player stuck.
+void CheckMaskTakesTaps(const Node& root, const Report& report) {
+    for (const Ref<BaseGuideMask>& mask : root.GetAllInChildren<BaseGuideMask>(Search::All))
+        if (!mask->GetBlockImage()->TakesTaps())
+            report(Format("the guide mask's image {} must take taps",
+                          mask->GetBlockImage()->GetNode().GetPath()));
+}
 
 /// A finished point deactivates its node, which would take anything else on it along.
 void CheckPointsStandAlone(const Node& root, const Report& report) {
@@ -82,10 +101,69 @@ void CheckOutsideFoldOut(const Node& root, const Report& report) {
                           button->GetNode().GetPath()));
 }
 
+/// The tutorials lift a PC group or a drop above the mask by a sorting group on its own node. Of nested
+/// groups the outermost decides, so one on `lowest` or above it would leave the lifted thing under the mask.
+void CheckNothingSortsAround(const Node& lowest, const std::string& what, const Report& report) {
+    for (const Node* node = &lowest; node; node = node->GetParent().Get())
+        if (const Ref<SortingGroup> group = node->Get<SortingGroup>(); group && group->IsEnabled())
+            report(Format(
+                "the sorting group of {} lies above {}, which the tutorials could not lift over the mask",
+                node->GetPath(), what));
+}
+
+void CheckPCGroupsAndDropsLiftable(const Node& root, const Report& report) {
+    for (const Ref<Hall_PCGroup>& group : root.GetAllInChildren<Hall_PCGroup>(Search::All))
+        if (const Ref<Node> above = group->GetNode().GetParent())
+            CheckNothingSortsAround(*above, Format("the PC group {}", group->GetNode().GetPath()), report);
+    if (!root.Get<GameView_Main>())
+        return;
+    if (const Ref<Node> drops = root.Find(GoodsFactory::kDropsNode))
+        CheckNothingSortsAround(*drops, "the drops", report);
+    else
+        report(Format("the main view needs a child {} for the drops", GoodsFactory::kDropsNode));
+}
+
+std::string Describe(const InputObjectDeepInfo& place) {
+    return Format("order {} of layer {}", place.orderInLayer, place.layer);
+}
+
 } // namespace
+
+void StreetOverHud::Look(Node& root, Report report) {
+    if (const Ref<Window_Main> hud = root.Get<Window_Main>())
+        m_Mask = GetUIDeepInfo(hud->GetUIMask());
+    const Ref<GameView_Outside> street = root.Get<GameView_Outside>();
+    if (!street)
+        return;
+    // Built the way the street builds one, under its own parent, with no lifecycle call.
+    const Template* passerBy = App::Get<Assets>().FindTemplate(street->GetPasserByTemplate().name);
+    if (!passerBy)
+        return; // Reported by the template check.
+    Node& parent = street->GetPassersByParent();
+    passerBy->Check(
+        [](AssetKind, const Value&) {},
+        [&](Node& built) {
+            built.SetParent(parent);
+            for (const Ref<SpriteButton>& button : built.GetAllInChildren<SpriteButton>(Search::All))
+                m_PassersBy.push_back({button->GetNode().GetPath(), button->GetDeepInfo(), report});
+            built.SetParent({});
+        });
+}
+
+void StreetOverHud::Compare() const {
+    if (!m_Mask)
+        return;
+    for (const PasserBy& passerBy : m_PassersBy)
+        if (!InputObjectDeepInfo::IsBigger(passerBy.place, *m_Mask))
+            passerBy.report(
+                Format("the passer-by's {} takes taps at {}, not above the HUD's block mask at {}",
+                       passerBy.path, Describe(passerBy.place), Describe(*m_Mask)));
+}
 
 void CheckTutorialScene(const Node& root, const Report& report) {
     CheckPointsStandAlone(root, report);
+    CheckMaskTakesTaps(root, report);
+    CheckPCGroupsAndDropsLiftable(root, report);
     CheckTipsLetTapsThrough(root, report);
     CheckGuideLeavesTheWayFree(root, report);
     CheckOutsideFoldOut<FuncButton_Menu>(root, report);

@@ -8,6 +8,8 @@
 
 #include "engine/base/App.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/ScreenPicture.h"
 #include "engine/host/Device.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/desktop/EventPump.h"
@@ -28,6 +30,31 @@ public:
     }
     void CopyText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
+};
+
+/// Draws the screen once more, off the window, at its own size.
+class RendererPicture : public ScreenPicture {
+public:
+    explicit RendererPicture(Renderer& renderer) : m_Renderer(renderer) {}
+
+    void Save(const std::filesystem::path& file) override {
+        const glm::ivec2 size = App::Get<Screen>().GetSize();
+        m_Renderer.SaveScreenshot(file, size.x, size.y);
+    }
+
+private:
+    Renderer& m_Renderer;
+};
+
+/// The renderer lives only as long as the window is run, and the game may still be asked for a picture
+/// as it quits.
+struct PictureBinding {
+    explicit PictureBinding(Renderer& renderer) {
+        App::Provide<ScreenPicture>(std::make_shared<RendererPicture>(renderer));
+    }
+    PictureBinding(const PictureBinding&) = delete;
+    PictureBinding& operator=(const PictureBinding&) = delete;
+    ~PictureBinding() { App::Remove<ScreenPicture>(); }
 };
 
 SystemLanguage PlayerLanguage() {
@@ -53,6 +80,7 @@ void DesktopHost::Run(const std::function<void()>& stepFrame) {
     using std::chrono::steady_clock;
 
     Renderer renderer(m_Window.Handle(), /*waitsForDisplay=*/false);
+    const PictureBinding picture(renderer);
     EventPump events(m_Window);
     m_Window.Show();
 

@@ -18,18 +18,22 @@ void BaseDailyUserDatas::InitCheckPassDayAfterGameReady() {
 }
 
 void BaseDailyUserDatas::CheckPassDay() {
-    // July 2017: no boundary that the game has stored can lie before it.
-    constexpr std::int64_t kEarliestStamp = 1'500'000'000;
     const auto now = GameDataManager::GetServerTimeStamp();
-    if (!now || *now <= nextDayStamp || nextDayStamp <= kEarliestStamp)
+    if (!now)
         return;
-
     const std::int64_t next = TimeHelper::GetServerTime_Next24();
-    if (next <= nextDayStamp) {
+    if (nextDayStamp > next) {
+        // Only a damaged save holds a boundary beyond the coming one, and it would hold the day back for
+        // years.
         LLog::w("下一天功能",
                 Format("当前'下一天时间戳 {0}' 小于等于本地储存的'下一天时间戳 {1}'", next, nextDayStamp));
+        nextDayStamp = next;
+        GameDataManager::DailyUserData().SaveData();
         return;
     }
+    // A boundary that a damaged save holds from before the game existed has passed like any other.
+    if (*now <= nextDayStamp)
+        return;
     nextDayStamp = next;
     OnPassDay();
     GameDataManager::DailyUserData().SaveData();

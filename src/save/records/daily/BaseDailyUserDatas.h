@@ -14,6 +14,7 @@ public:
     /// Gives a part that is new its first day, then checks for a new one.
     void InitCheckPassDayAfterGameReady();
     /// Starts a new day if the boundary has passed. However many days the game was closed, they count as one.
+    /// A boundary beyond the coming one, which only a damaged save holds, is brought back to it.
     void CheckPassDay();
 
     /// When the day ends; 0 until the part has had its first.
