@@ -61,10 +61,9 @@ TEST_F(CensusTest, TheGameLevelsOffOverHoursOfPlay) {
     const double step = IsLong() ? 600 : 35;
     constexpr int kSteps = 12;
     Autoplayer player(*this);
-    // The short form counts once the cafe has its second PC group and its first hand, which come within the
-    // first minutes and add a crowd of their own.
-    if (!IsLong())
-        player.Play(7 * 60);
+    // Each PC group and each hand that the cafe gains brings a crowd of its own, so counting starts after
+    // that growth: the second group and the first hand come within 7 minutes, the sixth group within 90.
+    player.Play((IsLong() ? 90 : 7) * 60);
     std::vector<Census> counts;
     for (int at = 0; at < kSteps; ++at) {
         player.Play(step);
