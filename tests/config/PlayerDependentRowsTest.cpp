@@ -131,6 +131,9 @@ TEST_F(PlayerDependentRowsTest, TheWheelRepeatsPrizesByPriorityWithinTheirLimits
         R"({"ID": "c", "GoodsID": "goods_gold", "Priority": 1}, {"ID": "a", "GoodsID": "goods_coin", "Priority": 3},
         {"ID": "b", "GoodsID": "item1001", "Priority": 2, "MaxRepet": 2, "DayLimit": 1})");
     EXPECT_EQ(Wheel(0), "");
+    EXPECT_EQ(Wheel(-3), "");
+    EXPECT_EQ(m_Log->Take("neetTotal=-3"), 1);
+    EXPECT_EQ(m_Log->Take("不符合需要"), 0);
     EXPECT_EQ(Wheel(9), "aaaabbccc");
 
     GameDataManager::VipGameLotteryGetItemUserData().AddAlreadyNum("item1001", 1);

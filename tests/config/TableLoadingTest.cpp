@@ -5,6 +5,7 @@
 #include "config/people/CustomerCfgs.h"
 #include "config/people/StaffCfgs.h"
 #include "config/settings/GameSettings.h"
+#include "config/subbranch/BranchPKCfgs.h"
 #include "config/subbranch/StorefrontCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
@@ -13,6 +14,7 @@
 #include "save/GameDataManager.h"
 #include "save/files/SecretHelper.h"
 #include "support/AppTest.h"
+#include "support/SavedGameTest.h"
 #include "support/TableRows.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +115,18 @@ TEST_F(TableLoadingTest, GoesOnWithoutADamagedChainStoreTable) {
     EXPECT_EQ(m_Log->Take("StorefrontCfg LoadFail"), 1);
     EXPECT_EQ(GameDataManager::StorefrontCfgs().FindConfig("storefront_cafe"), nullptr);
     EXPECT_EQ(m_Log->Take("StorefrontCfgs 配置的字典尚未初始化"), 1);
+}
+
+TEST_F(TableLoadingTest, OnlyADamagedChainStoreTableIsReported) {
+    const auto progress = std::make_shared<RecordedProgress>();
+    App::Provide<ProgressAnalytics>(progress);
+    m_Files->texts["StorefrontCfgs"] = "neither JSON nor enciphered";
+    m_Files->texts["BranchPKCfgs"] = "";
+    GameDataManager::LoadConfig();
+
+    EXPECT_THAT(progress->reports, testing::ElementsAre("存档反序列化错误StorefrontCfgs"));
+    EXPECT_EQ(m_Log->Take("StorefrontCfg LoadFail") + m_Log->Take("BranchPKCfg LoadFail"), 2);
+    EXPECT_TRUE(GameDataManager::BranchPKCfgs().DesList().empty());
 }
 
 TEST_F(TableLoadingTest, ReadsAnEncipheredChainStoreTableAndKeepsDefaultsForOmittedCells) {

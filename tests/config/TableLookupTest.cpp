@@ -58,6 +58,11 @@ TEST_F(TableLookupTest, AppendedDecorationsFollowTheHallsAndReplaceEarlierOnes) 
     EXPECT_TRUE(table.GetVipDecByDecType("Desk1").empty());
     EXPECT_EQ(table.FindConfig("desk")->GetDecType(), HallDecorateTypeEnum::Desk1);
     EXPECT_EQ(table.FindConfig("bar")->GetDecType(), HallDecorateTypeEnum::Null);
+
+    table.Append(ParseRows<HallDecoratCfgs>(R"({"ID": "desk", "DecType": "barcounterzone"})"));
+    EXPECT_EQ(table.FindConfig("desk")->DecType, "Desk1")
+        << "the hall's row comes first and is the one found";
+    EXPECT_EQ(table.GetVipDecByDecType("barcounterzone").size(), 1U);
 }
 
 TEST_F(TableLookupTest, MaterialsAreTheBagItemsOfAPriceOtherThanCoins) {

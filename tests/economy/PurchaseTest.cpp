@@ -74,6 +74,26 @@ TEST_F(PurchaseTest, TwoCostsInOneItemAreAddedUp) {
     EXPECT_EQ(Spent(), 5);
 }
 
+TEST_F(PurchaseTest, AnAdvertMakesUpForTheCoinsAlone) {
+    const struct {
+        std::vector<DefaultConditioin> conditions;
+        std::int64_t chips;
+        bool isGranted;
+    } cases[] = {{{{"needVIP", "500"}}, 100, false}, {{}, 101, false}, {{}, 100, true}};
+
+    for (const auto& [conditions, chips, isGranted] : cases) {
+        GoodsBagUtility::Chip().Set(100, MathOperator::SetValue);
+        SamplePurchase purchase;
+        purchase.conditions = conditions;
+        purchase.costs = {GetCoinConsume(2 * kFortune), {"goods_chip", std::to_string(chips)}};
+
+        EXPECT_EQ(purchase.PurchaseWithAllCoins(), isGranted) << chips;
+        EXPECT_EQ(purchase.grants, isGranted ? 1 : 0);
+        EXPECT_EQ(Spent(), isGranted ? kFortune : 0);
+        EXPECT_EQ(GoodsBagUtility::Chip().GetGoodsCount(), isGranted ? 0 : 100);
+    }
+}
+
 TEST_F(PurchaseTest, APcIsBoughtOnceAndNeedsItsDesk) {
     const std::int64_t income = AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward);
     EXPECT_TRUE(HallDecPurchaseOperation("Dec_PC1_1001").Purchase());

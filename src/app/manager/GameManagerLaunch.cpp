@@ -17,6 +17,7 @@
 #include "platform/analytics/MStatistics.h"
 #include "platform/cloud/CosMgr.h"
 #include "platform/compliance/Authentication_Flow.h"
+#include "platform/promotion/SelfADRequest.h"
 #include "platform/sdk/GameAdapter.h"
 #include "platform/start/LogoTransition.h"
 #include "platform/start/UpdateVersionHelper.h"
@@ -79,6 +80,7 @@ void GameManager::StartSdk() {
     GetServerTime::DataStandardTime();
     StartRoutine(MainLoadSchedule());
     UpdateVersionHelper::StartGetVersionInfo();
+    SelfADRequest::InitIfServed();
     MStatistics::Init();
 }
 
@@ -107,6 +109,8 @@ Routine GameManager::LoadFirstBundles() {
           EnumName(AssetBundleNames::gamedatas)})
         bundles.LoadAssetbundleAsync(name);
     co_await WaitWhile([&bundles] { return bundles.IsAnyLoading(); });
+    // Reading the tables takes longer than the rest of the first frame, so the logo is shown first.
+    co_await WaitFrame();
     // The start screens have texts too, and those are tables.
     GameDataManager::LoadConfig();
 }

@@ -3,6 +3,7 @@
 #include "config/BaseCfgs.h"
 #include "config/rules/IGoodsConfig.h"
 #include "config/schema/Rows.h"
+#include "economy/goods/GoodsIDs.h"
 
 namespace quorin {
 
@@ -10,7 +11,7 @@ struct InBagItemCfg final : schema::InBagItemCfg, IGoodsConfig {
     const std::string& GetItemType() const { return ItemType; }
     bool IsShopMgrDebris() const { return ItemType == "ShopMgrDebris"; }
     /// Whether its count is shown shortened, as in "12.3K".
-    bool IsBigNumber() const { return ID == "goods_reputation" || ID == "goods_diamond"; }
+    bool IsBigNumber() const { return GoodsIDs::IsBigNumber(ID); }
 
     GoodsTypeEnum GetConfigGoodsType() const override { return GoodsTypeEnum::inBagItem; }
     std::string GetGoodsID() const override { return ID; }

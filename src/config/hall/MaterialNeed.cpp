@@ -29,8 +29,7 @@ std::optional<std::int64_t> UnboughtNeed(std::span<const HallDecorateCfg* const>
 }
 
 std::int64_t HeldInBag(const std::string& goodsID) {
-    const auto* entry = GameDataManager::InBagItemUserData().Find(goodsID);
-    return entry ? entry->Count : 0;
+    return GameDataManager::InBagItemUserData().GetItemContByID(goodsID);
 }
 
 } // namespace quorin

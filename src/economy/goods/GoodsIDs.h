@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace quorin {
 
 /// The ids of the currencies.
@@ -15,6 +17,11 @@ inline constexpr const char* kVipGold = "goods_coin";
 inline constexpr const char* kMOBADebris = "goods_mobadebris";
 inline constexpr const char* kReputation = "goods_reputation";
 inline constexpr const char* kDiamond = "goods_diamond";
+
+/// Whether the goods' counts are shown shortened, as in "12.3K".
+constexpr bool IsBigNumber(std::string_view goodsID) {
+    return goodsID == kReputation || goodsID == kDiamond;
+}
 
 } // namespace GoodsIDs
 

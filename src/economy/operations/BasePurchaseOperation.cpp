@@ -27,8 +27,14 @@ bool BasePurchaseOperation::Purchase() {
 }
 
 bool BasePurchaseOperation::PurchaseWithAllCoins() {
-    std::vector<DefaultGoods> costs = SumByGoodsID(ToGoods(GetPurchaseConsume()));
-    std::erase_if(costs, [](const DefaultGoods& cost) { return cost.goodsID == GoodsIDs::kCoin; });
+    std::vector<DefaultConsume> rest = GetPurchaseConsume();
+    std::erase_if(rest, [](const DefaultConsume& cost) { return cost.goodsID == GoodsIDs::kCoin; });
+    // The advert stands in for coins alone. The rest is checked again, since it may have changed while
+    // the advert ran, and a refusal must still cost nothing.
+    if (!IsMeetCondition(GetPurchaseCondition(), showMessage) || !IsMeetConsume(rest, showMessage) ||
+        !IsMeetExtractConditions(showMessage))
+        return false;
+    const std::vector<DefaultGoods> costs = SumByGoodsID(ToGoods(rest));
     if (!SetClaimGoods())
         return false;
     ConsumeHelper::PayConsomes(costs);

@@ -25,8 +25,8 @@ class BasePurchaseOperation : public IPurchaseOperation {
 public:
     bool Purchase() override;
     bool IsMeetConditions() override;
-    /// For when an advert has made up for missing coins: grants the thing unchecked, takes the rest of its
-    /// price and all the coins that the player has. False, and free, if the grant is refused.
+    /// For when an advert has made up for missing coins: checks all but the coins, grants the thing, takes
+    /// the rest of its price and all the coins that the player has. False, and free, if it is refused.
     bool PurchaseWithAllCoins();
 
     // With `showMessage`, these tell the player of the first thing that he lacks.

@@ -32,7 +32,7 @@ std::string_view CurrencyAwardTextID(std::string_view goodsID, bool vipAchv) {
 } // namespace
 
 std::string ToCountText(std::string_view goodsID, const std::string& count) {
-    return goodsID == GoodsIDs::kReputation || goodsID == GoodsIDs::kDiamond ? ToBigNumStr(count) : count;
+    return GoodsIDs::IsBigNumber(goodsID) ? ToBigNumStr(count) : count;
 }
 
 void AwardHelper::GetAwardByGoods(const IGoods& award) {

@@ -38,6 +38,10 @@ public:
 
     void Clear() { m_Listeners.clear(); }
     bool IsEmpty() const { return m_Listeners.empty(); }
+    /// Whether a call would reach anyone: listeners whose owners are gone do not count.
+    bool HasLiveListener() const {
+        return std::ranges::any_of(m_Listeners, [](const auto& l) { return bool(l); });
+    }
     std::size_t Count() const { return m_Listeners.size(); }
 
     void operator()(Args... args) const {

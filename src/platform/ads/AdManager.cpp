@@ -131,24 +131,39 @@ std::optional<AdManager::Answer> AdManager::TakeAnswer() {
 void AdManager::Handle(Answer answer) {
     switch (answer) {
     case Answer::RewardComplete:
-        Log::i("====:激励发放奖励回调!");
-        Log::i(OnAdRewarded ? "有回调调函数" : "无回调函数");
-        OnAdRewarded(true);
-        return; // The video is still on the screen.
+        return OnRewardComplete();
     case Answer::RewardClose:
-        Log::i("====:激励广告关闭回调!");
-        OnRewardClose();
-        break;
+        return OnAdRewardClose();
     case Answer::RewardFail:
-        Log::i("====:激励广告错误!");
-        OnAdRewarded(false);
-        OnRewardClose();
-        break;
+        return RewardFail();
     case Answer::InterstitialClose:
-        Log::i("====:插页广告关闭回调!");
-        OnAdInterstitialClose();
-        break;
+        return OnInterstitialClose();
     }
+}
+
+void AdManager::OnRewardComplete() {
+    Log::i("====:激励发放奖励回调!");
+    Log::i(OnAdRewarded ? "有回调调函数" : "无回调函数");
+    // The video is still on the screen: its close comes on its own.
+    OnAdRewarded(true);
+}
+
+void AdManager::OnAdRewardClose() {
+    Log::i("====:激励广告关闭回调!");
+    OnRewardClose();
+    OnAdClose();
+}
+
+void AdManager::RewardFail() {
+    Log::i("====:激励广告错误!");
+    OnAdRewarded(false);
+    OnRewardClose();
+    OnAdClose();
+}
+
+void AdManager::OnInterstitialClose() {
+    Log::i("====:插页广告关闭回调!");
+    OnAdInterstitialClose();
     OnAdClose();
 }
 

@@ -71,6 +71,10 @@ private:
     void Queue(Answer answer);
     std::optional<Answer> TakeAnswer();
     void Handle(Answer answer);
+    void OnRewardComplete();
+    void OnAdRewardClose();
+    void RewardFail();
+    void OnInterstitialClose();
 
     AdCtr m_AdCtr;
     bool IsInit = false;

@@ -10,6 +10,7 @@
 #include "engine/storage/Preferences.h"
 #include "platform/compliance/AuthData.h"
 #include "platform/compliance/AuthenticationRoot.h"
+#include "platform/compliance/popups/Pop_Authentication.h"
 #include "platform/compliance/popups/Pop_NonageTip.h"
 
 namespace quorin {
@@ -89,9 +90,14 @@ void NonageChecker::OnApplicationPause(bool pause) {
 void NonageChecker::Admit(Callback<> closeAction) {
     if (Pop_NonageTip::IsOpen())
         return;
-    if (!IsMinor(AuthData::GetIDNumber()))
+    const std::string idNumber = AuthData::GetIDNumber();
+    // An empty number is a minor's whatever the testers' list holds.
+    if (!idNumber.empty() && (!IsMinor(idNumber) || Pop_Authentication::IsInWhiteList()))
         return closeAction();
+    IsNotNonageTimeOpen(std::move(closeAction));
+}
 
+void NonageChecker::IsNotNonageTimeOpen(Callback<> closeAction) {
     const std::int64_t now = Tools::GetServerTime();
     if (OnDevice(now).TimeOfDay().hours() != kMinorsHour)
         Pop_NonageTip::Open();

@@ -25,6 +25,8 @@ public:
 private:
     void OnSingletonInit() override;
     void OnApplicationPause(bool pause);
+    /// The hour and the day, for a minor. No calendar is fetched outside the hour.
+    void IsNotNonageTimeOpen(Callback<> closeAction);
     void FetchCalendar(std::int64_t now, Callback<> closeAction);
 };
 

@@ -26,6 +26,16 @@ void UserPermissionRequest::OnClickButton2() const {
     ShowWebPage(BuildSetting::PrivacyUrl(), "/privacy");
 }
 
+void UserPermission::OnClickButton1() const {
+    LogInfo("点击 用户协议 按钮");
+    ShowWebPage(m_Url1);
+}
+
+void UserPermission::OnClickButton2() const {
+    LogInfo("点击 隐私政策 按钮");
+    ShowWebPage(m_Url2);
+}
+
 void UserPermission::SetShown(bool isShown) {
     m_CanvasGroup->SetAlpha(isShown ? 1 : 0);
     m_CanvasGroup->SetTakesTaps(isShown);

@@ -24,11 +24,19 @@ void OnReply(const HttpRet& reply) {
         Pop_SelfAD::OpenSelfAD({read("AppName"), read("ImageUrl"), read("DownUrl")});
 }
 
+const char* ServiceName() {
+    return Authentication_Flow::IsEn() ? "promotionOverseas" : "promotion";
+}
+
 } // namespace
 
 void Init() {
-    const char* service = Authentication_Flow::IsEn() ? "promotionOverseas" : "promotion";
-    HttpClient::Get(ServiceUrl(service, "/api/app_ad.php"), &OnReply);
+    HttpClient::Get(ServiceUrl(ServiceName(), "/api/app_ad.php"), &OnReply);
+}
+
+void InitIfServed() {
+    if (!ConfiguredHost(ServiceName()).empty())
+        Init();
 }
 
 } // namespace quorin::SelfADRequest

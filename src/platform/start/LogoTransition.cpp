@@ -27,7 +27,7 @@ Routine LogoTransition::ShowLogo() {
     m_Shiny->Play();
     co_await WaitWhile([this] { return m_Shiny->IsPlaying(); });
     co_await WaitSeconds(kHoldSeconds);
-    if (m_TaptapChannelIcon)
+    if (m_TaptapChannelIcon && m_TaptapWithChannel)
         Tweens::Fade(*m_TaptapChannelIcon, 0, kFadeSeconds);
     co_await Tweens::Fade(*m_Group, 0, kFadeSeconds);
     GetNode().Destroy();

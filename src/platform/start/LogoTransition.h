@@ -14,7 +14,7 @@ public:
     static LogoTransition& Create();
 
 private:
-    FIELDS(m_Shiny, m_TaptapChannelIcon, m_Group)
+    FIELDS(m_Shiny, m_TaptapChannelIcon, m_TaptapWithChannel, m_Group)
 
     void OnStart() override { StartRoutine(ShowLogo()); }
     Routine ShowLogo();
@@ -22,6 +22,8 @@ private:
     Ref<Shine> m_Shiny;
     /// A store's own mark, in the builds whose template has one.
     OptionalRef<Image> m_TaptapChannelIcon;
+    /// The store's mark leaves with the logo; without this it stays unseen throughout.
+    bool m_TaptapWithChannel = false;
     Ref<CanvasGroup> m_Group;
 };
 

@@ -92,7 +92,9 @@ TEST_F(StaffRulesTest, AHireThatLacksMembersOrCoinsChangesNothing) {
 
 TEST_F(StaffRulesTest, AnAdvertTakesTheCoinsOnlyForALevelThatIsGranted) {
     GoodsBagUtility::Coin().Set(250, MathOperator::SetValue);
-    const std::int64_t members = Members();
+    // The advert stands in for coins, not for the members that the level asks for.
+    const std::int64_t members = StaffDataGroup(kAdmin).ConfigLv_->LevelUpNeedMembers;
+    GoodsBagUtility::VIP().Set(members, MathOperator::SetValue);
 
     // Without trusted time the staff refuse every level, and the coins stay where they are.
     Away(0, Time::NotYetAgreed);

@@ -82,6 +82,16 @@ TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {
                     R"(PcComponentCfgs.json:25: .*component_GPU_9: it shares the icon "part_gpu_3_2")")));
 }
 
+TEST_F(TableChecksTest, NoAmountIsNegative) {
+    Edit("HallDecoratCfgs", R"("GoodsCount": (\d+))", R"("GoodsCount": -$1)");
+    Edit("PcGameCfgs", R"x("LevelUpConsumeCoins": "(\d+)")x", R"x("LevelUpConsumeCoins": " -$1")x");
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(Check(), testing::UnorderedElementsAre(
+                             ContainsRegex(R"(HallDecoratCfgs.json:2: .*GoodsCount is an amount)"),
+                             ContainsRegex(R"(PcGameCfgs.json:2: .*LevelUpConsumeCoins is an amount)")));
+}
+
 struct TutorialBreach {
     std::string table;
     std::string pattern;

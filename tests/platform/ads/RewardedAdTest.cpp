@@ -1,5 +1,6 @@
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
+#include "core/native/NativeMessages.h"
 #include "economy/CenterMessages.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
@@ -120,6 +121,21 @@ TEST_F(RewardedAdTest, TheInterstitialGateOpensWhenItsCountdownLandsOnZero) {
     WatchToTheEnd();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(m_Grants, 0);
+}
+
+TEST_F(RewardedAdTest, TheNetworksOwnMessagesCloseAndCompleteInTheirOrder) {
+    App::Get<AdNetworkStandIn>().SetSupply(AdNetworkStandIn::Supply::None);
+    AdManager& ads = AdManager::Instance();
+    std::string heard;
+    // The reward player hears these closes too, with nothing of its own to close.
+    Allow("回调参数为空");
+    ads.OnRewardClose.Add(this, [&heard] { heard += "closed "; });
+    ads.ShowRewardAd({this, [&heard](bool isWatched) { heard += isWatched ? "watched " : "failed "; }});
+    for (const char* message : {"NativeRewardClose", "NativeRewardComplete", "NativeInterstitialClose"})
+        App::Get<NativeMessages>().Post("AdManager", message);
+    Step();
+    Step();
+    EXPECT_EQ(heard, "closed watched closed ");
 }
 
 using ExitDialogTest = GameTest;

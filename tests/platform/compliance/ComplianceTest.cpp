@@ -177,6 +177,27 @@ TEST_F(ComplianceTest, TheRealClientIsVerifiedOverHttpWithoutTellingTheNameInThe
                            "/idcard/authentication/query", "/api/getHolidayDate.php"));
 }
 
+TEST_F(ComplianceTest, AListedTesterIsLetThroughAtAnyHourButOnlyOnHisOwnIdentity) {
+    constexpr char kOtherMinor[] = "110105201506124435";
+    const Value tester = Value::Map{{"name", kName}, {"idNumber", kMinor}};
+    Options().game.settings.Set("realNameTesters",
+                                Value::Map{{"authenticationWhiteList", Value::List{tester}}});
+    for (const auto& [name, idNumber, isAdmitted] :
+         {std::tuple{kName, kMinor, true}, {"Someone Else", kMinor, false}, {kName, kOtherMinor, false}}) {
+        SCOPED_TRACE(testing::Message() << name << " " << idNumber);
+        LaunchNewPhoneAt(kFriday1959);
+        EnterIdentity(name, idNumber);
+        if (isAdmitted) {
+            EnterGame(*this);
+            // He stays exempt when he comes back to the game at a forbidden hour.
+            Pause(3 * 3600);
+            EXPECT_FALSE(FindTapPoint("Pop_NonageTip/Panel"));
+        } else {
+            Until("Pop_NonageTip");
+        }
+    }
+}
+
 TEST_F(ComplianceTest, AMinorWhoseHourRunsOutMeetsTheNoticeOnReturning) {
     LaunchNewPhoneAt(kFriday2030);
     EnterIdentity(kName, kMinor);

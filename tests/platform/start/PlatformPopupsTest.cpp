@@ -1,6 +1,7 @@
 #include "core/audio/MAudioManager.h"
 #include "core/io/JsonUtil.h"
 #include "core/native/NativeClasses.h"
+#include "core/native/NativeMessages.h"
 #include "core/net/ServiceUrl.h"
 #include "core/tools/Tools.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -8,15 +9,18 @@
 #include "engine/host/Device.h"
 #include "engine/storage/Preferences.h"
 #include "platform/compliance/AuthData.h"
+#include "platform/permissions/PermissionCallbacks.h"
 #include "platform/permissions/Pop_PermissionsRequest.h"
 #include "platform/popups/NotificationSwitch.h"
 #include "platform/promotion/SelfADRequest.h"
+#include "platform/sdk/WebPages.h"
 #include "platform/start/UpdateVersionHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/profile/UserDataModel.h"
 #include "standins/native/StandInBridge.h"
 #include "standins/net/StandInTransport.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace quorin {
 namespace {
@@ -119,6 +123,43 @@ TEST_F(PlatformPopupsTest, ConsentShowsEachKindOnceAndAsksOnlyForWhatItExplains)
     EXPECT_EQ(closings, 2);
 }
 
+TEST_F(PlatformPopupsTest, AFinalRefusalCountsAsARefusalUnlessSomeoneTellsThemApart) {
+    std::vector<std::string> heard;
+    const auto record = [&heard](const char* kind) {
+        return Callback<const std::string&>::Unowned(
+            [&heard, kind](const std::string& name) { heard.push_back(kind + (":" + name)); });
+    };
+    const auto answer = [this](const char* method, const char* permission) {
+        App::Get<NativeMessages>().Post(std::string(PermissionCallbacks::kReceiver), method, permission);
+        Wait(0.1);
+    };
+    {
+        PermissionCallbacks callbacks;
+        callbacks.PermissionGranted.Add(record("granted"));
+        callbacks.PermissionDenied.Add(record("denied"));
+        answer("onPermissionGranted", "camera");
+        answer("onPermissionDeniedAndDontAskAgain", "storage");
+        callbacks.PermissionDeniedAndDontAskAgain.Add(record("never"));
+        answer("onPermissionDeniedAndDontAskAgain", "storage");
+        answer("onPermissionDenied", "phone");
+    }
+    answer("onPermissionDenied", "late");
+    EXPECT_EQ(heard, (std::vector<std::string>{"granted:camera", "denied:storage", "never:storage",
+                                               "denied:phone"}));
+}
+
+TEST_F(PlatformPopupsTest, AgreementLinksShowOurOwnPagesAndOnlyWebAddresses) {
+    std::vector<std::string> shown;
+    App::Get<StandInBridge>().DefineAction(
+        NativeClasses::kAppUtils, "ShowWeb",
+        [&shown](const NativeArguments& url) { shown.push_back(url.at(0)); });
+    for (const char* address :
+         {"/privacy", "https://example.com/terms", "file:///etc/passwd", "javascript:alert(1)", "terms"})
+        ShowWebPage(address);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{ServiceUrl("pages", "/privacy"), "https://example.com/terms"}));
+}
+
 TEST_F(PlatformPopupsTest, PromotesOtherAppsOnlyAndOpensOnlyWebAddresses) {
     constexpr char kOnePixelPng[] =
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
@@ -140,6 +181,21 @@ TEST_F(PlatformPopupsTest, PromotesOtherAppsOnlyAndOpensOnlyWebAddresses) {
         Play("tap Btn_Download\ngone Pop_SelfAD");
     }
     EXPECT_EQ(m_Browser->pages, std::vector<std::string>{"https://example.com/other"});
+}
+
+TEST_F(PlatformPopupsTest, AStartAsksAServedPromotionOnce) {
+    const LoopbackServer server([](const HttpRequest&) {
+        return NetworkReply{.status = 200,
+                            .body = JsonUtil::Write(Value::Map{{"AppName", "Other"},
+                                                               {"packageName", "com.other"},
+                                                               {"DownUrl", "https://example.com/o"}})};
+    });
+    Options().game.settings.Set("hosts", Value::Map{{"promotion", server.Url()}});
+    Away(0);
+    Until("Pop_SelfAD", 600);
+    Play("tap Btn_Download\ngone Pop_SelfAD");
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(m_Browser->pages, std::vector<std::string>{"https://example.com/o"});
 }
 
 TEST_F(PlatformPopupsTest, TheVersionReplySetsTheSplashShareAndIsComparedByItsWholePart) {

@@ -51,6 +51,12 @@ TEST_F(SignInTest, EachChannelOffersItsOwnWaysIn) {
     }
 }
 
+TEST_F(SignInTest, TheTitleLinksShowOurOwnAgreementPages) {
+    ShowTitle("MMY");
+    Play("tap Btn_Terms\nsees User Agreement\ntap First\ngone SystemDialog");
+    Play("tap Btn_Privacy\nsees Privacy Policy\ntap First\ngone SystemDialog");
+}
+
 TEST_F(SignInTest, ATapBesideTheButtonsLetsNoNewPlayerIn) {
     ShowTitle("MMY");
     Tap(Vec2(320, 500));

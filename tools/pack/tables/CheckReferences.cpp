@@ -107,10 +107,23 @@ private:
             for (const Value& value : values) {
                 if (value.IsMap())
                     CheckRow(place, key, value);
-                else if (value.IsString() && !value.AsString().empty())
+                else
+                    CheckNumber(place, key, value);
+                if (value.IsString() && !value.AsString().empty())
                     CheckCell(place, list + "." + key, value.AsString());
             }
         }
+    }
+
+    /// A count or price below zero is a slip of the keyboard: the bag takes a negative count for its size,
+    /// and a negative price lets a player who lacks the money buy.
+    void CheckNumber(TableFaults::Row place, const std::string& column, const Value& value) {
+        const bool isNegative = (value.IsNumber() && value.AsDouble() < 0) ||
+                                (value.IsString() && value.AsString().find('-') != std::string::npos &&
+                                 std::regex_match(value.AsString(), m_NegativeNumber));
+        if (isNegative)
+            m_Faults.Expect(!std::regex_match(column, m_Amount), place,
+                            "{0} is an amount and must not be negative", column);
     }
 
     void CheckCell(TableFaults::Row place, const std::string& column, const std::string& name) {
@@ -134,6 +147,8 @@ private:
     TableFaults& m_Faults;
     bool m_AllowMissingArt;
     std::vector<Reference> m_References = MakeReferences();
+    std::regex m_NegativeNumber{R"(\s*-\d+(\.\d*)?\s*)"};
+    std::regex m_Amount{".*(Count|Coin|Price|Cost|Consume|Award|Num|Exp|Members).*"};
     std::unordered_map<std::string, const Reference*> m_ByColumn;
 };
 

@@ -14,7 +14,7 @@ namespace quorin {
 /// Loads the tables of the open `Assets` and runs every check below.
 void CheckTables(const std::filesystem::path& root, bool allowMissingArt, Faults& faults);
 
-/// Every text, goods id, enum name, sprite and template that a cell names exists.
+/// Every text, goods id, enum name, sprite and template that a cell names exists, and no amount is negative.
 void CheckReferences(TableFaults& faults, bool allowMissingArt);
 /// The ids that the code names exist, and those that share a space are unique.
 void CheckIds(TableFaults& faults);

@@ -5,6 +5,7 @@
 #include "core/log/Log.h"
 #include "core/text/Strings.h"
 #include "core/tools/Tools.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/TextField.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,7 @@
 #include "platform/compliance/Authentication_Flow.h"
 #include "platform/compliance/UserData.h"
 #include "platform/compliance/popups/Pop_AlreadyRegister.h"
+#include "platform/compliance/realname/AuthenticationWhite.h"
 
 namespace quorin {
 namespace {
@@ -20,6 +22,15 @@ namespace {
 using CheckResponse = Authentication::ResponseData;
 
 constexpr int kMaxQueries = 10;
+
+/// Lasts as long as the process: the minors' rule asks at every resume.
+struct WhiteListState {
+    bool isInWhiteList = false;
+};
+
+void SettleWhiteList(const std::string& name, const std::string& idNumber) {
+    App::Get<WhiteListState>().isInWhiteList = AuthenticationWhite::Load().CheckIsInWhiteList(idNumber, name);
+}
 
 /// What to tell a player whose check has ended without success.
 std::string ExplainFailure(const CheckResponse& response) {
@@ -39,7 +50,6 @@ std::string ExplainFailure(const CheckResponse& response) {
 } // namespace
 
 REGISTER_COMPONENT(Pop_Authentication)
-REGISTER_ACTION(Pop_Authentication, OnBtn_IDcheckClick)
 REGISTER_ACTION(Pop_Authentication, Btn_TestAdult)
 REGISTER_ACTION(Pop_Authentication, Btn_TestMinor)
 
@@ -49,12 +59,35 @@ void Pop_Authentication::IfNeedOpen(Callback<> closeAction, bool showQuickServic
     const bool isAuth = Authentication_Flow::isAuth();
     if (showQuickService && !isAuth && UserData::GetData().HasIdentity())
         return Pop_AlreadyRegister::Open(std::move(closeAction));
-    if (isAuth || !AuthData::GetPi().empty())
+    const bool isLegal =
+        CheckAuthenticationIsLegal(AuthData::GetName(), AuthData::GetIDNumber(), AuthData::GetPi());
+    if (isLegal || isAuth)
         return closeAction();
 
-    Log::i("=====>Authentication:还未成功实名认证过");
     Authentication_Flow::OpenChild("Pop_Authentication").Get<Pop_Authentication>()->closeAction =
         std::move(closeAction);
+}
+
+bool Pop_Authentication::CheckAuthenticationIsLegal(const std::string& name, const std::string& idNumber,
+                                                    const std::string& pi) {
+    if (pi.empty()) {
+        Log::i("=====>Authentication:还未成功实名认证过");
+        return false;
+    }
+    SettleWhiteList(name, idNumber);
+    return true;
+}
+
+bool Pop_Authentication::IsInWhiteList() {
+    return App::Get<WhiteListState>().isInWhiteList;
+}
+
+void Pop_Authentication::OnEnable() {
+    Btn_IDcheck->onClick.Add(this, &Pop_Authentication::OnBtn_IDcheckClick);
+}
+
+void Pop_Authentication::OnDisable() {
+    Btn_IDcheck->onClick.Remove(this, &Pop_Authentication::OnBtn_IDcheckClick);
 }
 
 void Pop_Authentication::OnCreate() {
@@ -76,6 +109,7 @@ void Pop_Authentication::OnBtn_IDcheckClick() {
         return;
     name = Trim(Inpt_Name->GetText());
     idNumber = Trim(Inpt_IDnumber->GetText());
+    SettleWhiteList(name, idNumber);
     requestCount = 0;
     Authentication::Instance().GetIdCard(name, idNumber, Tools::md5(idNumber),
                                          {this, &Pop_Authentication::OnResponse});

@@ -7,6 +7,7 @@
 
 namespace quorin {
 
+class Button;
 class TextField;
 
 /// Asks for the legal name and the resident ID number. Only a verified identity closes it.
@@ -15,6 +16,11 @@ public:
     /// Runs `closeAction` once an identity is on record. While the popup is open, calls are ignored.
     /// With `showQuickService`, an identity that this device has had verified before is offered first.
     static void IfNeedOpen(Callback<> closeAction, bool showQuickService);
+    /// Whether a player identifier is on record. It also settles whether the identity is a tester's.
+    static bool CheckAuthenticationIsLegal(const std::string& name, const std::string& idNumber,
+                                           const std::string& pi);
+    /// The identity checked last is on the testers' list, which exempts it from the minors' rule.
+    static bool IsInWhiteList();
 
     void OnBtn_IDcheckClick();
     // For developers.
@@ -22,9 +28,11 @@ public:
     void Btn_TestMinor();
 
 private:
-    FIELDS(Inpt_Name, Inpt_IDnumber, m_TestButtons)
+    FIELDS(Inpt_Name, Inpt_IDnumber, Btn_IDcheck, m_TestButtons)
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnResponse(const Authentication::ResponseData& response);
     Routine QueryAgain();
     void StoreIdentity(const std::string& pi) const;
@@ -32,6 +40,7 @@ private:
 
     Ref<TextField> Inpt_Name;
     Ref<TextField> Inpt_IDnumber;
+    Ref<Button> Btn_IDcheck;
     Ref<Node> m_TestButtons;
 
     Callback<> closeAction;

@@ -1,18 +1,14 @@
 #include "platform/compliance/popups/Pop_NonageTip.h"
 
-#include "core/log/Log.h"
 #include "core/tools/Tools.h"
-#include "engine/data/Settings.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
 #include "platform/compliance/Authentication_Flow.h"
-#include "platform/sdk/WebPages.h"
 
 namespace quorin {
 
 REGISTER_COMPONENT(Pop_NonageTip)
 REGISTER_ACTION(Pop_NonageTip, Btn_Know)
-REGISTER_ACTION(Pop_NonageTip, Btn_Notice)
 
 void Pop_NonageTip::Open() {
     if (!IsOpen())
@@ -26,11 +22,6 @@ bool Pop_NonageTip::IsOpen() {
 void Pop_NonageTip::Btn_Know() {
     // The notice stays: should the system be slow to end the game, it still bars the way.
     Tools::ExitGame();
-}
-
-void Pop_NonageTip::Btn_Notice() {
-    Log::i("点击 未成年通知 按钮");
-    ShowWebPage(App::Get<Settings>().Get<std::string>("compliance.minorsNoticeUrl"), "/minors");
 }
 
 } // namespace quorin

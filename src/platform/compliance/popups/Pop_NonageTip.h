@@ -12,8 +12,6 @@ public:
     static bool IsOpen();
 
     void Btn_Know();
-    /// Opens the official notice on minors' play time.
-    void Btn_Notice();
 };
 
 } // namespace quorin
