@@ -130,8 +130,19 @@ void Autoplayer::Play(double seconds) {
         TakeTurn();
     Watch();
     m_Reached.longestWait = std::max(m_Reached.longestWait, TimePlayed() - m_LastPurchase);
-    m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}\n", m_Reached.purchases,
-                           AsMinutes(m_Reached.longestWait));
+    if (GameDataManager::TutorialMissionUserData().HasMission())
+        TimeMission();
+    m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}, slowest mission {2} ({3})\n",
+                           m_Reached.purchases, AsMinutes(m_Reached.longestWait), m_Reached.slowestMission,
+                           AsMinutes(m_Reached.slowestMissionSeconds));
+}
+
+void Autoplayer::TimeMission() {
+    const double stood = TimePlayed() - m_MissionSince;
+    if (m_Mission > 0 && stood > m_Reached.slowestMissionSeconds) {
+        m_Reached.slowestMission = m_Mission;
+        m_Reached.slowestMissionSeconds = stood;
+    }
 }
 
 void Autoplayer::TakeTurn() {
@@ -419,6 +430,7 @@ void Autoplayer::Watch() {
     }
     const TutorialMissionUserData& missions = GameDataManager::TutorialMissionUserData();
     if (missions.CurrentMissionOrder != m_Mission) {
+        TimeMission();
         m_Mission = missions.CurrentMissionOrder;
         m_MissionSince = TimePlayed();
         m_HasToldStall = false;

@@ -31,6 +31,9 @@ public:
         /// The longest time between two purchases, or from the start to the first or from the last to the
         /// end.
         double longestWait = 0;
+        /// The mission that stood the longest before it was collected, and for how long.
+        int slowestMission = 0;
+        double slowestMissionSeconds = 0;
         bool hasStalled = false;
     };
 
@@ -72,6 +75,8 @@ private:
     /// Prints what has newly come about.
     void Watch();
     void Announce(std::string_view what);
+    /// Counts the time that the present mission has stood.
+    void TimeMission();
     std::map<std::string, int> CountBought() const;
 
     GameDriver& m_Game;
