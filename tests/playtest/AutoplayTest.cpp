@@ -78,6 +78,7 @@ TEST_F(CensusTest, TheGameLevelsOffOverHoursOfPlay) {
         {"timers", &Census::timers},
         {"routines", &Census::routines},
         {"listeners", &Census::listeners},
+        {"signal listeners", &Census::signalListeners},
     };
     for (const auto& [name, field] : fields) {
         const std::size_t early = most(counts.begin(), half, field);
