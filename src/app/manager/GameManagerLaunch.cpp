@@ -109,6 +109,8 @@ Routine GameManager::LoadFirstBundles() {
           EnumName(AssetBundleNames::gamedatas)})
         bundles.LoadAssetbundleAsync(name);
     co_await WaitWhile([&bundles] { return bundles.IsAnyLoading(); });
+    // Reading the tables takes longer than the rest of the first frame, so the logo is shown first.
+    co_await WaitFrame();
     // The start screens have texts too, and those are tables.
     GameDataManager::LoadConfig();
 }

@@ -78,6 +78,8 @@ void Expatriates_Item::UpdateCountdownProgress() {
     const bool isDue = CountDown_ <= 0;
     CountdownProgressBar_->SetProgress(
         shown, MaxTime_, isDue ? std::string() : ToDayHourMin(static_cast<std::int64_t>(shown)));
+    // A drained bar would sit above the claim button as an empty strip.
+    CountdownProgressBar_->GetNode().SetActive(!isDue);
     using enum AwardButtonStyleEnum;
     ClaimButton_->SetButton(isDue ? Able : Disable, isDue ? "领取" : "进行中");
 }

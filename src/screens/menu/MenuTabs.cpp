@@ -54,6 +54,8 @@ void SubMenuPage_1::Open(int subIndex) {
 
 void SubMenuPage_1::OnTableClick(int index) {
     SwitchMenuTab(m_TableBtns, m_MenuPages, index, 0);
+    if (onSubPageChosen)
+        onSubPageChosen(index);
 }
 
 void SubMenuPage_1::OnBuilt() {

@@ -51,6 +51,9 @@ public:
     void Open(int subIndex) override;
     void OnTableClick(int index);
 
+    /// Hears which page the player has chosen, also by its own tab.
+    Callback<int> onSubPageChosen;
+
 private:
     FIELDS(m_TableBtns, m_MenuPages)
 

@@ -32,6 +32,14 @@ void Pop_Menu::OpenPage(int index, int subIndex) {
 void Pop_Menu::OnInited() {
     for (const Ref<MenuTableBtn>& tab : m_TableBtns)
         tab->OnClick = {this, &Pop_Menu::OnTableClick};
+    // What the player turns to counts as the page shown. Else the hall's button, which asks for the hall,
+    // would find the VIP room that he had turned to and leave it up.
+    for (const Ref<MenuPageBase>& page : m_MenuPages)
+        if (const Ref<SubMenuPage_1> decorations = page->GetNode().Get<SubMenuPage_1>())
+            decorations->onSubPageChosen = {this, [this](int subIndex) {
+                                                if (nowIndex == kDecorationsTab)
+                                                    nowSubIndex = subIndex;
+                                            }};
 }
 
 void Pop_Menu::Opened() {

@@ -5,6 +5,8 @@
 #include "characters/factories/GoodsFactory.h"
 #include "config/people/CustomerCfgs.h"
 #include "config/settings/GameSettings.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
 #include "hall/decorations/HallSimpleConsumeNode.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/scene/HallSceneNode.h"
@@ -76,9 +78,16 @@ TEST_F(CustomerVisitTest, LeavesWithoutPayingAndSaysWhy) {
         const char* game;
         bool isBroken;
         const char* complaint;
-    } cases[] = {{"pcgame_1003", false, "No Hairpin Rush?"}, {"pcgame_1001", true, "on a broken PC"}};
+        /// Only a working PC counts him as received, whether the cafe has his game or not.
+        std::size_t received;
+    } cases[] = {{"pcgame_1003", false, "No Hairpin Rush?", 1}, {"pcgame_1001", true, "on a broken PC", 0}};
 
-    for (const auto& [game, isBroken, complaint] : cases) {
+    std::size_t receptions = 0;
+    MEventCentre::AddListener<OnReceivingCustomerArgs>(
+        MEventType::OnReceivingCustomer,
+        Callback<const OnReceivingCustomerArgs&>::Unowned([&](const auto&) { ++receptions; }));
+    for (const auto& [game, isBroken, complaint, received] : cases) {
+        receptions = 0;
         OnlyFansOf(game);
         const Ref<CustomerNode> customer = SeatCustomer();
         const auto seat = customer->GetUsingDec().As<Hall_PC_Site>();
@@ -88,6 +97,7 @@ TEST_F(CustomerVisitTest, LeavesWithoutPayingAndSaysWhy) {
         Until("NotHaveLikeGameBubble");
         Sees(complaint);
         EXPECT_FALSE(seat->GetUsingPerson());
+        EXPECT_EQ(receptions, received);
         ASSERT_TRUE(WaitFor([&] { return !customer; }, 90));
         EXPECT_EQ(CoinsOnFloor(), 0);
     }

@@ -91,6 +91,41 @@ TEST_F(UseGoodsRealizeTest, ATrainingItemCutsTheTrainingInTheOpenAreaAlone) {
     }
 }
 
+/// The shipped items, with their own rows of the effect table.
+class TrainingItemsTest : public SavedGameTest {
+protected:
+    TrainingItemsTest() { App::Provide<OpenTrainingArea>(m_Page); }
+
+    std::shared_ptr<SampleTrainingPage> m_Page = std::make_shared<SampleTrainingPage>();
+    UseGoodsRealizeFilter m_Filter;
+};
+
+TEST_F(TrainingItemsTest, EachBagItemCutsTheTrainingByItsOwnSeconds) {
+    const std::pair<const char*, std::int64_t> items[] = {
+        {"item1001", 60}, {"item1002", 300}, {"item1003", 900}, {"item1004", 1800}, {"item1005", 3600}};
+    TeamMemberUserData& team = GameDataManager::TeamMemberUserData();
+    team.AddTeamMember("member_tactic");
+    TeamMemberTrainInfo& training = team.Find("member_tactic")->TrainInfo;
+    training.trainTargetType = EnumName(ESportsAreaTypeEnum::TacticArea);
+    m_Page->openArea = ESportsAreaTypeEnum::TacticArea;
+    for (const auto& [id, seconds] : items) {
+        SCOPED_TRACE(id);
+        training.CompleteTimestamp = Now() + 10000;
+        const auto item = m_Filter.Find<UseGoodsRealize_ReleaseTrainTime>(id);
+        ASSERT_TRUE(item);
+        EXPECT_NE(item.get(), m_Filter.Find(id).get());
+        EXPECT_TRUE(item->Use());
+        EXPECT_EQ(training.CompleteTimestamp - Now(), 10000 - seconds);
+    }
+}
+
+TEST_F(TrainingItemsTest, AnItemUsedWithoutTheTrainingPageOpenTellsThePlayerNobodyTrains) {
+    const auto item = m_Filter.Find("item1003");
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->CanUse());
+    EXPECT_THAT(m_Messages->shown, testing::ElementsAre("Nobody is training here yet"));
+}
+
 } // namespace
 
 } // namespace quorin

@@ -2,6 +2,7 @@
 #include "characters/factories/GameFactoryManager.h"
 #include "characters/factories/GoodsFactory.h"
 #include "characters/factories/StaffFactory.h"
+#include "characters/movement/AStarAgentForCharacter.h"
 #include "characters/special/SpecialCustomerNode.h"
 #include "characters/special/SpecialCustomer_Overwrite_Template.h"
 #include "characters/staff/HallStaffObserver.h"
@@ -19,7 +20,10 @@
 #include "support/GameTest.h"
 #include "ui/widgets/progress/SpriteSliderBar.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace quorin {
 
@@ -29,7 +33,8 @@ namespace {
 class StaffAtWorkTest : public GameTest {
 protected:
     StaffNode& Hire(const std::string& id) {
-        Play("enter\nregulars\nfurnish 2");
+        if (!std::exchange(m_IsFurnished, true))
+            Play("enter\nregulars\nfurnish 2");
         EXPECT_TRUE(StaffModel::SetStaffLevelUp(id));
         App::Get<HallStaffObserver>().CheckStaffEnable();
         const Ref<StaffNode> staff = GameFactoryManager::StaffFactory().GetOrCreateStaff(id);
@@ -38,6 +43,8 @@ protected:
     }
 
     static Vec2 PlaceOf(const Node& node) { return Vec2(node.GetPosition()); }
+
+    bool m_IsFurnished = false;
 };
 
 TEST_F(StaffAtWorkTest, TheCleanerSweepsWhatLiesCloserThanHerReachInOneVisit) {
@@ -63,6 +70,48 @@ TEST_F(StaffAtWorkTest, TheCashierCollectsACoinDropForThePlayer) {
         GameFactoryManager::GoodsFactory().CreateDropAwardInstance(DropAbleAwardType::Coins, 7, {0.25f, -2});
     ASSERT_TRUE(drop);
     ASSERT_TRUE(WaitFor([&] { return GoodsBagUtility::Coin().GetGoodsCount() == coins + 7; }, 60));
+}
+
+TEST_F(StaffAtWorkTest, WhatThePlayerTakesOnTheWayIsNotTakenTwiceAndTheWorkGoesOn) {
+    // Something that lies on the floor, as the player and the staff see it.
+    struct Lying {
+        std::function<void()> playerTakes;
+        std::function<bool()> isTaken;
+    };
+    const auto coins = [](Vec2 at) {
+        const Ref<DropAwardNode> drop =
+            GameFactoryManager::GoodsFactory().CreateDropAwardInstance(DropAbleAwardType::Coins, 7, at);
+        return Lying{[drop] { drop->PickUp(); }, [drop] { return !drop || drop->HasPicked(); }};
+    };
+    const auto rubbish = [](Vec2 at) {
+        const Ref<RubbishNode> piece = RubbishNode::CreateRubbish(at);
+        return Lying{[piece] { piece->PickRubbish(true); }, [piece] { return !piece || piece->WasPicked(); }};
+    };
+    const struct {
+        const char* staffID;
+        std::function<Lying(Vec2)> lay;
+        /// Paid once each, whoever takes them.
+        std::optional<std::int64_t> coinsForBoth;
+    } cases[] = {{"staff_1007", coins, 14}, {"staff_1002", rubbish, std::nullopt}};
+
+    for (const auto& [staffID, lay, coinsForBoth] : cases) {
+        SCOPED_TRACE(staffID);
+        const StaffNode& staff = Hire(staffID);
+        const std::int64_t before = GoodsBagUtility::Coin().GetGoodsCount();
+        const Vec2 firstPlace(1.5f, -2);
+        const Lying first = lay(firstPlace);
+        ASSERT_TRUE(WaitFor([&] { return glm::distance(PlaceOf(staff.GetNode()), firstPlace) < 0.5f; }, 60))
+            << "on the way to it";
+        ASSERT_FALSE(first.isTaken());
+        first.playerTakes();
+        ASSERT_TRUE(first.isTaken());
+        Wait(5);
+        const Lying second = lay({-1.5f, -2});
+        EXPECT_TRUE(WaitFor(second.isTaken, 60)) << "the staff are free again after a wasted walk";
+        Wait(3);
+        if (coinsForBoth)
+            EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount() - before, *coinsForBoth);
+    }
 }
 
 TEST_F(StaffAtWorkTest, TheRepairmanWorksOnceAtAPcAndThenWaitsAtTheEntrance) {

@@ -1,7 +1,9 @@
 #include "core/audio/MAudioManager.h"
+#include "core/audio/MAudioPlayer.h"
 #include "core/base/PlayerFlags.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/RecordingAudioOutput.h"
+#include "engine/scene/Template.h"
 #include "support/AppTest.h"
 #include "support/Bundles.h"
 
@@ -104,6 +106,22 @@ TEST_F(MAudioManagerTest, AReusedSourceIsNotCutOffByItsFormerUser) {
     EXPECT_FALSE(IsStopped(kEffect));
     RunSeconds(length);
     EXPECT_TRUE(IsStopped(kEffect));
+}
+
+TEST_F(MAudioManagerTest, AnEffectPlaysEachTimeItsNodeIsShownAndOnCallOnlyIfAskedTo) {
+    m_Audio.Init();
+    const auto plays = [this] {
+        return std::ranges::count(m_Output.Voices(), kEffect, &RecordingAudioOutput::Voice::sound);
+    };
+    Node& panel = App::Get<Assets>().GetTemplate("Test_ChimingPanel").Instantiate();
+    panel.SetActive(false);
+    panel.SetActive(true);
+    panel.Get<MAudioPlayer>()->PlaySound();
+    EXPECT_EQ(plays(), 2);
+
+    Node& button = App::Get<Assets>().GetTemplate("Test_ChimingButton").Instantiate();
+    button.Get<MAudioPlayer>()->PlaySound();
+    EXPECT_EQ(plays(), 4);
 }
 
 } // namespace

@@ -114,6 +114,12 @@ TEST_F(AnimatorTest, GoesOnRestartsOrScrubsAsAsked) {
     EXPECT_EQ(m_Log->Take("has no state \"Sing\""), 1);
 }
 
+TEST_F(AnimatorTest, AClipEventStartsItsStateAlsoWithNoOneListening) {
+    m_Door.Get<AnimationEventCall>()->EventCallClipNameArg("Swing");
+    RunFrames();
+    EXPECT_EQ(m_Animator.GetStateName(), "Swing");
+}
+
 TEST_F(AnimatorTest, AReplacedClipAffectsOnlyItsOwnAnimator) {
     Animator& slow = *App::Get<Assets>().GetTemplate("SlowAnimatedDoor").Instantiate().Get<Animator>();
     slow.Play("Swing");

@@ -1,5 +1,9 @@
+#include "core/redpoint/RedPointManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/scene/Node.h"
+#include "guide/hints/WeakGuideMgr.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
 #include "playtest/EnterGame.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
@@ -48,6 +52,52 @@ TEST_F(MenuTest, OpensOnTheVipRoomOnlyWhenAsked) {
     Gone("VipRoomPage", 0);
 }
 
+TEST_F(MenuTest, EachButtonFindsItsOwnPageWhateverPageThePlayerTurnedToLastTime) {
+    const auto open = [this](bool isVipRoom) {
+        const Ref<Pop_Menu> menu = PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu);
+        isVipRoom ? menu->OpenVipDecPage() : menu->OpenHallDecPage();
+        Until("Pop_Menu");
+        Wait(0.5);
+    };
+    const struct {
+        bool isVipRoom;
+        const char *turnTo, *page, *other;
+    } cases[] = {{false, "Tab_VipRoom", "HallPage", "VipRoomPage"},
+                 {true, "Tab_Hall", "VipRoomPage", "HallPage"}};
+    for (const auto& [isVipRoom, turnTo, page, other] : cases) {
+        SCOPED_TRACE(page);
+        open(isVipRoom);
+        Until(page);
+        Tap(turnTo);
+        Until(other);
+        Tap("Pop_Menu/Close");
+        Gone("Pop_Menu");
+        open(isVipRoom);
+        Until(page, 0);
+        Gone(other, 0);
+        Tap("Pop_Menu/Close");
+        Gone("Pop_Menu");
+    }
+}
+
+TEST_F(MenuTest, AGameHintedAMomentAgoTakesTheMenuToItsCardOnce) {
+    WeakGuideMgr::Instance().MenuBtnWeakGuide("pcgame_1003");
+    PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu)->OpenVipDecPage();
+    const Node& card = Until("GamesPage/Content/Row_0/pcgame_1003");
+    Gone("VipRoomPage", 0);
+    Wait(1);
+    const std::optional<Vec2> hand = GuideManager::Instance().GetHandTips()->GetTapPoint();
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(*hand, Vec2(card.GetPosition()));
+    Tap("Pop_Menu/Close");
+
+    // The hint has gone stale, and the request for the VIP room went with it.
+    Wait(3);
+    Tap("Btn_Menu");
+    Until("HallPage");
+    Gone("GamesPage", 0);
+}
+
 TEST_F(MenuTest, ARowsArrowLeadsToItsLastCard) {
     Tap("Btn_Menu");
     Until("Dec_Desk1_1001");
@@ -94,6 +144,23 @@ TEST_F(MenuTest, ListsDeliveriesSoonestFirstAndNoLaterThanPromised) {
               (std::vector<std::string>{"Dec_PC1_1002", "Dec_Desk1_1003", "Dec_Desk1_1004"}));
     EXPECT_LE(
         GameDataManager::HallDecorationUserData().FindDec("Dec_Desk1_1003")->DeliverCD.GetCDTimeRemain(), 90);
+}
+
+TEST_F(MenuTest, ClosingAnOfferPutsOutItsDeliveryDotAndRefreshesItsCard) {
+    const std::string desk = "Dec_Desk1_1002";
+    SetGoods("goods_vip", 300);
+    Order(desk);
+    RedPointManager& dots = RedPointManager::Instance();
+    Tap("Btn_Menu");
+    Until(desk + "/Deliver");
+    EXPECT_TRUE(WaitFor([&] { return dots.IsRedPointActive(RedPointGroup::DeliverComplete, desk); }, 120));
+
+    Tap(desk);
+    Until("Steps/HasBuy");
+    Tap("StackPop_BuyFitment/Close");
+    Gone("StackPop_BuyFitment");
+    EXPECT_FALSE(dots.IsRedPointActive(RedPointGroup::DeliverComplete, desk));
+    Until(desk + "/HasBuy", 0);
 }
 
 TEST_F(MenuTest, OnlyOneDeliveryIsHurriedForFree) {

@@ -2,6 +2,8 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
+#include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
 #include "save/models/StaffModel.h"
 #include "save/records/people/StaffUserData.h"
 #include "screens/staff/StackPop_StaffInfo.h"
@@ -51,6 +53,27 @@ TEST_P(StaffScreensTest, EveryCardAndPageHasRoomForItsWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StaffScreensTest, testing::Values("zh", "en"));
+
+class StaffCardTest : public GameTest {};
+
+TEST_F(StaffCardTest, AShiftLongerThanHisLevelAllowsIsCutBackAndKept) {
+    constexpr const char* kAdmin = "staff_1001";
+    Play("enter");
+    ASSERT_TRUE(StaffModel::SetStaffLevelUp(kAdmin));
+    const std::int64_t longest = StaffDataGroup(kAdmin).ConfigLv_->SkillDuration;
+    const auto endOfShift = [] { return StaffModel::FindStaffUserData(kAdmin)->Skill.BenefitEndTimestamp; };
+    Play("tap Btn_Menu\ntap Tab_Staff\nuntil staff_1001/Visible/HasBuy\nwait 2");
+
+    // As a table that shortens the shift would leave him.
+    StaffModel::FindStaffUserData(kAdmin)->Skill.BenefitEndTimestamp =
+        *GameDataManager::GetServerTimeStamp() + 10 * longest;
+    Wait(2);
+    const std::int64_t cut = endOfShift();
+    EXPECT_LE(cut, *GameDataManager::GetServerTimeStamp() + longest);
+
+    Play("away 1\nenter");
+    EXPECT_EQ(endOfShift(), cut);
+}
 
 } // namespace
 

@@ -122,6 +122,16 @@ Ref<Pop_SpCus_BringGoods> OpenSellerPopup(const std::vector<DefaultGoods>& offer
 
 } // namespace
 
+Routine SpecialCustomer_LiveStreamSeller::ILoop() {
+    co_await SpCustomer_->IWaitForEnterHallAndClicked(kWorkLoop);
+    isInitiativeExit = true;
+    // Whatever came of it, he was seen off.
+    OpenOffer({this, [this] {
+                   isInitiativeExit = false;
+                   Exit();
+               }});
+}
+
 std::vector<DefaultGoods> SpecialCustomer_Overwrite_DaiHuo::GetAward() {
     const auto& params = GameDataManager::GameSetting().SpCus2003Params;
     const FactorAndCap coins = ReadFactorAndCap(params, 0, "SpecialCustomer_Overwrite_DaiHuo", "金币");
@@ -145,16 +155,6 @@ Ref<Pop_SpCus_BringGoods> SpecialCustomer_Overwrite_DaiHuo::OpenPopup(Callback<>
                            std::move(onClosed));
 }
 
-Routine SpecialCustomer_Overwrite_DaiHuo::ILoop() {
-    co_await SpCustomer_->IWaitForEnterHallAndClicked(kWorkLoop);
-    isInitiativeExit = true;
-    // Whatever came of it, he was seen off.
-    OpenPopup({this, [this] {
-                   isInitiativeExit = false;
-                   Exit();
-               }});
-}
-
 std::vector<DefaultGoods> SpecialCustomer_Overwrite_DaiHuo2::GetAward() {
     std::string matchID = GameDataManager::ESportsMatchUserData().GetMaxMatchID();
     if (matchID.empty())
@@ -170,15 +170,6 @@ Ref<Pop_SpCus_BringGoods> SpecialCustomer_Overwrite_DaiHuo2::OpenPopup(Callback<
                            {PersonType::Quib, "Streamer2_Illustration", "UI_PopSpCusBringGoods2_Topic",
                             "UI_PopSpCusBringGoods2_Content", "UI_PopSpCusBringGoods2_AdsButton"},
                            std::move(onClosed));
-}
-
-Routine SpecialCustomer_Overwrite_DaiHuo2::ILoop() {
-    co_await SpCustomer_->IWaitForEnterHallAndClicked(kWorkLoop);
-    isInitiativeExit = true;
-    OpenPopup({this, [this] {
-                   isInitiativeExit = false;
-                   Exit();
-               }});
 }
 
 // The delivery man.

@@ -29,22 +29,33 @@ private:
     Routine IGuideAction();
 };
 
-/// The live-stream seller of the cafe's own goods: coins by the hall's income, and members.
-class SpecialCustomer_Overwrite_DaiHuo : public SpecialCustomer_OfferVisitor {
-public:
-    static constexpr const char* TARGER_ID = "special_cus_2003";
-    std::string ID() const override { return TARGER_ID; }
-    static std::vector<DefaultGoods> GetAward();
+/// A live-stream seller: tapped, he offers his goods for an advert, and is seen off whatever comes of it.
+class SpecialCustomer_LiveStreamSeller : public SpecialCustomer_OfferVisitor {
+protected:
     /// Queues his popup with his offer.
-    static Ref<Pop_SpCus_BringGoods> OpenPopup(Callback<> onClosed);
+    virtual Ref<Pop_SpCus_BringGoods> OpenOffer(Callback<> onClosed) const = 0;
 
 private:
     void OnBorn() override { Run(ILoop()); }
     Routine ILoop();
 };
 
+/// The live-stream seller of the cafe's own goods: coins by the hall's income, and members.
+class SpecialCustomer_Overwrite_DaiHuo : public SpecialCustomer_LiveStreamSeller {
+public:
+    static constexpr const char* TARGER_ID = "special_cus_2003";
+    std::string ID() const override { return TARGER_ID; }
+    static std::vector<DefaultGoods> GetAward();
+    static Ref<Pop_SpCus_BringGoods> OpenPopup(Callback<> onClosed);
+
+private:
+    Ref<Pop_SpCus_BringGoods> OpenOffer(Callback<> onClosed) const override {
+        return OpenPopup(std::move(onClosed));
+    }
+};
+
 /// The live-stream seller of gear, whose goods follow the team's progress in e-sports.
-class SpecialCustomer_Overwrite_DaiHuo2 : public SpecialCustomer_OfferVisitor {
+class SpecialCustomer_Overwrite_DaiHuo2 : public SpecialCustomer_LiveStreamSeller {
 public:
     static constexpr const char* TARGER_ID = "special_cus_2008";
     std::string ID() const override { return TARGER_ID; }
@@ -52,8 +63,9 @@ public:
     static Ref<Pop_SpCus_BringGoods> OpenPopup(Callback<> onClosed);
 
 private:
-    void OnBorn() override { Run(ILoop()); }
-    Routine ILoop();
+    Ref<Pop_SpCus_BringGoods> OpenOffer(Callback<> onClosed) const override {
+        return OpenPopup(std::move(onClosed));
+    }
 };
 
 /// Brings a parcel of coins, which he hands over for an advert.

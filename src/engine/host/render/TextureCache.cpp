@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
+#include "engine/host/render/Mipmap.h"
 
 namespace quorin {
 namespace {
@@ -57,7 +58,7 @@ SDL_Texture* TextureCache::GetPage(int page) {
     SdlHandle<SDL_Texture>& texture = m_Pages[page];
     if (!texture) {
         const Bitmap bitmap = App::Get<Assets>().DecodePage(page);
-        texture = UploadArt(bitmap.width, bitmap.height, bitmap.rgba.data());
+        texture = UploadArt(bitmap.width, bitmap.height, bitmap.rgba);
     }
     return texture.get();
 }
@@ -68,7 +69,9 @@ SDL_Texture* TextureCache::GetRecoloured(const Sprite& sprite, SpriteEffect effe
         std::vector<Texel> texels = ReadBack(sprite);
         for (Texel& texel : texels)
             texel = Recolour(texel, effect);
-        texture = UploadArt(sprite.texels.width, sprite.texels.height, texels.data());
+        texture =
+            UploadArt(sprite.texels.width, sprite.texels.height,
+                      {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size() * kTexelBytes});
     }
     return texture.get();
 }
@@ -96,10 +99,10 @@ SdlHandle<SDL_Texture> TextureCache::Create(int width, int height, SDL_TextureAc
     return texture;
 }
 
-SdlHandle<SDL_Texture> TextureCache::UploadArt(int width, int height, const void* texels) {
+SdlHandle<SDL_Texture> TextureCache::UploadArt(int width, int height, std::span<const std::uint8_t> rgba) {
     auto texture = Create(width, height, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, texels, width * kTexelBytes);
-    AddMipmaps(texture.get());
+    SDL_UpdateTexture(texture.get(), nullptr, rgba.data(), width * kTexelBytes);
+    AddMipmaps(texture.get(), rgba, width, height);
     return texture;
 }
 
@@ -120,19 +123,41 @@ std::vector<Texel> TextureCache::ReadBack(const Sprite& sprite) {
     return texels;
 }
 
-/// SDL has no mipmaps of its own, and without them an icon drawn at half its size has ragged lines.
-void TextureCache::AddMipmaps(SDL_Texture* texture) {
+/// SDL has no mipmaps of its own, and without them an icon drawn at half its size has ragged lines. The
+/// levels are made here rather than by the driver: a software driver's first generated chain costs several
+/// times what the rest of the first picture does.
+void TextureCache::AddMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
+                              int height) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Renderer, &info);
-    if (std::string_view(info.name) != "opengl" || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+    if (std::string_view(info.name) != "opengl")
         return;
-    auto* generate = FindGlFunction<void(GLenum)>("glGenerateMipmap");
     auto* setParameter = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+    auto* setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei");
+    auto* uploadLevel =
+        FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+            "glTexImage2D");
+    float extentX = 0;
+    float extentY = 0;
+    if (!setParameter || !setUnpacking || !uploadLevel ||
+        SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
         return;
+    // A driver without textures of any size pads the page or keeps it as a rectangle, for which levels of
+    // half its size would be wrong.
+    if (extentX != 1 || extentY != 1) {
+        SDL_GL_UnbindTexture(texture);
+        return;
+    }
+    // SDL leaves the row length of its last upload behind.
+    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    Bitmap level{width, height, {}};
+    for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
+        level = HalvePicture(depth == 1 ? rgba : level.rgba, level.width, level.height);
+        uploadLevel(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.rgba.data());
+    }
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    generate(GL_TEXTURE_2D);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     SDL_GL_UnbindTexture(texture);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "engine/draw/list/DrawList.h"
 #include "engine/host/render/SdlHandle.h"
@@ -23,9 +25,9 @@ private:
     SDL_Texture* GetLive(LiveTexture& live);
 
     SdlHandle<SDL_Texture> Create(int width, int height, SDL_TextureAccess access);
-    SdlHandle<SDL_Texture> UploadArt(int width, int height, const void* texels);
+    SdlHandle<SDL_Texture> UploadArt(int width, int height, std::span<const std::uint8_t> rgba);
     std::vector<Texel> ReadBack(const Sprite& sprite);
-    void AddMipmaps(SDL_Texture* texture);
+    void AddMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width, int height);
 
     SDL_Renderer* m_Renderer;
     SDL_BlendMode m_BlendMode;
