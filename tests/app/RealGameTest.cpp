@@ -1,19 +1,23 @@
 #include "app/Game.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/draw/Screen.h"
 #include "engine/host/Device.h"
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/host/desktop/Window.h"
+#include "engine/host/render/PictureFile.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/story/FirstPlotPlayer.h"
 #include "playtest/EnterGame.h"
 #include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
+#include "standins/native/ShareSheetRecorder.h"
 #include "support/AppTest.h"
 
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <set>
 
 namespace quorin {
 namespace {
@@ -96,6 +100,25 @@ std::size_t PlayUntilClosed(const DataFolder& folder, const std::vector<Move>& m
     return done;
 }
 
+/// How many colours the picture of the last share holds: one for a blank picture, none without one.
+std::size_t ColoursOfLastShare() {
+    const auto& shares = App::Get<ShareSheetRecorder>().Shares();
+    if (shares.empty())
+        return 0;
+    const std::vector<std::uint8_t>& file = shares.back().picture;
+    const std::optional<Bitmap> picture =
+        DecodePictureFile({reinterpret_cast<const char*>(file.data()), file.size()});
+    if (!picture)
+        return 0;
+    EXPECT_EQ(glm::ivec2(picture->width, picture->height), glm::ivec2(App::Get<Screen>().GetSize()))
+        << "the whole screen";
+    std::set<std::uint32_t> colours;
+    for (std::size_t at = 0; at + 3 < picture->rgba.size(); at += 4)
+        colours.insert(std::uint32_t{picture->rgba[at]} << 16 | std::uint32_t{picture->rgba[at + 1]} << 8 |
+                       picture->rgba[at + 2]);
+    return colours.size();
+}
+
 bool Owns(const char* decoration) {
     return GameDataManager::HallDecorationUserData().HasDecoration(decoration);
 }
@@ -108,6 +131,7 @@ TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWind
     const DataFolder folder;
     std::int64_t coinsBeforeServing = 0;
     std::int64_t coinsAtClose = 0;
+    std::size_t coloursShared = 0;
     const auto coins = [] { return GoodsBagUtility::Coin().GetGoodsCount(); };
     const auto inHall = [] {
         return IsShown("Window_Main") && !IsShown("Window_Start") && !IsShown("BlockClick");
@@ -117,6 +141,11 @@ TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWind
         {nullptr, [] { return IsShown("Btn_Guest"); }, SkipIntroductions},
         {"Btn_Guest", [] { return !IsShown("Btn_Guest"); }},
         {nullptr, inHall},
+        // The cafe is shown to friends with a picture of the screen as it is.
+        {"Btn_FoldOut", [] { return IsShown("Btn_Share"); }},
+        {"Btn_Share", [] { return !App::Get<ShareSheetRecorder>().Shares().empty(); },
+         [&] { coloursShared = ColoursOfLastShare(); }},
+        {"FoldOutMask", [] { return !IsShown("Btn_Share"); }},
         {"Btn_Menu", [] { return IsShown("Pop_Menu"); }},
         {"Dec_Desk1_1001", [] { return IsShown("StackPop_BuyFitment"); }},
         {"Buy", [] { return Owns("Dec_Desk1_1001"); }},
@@ -131,6 +160,8 @@ TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWind
         {nullptr, [&] { return coins() == coinsAtClose; }, CloseTheWindow},
     };
     EXPECT_EQ(PlayUntilClosed(folder, firstVisit), firstVisit.size());
+    // A blank or black picture holds one colour; the hall holds hundreds.
+    EXPECT_GT(coloursShared, 200U);
 
     bool isAllThere = false;
     const std::vector<Move> nextVisit = {

@@ -4,6 +4,7 @@
 #include "core/events/GameEventCentre.h"
 #include "core/timers/TimerManager.h"
 #include "engine/base/Format.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 
@@ -25,11 +26,13 @@ Census Census::Take() {
         .timers = static_cast<std::size_t>(TimerManager::Instance().Count()),
         .routines = App::Get<RoutineRunner>().Count(),
         .listeners = GameEventCentre::Instance().ListenerCount() + EventCenter::ListenerCount(),
+        .signalListeners = SignalListeners::Total(),
     };
 }
 
 std::string Census::ToString() const {
-    return Format("nodes {0}, timers {1}, routines {2}, listeners {3}", nodes, timers, routines, listeners);
+    return Format("nodes {0}, timers {1}, routines {2}, listeners {3}, signal listeners {4}", nodes, timers,
+                  routines, listeners, signalListeners);
 }
 
 } // namespace quorin

@@ -54,6 +54,7 @@ private:
     void TearDown();
     void GetUserData();
     void SynchronouCloud();
+    void SetCloudRestoring(bool isRestoring);
     void OnCloudSaveDownloaded(const CosRet& download);
     void OnCloudSaveRestored(bool isRestored);
     void OfferCloudRetry();

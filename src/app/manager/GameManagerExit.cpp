@@ -73,10 +73,20 @@ void GameManager::GetUserData() {
 }
 
 void GameManager::SynchronouCloud() {
-    if (const std::optional<AppUser>& user = AppAuth::Instance().GetCurrentUser())
-        CosMgr::Instance().GetData(user->UnionID, {this, &GameManager::OnCloudSaveDownloaded});
-    else
+    const std::optional<AppUser>& user = AppAuth::Instance().GetCurrentUser();
+    if (!user) {
         LogInfo("用户信息配置失败");
+        return;
+    }
+    // Without the cloud no answer comes, and the title stays the way in.
+    SetCloudRestoring(CosMgr::Instance().IsInit());
+    CosMgr::Instance().GetData(user->UnionID, {this, &GameManager::OnCloudSaveDownloaded});
+}
+
+void GameManager::SetCloudRestoring(bool isRestoring) {
+    // A sign-in at the title meanwhile would restore the same save a second time, over this one.
+    if (const Ref<Window_Start> window = Window_Start::Find())
+        window->SetCloudRestoring(isRestoring);
 }
 
 void GameManager::OnCloudSaveDownloaded(const CosRet& download) {
@@ -96,6 +106,7 @@ void GameManager::OnCloudSaveRestored(bool isRestored) {
 }
 
 void GameManager::OfferCloudRetry() {
+    SetCloudRestoring(false);
     Pop_GetCloudDataFail::Open({this, &GameManager::SynchronouCloud});
 }
 

@@ -6,6 +6,7 @@
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
+#include "engine/base/App.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -29,11 +30,13 @@ constexpr float kPulseRestSeconds = 3;
 } // namespace
 
 void BubblesNode::OnEnable() {
+    App::Get<RaisedBubbles>().owners.push_back(this);
     wantPlayGameBubbleBtn->onClick.Add(this, &BubblesNode::ClickGameBubble);
     exclamationBubbleBtn->onClick.Add(this, &BubblesNode::OnClickExclamationBubble);
 }
 
 void BubblesNode::OnDisable() {
+    std::erase(App::Get<RaisedBubbles>().owners, this);
     for (const auto& button : {wantPlayGameBubbleBtn, exclamationBubbleBtn})
         if (button)
             button->onClick.RemoveAllOf(this);
@@ -43,33 +46,36 @@ void BubblesNode::OnLateUpdate() {
     KeepOnScreen();
 }
 
-void BubblesNode::KeepOnScreen() {
-    Node& styles = ChatBubbleStylesDisOBj_->GetNode();
-    const Vec3 home = styles.GetLocalPosition();
-    styles.SetLocalPosition(Vec3(0, home.y, home.z));
+std::optional<Rect> BubblesNode::PictureArea() const {
     const auto* shown = ChatBubbleStylesDisOBj_->FindGroupWithKey(ChatBubbleStylesDisOBj_->CurrentShownKey());
     if (!shown || BubbleState_ == BulbleTypes::ChatBubble ||
         BubbleState_ == BulbleTypes::NotHaveLikeGameBubble)
-        return;
-    // Measured with the bubble over the character's head, so that it comes back once he walks inwards.
-    float left = 0, right = 0;
-    bool any = false;
+        return std::nullopt;
+    std::optional<Rect> area;
     for (const Ref<Node>& node : *shown) {
         const Ref<SpriteRenderer> sprite = node ? node->Get<SpriteRenderer>() : Ref<SpriteRenderer>{};
         if (!sprite || !node->IsActiveInTree())
             continue;
         const Rect bounds = sprite->GetBounds();
-        const float a = node->ToWorld(bounds.min).x, b = node->ToWorld(bounds.max).x;
-        left = any ? std::min({left, a, b}) : std::min(a, b);
-        right = any ? std::max({right, a, b}) : std::max(a, b);
-        any = true;
+        const Vec2 a = node->ToWorld(bounds.min), b = node->ToWorld(bounds.max);
+        const Rect corners{glm::min(a, b), glm::max(a, b)};
+        area = area ? Rect{glm::min(area->min, corners.min), glm::max(area->max, corners.max)} : corners;
     }
-    if (!any)
+    return area;
+}
+
+void BubblesNode::KeepOnScreen() {
+    Node& styles = ChatBubbleStylesDisOBj_->GetNode();
+    const Vec3 home = styles.GetLocalPosition();
+    styles.SetLocalPosition(Vec3(0, home.y, home.z));
+    // Measured with the bubble over the character's head, so that it comes back once he walks inwards.
+    const std::optional<Rect> area = PictureArea();
+    if (!area)
         return;
     const Rect screen = Camera::VisibleArea();
-    const float push = left < screen.min.x    ? screen.min.x - left
-                       : right > screen.max.x ? screen.max.x - right
-                                              : 0;
+    const float push = area->min.x < screen.min.x   ? screen.min.x - area->min.x
+                       : area->max.x > screen.max.x ? screen.max.x - area->max.x
+                                                    : 0;
     if (push == 0)
         return;
     // The character may be turned round, so the push is taken into his own space.

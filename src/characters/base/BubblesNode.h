@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
 #include <string>
 
 namespace quorin {
@@ -55,6 +56,9 @@ public:
     const std::string& GetGameID() const { return LockgameID; }
     bool IsGameLock() const { return isGameLock; }
     SpriteButton& GetGameButton() const { return *wantPlayGameBubbleBtn; }
+    /// Around the pictures of the bubble shown, such as a wish or an alert, in the world; none for a
+    /// balloon or for nothing.
+    std::optional<Rect> PictureArea() const;
 
     /// The id of its character.
     std::string ReadID_;

@@ -1,5 +1,7 @@
 #include "characters/base/SpeechBalloon.h"
 
+#include "characters/base/BubblesNode.h"
+#include "engine/base/App.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
@@ -7,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace quorin {
 
@@ -19,13 +23,40 @@ constexpr float kTailClearance = 26;
 
 } // namespace
 
+void SpeechBalloon::OnEnable() {
+    App::Get<RaisedBubbles>().balloons.push_back(this);
+}
+
+void SpeechBalloon::OnDisable() {
+    std::erase(App::Get<RaisedBubbles>().balloons, this);
+    SetWaiting(false);
+}
+
+void SpeechBalloon::SetWaiting(bool waiting) {
+    if (waiting == m_Waiting)
+        return;
+    m_Waiting = waiting;
+    for (const Ref<Node>& part : GetNode().GetChildren())
+        part->SetActive(!waiting);
+}
+
 void SpeechBalloon::SetText(std::string_view text) {
     Node& label = m_Label->GetNode();
     m_Label->SetText(text);
     // The height depends on where the lines break, so the width is set first.
-    const float width = std::min(std::ceil(m_Label->GetPreferredWidth()) + 1, m_MaxTextWidth);
-    label.SetSize({width, 0});
-    label.SetSize({width, m_Label->GetPreferredHeight()});
+    float width = std::min(std::ceil(m_Label->GetPreferredWidth()) + 1, m_MaxTextWidth);
+    const auto heightAt = [&](float tried) {
+        label.SetSize({tried, 0});
+        return m_Label->GetPreferredHeight();
+    };
+    // Lines of even length, rather than a full one and a word or two left over: the narrowest width
+    // that breaks into no more lines.
+    const float height = heightAt(width);
+    for (float narrow = width / 2; width - narrow > 1;) {
+        const float tried = std::floor((narrow + width) / 2);
+        (heightAt(tried) > height ? narrow : width) = tried;
+    }
+    label.SetSize({width, height});
     m_Panel->SetSize(label.GetSize() + 2.f * m_Padding);
 }
 
@@ -37,6 +68,18 @@ void SpeechBalloon::OnLateUpdate() {
     const float reach = std::max(halfWidth - kTailClearance, 0.f);
     const float shift = std::clamp(std::max(leftmost, std::min(0.f, rightmost)), -reach, reach);
     m_Panel->SetAnchoredPosition({shift, m_Panel->GetAnchoredPosition().y});
+
+    const Rect area = m_Panel->GetWorldRect();
+    bool covers = false;
+    for (const SpeechBalloon* older : App::Get<RaisedBubbles>().balloons) {
+        if (older == this)
+            break;
+        covers = covers || (!older->m_Waiting && older->m_Panel->GetWorldRect().Overlaps(area));
+    }
+    for (const BubblesNode* owner : App::Get<RaisedBubbles>().owners)
+        if (const std::optional<Rect> picture = owner->PictureArea())
+            covers = covers || picture->Overlaps(area);
+    SetWaiting(covers);
 }
 
 } // namespace quorin

@@ -50,8 +50,9 @@ Routine CGuide_VipRoom::OnStartGuide_Loop() {
     co_await IWaitUntilClickButton(Scene::Instance().Find<VIPRoomPlaceAwardNode>()->GetClickRange(),
                                    "cguide_1901");
     co_await IMakeWayFor(PopName::Pop_GetPlaceAwawdVip);
-    const auto claim = PopManager::Instance().GetActive<Pop_GetPlaceAwawdVip>(PopName::Pop_GetPlaceAwawdVip);
-    co_await IWaitUntilClickButton(claim->GetClaimButton(), "cguide_1902");
+    // Without the claim popup the step is skipped, rather than leaving the player under the mask.
+    const auto claim = OpenPop(PopName::Pop_GetPlaceAwawdVip).As<Pop_GetPlaceAwawdVip>();
+    co_await IWaitUntilClickButton(claim ? claim->GetClaimButton() : nullptr, "cguide_1902");
     SetNext();
 }
 

@@ -42,10 +42,13 @@ void Pop_Login::HeadData() {
     if (!user)
         return UIManager::ShowMessageCenter("获取用户信息失败");
     LogInfo("登录成功:{}", user->LoginType);
+    if (std::exchange(m_IsAskingCloud, true))
+        return;
     CosMgr::Instance().HeadData(user->UnionID, {this, &Pop_Login::OnHead});
 }
 
 void Pop_Login::OnHead(const CosHeadRet& head) {
+    m_IsAskingCloud = false;
     if (head.IsSuc()) {
         App::Get<GameLoader>().ReStartGame();
     } else if (head.Type == CosHeadRet::HeadRetType::NoData) {

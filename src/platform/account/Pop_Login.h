@@ -29,6 +29,8 @@ private:
     Ref<Node> m_WxGo;
     /// Stands in place of the buttons where there is no way to a cloud save.
     Ref<Node> m_Unavailable;
+    /// While the cloud is asked: a second answer could restart the game over the first restart.
+    bool m_IsAskingCloud = false;
 };
 
 } // namespace quorin

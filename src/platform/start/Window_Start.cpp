@@ -72,6 +72,9 @@ void Window_Start::Btn_AgeTip() {
 void Window_Start::Login(AuthType type) {
     constexpr float kStuckSeconds = 5;
     constexpr float kWeChatSeconds = 3;
+    // A second restore would unpack over the first, and a sign-in would load the files being replaced.
+    if (m_IsRestoring)
+        return;
     // A provider may never answer, so trying again is what frees the buttons.
     if (!std::exchange(ClickEnabled, false))
         return EnableClickAfter(kStuckSeconds);

@@ -20,6 +20,8 @@ public:
     void Login(AuthType type);
     /// Covers the screen, loads and initialises the game, and opens the hall.
     void GoMainView();
+    /// While a restart brings a cloud save in behind the title, the title takes no sign-in.
+    void SetCloudRestoring(bool isRestoring) { m_IsRestoring = isRestoring; }
     void Btn_AgeTip();
 
     /// False while a sign-in or a restore is under way.
@@ -43,6 +45,7 @@ private:
     Ref<Image> m_AgeImage;
     /// Set from the moment loading begins, so that a second sign-in cannot load the game twice.
     bool isClickStart = false;
+    bool m_IsRestoring = false;
 };
 
 } // namespace quorin

@@ -17,6 +17,12 @@ void ShareButton::OnEnable() {
         GetNode().SetActive(false);
 }
 
+void ShareButton::SetShareInfoIn(const Node& root, std::string info) {
+    if (const Ref<Node> node = root.FindDescendant("ShareButton"))
+        if (const Ref<ShareButton> button = node->Get<ShareButton>())
+            button->SetShareInfo(std::move(info));
+}
+
 void ShareButton::Btn_Share() {
     ShareSheet& sheet = App::Get<ShareSheet>();
     if (sheet.IsSharing())

@@ -13,6 +13,8 @@ class ShareButton : public GameBase {
 public:
     /// Fills the placeholder of the sentence, such as the name of the customer on the card.
     void SetShareInfo(std::string info) { m_Info = std::move(info); }
+    /// The same for the share button among the descendants of `root`; a screen without one is left as it is.
+    static void SetShareInfoIn(const Node& root, std::string info);
     /// A second tap while the sheet is open changes nothing.
     void Btn_Share();
 

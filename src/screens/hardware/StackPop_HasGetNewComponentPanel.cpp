@@ -8,6 +8,8 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "hall/hardware/PCRunScoreController.h"
+#include "save/GameDataManager.h"
+#include "screens/buttons/ShareButton.h"
 #include "screens/hardware/PCComponentRect.h"
 #include "ui/buttons/UIButton.h"
 
@@ -18,6 +20,8 @@ REGISTER_COMPONENT(StackPop_HasGetNewComponentPanel)
 void StackPop_HasGetNewComponentPanel::Show(const std::string& id) {
     constexpr float kRevealDelay = 2;
     PCInfo_->SetID(id);
+    if (const PcComponentCfg* config = GameDataManager::PcComponentCfgs().FindConfig(id))
+        ShareButton::SetShareInfoIn(GetNode(), PCComponentRect::GetName(*config, true));
     m_Text1->SetText(ToLanguage("UI_PopGetPCComponent_Text1"));
     if (MainAnimator_)
         MainAnimator_->Play("Enter", 0, 0);

@@ -11,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "hall/hardware/PCRunScoreController.h"
+#include "screens/buttons/ShareButton.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/StackPopManager.h"
 
@@ -97,6 +98,7 @@ Routine StackPop_RunScore::ITest() {
     co_await IShowText(ToLanguage("UI_RunScore_Finish_Format1"));
     FinalScore_->SetText("");
     Tweens::Type(*FinalScore_, Format(ToLanguage("UI_RunScore_FinalText_Format1"), total), kFinalTypeSeconds);
+    ShareButton::SetShareInfoIn(GetNode(), Format("{0}", total));
     ToggleOnTest(false);
     MAudioManager::Instance().PlaySound("SoundEffect_RunScoreDone");
     PCRunScoreController::Instance().UpdateScore();

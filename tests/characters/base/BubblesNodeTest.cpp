@@ -1,9 +1,11 @@
 #include "characters/base/BubblesNode.h"
+#include "characters/base/SpeechBalloon.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Text.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -59,6 +61,74 @@ TEST_F(BubblesNodeTest, AWishStaysWhollyOnTheScreenWithoutMovingItsCharacter) {
         bubbles.SetPosition(Vec2(middle, height));
         Wait(0.1);
         EXPECT_EQ(bubbles.FindDescendant("Styles")->GetLocalPosition().x, 0);
+    }
+}
+
+TEST_F(BubblesNodeTest, ASayingWaitsUnseenWhileItWouldCoverAnOlderOneOrAnAlert) {
+    const Rect screen = Camera::VisibleArea();
+    const Vec2 middle = (screen.min + screen.max) / 2.f;
+    Node& first = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    Node& second = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    first.SetPosition(middle);
+    second.SetPosition(middle + Vec2(0.3f, 0));
+    const auto waits = [](const Node& bubbles) {
+        const Node& balloon = *bubbles.FindDescendant("ChatBubble");
+        const bool seen = balloon.FindDescendant("Panel")->IsActiveInTree();
+        EXPECT_EQ(balloon.Get<SpeechBalloon>()->IsWaiting(), !seen);
+        return !seen;
+    };
+    first.Get<BubblesNode>()->ShowBubble_Chat("No Spellbound Deck? Really?", 3);
+    Wait(0.1);
+    second.Get<BubblesNode>()->ShowBubble_Chat("No Spellbound Deck? Really?", 3);
+    Wait(0.1);
+    EXPECT_FALSE(waits(first));
+    EXPECT_TRUE(waits(second));
+
+    // Walked clear of the other, he is heard; back beside it, he waits again.
+    second.SetPosition(middle + Vec2(2.5f, 0));
+    Wait(0.1);
+    EXPECT_FALSE(waits(second));
+    second.SetPosition(middle + Vec2(0.3f, 0));
+    Wait(0.1);
+    EXPECT_TRUE(waits(second));
+
+    // Once the older one is gone, the later one shows where it stands.
+    first.Get<BubblesNode>()->HideBubble();
+    Wait(0.1);
+    EXPECT_FALSE(waits(second));
+
+    // Nor does a saying cover an alert, which is there to be seen and tapped.
+    first.Get<BubblesNode>()->ShowBubble_Exclamation();
+    Wait(0.1);
+    EXPECT_TRUE(waits(second));
+}
+
+TEST_F(BubblesNodeTest, ASayingBreaksIntoLinesOfEvenLength) {
+    Node& bubbles = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    SpeechBalloon& balloon = *bubbles.FindDescendant("ChatBubble")->Get<SpeechBalloon>();
+    Text& label = *bubbles.FindDescendant("ChatBubble")->FindDescendant("Label")->Get<Text>();
+    struct Case {
+        const char* text;
+        bool wraps;
+    };
+    for (const auto& [text, wraps] :
+         {Case{"Really?", false},
+          {"No Spellbound Deck? Really?", true},
+          {"连《萝卜农场》都没有……", true},
+          {"One more round, then home. Honest, this is the very last one.", true}}) {
+        SCOPED_TRACE(text);
+        balloon.SetText(text);
+        const Node& node = label.GetNode();
+        const float width = node.GetSize().x, height = node.GetSize().y;
+        EXPECT_FALSE(label.Overflows());
+        if (!wraps) {
+            EXPECT_NEAR(width, label.GetPreferredWidth(), 1.5f);
+            continue;
+        }
+        // Any narrower and it would take another line; the last line is not left nearly empty.
+        label.GetNode().SetSize({width - 2, 0});
+        EXPECT_GT(label.GetPreferredHeight(), height);
+        label.GetNode().SetSize({width, height});
     }
 }
 

@@ -131,6 +131,23 @@ TEST_F(MissionsTest, MidnightStartsTheDailyMissionsAfresh) {
     EXPECT_TRUE(GetAchievementAwardsOperation("feat").ClaimAwards());
 }
 
+TEST_F(MissionsTest, AMissionThatIsNewAtMidnightCountsAtOnce) {
+    // The coffee mission is for small cafes only, so the morning brings the other one in its place.
+    SetRows<DailyMissionCfgs>(R"(
+        {"ID": "all", "ActionType": "CompleteDailyMission", "ActionValue": 1},
+        {"ID": "small", "UnlockConditionType": "needVIPRange", "UnlockConditionValue": ["0", "5"], "ActionType": "SoldCoffee", "ActionValue": 3},
+        {"ID": "grown", "UnlockConditionType": "needVIP", "UnlockConditionValue": ["6"], "ActionType": "ReceivingCustomer", "ActionValue": 3})");
+    GameDataManager::DailyUserData().DailyMission_.Dev_GenNewMissions();
+    ASSERT_EQ(GameDataManager::DailyUserData().DailyMission_.FindMission("grown"), nullptr);
+    GoodsBagUtility::VIP().Add(6);
+
+    Skip(24 * 3600);
+    RunSeconds(2);
+    ASSERT_EQ(GameDataManager::DailyUserData().DailyMission_.FindMission("small"), nullptr);
+    MEventCentre::Broadcast(MEventType::OnReceivingCustomer, OnReceivingCustomerArgs{});
+    EXPECT_EQ(Daily("grown").ProgressValue, 1);
+}
+
 TEST_F(MissionsTest, ARestartDoesNotCountTwice) {
     GameObserverManager::Instance().Clear();
     SellCoffee(1);

@@ -2,7 +2,10 @@
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/timers/GameAccel.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
 #include "guide/clock/InGameTimeController.h"
+#include "guide/manager/GuideManager.h"
 #include "guide/notifications/LocalNotificationObserver.h"
 #include "guide/observers/DeliverObserver.h"
 #include "guide/observers/InGameStatisticsObserver.h"
@@ -15,6 +18,7 @@
 #include "support/GameTest.h"
 #include "support/SavedGameTest.h"
 #include "ui/popups/PopManager.h"
+#include "ui/root/UIManager.h"
 
 #include <map>
 
@@ -144,6 +148,20 @@ TEST_F(PosterTest, EachMilestoneShowsItsPosterOnceWhenTheHallIsCalm) {
     Play("away 60\nenter");
     reachTwoMilestones();
     EXPECT_FALSE(WaitFor(isPosterOpen, 3));
+}
+
+TEST_F(PosterTest, GivesWayToATutorial) {
+    // Past the first tutorial, with the others still to come.
+    Play("newcomer\n follow\n wait 1\n dismiss");
+    for (int i = 0; i < 20; ++i)
+        MEventCentre::Broadcast(MEventType::OnSoldCoffee, OnSoldCoffeeArgs{});
+    Until("Pop_PopupEvent");
+
+    App::Get<Assets>().GetTemplate("Lesson").Instantiate(UIManager::Instance().GetPopParent());
+    ASSERT_TRUE(GuideManager::Instance().StartGuide(GuideGroupType::Sponsor));
+    Wait(0.4);
+    EXPECT_TRUE(GuideManager::Instance().IsGuiding());
+    EXPECT_FALSE(PopManager::Instance().IsOpening(PopName::Pop_PopupEvent));
 }
 
 } // namespace

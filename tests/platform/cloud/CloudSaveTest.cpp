@@ -63,6 +63,8 @@ protected:
             return {.status = 503};
         if (m_IsStalling && request.type == ReqType::Get)
             return NetworkReply::Failure("stalled");
+        if (m_IsStallingHeads && request.type == ReqType::Head)
+            return NetworkReply::Failure("stalled");
         if (request.url.ends_with("/cos/tmpkey")) {
             CloudService keys = m_Cloud;
             if (m_IsRefusingKeys)
@@ -176,6 +178,7 @@ protected:
     std::vector<std::string> m_IssuedKeys;
     std::atomic<bool> m_IsServing = false;
     std::atomic<bool> m_IsStalling = false;
+    std::atomic<bool> m_IsStallingHeads = false;
     std::atomic<bool> m_IsRefusingKeys = false;
     std::optional<LoopbackServer> m_Server{std::in_place,
                                            [this](const HttpRequest& request) { return Serve(request); }};
@@ -210,6 +213,24 @@ TEST_F(CloudSaveTest, SigningInFromTheHallStartsAgainOnTheBackup) {
     App::Get<AnalyticsRecorder>().Clear();
     Play("give goods_vip 150");
     EXPECT_EQ(App::Get<AnalyticsRecorder>().Count("任务完成_新手引导_会员达到150"), 1);
+}
+
+TEST_F(CloudSaveTest, SigningInAgainWhileTheCloudIsAskedAsksItOnce) {
+    BackUpFromFirstPhone();
+    PlayAsGuestOnNewPhone();
+    m_IsStallingHeads = true;
+    SignInFromHall();
+    // The wait indicator gives up before the answer comes, and the button is there to be tapped again.
+    Play("until SystemProgress\ngone SystemProgress 25");
+    const std::size_t asked = m_Server->Requests().size();
+    Play("tap Providers/Btn_WeChat\nwait 3");
+    EXPECT_EQ(m_Server->Requests().size(), asked);
+
+    // The connection breaks at last, and the first sign-in goes on alone.
+    Allow("解压错误");
+    m_Server.reset();
+    Until("Pop_GetCloudDataFail", 600);
+    EXPECT_EQ(Sight::FindShown("Pop_GetCloudDataFail").size(), 1u);
 }
 
 TEST_F(CloudSaveTest, ABrokenOrStrayingArchiveLeavesTheLocalGame) {
@@ -299,6 +320,12 @@ TEST_F(CloudSaveTest, RefusedKeysOrAStallingStoreLeaveTheLocalGame) {
     Until("SystemProgress");
     Gone("SystemProgress", 25);
     EXPECT_EQ(Saves(), before);
+    EXPECT_FALSE(GameLifecycle::IsGameInied());
+
+    // Tapping the title meanwhile starts no second restore over the first.
+    const std::size_t restoring = m_Server->Requests().size();
+    Play("tap Btn_EnterGame\nwait 6\ntap Btn_EnterGame\nwait 6");
+    EXPECT_EQ(m_Server->Requests().size(), restoring);
     EXPECT_FALSE(GameLifecycle::IsGameInied());
 
     // The connection breaks at last, with nothing of the archive.

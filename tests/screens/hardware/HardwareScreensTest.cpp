@@ -156,7 +156,7 @@ TEST_F(HardwareScreensTest, ABenchmarkStoresItsScoreOnlyWhenItRunsToTheEnd) {
     EXPECT_EQ(completions, 0);
 
     Tap("Benchmark/Run");
-    Until("Body/Ranking", 30);
+    Until("Body/Buttons/Ranking", 30);
     EXPECT_EQ(completions, 1);
     // Every first model scores a single value, so the test and the store agree.
     EXPECT_EQ(PCRunScoreController::Instance().GetMyScore(), 400);

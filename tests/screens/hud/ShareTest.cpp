@@ -1,12 +1,15 @@
 #include "core/base/ISetData.h"
 #include "core/language/ToLanguage.h"
+#include "economy/goods/GoodsBagUtility.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/base/Format.h"
+#include "hall/hardware/PCRunScoreController.h"
 #include "platform/share/ShareSheet.h"
 #include "screens/hud/HudTest.h"
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/native/ShareSheetRecorder.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 
 #include <memory>
 #include <optional>
@@ -47,6 +50,35 @@ public:
         const std::string name = TextOf("Board/Name");
         return Format(ToLanguage("Share_NewCustomer_Format1"), name);
     }
+    /// The PC screens show their share button only once the score has been told.
+    std::string OpenUpgrades() {
+        GoodsBagUtility::VIP().Add(100);
+        Tap("Btn_PCLevelUp");
+        Until("Pop_PCLevelUp");
+        return {};
+    }
+    std::string OpenRunScore() {
+        OpenUpgrades();
+        Tap("Benchmark/Run");
+        Until("StackPop_RunScore");
+        EXPECT_FALSE(IsShown("ShareButton")) << "while the benchmark runs";
+        Until("Body/Buttons/Ranking", 30);
+        Wait(2);
+        return Format(ToLanguage("Share_RunScore_Format1"), PCRunScoreController::Instance().GetMyScore());
+    }
+    std::string OpenNewComponent() {
+        OpenUpgrades();
+        GoodsBagUtility::Chip().Add(10);
+        Tap("CPU/Models");
+        Until("StackPop_GetNewPcComponent");
+        Tap("Row_1/Details");
+        Until("StackPop_PcComponentInfo");
+        Tap("Buy");
+        Until("StackPop_HasGetNewComponentPanel");
+        EXPECT_FALSE(IsShown("ShareButton")) << "before the score is told";
+        Until("Great", 6);
+        return Format(ToLanguage("Share_NewComponent_Format1"), TextOf("Part/Name"));
+    }
 };
 
 TEST_F(ShareTest, AShareSendsThePictureOnScreenWithItsSentenceAndTellsThePlayerHowItWent) {
@@ -58,6 +90,8 @@ TEST_F(ShareTest, AShareSendsThePictureOnScreenWithItsSentenceAndTellsThePlayerH
         const char* message;
     };
     const Case cases[] = {
+        {"ShareButton", &ShareTest::OpenRunScore, "RunScore", Reply::Shares, "Msg_Share_Done"},
+        {"ShareButton", &ShareTest::OpenNewComponent, "NewComponent", Reply::Cancels, "Msg_Share_NotDone"},
         {"Btn_Share", &ShareTest::OpenCafeShare, "Cafe", Reply::Shares, "Msg_Share_Done"},
         {"ShareButton", &ShareTest::OpenNewCustomer, "NewCustomer", Reply::Shares, "Msg_Share_Done"},
         {"ShareButton", &ShareTest::OpenNewCustomer, "NewCustomer", Reply::Cancels, "Msg_Share_NotDone"},
@@ -80,6 +114,7 @@ TEST_F(ShareTest, AShareSendsThePictureOnScreenWithItsSentenceAndTellsThePlayerH
         Sees(ToLanguage(c.message));
         EXPECT_EQ(App::Get<AnalyticsRecorder>().Count("Share"), eventsBefore + (c.reply == Reply::Shares));
         Play("dismiss");
+        StackPopManager::Instance().CloseAll();
         PopManager::Instance().ClearProcess(true);
         Wait(2);
     }
@@ -100,6 +135,17 @@ TEST_F(ShareTest, OneShareAtATimeAndNoneWhereThePhoneCannotShare) {
     EXPECT_EQ(Sheet().Shares().size(), 1u);
 
     Sheet().SetReply(Reply::Missing);
+    // The PC screens show their buttons again once the score is told; the share button stays away.
+    OpenRunScore();
+    EXPECT_FALSE(IsShown("ShareButton"));
+    StackPopManager::Instance().CloseAll();
+    PopManager::Instance().ClearProcess(true);
+    Wait(2);
+    OpenNewComponent();
+    EXPECT_FALSE(IsShown("ShareButton"));
+    StackPopManager::Instance().CloseAll();
+    PopManager::Instance().ClearProcess(true);
+    Wait(2);
     Tap("Btn_FoldOut");
     Until("Btn_Settings");
     EXPECT_FALSE(IsShown("Btn_Share"));

@@ -5,7 +5,8 @@
 namespace quorin {
 namespace {
 
-const Verb kCensus("census", "Prints how many nodes, timers, routines and listeners the game holds.",
+const Verb kCensus("census",
+                   "Prints how many nodes, timers, routines, listeners and signal listeners the game holds.",
                    [](GameDriver& game, const Arguments&) {
                        game.Out() << Census::Take().ToString() << '\n';
                    });
