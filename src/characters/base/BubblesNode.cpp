@@ -1,5 +1,6 @@
 #include "characters/base/BubblesNode.h"
 
+#include "characters/base/BalloonCrowd.h"
 #include "characters/base/SpeechBalloon.h"
 #include "core/audio/MAudioManager.h"
 #include "core/input/SpriteButton.h"
@@ -31,45 +32,53 @@ constexpr float kPulseRestSeconds = 3;
 void BubblesNode::OnEnable() {
     wantPlayGameBubbleBtn->onClick.Add(this, &BubblesNode::ClickGameBubble);
     exclamationBubbleBtn->onClick.Add(this, &BubblesNode::OnClickExclamationBubble);
+    App::Get<BalloonCrowd>().Join(*this);
 }
 
 void BubblesNode::OnDisable() {
     for (const auto& button : {wantPlayGameBubbleBtn, exclamationBubbleBtn})
         if (button)
             button->onClick.RemoveAllOf(this);
+    if (BalloonCrowd* crowd = App::Find<BalloonCrowd>())
+        crowd->Leave(*this);
 }
 
 void BubblesNode::OnLateUpdate() {
     KeepOnScreen();
 }
 
-void BubblesNode::KeepOnScreen() {
-    Node& styles = ChatBubbleStylesDisOBj_->GetNode();
-    const Vec3 home = styles.GetLocalPosition();
-    styles.SetLocalPosition(Vec3(0, home.y, home.z));
+std::optional<Rect> BubblesNode::PictureArea() const {
+    if (BubbleState_ == BulbleTypes::NoBubble || BubbleState_ == BulbleTypes::ChatBubble ||
+        BubbleState_ == BulbleTypes::NotHaveLikeGameBubble || !GetNode().IsActiveInTree())
+        return std::nullopt;
     const auto* shown = ChatBubbleStylesDisOBj_->FindGroupWithKey(ChatBubbleStylesDisOBj_->CurrentShownKey());
-    if (!shown || BubbleState_ == BulbleTypes::ChatBubble ||
-        BubbleState_ == BulbleTypes::NotHaveLikeGameBubble)
-        return;
-    // Measured with the bubble over the character's head, so that it comes back once he walks inwards.
-    float left = 0, right = 0;
-    bool any = false;
+    if (!shown)
+        return std::nullopt;
+    std::optional<Rect> area;
     for (const Ref<Node>& node : *shown) {
         const Ref<SpriteRenderer> sprite = node ? node->Get<SpriteRenderer>() : Ref<SpriteRenderer>{};
         if (!sprite || !node->IsActiveInTree())
             continue;
         const Rect bounds = sprite->GetBounds();
-        const float a = node->ToWorld(bounds.min).x, b = node->ToWorld(bounds.max).x;
-        left = any ? std::min({left, a, b}) : std::min(a, b);
-        right = any ? std::max({right, a, b}) : std::max(a, b);
-        any = true;
+        const Vec2 a = node->ToWorld(bounds.min), b = node->ToWorld(bounds.max);
+        const Rect world{glm::min(a, b), glm::max(a, b)};
+        area = area ? area->Union(world) : world;
     }
-    if (!any)
+    return area;
+}
+
+void BubblesNode::KeepOnScreen() {
+    Node& styles = ChatBubbleStylesDisOBj_->GetNode();
+    const Vec3 home = styles.GetLocalPosition();
+    styles.SetLocalPosition(Vec3(0, home.y, home.z));
+    // Measured with the bubble over the character's head, so that it comes back once he walks inwards.
+    const std::optional<Rect> area = PictureArea();
+    if (!area)
         return;
     const Rect screen = Camera::VisibleArea();
-    const float push = left < screen.min.x    ? screen.min.x - left
-                       : right > screen.max.x ? screen.max.x - right
-                                              : 0;
+    const float push = area->min.x < screen.min.x   ? screen.min.x - area->min.x
+                       : area->max.x > screen.max.x ? screen.max.x - area->max.x
+                                                    : 0;
     if (push == 0)
         return;
     // The character may be turned round, so the push is taken into his own space.

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
 #include <string>
 
 namespace quorin {
@@ -55,6 +56,8 @@ public:
     const std::string& GetGameID() const { return LockgameID; }
     bool IsGameLock() const { return isGameLock; }
     SpriteButton& GetGameButton() const { return *wantPlayGameBubbleBtn; }
+    /// Where its pictured bubble (a wish, an alert, a refusal) stands in the world, if one is up.
+    std::optional<Rect> PictureArea() const;
 
     /// The id of its character.
     std::string ReadID_;
