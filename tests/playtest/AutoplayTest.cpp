@@ -61,6 +61,9 @@ TEST_F(CensusTest, TheGameLevelsOffOverHoursOfPlay) {
     const double step = IsLong() ? 600 : 35;
     constexpr int kSteps = 12;
     Autoplayer player(*this);
+    // Each PC group and each hand that the cafe gains brings a crowd of its own, so counting starts after
+    // that growth: the second group and the first hand come within 7 minutes, the sixth group within 90.
+    player.Play((IsLong() ? 90 : 7) * 60);
     std::vector<Census> counts;
     for (int at = 0; at < kSteps; ++at) {
         player.Play(step);

@@ -1,24 +1,33 @@
 #include "playtest/Autoplayer.h"
 
 #include "characters/base/BubblesNode.h"
+#include "characters/staff/HallStaffLevelUpPurchaseOperation.h"
 #include "characters/street/Agent_OutsideChar.h"
 #include "config/hall/HallDecoratCfgs.h"
+#include "config/hall/PcComponentCfgs.h"
 #include "config/hall/PcGameCfgs.h"
+#include "config/people/StaffCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "core/input/SpriteButton.h"
 #include "core/lifecycle/GameLifecycle.h"
+#include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
 #include "economy/operations/HallDecPurchaseOperation.h"
 #include "economy/operations/HallPCGamePurchaseOperation.h"
+#include "economy/operations/PCComponentLevelUpPurchaseOperation.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Scene.h"
 #include "guide/manager/GuideManager.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
+#include "hall/seats/HallPCController.h"
 #include "hall/seats/Hall_PC_Groups.h"
+#include "hall/seats/Hall_PC_Site_Damaged.h"
 #include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
 #include "playtest/Sight.h"
 #include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
 #include "save/models/StaffModel.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/hall/HallOutSideUserData.h"
@@ -49,7 +58,10 @@ constexpr double kSlideSeconds = 2;
 /// How long he stays in the street, at most, on each visit.
 constexpr double kStreetSeconds = 20;
 constexpr double kForgetSeconds = 300;
-constexpr int kMostScrolls = 8;
+/// How far he scrolls a list each way, in swipes of a third of the screen.
+constexpr int kMostScrolls = 30;
+/// How long a new PC component takes to be shown off, before its panel can be tapped away.
+constexpr double kShowOffSeconds = 6;
 
 double TimePlayed() {
     return App::Get<FrameClock>().Time();
@@ -118,8 +130,19 @@ void Autoplayer::Play(double seconds) {
         TakeTurn();
     Watch();
     m_Reached.longestWait = std::max(m_Reached.longestWait, TimePlayed() - m_LastPurchase);
-    m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}\n", m_Reached.purchases,
-                           AsMinutes(m_Reached.longestWait));
+    if (GameDataManager::TutorialMissionUserData().HasMission())
+        TimeMission();
+    m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}, slowest mission {2} ({3})\n",
+                           m_Reached.purchases, AsMinutes(m_Reached.longestWait), m_Reached.slowestMission,
+                           AsMinutes(m_Reached.slowestMissionSeconds));
+}
+
+void Autoplayer::TimeMission() {
+    const double stood = TimePlayed() - m_MissionSince;
+    if (m_Mission > 0 && stood > m_Reached.slowestMissionSeconds) {
+        m_Reached.slowestMission = m_Mission;
+        m_Reached.slowestMissionSeconds = stood;
+    }
 }
 
 void Autoplayer::TakeTurn() {
@@ -142,7 +165,7 @@ void Autoplayer::TakeTurn() {
         HandOutFlyerOrGoInside();
         return;
     }
-    if (CollectSomething())
+    if (CollectSomething() || SendRepairman())
         return;
     const double now = TimePlayed();
     // What helps the cafe comes before what the mission asks.
@@ -174,6 +197,24 @@ bool Autoplayer::CollectSomething() {
     m_Game.Wait(kLookSeconds);
     TapIfShown(m_Game, "Pop_GetPlaceAwawd/Body/Btn_Claim", kSlideSeconds);
     return true;
+}
+
+bool Autoplayer::SendRepairman() {
+    const StaffUserDataArgs* repairman = StaffModel::FindStaffUserData(StaffModel::kRepairmanID);
+    const HallPCController& pcs = HallPCController::Instance();
+    if (!repairman || !repairman->IsPurchased || pcs.ReparingStaff || pcs.ReparingPC ||
+        !GameDataManager::StaffUserData().xiuligong.CanReleasePoint(1))
+        return false;
+    for (const auto& broken : Scene::Instance().Root().GetAllInChildren<Hall_PC_Site_Damaged>()) {
+        const Ref<Node> button = broken->GetNode().FindDescendant("Btn_Repair");
+        if (!broken->GetDamagedInfo().GetIfDamageState() || !button || !TapOnNode(m_Game, *button))
+            continue;
+        m_Game.Wait(kLookSeconds);
+        if (!TapIfShown(m_Game, "Pop_ReparePC/Repairman/Send", kSlideSeconds))
+            GoHome();
+        return true;
+    }
+    return false;
 }
 
 bool Autoplayer::IsInStreet() {
@@ -213,38 +254,49 @@ bool Autoplayer::BuyCheapest() {
     const std::optional<Offer> offer = FindCheapestOffer();
     if (!offer)
         return false;
-    if (!TapIfShown(m_Game, "Btn_Menu"))
-        return false;
-    m_Game.Wait(kLookSeconds);
     const bool isBought = TapOffer(*offer);
     // What his taps cannot reach he leaves for a while, so that it does not hold up the rest.
     if (!isBought)
-        m_Unreachable[offer->node] = TimePlayed() + kForgetSeconds;
+        m_Unreachable[offer->id] = TimePlayed() + kForgetSeconds;
     GoHome();
     return isBought;
 }
 
 bool Autoplayer::TapOffer(const Offer& offer) {
+    if (!TapIfShown(m_Game, offer.opener))
+        return false;
+    m_Game.Wait(kLookSeconds);
     if (!TapIfShown(m_Game, offer.tab, kSlideSeconds))
         return false;
     m_Game.Wait(kLookSeconds);
-    // The list opens at its top; what lies further down is scrolled to.
-    for (int scroll = 0; !TapIfShown(m_Game, offer.node); ++scroll) {
-        if (scroll == kMostScrolls)
-            return false;
-        m_Game.Drag({320, 820}, {320, 520});
-    }
+    if (!ScrollToAndTap(offer.node))
+        return false;
     m_Game.Wait(kLookSeconds);
     if (!TapIfShown(m_Game, offer.confirm, kSlideSeconds))
         return false;
     m_Game.Wait(kLookSeconds);
+    if (!offer.thanks.empty())
+        TapIfShown(m_Game, offer.thanks, kShowOffSeconds);
     return true;
+}
+
+bool Autoplayer::ScrollToAndTap(const std::string& node) {
+    // The menu's lists stay where they were left: what is out of view is looked for further down, then up.
+    constexpr Vec2 kLower{320, 820};
+    constexpr Vec2 kUpper{320, 520};
+    for (const auto& [from, to] : {std::pair{kLower, kUpper}, std::pair{kUpper, kLower}})
+        for (int scroll = 0; scroll < kMostScrolls; ++scroll) {
+            if (TapIfShown(m_Game, node))
+                return true;
+            m_Game.Drag(from, to);
+        }
+    return false;
 }
 
 std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
     std::optional<Offer> cheapest;
     const auto consider = [&](Offer offer) {
-        const auto unreachable = m_Unreachable.find(offer.node);
+        const auto unreachable = m_Unreachable.find(offer.id);
         if (unreachable != m_Unreachable.end() && unreachable->second > TimePlayed())
             return;
         if (!cheapest || offer.coins < cheapest->coins)
@@ -262,13 +314,13 @@ std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
             continue;
         // Delivered, it waits to be put in its place.
         if (state == HallDecStateEnum::HasBuy) {
-            consider({.node = row.ID, .tab = "Tab_Decor", .confirm = "Use"});
+            consider({.id = row.ID, .node = row.ID, .tab = "Tab_Decor", .confirm = "Use"});
             continue;
         }
         HallDecPurchaseOperation purchase(row.ID);
         const double coins = CoinsOf(purchase.GetPurchaseConsume());
         if (CanAfford(std::move(purchase)))
-            consider({.node = row.ID, .tab = "Tab_Decor", .coins = coins});
+            consider({.id = row.ID, .node = row.ID, .tab = "Tab_Decor", .coins = coins});
     }
     PcGameUserData& games = GameDataManager::PcGameUserData();
     for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList()) {
@@ -278,9 +330,52 @@ std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
         HallPCGamePurchaseOperation purchase(row.ID);
         const double coins = CoinsOf(purchase.GetPurchaseConsume());
         if (CanAfford(std::move(purchase)))
-            consider({.node = row.ID, .tab = "Tab_Games", .coins = coins});
+            consider({.id = row.ID, .node = row.ID, .tab = "Tab_Games", .coins = coins});
     }
+    AddStaffOffers(consider);
+    AddComponentOffers(consider);
     return cheapest;
+}
+
+void Autoplayer::AddStaffOffers(const std::function<void(Offer)>& consider) const {
+    for (const StaffCfg& row : GameDataManager::StaffCfgs().DesList()) {
+        const StaffDataGroup staff(row.ID);
+        const bool isHired = staff.UserData_ && staff.UserData_->IsPurchased;
+        // The top level, or the rest after a promotion, leaves nothing to buy.
+        if (!staff.ConfigLv_ ||
+            (isHired && (!staff.ConfigNextLv_ || staff.UserData_->LevelUp.GetCDTimeRemain() > 0)))
+            continue;
+        HallStaffLevelUpPurchaseOperation step(row.ID);
+        const double coins = CoinsOf(step.GetPurchaseConsume());
+        if (CanAfford(std::move(step)))
+            consider({.id = row.ID,
+                      .node = row.ID,
+                      .tab = "Tab_Staff",
+                      .coins = coins,
+                      .confirm = isHired ? "Promote/Buy" : "Hire/Buy"});
+    }
+}
+
+void Autoplayer::AddComponentOffers(const std::function<void(Offer)>& consider) const {
+    if (GoodsBagUtility::VIP().GetGoodsCount() < GameDataManager::GameSetting().UnlockHardwareNeedVIP)
+        return;
+    for (const PCComponentTypeEnum type : EnumValues<PCComponentTypeEnum>()) {
+        const PcComponentDataGroup next(type);
+        if (!next.IsEnable())
+            continue;
+        PCComponentLevelUpPurchaseOperation purchase(type);
+        const double coins = CoinsOf(purchase.GetPurchaseConsume());
+        if (!CanAfford(std::move(purchase)))
+            continue;
+        // The list of models shows those that he owns and, below them, the next.
+        const PcComponentUserDataArgs* owned = GameDataManager::PcComponentUserData().Find(type);
+        consider({.id = next.config->ID,
+                  .node = Format("Row_{0}/Details", owned ? owned->Level : 0),
+                  .tab = EnumName(type) + "/Models",
+                  .coins = coins,
+                  .opener = "Btn_PCLevelUp",
+                  .thanks = "Great"});
+    }
 }
 
 void Autoplayer::GoHome() {
@@ -335,6 +430,7 @@ void Autoplayer::Watch() {
     }
     const TutorialMissionUserData& missions = GameDataManager::TutorialMissionUserData();
     if (missions.CurrentMissionOrder != m_Mission) {
+        TimeMission();
         m_Mission = missions.CurrentMissionOrder;
         m_MissionSince = TimePlayed();
         m_HasToldStall = false;

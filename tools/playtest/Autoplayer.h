@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,35 +31,52 @@ public:
         /// The longest time between two purchases, or from the start to the first or from the last to the
         /// end.
         double longestWait = 0;
+        /// The mission that stood the longest before it was collected, and for how long.
+        int slowestMission = 0;
+        double slowestMissionSeconds = 0;
         bool hasStalled = false;
     };
 
     const Milestones& Reached() const { return m_Reached; }
 
 private:
-    /// What is worth buying, or putting in place, next, and how to reach it in the menu.
+    /// What is worth buying, or putting in place, next, and how his taps reach it: the button that opens its
+    /// screen, the tab or card there, its row (scrolled to in the menu's lists), and the button that takes
+    /// it.
     struct Offer {
+        /// Names it among the offers that his taps failed to reach.
+        std::string id;
         std::string node;
         std::string tab;
         double coins = 0;
-        /// The button that takes it, in the popup that the tap on it opens.
         std::string confirm = "Buy";
+        std::string opener = "Btn_Menu";
+        /// What the purchase shows, to be tapped away.
+        std::string thanks;
     };
 
     void TakeTurn();
     bool CollectSomething();
+    /// Sends the repairman, once hired and with a charge left, to a broken PC.
+    bool SendRepairman();
     static bool IsInStreet();
     void HandOutFlyerOrGoInside();
     bool FollowMission();
     bool BuyCheapest();
     bool TapOffer(const Offer& offer);
+    bool ScrollToAndTap(const std::string& node);
     void GoHome();
     bool IsHome() const;
     std::optional<Offer> FindCheapestOffer() const;
+    /// Hiring or promoting staff, and the next model of each PC component.
+    void AddStaffOffers(const std::function<void(Offer)>& consider) const;
+    void AddComponentOffers(const std::function<void(Offer)>& consider) const;
 
     /// Prints what has newly come about.
     void Watch();
     void Announce(std::string_view what);
+    /// Counts the time that the present mission has stood.
+    void TimeMission();
     std::map<std::string, int> CountBought() const;
 
     GameDriver& m_Game;

@@ -1,12 +1,12 @@
 #include "characters/base/BubblesNode.h"
 
-#include "characters/base/BalloonCrowd.h"
 #include "characters/base/SpeechBalloon.h"
 #include "core/audio/MAudioManager.h"
 #include "core/input/SpriteButton.h"
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
+#include "engine/base/App.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -30,17 +30,16 @@ constexpr float kPulseRestSeconds = 3;
 } // namespace
 
 void BubblesNode::OnEnable() {
+    App::Get<RaisedBubbles>().owners.push_back(this);
     wantPlayGameBubbleBtn->onClick.Add(this, &BubblesNode::ClickGameBubble);
     exclamationBubbleBtn->onClick.Add(this, &BubblesNode::OnClickExclamationBubble);
-    App::Get<BalloonCrowd>().Join(*this);
 }
 
 void BubblesNode::OnDisable() {
+    std::erase(App::Get<RaisedBubbles>().owners, this);
     for (const auto& button : {wantPlayGameBubbleBtn, exclamationBubbleBtn})
         if (button)
             button->onClick.RemoveAllOf(this);
-    if (BalloonCrowd* crowd = App::Find<BalloonCrowd>())
-        crowd->Leave(*this);
 }
 
 void BubblesNode::OnLateUpdate() {
@@ -48,11 +47,9 @@ void BubblesNode::OnLateUpdate() {
 }
 
 std::optional<Rect> BubblesNode::PictureArea() const {
-    if (BubbleState_ == BulbleTypes::NoBubble || BubbleState_ == BulbleTypes::ChatBubble ||
-        BubbleState_ == BulbleTypes::NotHaveLikeGameBubble || !GetNode().IsActiveInTree())
-        return std::nullopt;
     const auto* shown = ChatBubbleStylesDisOBj_->FindGroupWithKey(ChatBubbleStylesDisOBj_->CurrentShownKey());
-    if (!shown)
+    if (!shown || BubbleState_ == BulbleTypes::ChatBubble ||
+        BubbleState_ == BulbleTypes::NotHaveLikeGameBubble)
         return std::nullopt;
     std::optional<Rect> area;
     for (const Ref<Node>& node : *shown) {
@@ -61,8 +58,8 @@ std::optional<Rect> BubblesNode::PictureArea() const {
             continue;
         const Rect bounds = sprite->GetBounds();
         const Vec2 a = node->ToWorld(bounds.min), b = node->ToWorld(bounds.max);
-        const Rect world{glm::min(a, b), glm::max(a, b)};
-        area = area ? area->Union(world) : world;
+        const Rect corners{glm::min(a, b), glm::max(a, b)};
+        area = area ? Rect{glm::min(area->min, corners.min), glm::max(area->max, corners.max)} : corners;
     }
     return area;
 }

@@ -56,7 +56,8 @@ public:
     const std::string& GetGameID() const { return LockgameID; }
     bool IsGameLock() const { return isGameLock; }
     SpriteButton& GetGameButton() const { return *wantPlayGameBubbleBtn; }
-    /// Where its pictured bubble (a wish, an alert, a refusal) stands in the world, if one is up.
+    /// Around the pictures of the bubble shown, such as a wish or an alert, in the world; none for a
+    /// balloon or for nothing.
     std::optional<Rect> PictureArea() const;
 
     /// The id of its character.

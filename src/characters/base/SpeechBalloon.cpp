@@ -1,13 +1,16 @@
 #include "characters/base/SpeechBalloon.h"
 
-#include "characters/base/BalloonCrowd.h"
-#include "engine/scene/FrameClock.h"
+#include "characters/base/BubblesNode.h"
+#include "engine/base/App.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace quorin {
 
@@ -20,56 +23,63 @@ constexpr float kTailClearance = 26;
 
 } // namespace
 
+void SpeechBalloon::OnEnable() {
+    App::Get<RaisedBubbles>().balloons.push_back(this);
+}
+
+void SpeechBalloon::OnDisable() {
+    std::erase(App::Get<RaisedBubbles>().balloons, this);
+    SetWaiting(false);
+}
+
+void SpeechBalloon::SetWaiting(bool waiting) {
+    if (waiting == m_Waiting)
+        return;
+    m_Waiting = waiting;
+    for (const Ref<Node>& part : GetNode().GetChildren())
+        part->SetActive(!waiting);
+}
+
 void SpeechBalloon::SetText(std::string_view text) {
     Node& label = m_Label->GetNode();
     m_Label->SetText(text);
     // The height depends on where the lines break, so the width is set first.
-    const float width = std::min(std::ceil(m_Label->GetPreferredWidth()) + 1, m_MaxTextWidth);
-    label.SetSize({width, 0});
-    label.SetSize({width, m_Label->GetPreferredHeight()});
+    float width = std::min(std::ceil(m_Label->GetPreferredWidth()) + 1, m_MaxTextWidth);
+    const auto heightAt = [&](float tried) {
+        label.SetSize({tried, 0});
+        return m_Label->GetPreferredHeight();
+    };
+    // Lines of even length, rather than a full one and a word or two left over: the narrowest width
+    // that breaks into no more lines.
+    const float height = heightAt(width);
+    for (float narrow = width / 2; width - narrow > 1;) {
+        const float tried = std::floor((narrow + width) / 2);
+        (heightAt(tried) > height ? narrow : width) = tried;
+    }
+    label.SetSize({width, height});
     m_Panel->SetSize(label.GetSize() + 2.f * m_Padding);
 }
 
-void SpeechBalloon::OnBuilt() {
-    m_PanelRise = m_Panel->GetAnchoredPosition().y;
-}
-
-void SpeechBalloon::OnEnable() {
-    App::Get<BalloonCrowd>().Join(*this);
-}
-
-void SpeechBalloon::OnDisable() {
-    if (BalloonCrowd* crowd = App::Find<BalloonCrowd>())
-        crowd->Leave(*this);
-}
-
 void SpeechBalloon::OnLateUpdate() {
-    App::Get<BalloonCrowd>().LayOut(FrameClock::Instance().FrameCount());
-}
+    const Rect screen = Camera::VisibleArea();
+    const float halfWidth = m_Panel->GetSize().x / 2;
+    const float leftmost = GetNode().ToLocal(screen.min).x + halfWidth;
+    const float rightmost = GetNode().ToLocal(screen.max).x - halfWidth;
+    const float reach = std::max(halfWidth - kTailClearance, 0.f);
+    const float shift = std::clamp(std::max(leftmost, std::min(0.f, rightmost)), -reach, reach);
+    m_Panel->SetAnchoredPosition({shift, m_Panel->GetAnchoredPosition().y});
 
-BalloonWish SpeechBalloon::OwnPlace() const {
-    const Vec2 size = m_Panel->GetSize();
-    const Node& node = GetNode();
-    const Vec2 a = node.ToWorld({-size.x / 2, m_PanelRise}),
-               b = node.ToWorld({size.x / 2, m_PanelRise + size.y});
-    // The character may be turned round; the reach is the same on both sides.
-    const float reach = std::max(size.x / 2 - kTailClearance, 0.f) * std::abs(node.GetWorldScale().x);
-    return {.panel = {glm::min(a, b), glm::max(a, b)}, .reachLeft = reach, .reachRight = reach};
-}
-
-void SpeechBalloon::Stand(const BalloonPlace& place) {
-    const Node& node = GetNode();
-    const Vec2 origin = node.ToWorld({0, m_PanelRise});
-    const Vec2 local = node.ToLocal(origin + place.offset);
-    m_Panel->SetAnchoredPosition(local);
-    m_Panel->SetActive(place.shown);
-    m_Tail->SetActive(place.shown);
-    // A lifted panel draws its tail out, so that it still joins the speaker's head.
-    const float tailHeight = m_Tail->GetSize().y;
-    if (tailHeight > 0) {
-        const float reach = tailHeight + std::max(local.y - m_PanelRise, 0.f);
-        m_Tail->SetScale({1, reach / tailHeight});
+    const Rect area = m_Panel->GetWorldRect();
+    bool covers = false;
+    for (const SpeechBalloon* older : App::Get<RaisedBubbles>().balloons) {
+        if (older == this)
+            break;
+        covers = covers || (!older->m_Waiting && older->m_Panel->GetWorldRect().Overlaps(area));
     }
+    for (const BubblesNode* owner : App::Get<RaisedBubbles>().owners)
+        if (const std::optional<Rect> picture = owner->PictureArea())
+            covers = covers || picture->Overlaps(area);
+    SetWaiting(covers);
 }
 
 } // namespace quorin

@@ -4,38 +4,43 @@
 #include "engine/scene/Component.h"
 
 #include <string_view>
+#include <vector>
 
 namespace quorin {
 
+class BubblesNode;
+class SpeechBalloon;
 class Text;
-struct BalloonPlace;
-struct BalloonWish;
+
+/// What stands over the characters' heads: the balloons that are up, oldest first, and the bubbles that
+/// may show a picture to tap, which no balloon covers either.
+struct RaisedBubbles {
+    std::vector<const SpeechBalloon*> balloons;
+    std::vector<const BubblesNode*> owners;
+};
 
 /// A balloon that fits its words, and slides along its tail to stay on the screen. It measures in pixels.
-/// Among other balloons it gives way to those shown before it, and its tail stretches to its speaker.
+/// Where it would cover a balloon that was up before it, or a wish or an alert, it waits unseen until
+/// that is gone or has moved away, so that nothing said ever lies over something else.
 class SpeechBalloon : public Component {
 public:
     void SetText(std::string_view text);
-
-    /// Where it would stand alone, in the world.
-    BalloonWish OwnPlace() const;
-    /// Moves the panel by a world offset from its own place, and the tail's end stays on the speaker.
-    void Stand(const BalloonPlace& place);
+    /// Up, but unseen while an older balloon stands where it would be.
+    bool IsWaiting() const { return m_Waiting; }
 
 private:
-    FIELDS(m_Panel, m_Label, m_Tail, m_MaxTextWidth, m_Padding)
+    FIELDS(m_Panel, m_Label, m_MaxTextWidth, m_Padding)
 
-    void OnBuilt() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    void SetWaiting(bool waiting);
 
     Ref<Node> m_Panel;
     Ref<Text> m_Label;
-    Ref<Node> m_Tail;
     float m_MaxTextWidth = 170;
     Vec2 m_Padding{15, 11};
-    float m_PanelRise = 0;
+    bool m_Waiting = false;
 };
 
 } // namespace quorin

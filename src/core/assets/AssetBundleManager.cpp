@@ -1,6 +1,7 @@
 #include "core/assets/AssetBundleManager.h"
 
 #include "core/assets/AssetBundleLoaderInAndroid.h"
+#include "core/assets/AssetBundleUtility.h"
 #include "core/log/LLog.h"
 
 #include <vector>
@@ -22,6 +23,10 @@ std::vector<AssetBundleNames> FallbacksOf(const std::string& name) {
 } // namespace
 
 void AssetBundleManager::Init(const Callback<>& initCall) {
+    if (const std::string folder = AssetBundleUtility::GetBundleFolderName();
+        folder != AssetBundleUtility::GetPlatformName())
+        LLog::i("AssetBundle", Format("No bundles of {} are shipped: the {} set is read",
+                                      AssetBundleUtility::GetPlatformName(), folder));
     Loader_ = std::make_unique<AssetBundleLoaderInAndroid>();
     Loader_->Init(initCall);
 }

@@ -41,10 +41,15 @@ void HudCounter::Refresh() {
 
     // A roll towards an older count must not have the last word.
     m_Roll.Kill();
-    const std::string text = m_Abbreviates ? ToBigNumStr(count) : std::to_string(count);
-    if (!before)
+    const auto isShort = [this](std::int64_t shown) {
+        return m_Abbreviates ||
+               (m_FullDigits > 0 && std::to_string(shown).size() > static_cast<std::size_t>(m_FullDigits));
+    };
+    const bool shortens = isShort(count);
+    const std::string text = shortens ? ToBigNumStr(count) : std::to_string(count);
+    if (!before || shortens != isShort(*before))
         m_Text->SetText(text);
-    else if (m_Abbreviates)
+    else if (shortens)
         m_Roll = TweenTextBigNumber(*m_Text, count, m_Text->GetText(), text);
     else
         m_Roll = TweenTextNumber(*m_Text, m_Text->GetText(), text);

@@ -27,7 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
-    FIELDS(m_Text, m_Icon, VisibleNode_, m_Abbreviates, m_CollectEffect, m_CollectSound)
+    FIELDS(m_Text, m_Icon, VisibleNode_, m_Abbreviates, m_FullDigits, m_CollectEffect, m_CollectSound)
 
     void Refresh();
 
@@ -36,6 +36,8 @@ private:
     Ref<Node> VisibleNode_;
     /// 1234 reads "1.2K".
     bool m_Abbreviates = false;
+    /// Past this many digits a count reads short too, before it would shrink out of sight; 0 for none.
+    int m_FullDigits = 0;
     TemplateName m_CollectEffect;
     SoundName m_CollectSound;
 

@@ -34,7 +34,9 @@ void PopBase::Close() {
         return;
     GetNode().SetActive(false);
     PopManager::Instance().OnPopClosed(*this);
-    HideGuideHand();
+    // A popup that shuts while a tutorial runs, like a notice that gives way to it, leaves the tutorial's
+    // hand where it points.
+    HideGuideHint();
     Closed();
     for (const Ref<BaseSubPage>& page : SubPages_)
         page->OnBasePopClosed();

@@ -1,10 +1,11 @@
 #include "characters/base/BubblesNode.h"
-#include "characters/base/BalloonCrowd.h"
+#include "characters/base/SpeechBalloon.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Text.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -64,19 +65,81 @@ TEST_F(BubblesNodeTest, AWishStaysWhollyOnTheScreenWithoutMovingItsCharacter) {
     }
 }
 
+TEST_F(BubblesNodeTest, ASayingWaitsUnseenWhileItWouldCoverAnOlderOneOrAnAlert) {
+    const Rect screen = Camera::VisibleArea();
+    const Vec2 middle = (screen.min + screen.max) / 2.f;
+    Node& first = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    Node& second = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    first.SetPosition(middle);
+    second.SetPosition(middle + Vec2(0.3f, 0));
+    const auto waits = [](const Node& bubbles) {
+        const Node& balloon = *bubbles.FindDescendant("ChatBubble");
+        const bool seen = balloon.FindDescendant("Panel")->IsActiveInTree();
+        EXPECT_EQ(balloon.Get<SpeechBalloon>()->IsWaiting(), !seen);
+        return !seen;
+    };
+    first.Get<BubblesNode>()->ShowBubble_Chat("No Spellbound Deck? Really?", 3);
+    Wait(0.1);
+    second.Get<BubblesNode>()->ShowBubble_Chat("No Spellbound Deck? Really?", 3);
+    Wait(0.1);
+    EXPECT_FALSE(waits(first));
+    EXPECT_TRUE(waits(second));
+
+    // Walked clear of the other, he is heard; back beside it, he waits again.
+    second.SetPosition(middle + Vec2(2.5f, 0));
+    Wait(0.1);
+    EXPECT_FALSE(waits(second));
+    second.SetPosition(middle + Vec2(0.3f, 0));
+    Wait(0.1);
+    EXPECT_TRUE(waits(second));
+
+    // Once the older one is gone, the later one shows where it stands.
+    first.Get<BubblesNode>()->HideBubble();
+    Wait(0.1);
+    EXPECT_FALSE(waits(second));
+
+    // Nor does a saying cover an alert, which is there to be seen and tapped.
+    first.Get<BubblesNode>()->ShowBubble_Exclamation();
+    Wait(0.1);
+    EXPECT_TRUE(waits(second));
+}
+
+TEST_F(BubblesNodeTest, ASayingBreaksIntoLinesOfEvenLength) {
+    Node& bubbles = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    SpeechBalloon& balloon = *bubbles.FindDescendant("ChatBubble")->Get<SpeechBalloon>();
+    Text& label = *bubbles.FindDescendant("ChatBubble")->FindDescendant("Label")->Get<Text>();
+    struct Case {
+        const char* text;
+        bool wraps;
+    };
+    for (const auto& [text, wraps] :
+         {Case{"Really?", false},
+          {"No Spellbound Deck? Really?", true},
+          {"连《萝卜农场》都没有……", true},
+          {"One more round, then home. Honest, this is the very last one.", true}}) {
+        SCOPED_TRACE(text);
+        balloon.SetText(text);
+        const Node& node = label.GetNode();
+        const float width = node.GetSize().x, height = node.GetSize().y;
+        EXPECT_FALSE(label.Overflows());
+        if (!wraps) {
+            EXPECT_NEAR(width, label.GetPreferredWidth(), 1.5f);
+            continue;
+        }
+        // Any narrower and it would take another line; the last line is not left nearly empty.
+        label.GetNode().SetSize({width - 2, 0});
+        EXPECT_GT(label.GetPreferredHeight(), height);
+        label.GetNode().SetSize({width, height});
+    }
+}
+
 /// The world rectangle of a node's own rect, whichever way its character faces.
 Rect WorldRect(const Node& node) {
     const Rect rect = node.GetWorldRect();
     return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)};
 }
 
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float slack = 0.001f;
-    return inner.min.x >= outer.min.x - slack && inner.max.x <= outer.max.x + slack &&
-           inner.min.y >= outer.min.y - slack && inner.max.y <= outer.max.y + slack;
-}
-
-TEST_F(BubblesNodeTest, CrowdedSpeakersKeepTheirWordsApartAndTheirWishesUncovered) {
+TEST_F(BubblesNodeTest, InACrowdNothingShownCoversAnythingElseShown) {
     const Rect screen = Camera::VisibleArea();
     const float middle = (screen.min.x + screen.max.x) / 2, height = (screen.min.y + screen.max.y) / 2;
     struct Speaker {
@@ -85,7 +148,7 @@ TEST_F(BubblesNodeTest, CrowdedSpeakersKeepTheirWordsApartAndTheirWishesUncovere
         const char* says; ///< Or nothing, for one who wishes for a game.
     };
     // Two disappointed guests at the counter, a third turned round between them, one who wishes for
-    // a game among them, and two more against the right edge.
+    // a game among them, and two more near the right edge.
     const Speaker speakers[] = {
         {middle - 0.2f, 1, "No Beat Parade? Really?"},
         {middle, -1, "This chair is warm."},
@@ -105,8 +168,8 @@ TEST_F(BubblesNodeTest, CrowdedSpeakersKeepTheirWordsApartAndTheirWishesUncovere
         else
             bubble.ShowBubble_PlayGame(*App::Get<Assets>().FindSprite("icon_lock"), false, "pcgame_1001");
         feet.push_back(&bubbles);
+        Wait(0.1);
     }
-    Wait(0.2);
 
     std::vector<Rect> shown;
     for (std::size_t i = 0; i < feet.size(); ++i) {
@@ -119,83 +182,22 @@ TEST_F(BubblesNodeTest, CrowdedSpeakersKeepTheirWordsApartAndTheirWishesUncovere
         }
         const Node& balloon = *feet[i]->FindDescendant("ChatBubble");
         const Node& panel = *balloon.FindDescendant("Panel");
-        const Node& tail = *balloon.FindDescendant("Tail");
-        ASSERT_TRUE(panel.IsActiveInTree()) << "room was found for every one of them";
-        const Rect words = WorldRect(panel), pointer = WorldRect(tail);
-        EXPECT_TRUE(Inside(words, screen));
-        // The tail's tip is over the speaker, and its other end still reaches into the panel.
-        EXPECT_NEAR((pointer.min.x + pointer.max.x) / 2, speakers[i].x, 0.001f);
-        EXPECT_NEAR(pointer.min.y, balloon.ToWorld({0, -2}).y, 0.001f);
-        EXPECT_GT(pointer.max.y, words.min.y);
+        if (!panel.IsActiveInTree())
+            continue;
+        const Rect words = WorldRect(panel), pointer = WorldRect(*balloon.FindDescendant("Tail"));
+        constexpr float slack = 0.001f;
+        EXPECT_GE(words.min.x, screen.min.x - slack);
+        EXPECT_LE(words.max.x, screen.max.x + slack);
+        // The tail is over the speaker, and joins the panel where it is straight.
+        EXPECT_NEAR((pointer.min.x + pointer.max.x) / 2, speakers[i].x, slack);
         EXPECT_GT(pointer.min.x, words.min.x);
         EXPECT_LT(pointer.max.x, words.max.x);
         shown.push_back(words);
     }
+    EXPECT_GE(shown.size(), 2u) << "the wish and at least one saying are seen";
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j << " overlap";
-
-    // Once the first one has had his say, the one that gave way comes back down.
-    const float lifted = WorldRect(*feet[3]->FindDescendant("ChatBubble/Panel")).min.y;
-    for (Node* node : {feet[0], feet[1], feet[2]})
-        node->Get<BubblesNode>()->HideBubble();
-    feet[2]->Get<BubblesNode>()->ClickGameBubble();
-    Wait(0.1);
-    EXPECT_LT(WorldRect(*feet[3]->FindDescendant("ChatBubble/Panel")).min.y, lifted - 0.1f);
-}
-
-TEST(PlaceBalloonsTest, EachFindsRoomNearItsOwnPlaceOrWaits) {
-    const Rect screen{{0, 0}, {4, 4}};
-    const auto balloon = [](float x, float y) {
-        return BalloonWish{
-            .panel = Rect::FromCorner({x, y}, {1.2f, 0.5f}), .reachLeft = 0.3f, .reachRight = 0.3f};
-    };
-    struct Case {
-        const char* what;
-        std::vector<Rect> keepClear;
-        std::vector<BalloonWish> balloons;
-        std::vector<Vec2> offsets; ///< The one expected for each, where it matters.
-        std::vector<bool> shown;
-    };
-    const Case cases[] = {
-        {"apart, none moves", {}, {balloon(0.5f, 1), balloon(2.2f, 1)}, {{0, 0}, {0, 0}}, {true, true}},
-        {"a little overlap is slid away",
-         {},
-         {balloon(0.5f, 1), balloon(1.6f, 1)},
-         {{0, 0}, {0.16f, 0}},
-         {true, true}},
-        {"the newer is lifted over the older",
-         {},
-         {balloon(1, 1), balloon(1.1f, 1)},
-         {{0, 0}, {0, 0.56f}},
-         {true, true}},
-        {"a wish is never covered",
-         {Rect::FromCorner({1.2f, 1.1f}, {0.8f, 0.8f})},
-         {balloon(1, 1)},
-         {{0, 0.96f}},
-         {true}},
-        {"kept on the screen", {}, {balloon(-0.2f, 1)}, {{0.2f, 0}}, {true}},
-        {"no room under the top waits", {}, {balloon(1, 3), balloon(1, 3)}, {{0, 0}, {}}, {true, false}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<BalloonPlace> places = PlaceBalloons(screen, c.keepClear, c.balloons, 0.06f);
-        ASSERT_EQ(places.size(), c.balloons.size());
-        std::vector<Rect> taken = c.keepClear;
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            EXPECT_EQ(places[i].shown, c.shown[i]) << i;
-            if (!places[i].shown)
-                continue;
-            EXPECT_NEAR(places[i].offset.x, c.offsets[i].x, 0.001f) << i;
-            EXPECT_NEAR(places[i].offset.y, c.offsets[i].y, 0.001f) << i;
-            const Rect panel{c.balloons[i].panel.min + places[i].offset,
-                             c.balloons[i].panel.max + places[i].offset};
-            EXPECT_TRUE(Inside(panel, screen)) << i;
-            for (const Rect& other : taken)
-                EXPECT_FALSE(panel.Overlaps(other)) << i;
-            taken.push_back(panel);
-        }
-    }
 }
 
 } // namespace

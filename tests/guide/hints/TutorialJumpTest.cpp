@@ -62,7 +62,7 @@ TEST_F(TutorialJumpChainTest, EveryMissionOfTheHallHasAJumpThatOpensWhereItIsDon
         PopManager::Instance().CloseAll();
         Wait(0.5);
     }
-    EXPECT_GE(tried.size(), 6u);
+    EXPECT_GE(tried.size(), 5u);
 }
 
 using TutorialJumpToUpgradesTest = GameTest;

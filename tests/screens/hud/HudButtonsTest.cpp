@@ -36,6 +36,21 @@ TEST_F(HudTest, ACounterEndsOnTheNewestCount) {
     EXPECT_EQ(TextOf("Counter_Diamond/Face/Label"), "1.2M");
 }
 
+TEST_F(HudTest, ANarrowCounterReadsShortOnlyOnceItsCountWouldNoLongerFit) {
+    struct Case {
+        std::int64_t count;
+        const char* shown;
+    };
+    for (const auto& [count, shown] :
+         {Case{999'999, "999999"}, {1'234'567, "1.2M"}, {12'345, "12345"}, {98'765'432, "98.7M"}}) {
+        GoodsBagUtility::VIP().ReleaseItem(GoodsBagUtility::VIP().GetGoodsCount());
+        GoodsBagUtility::VIP().Add(count);
+        Wait(1);
+        EXPECT_EQ(TextOf("Counter_VIP/Face/Label"), shown) << count;
+        EXPECT_FALSE(Until("Counter_VIP/Face/Label", 0).Get<Text>()->Overflows()) << count;
+    }
+}
+
 TEST_F(HudTest, GoodsFlyToTheirCounterOrArriveAtOnceWithoutOne) {
     const auto arrivals = std::make_shared<int>(0);
     const auto arrive = Callback<>::Unowned([arrivals] { ++*arrivals; });

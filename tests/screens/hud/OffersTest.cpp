@@ -37,6 +37,40 @@ TEST_F(OffersTest, TheCafeIsFastOnlyWhileTheButtonIsHeld) {
     EXPECT_FLOAT_EQ(GameAccel::GetTimeScale(), 1);
 }
 
+TEST_F(OffersTest, AnEmptyStockOffersARefillOncePerPress) {
+    UIButton& button = FuncButton_Accel::Instance()->GetButton();
+    float& points = GameDataManager::GameAccelUserData().CurrentValue;
+    PopManager& pops = PopManager::Instance();
+    points = 0.5f;
+    button.OnPointerDown({});
+    Wait(1);
+    EXPECT_LE(points, 0);
+    EXPECT_FLOAT_EQ(GameAccel::GetTimeScale(), 1);
+    ASSERT_TRUE(pops.IsOpening(PopName::Pop_AddAccel));
+
+    // Still held: neither the offer nor points that come back meanwhile count until the next press.
+    pops.Close(PopName::Pop_AddAccel);
+    points = 10;
+    Wait(1);
+    EXPECT_FALSE(pops.IsOpening(PopName::Pop_AddAccel));
+    EXPECT_FLOAT_EQ(GameAccel::GetTimeScale(), 1);
+    EXPECT_FLOAT_EQ(points, 10);
+
+    button.OnPointerUp({});
+    Step();
+    button.OnPointerDown({});
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(GameAccel::GetTimeScale(), 2.5f);
+    EXPECT_LT(points, 10);
+    button.OnPointerUp({});
+    Step();
+
+    // A tap with points left is only a tap.
+    Tap("Btn_Accel");
+    Wait(0.5);
+    EXPECT_FALSE(pops.IsOpening(PopName::Pop_AddAccel));
+}
+
 TEST_F(OffersTest, DoubleCoinsNeedAnAdvertExceptOnceWhenWaived) {
     App::Get<AdNetworkStandIn>().SetSupply(AdNetworkStandIn::Supply::None);
     const auto offer = PopManager::Instance().Open<Pop_ExtraCoins>(PopName::Pop_ExtraCoins);

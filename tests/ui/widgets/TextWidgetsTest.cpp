@@ -1,4 +1,5 @@
 #include "engine/controls/TextField.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Markup.h"
 #include "ui/widgets/WidgetTest.h"
 #include "ui/widgets/text/CustomImageText.h"
@@ -6,6 +7,7 @@
 #include "ui/widgets/text/DoubleEffects.h"
 #include "ui/widgets/text/InputFieldHelp.h"
 #include "ui/widgets/text/LoopText.h"
+#include "ui/widgets/text/TitleRibbon.h"
 
 namespace quorin {
 
@@ -126,6 +128,42 @@ TEST_F(TextWidgetsTest, NamesAreTestedForWordsAndCharacters) {
         help.GetNode().Get<TextField>()->SetText(name);
         EXPECT_EQ(help.GetSensitiveWords(), word) << name;
         EXPECT_EQ(help.GetNotNameWords(), character) << name;
+    }
+}
+
+TEST_F(TextWidgetsTest, APopupRibbonWidensForItsTitleUpToThePopupAndNarrowsAgain) {
+    Node& popup =
+        App::Get<Assets>().GetTemplate("Popup").Instantiate(UIManager::Instance().GetWindowParent());
+    Node& ribbon = *popup.FindDescendant("Ribbon");
+    Text& title = *ribbon.FindDescendant("Title")->Get<Text>();
+    Layout::RunNow(popup);
+    const float made = ribbon.GetSize().x;
+    const float beside = made - title.GetNode().GetSize().x;
+
+    struct Case {
+        const char* title;
+        const char* expected;
+    };
+    for (const auto& [words, expected] : {Case{"Bag", "as made"},
+                                          {"Time for a break", "widened"},
+                                          {"Your cafe's daily rewards are waiting", "popup"},
+                                          {"休息一下吧", "as made"}}) {
+        SCOPED_TRACE(words);
+        title.SetText(words);
+        Layout::RunNow(popup);
+        const float width = ribbon.GetSize().x;
+        EXPECT_FALSE(title.Overflows());
+        // The room beside the title, which keeps it off the sparkles, never shrinks.
+        EXPECT_NEAR(width - title.GetNode().GetSize().x, beside, 0.01f);
+        if (std::string_view(expected) == "as made") {
+            EXPECT_FLOAT_EQ(width, made);
+        } else if (std::string_view(expected) == "widened") {
+            EXPECT_GT(width, made);
+            EXPECT_LT(width, popup.GetSize().x);
+            EXPECT_NEAR(title.GetNode().GetSize().x, title.GetPreferredWidth(), 0.5f);
+        } else {
+            EXPECT_FLOAT_EQ(width, popup.GetSize().x);
+        }
     }
 }
 
