@@ -13,16 +13,20 @@ struct HallOutsideCfg;
 
 NAMED_ENUM(OutsideLevelUp_UIStyle, CanLevelUp = 0, LevelMax = 1)
 
-/// The picture of one level of the storefront, and its name.
+/// The picture of one level of the storefront, and its name. The picture carries the sign of the
+/// storefront in the street, the cafe's name, laid where the street lays it.
 class OutsideLevelUp_Illusion : public Component {
 public:
-    void UpdateItem(const HallOutsideCfg& level) const;
+    void UpdateItem(const HallOutsideCfg& level);
 
 private:
     FIELDS(m_Picture, m_Name)
 
+    void ShowSign(const std::string& storefront);
+
     Ref<Image> m_Picture;
     Ref<Text> m_Name;
+    Ref<Node> m_Sign;
 };
 
 /// The price of leaving a level behind, and the members that it needs.
