@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "guide/tips/GuideHandTips.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ void GuideTextTips::SetText(std::string newText) {
     constexpr float kNarrowest = 180;
     constexpr float kWidest = 600;
     Node& node = GetNode();
+    m_Target.Reset();
     node.SetActive(true);
     GuideText_->SetText(std::move(newText));
     node.SetSize(
@@ -33,6 +35,7 @@ bool GuideTextTips::AsksForAnyTap() const {
 }
 
 void GuideTextTips::HideText() {
+    m_Target.Reset();
     GetNode().SetActive(false);
     GuideText_->SetText({});
     GuideTextAnim_->PlayFromStart("Idle");
@@ -47,6 +50,16 @@ void GuideTextTips::MoveBeside(Vec2 worldPoint) {
     const bool fitsBelow = point.y - kDistance > -room.y;
     GetNode().SetLocalPosition(
         Vec2(std::clamp(point.x, -room.x, room.x), point.y + (fitsBelow ? -kDistance : kDistance)));
+}
+
+void GuideTextTips::StayBeside(Node& target) {
+    m_Target = target;
+    MoveBeside(GuideHandTips::MiddleOf(target));
+}
+
+void GuideTextTips::OnLateUpdate() {
+    if (m_Target)
+        MoveBeside(GuideHandTips::MiddleOf(*m_Target));
 }
 
 } // namespace quorin

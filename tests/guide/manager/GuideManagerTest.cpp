@@ -9,6 +9,7 @@
 #include "guide/manager/CGuideHelper.h"
 #include "guide/manager/GuideMask.h"
 #include "guide/tips/GuideHandTips.h"
+#include "guide/tips/GuideTextTips.h"
 #include "playtest/EnterGame.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopManager.h"
@@ -93,6 +94,47 @@ TEST_F(GuideManagerTest, AHintEndsByItselfButDoesNotTakeATutorialsHandAlong) {
     hand.ShowHandTipClick({0, 0}, 0);
     Wait(5);
     EXPECT_TRUE(hand.GetTapPoint());
+}
+
+// A popup's button is still sliding in when the tutorial first points at it: the tip rides along, and
+// ends beside the button, inside the screen, not where the button was.
+TEST_F(GuideManagerTest, TheTipStaysBesideAButtonThatSlidesIntoPlace) {
+    // The tips come with the first tutorial.
+    PlaceLesson();
+    ASSERT_TRUE(StartLesson());
+    Wait(1);
+    ASSERT_TRUE(Guide().GetTextTips());
+    GuideTextTips& tip = *Guide().GetTextTips();
+    const Node& screen = *tip.GetNode().GetParent();
+    Node& button = Node::Create("Button", UIManager::Instance().GetPopParent());
+    button.SetSize({200, 80});
+    const auto gap = [&] {
+        return screen.ToLocal(tip.GetNode().GetPosition()) - screen.ToLocal(GuideHandTips::MiddleOf(button));
+    };
+    const auto inside = [&] {
+        const Vec2 room = (screen.GetSize() - tip.GetNode().GetSize()) / 2.0f;
+        const Vec2 at = screen.ToLocal(tip.GetNode().GetPosition());
+        return std::abs(at.x) <= room.x && std::abs(at.y) <= room.y;
+    };
+
+    button.SetLocalPosition(Vec2(0, -900));
+    tip.SetText("Tap to buy it");
+    tip.StayBeside(button);
+    for (const float y : {-500.0f, -120.0f, 0.0f}) {
+        button.SetLocalPosition(Vec2(0, y));
+        Wait(0.05);
+        EXPECT_NEAR(std::abs(gap().y), 160, 1) << y;
+        EXPECT_NEAR(gap().x, 0, 1) << y;
+        EXPECT_TRUE(inside()) << y;
+    }
+
+    // A new text sends the tip home, and it no longer follows the button.
+    tip.SetText("Next");
+    const Vec3 home = tip.GetNode().GetPosition();
+    button.SetLocalPosition(Vec2(0, 300));
+    Wait(0.05);
+    EXPECT_EQ(tip.GetNode().GetPosition(), home);
+    button.DestroyNow();
 }
 
 TEST_F(GuideManagerTest, HidingTheMaskDropsWhatItLiftedAtOnceAndFadesFromFull) {
