@@ -18,6 +18,7 @@
 #include "ui/popups/StackPopManager.h"
 
 #include <array>
+#include <map>
 #include <sstream>
 
 namespace quorin {
@@ -161,8 +162,21 @@ void Monkey::ComeBackIn() {
 }
 
 void Monkey::FindTheWayHome() {
+    // The controls tapped on each screen that closed nothing. None of them is tried there again, so that
+    // neither a false friend among the names nor a control that opens what was just closed can hold it; once
+    // all have been tried on a screen, the back key comes before a second round.
+    std::map<std::string, std::set<std::string>> tried;
+    struct Tried {
+        std::string screen;
+        std::string control;
+        int depth = 0;
+    };
+    std::optional<Tried> last;
     for (int tap = 0; tap < kMostTapsHome; ++tap) {
         m_Game.Wait(kLookAroundSeconds);
+        if (last && Depth() >= last->depth)
+            tried[last->screen].insert(last->control);
+        last.reset();
         if (IsHome()) {
             ++m_Tally.wayHomes;
             return;
@@ -177,18 +191,16 @@ void Monkey::FindTheWayHome() {
             Follower(m_Game).Follow(kTutorialPatience);
             continue;
         }
-        const std::vector<Sight::TapTarget> targets = Sight::FindTapTargets();
-        std::vector<Sight::TapTarget> waysOut;
-        std::ranges::copy_if(targets, std::back_inserter(waysOut),
-                             [](const Sight::TapTarget& target) { return LeadsOut(*target.node); });
-        // Now and then the back key or any control, so that a false friend among the names cannot hold it.
-        if (tap % 4 == 3) {
+        const std::string screen = Format("{} {}", DescribeScreen(), Depth());
+        std::set<std::string>& triedHere = tried[screen];
+        const std::optional<Sight::TapTarget> target = PickWayOut(triedHere);
+        if (!target) {
+            triedHere.clear();
             PressBack();
-        } else if (!waysOut.empty() && tap % 4 != 2) {
-            m_Game.Tap(waysOut.at(static_cast<std::size_t>(Below(static_cast<int>(waysOut.size())))).point);
-        } else if (!targets.empty()) {
-            m_Game.Tap(targets.at(static_cast<std::size_t>(Below(static_cast<int>(targets.size())))).point);
+            continue;
         }
+        last = Tried{screen, target->node->GetPath(), Depth()};
+        m_Game.Tap(target->point);
     }
     std::ostringstream screen;
     Sight::Dump(screen);
@@ -202,6 +214,23 @@ void Monkey::CheckCounts() const {
     for (const InBagItemCfg& row : GameDataManager::InBagItemCfgs().DesList())
         if (const std::int64_t count = GoodsBagUtility::GetGoods(row.ID).GetGoodsCount(); count < 0)
             throw PlayFailure("the bag holds {} of {}", count, row.ID);
+}
+
+std::optional<Sight::TapTarget> Monkey::PickWayOut(const std::set<std::string>& tried) {
+    std::vector<Sight::TapTarget> untried = Sight::FindTapTargets();
+    std::erase_if(untried,
+                  [&](const Sight::TapTarget& target) { return tried.contains(target.node->GetPath()); });
+    std::vector<Sight::TapTarget> waysOut;
+    std::ranges::copy_if(untried, std::back_inserter(waysOut),
+                         [](const Sight::TapTarget& target) { return LeadsOut(*target.node); });
+    const std::vector<Sight::TapTarget>& choice = waysOut.empty() ? untried : waysOut;
+    if (choice.empty())
+        return std::nullopt;
+    return choice.at(static_cast<std::size_t>(Below(static_cast<int>(choice.size()))));
+}
+
+int Monkey::Depth() {
+    return StackPopManager::Instance().HanddingCount() + (PopManager::Instance().HasPopOpenning() ? 1 : 0);
 }
 
 bool Monkey::IsHome() const {

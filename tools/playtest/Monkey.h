@@ -1,7 +1,11 @@
 #pragma once
 
+#include "playtest/Sight.h"
+
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 namespace quorin {
@@ -48,6 +52,10 @@ private:
     void FindTheWayHome();
     void CheckCounts() const;
     bool IsHome() const;
+    /// A control not yet tried, one that looks like a way out if there is any.
+    std::optional<Sight::TapTarget> PickWayOut(const std::set<std::string>& tried);
+    /// How many popups lie over the hall.
+    static int Depth();
     std::string DescribeScreen() const;
 
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_Random); }

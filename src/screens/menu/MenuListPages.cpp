@@ -91,18 +91,20 @@ void Menu_SubPage_SplitPage::OnPageSelected() {
     CfgsList_ = RowsBySlot(GameDataManager::HallDecoratCfgs().hallDecoratCfgs(), GetTags());
 }
 
-void Menu_SubPage_SplitPage2::OnPageSelected() {
-    if (!CfgsList_.empty())
-        return;
-    const auto decorations = GameDataManager::HallDecoratCfgs().vipDecoratCfgs();
+std::vector<HallDecorateTypeEnum> Menu_SubPage_SplitPage2::GetZones() {
     std::set<HallDecorateTypeEnum> others;
-    for (const HallDecorateCfg& decoration : decorations)
+    for (const HallDecorateCfg& decoration : GameDataManager::HallDecoratCfgs().vipDecoratCfgs())
         others.insert(decoration.GetDecType());
     others.erase(HallDecorateTypeEnum::BarcounterZone);
 
     std::vector zones{HallDecorateTypeEnum::BarcounterZone};
     zones.insert(zones.end(), others.begin(), others.end());
-    CfgsList_ = RowsBySlot(decorations, zones);
+    return zones;
+}
+
+void Menu_SubPage_SplitPage2::OnPageSelected() {
+    if (CfgsList_.empty())
+        CfgsList_ = RowsBySlot(GameDataManager::HallDecoratCfgs().vipDecoratCfgs(), GetZones());
 }
 
 void SubMenuPagePCGame::OnPageSelected() {

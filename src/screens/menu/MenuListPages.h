@@ -49,6 +49,10 @@ private:
 
 /// The VIP room's decorations, a row for each zone. The bar, which is bought first, leads.
 class Menu_SubPage_SplitPage2 : public MenuListPage {
+public:
+    /// The order of the rows: the bar first, where the room begins, then the other zones.
+    static std::vector<HallDecorateTypeEnum> GetZones();
+
 private:
     void OnPageSelected() override;
 };

@@ -22,14 +22,17 @@ public:
     void Init() override;
 
     /// Queues a popup and returns it at once, although it opens in a later frame.
-    /// The same popup with the same handler is queued only once.
+    /// The same popup with the same handler is queued only once. Without a handler, an open one is not queued
+    /// at all: a second tap on the button that opened it would bring it back after its close.
     template <class T = PopBase>
     Ref<T> Open(PopName name, const std::string& bundle = {}, ExcuteOnPopCreate<T> handler = {}) {
         const Ref<PopBase> pop = GetOrCreate(name, bundle);
-        const bool isQueued = std::ranges::any_of(ProcessedPops_, [&](const ProcessPopArgs& entry) {
-            const auto* other = std::any_cast<ExcuteOnPopCreate<T>>(&entry.Handler);
-            return entry.Pop == pop && (handler ? other && *other == handler : !entry.Handle);
-        });
+        const bool isShown = !handler && pop && pop->IsOpening();
+        const bool isQueued =
+            isShown || std::ranges::any_of(ProcessedPops_, [&](const ProcessPopArgs& entry) {
+                const auto* other = std::any_cast<ExcuteOnPopCreate<T>>(&entry.Handler);
+                return entry.Pop == pop && (handler ? other && *other == handler : !entry.Handle);
+            });
         Callback<> handle;
         if (pop && handler)
             handle = {pop, [pop, handler] { handler(*pop.As<T>()); }};

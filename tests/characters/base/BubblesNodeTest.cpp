@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quorin {
 namespace {
@@ -130,6 +131,73 @@ TEST_F(BubblesNodeTest, ASayingBreaksIntoLinesOfEvenLength) {
         EXPECT_GT(label.GetPreferredHeight(), height);
         label.GetNode().SetSize({width, height});
     }
+}
+
+/// The world rectangle of a node's own rect, whichever way its character faces.
+Rect WorldRect(const Node& node) {
+    const Rect rect = node.GetWorldRect();
+    return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)};
+}
+
+TEST_F(BubblesNodeTest, InACrowdNothingShownCoversAnythingElseShown) {
+    const Rect screen = Camera::VisibleArea();
+    const float middle = (screen.min.x + screen.max.x) / 2, height = (screen.min.y + screen.max.y) / 2;
+    struct Speaker {
+        float x;
+        float facing;
+        const char* says; ///< Or nothing, for one who wishes for a game.
+    };
+    // Two disappointed guests at the counter, a third turned round between them, one who wishes for
+    // a game among them, and two more near the right edge.
+    const Speaker speakers[] = {
+        {middle - 0.2f, 1, "No Beat Parade? Really?"},
+        {middle, -1, "This chair is warm."},
+        {middle + 0.15f, 1, nullptr},
+        {middle + 0.3f, 1, "No Beat Parade? Really?"},
+        {screen.max.x - 0.3f, 1, "Is the wifi down again, or is it me?"},
+        {screen.max.x - 0.6f, -1, "One more round!"},
+    };
+    std::vector<Node*> feet;
+    for (const Speaker& speaker : speakers) {
+        Node& bubbles = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+        bubbles.SetScale(Vec2(speaker.facing, 1));
+        bubbles.SetPosition(Vec2(speaker.x, height));
+        BubblesNode& bubble = *bubbles.Get<BubblesNode>();
+        if (speaker.says)
+            bubble.ShowBubble_Chat(speaker.says, Tween::kForever);
+        else
+            bubble.ShowBubble_PlayGame(*App::Get<Assets>().FindSprite("icon_lock"), false, "pcgame_1001");
+        feet.push_back(&bubbles);
+        Wait(0.1);
+    }
+
+    std::vector<Rect> shown;
+    for (std::size_t i = 0; i < feet.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (!speakers[i].says) {
+            const std::optional<Rect> wish = feet[i]->Get<BubblesNode>()->PictureArea();
+            ASSERT_TRUE(wish);
+            shown.push_back(*wish);
+            continue;
+        }
+        const Node& balloon = *feet[i]->FindDescendant("ChatBubble");
+        const Node& panel = *balloon.FindDescendant("Panel");
+        if (!panel.IsActiveInTree())
+            continue;
+        const Rect words = WorldRect(panel), pointer = WorldRect(*balloon.FindDescendant("Tail"));
+        constexpr float slack = 0.001f;
+        EXPECT_GE(words.min.x, screen.min.x - slack);
+        EXPECT_LE(words.max.x, screen.max.x + slack);
+        // The tail is over the speaker, and joins the panel where it is straight.
+        EXPECT_NEAR((pointer.min.x + pointer.max.x) / 2, speakers[i].x, slack);
+        EXPECT_GT(pointer.min.x, words.min.x);
+        EXPECT_LT(pointer.max.x, words.max.x);
+        shown.push_back(words);
+    }
+    EXPECT_GE(shown.size(), 2u) << "the wish and at least one saying are seen";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j << " overlap";
 }
 
 } // namespace

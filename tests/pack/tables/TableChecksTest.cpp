@@ -129,7 +129,23 @@ INSTANTIATE_TEST_SUITE_P(
         TutorialBreach{"FreshGuideCfgs", R"("LanIDs": \["Guide_1007_Say1"\], )", "",
                        "cguide_1007 needs 1 hints, 0 values and 1 lines"},
         TutorialBreach{"SpecialCustomerCfgs", R"("Value": \["55"\])", R"("Value": ["8"])",
-                       "special_cus_2001: it could come during the first tutorial"}),
+                       "special_cus_2001: it could come during the first tutorial"},
+        TutorialBreach{"HallOutsideCfgs", R"("ConsumeCoin": 10,)", R"("ConsumeCoin": 300,)",
+                       "outside_dec_level_1: .*may cost at most 20 coins"},
+        // Chips paid early, by the first tutorial mission and by a visitor who comes at 60 members.
+        TutorialBreach{"TutorialMissionCfgs", R"("Awards": \[)",
+                       R"("Awards": [{"GoodsID": "goods_chip", "GoodsCount": 10}, )",
+                       "rows pay 10 chips before UnlockHardwareNeedVIP"},
+        TutorialBreach{"ExpatriatesCfgs", R"("Value": \["120"\])", R"("Value": ["60"])",
+                       "rows pay 20 chips before UnlockHardwareNeedVIP"},
+        TutorialBreach{"VipRoomDecCfgs", R"("ItemPrefab": "VIPDec_Console_Retro", "DecType": "TVGameZone")",
+                       R"("ItemPrefab": "VIPDec_Console_Retro", "DecType": "CockpitRight")",
+                       "VipRoomDecCfgs.*VIPDec_Console_1001: .*cguide_1912 must show on the menu without"},
+        TutorialBreach{"TutorialMissionCfgs", R"("Order": 1,)", R"("Order": 51,)",
+                       "TutorialMissionCfgs.*Order must count up from 1"},
+        // The customer of the first visit likes only these, and a game that pays nothing stalls it.
+        TutorialBreach{"PcGameCfgs", R"("PayCoins": "12")", R"("PayCoins": "0")",
+                       "pcgame_1001: every level must pay"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace

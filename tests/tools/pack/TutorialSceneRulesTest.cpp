@@ -109,5 +109,41 @@ TEST_F(TutorialSceneRulesTest, PassersByTakeTapsAboveTheHudsBlockMask) {
     }
 }
 
+TEST_F(TutorialSceneRulesTest, TheCameraStartsOnTheHall) {
+    const Change asShipped = [](Node&) {};
+    const auto moveTo = [](const char* node, Vec2 place) {
+        return [=](Node& root) { root.Find(node)->SetPosition(Vec3(place, 0)); };
+    };
+    const struct {
+        const char* what;
+        Change first;
+        Change cafe;
+        bool isBreach;
+    } cases[] = {
+        {"as shipped", asShipped, asShipped, false},
+        {"the camera starts over the VIP room", moveTo("MainCamera", {7, 0}), asShipped, true},
+        {"the hall lies off the camera", asShipped, moveTo("Hall", {0, -3}), true},
+        {"both move together", moveTo("MainCamera", {1, 2}), moveTo("Hall", {1, 2}), false},
+    };
+    for (const auto& [what, first, cafe, isBreach] : cases) {
+        m_Breaches.clear();
+        CameraOnHall rules;
+        const auto look = [&](const Change& change) {
+            return [&](Node& root) {
+                change(root);
+                rules.Look(root, Recorder());
+            };
+        };
+        Build("FirstScene", look(first));
+        Build("GameRoot", look(asShipped));
+        Build("GameView_Main", look(cafe));
+        rules.Compare();
+        if (isBreach)
+            EXPECT_THAT(m_Breaches, Contains(HasSubstr("away from the hall"))) << what;
+        else
+            EXPECT_THAT(m_Breaches, IsEmpty()) << what;
+    }
+}
+
 } // namespace
 } // namespace quorin

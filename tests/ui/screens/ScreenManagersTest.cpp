@@ -65,6 +65,19 @@ TEST_F(ScreenManagersTest, QueuedPopupsTakeTurnsAndEqualRequestsCountOnce) {
     EXPECT_FALSE(UIManager::Instance().popMask->GetNode().IsActive());
 }
 
+TEST_F(ScreenManagersTest, APopupAskedForAgainWhileOpenStaysClosedOnceClosed) {
+    PopManager& pops = PopManager::Instance();
+    const Ref<PopBase> shell = pops.Open(PopName::Pop_ContentOnly);
+    Wait(0.2);
+    ASSERT_TRUE(shell->IsOpening());
+    // The button that opened it, tapped again before the popup covered it.
+    EXPECT_EQ(pops.Open(PopName::Pop_ContentOnly), shell);
+    shell->Close();
+    Wait(0.2);
+    EXPECT_FALSE(shell->IsOpening());
+    EXPECT_FALSE(UIManager::Instance().popMask->GetNode().IsActive());
+}
+
 TEST_F(ScreenManagersTest, AQueuedPopupDestroyedWhileShownGivesWayToTheNext) {
     PopManager& pops = PopManager::Instance();
     const Ref<PopBase> shell = pops.Open(PopName::Pop_ContentOnly);

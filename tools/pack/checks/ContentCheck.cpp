@@ -33,6 +33,7 @@ void ContentCheck::Run() {
         if (const Template& checked = m_Assets.GetTemplate(name); IsUnderRoot(checked.GetData()))
             CheckTemplate(checked);
     m_StreetOverHud.Compare();
+    m_CameraOnHall.Compare();
 }
 
 bool ContentCheck::IsUnderRoot(const Value& asset) const {
@@ -67,6 +68,7 @@ void ContentCheck::CheckTemplate(const Template& checked) {
             CheckAnimators(root, place);
             CheckTutorialScene(root, report);
             m_StreetOverHud.Look(root, report);
+            m_CameraOnHall.Look(root, report);
         };
         for (const DataError& error : checked.Check(expectAsset, checkBuilt)) {
             // A sound base can be broken by what extends it, so the reader needs both places.

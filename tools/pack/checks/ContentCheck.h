@@ -37,6 +37,7 @@ private:
     SourceMap m_Sources;
     std::set<std::string> m_TextIds;
     StreetOverHud m_StreetOverHud;
+    CameraOnHall m_CameraOnHall;
 };
 
 } // namespace quorin

@@ -1,6 +1,7 @@
 #include "pack/checks/TutorialSceneRules.h"
 
 #include "characters/factories/GoodsFactory.h"
+#include "core/base/GameRootManager.h"
 #include "core/input/SpriteButton.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
@@ -10,6 +11,7 @@
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/controls/Button.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/HitBox.h"
 #include "engine/draw/Image.h"
@@ -21,6 +23,7 @@
 #include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
+#include "hall/scene/HallSceneNode.h"
 #include "hall/seats/Hall_PC_Groups.h"
 #include "screens/buttons/ScreenButtons.h"
 #include "screens/cafe/GameView_Main.h"
@@ -158,6 +161,29 @@ void StreetOverHud::Compare() const {
             passerBy.report(
                 Format("the passer-by's {} takes taps at {}, not above the HUD's block mask at {}",
                        passerBy.path, Describe(passerBy.place), Describe(*m_Mask)));
+}
+
+void CameraOnHall::Look(Node& root, Report report) {
+    for (const Ref<Camera>& camera : root.GetAllInChildren<Camera>(Search::All))
+        if (camera->GetNode().GetTag() == "MainCamera")
+            m_Camera = Vec2(camera->GetNode().GetPosition());
+    if (const Ref<GameRootManager> world = root.Get<GameRootManager>())
+        m_ViewParent = Vec2(world->GetGameViewParent().GetPosition());
+    if (const Ref<GameView_Main> cafe = root.Get<GameView_Main>(); cafe && cafe->HallScene_) {
+        m_Hall = Vec2(cafe->HallScene_->GetNode().GetPosition());
+        m_Report = std::move(report);
+    }
+}
+
+void CameraOnHall::Compare() const {
+    constexpr float kNear = 0.01f;
+    if (!m_Camera || !m_Hall)
+        return;
+    const Vec2 hall = m_ViewParent + *m_Hall;
+    if (glm::distance(*m_Camera, hall) > kNear)
+        m_Report(Format("the main camera starts at ({}, {}), away from the hall at ({}, {}), which no area's "
+                        "focus brings it to during the first tutorial",
+                        m_Camera->x, m_Camera->y, hall.x, hall.y));
 }
 
 void CheckTutorialScene(const Node& root, const Report& report) {

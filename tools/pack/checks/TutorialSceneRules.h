@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/input/ISortingInput2D.h"
+#include "engine/base/Geometry.h"
 
 #include <functional>
 #include <optional>
@@ -36,6 +37,23 @@ private:
 
     std::optional<InputObjectDeepInfo> m_Mask;
     std::vector<PasserBy> m_PassersBy;
+};
+
+/// No area has the focus during the first tutorial, so the camera stays where the first scene puts it,
+/// and that must be on the hall, where the tutorial points. The camera, the root of the world and the
+/// cafe's view are templates of their own: this gathers where each stands, and compares them at the end.
+class CameraOnHall {
+public:
+    using Report = std::function<void(const std::string&)>;
+
+    void Look(Node& root, Report report);
+    void Compare() const;
+
+private:
+    std::optional<Vec2> m_Camera;
+    Vec2 m_ViewParent{0};
+    std::optional<Vec2> m_Hall;
+    Report m_Report;
 };
 
 } // namespace quorin

@@ -1,14 +1,21 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/hall/HallOutsideCfgs.h"
 #include "config/hall/PcComponentCfgs.h"
+#include "config/missions/AchievementCfgs.h"
+#include "config/missions/DailyMissionCfgs.h"
 #include "config/missions/FreshGuideCfgs.h"
+#include "config/missions/TutorialMissionCfgs.h"
 #include "config/people/CustomerCfgs.h"
+#include "config/people/ExpatriatesCfgs.h"
+#include "config/rules/RuleEnums.h"
 #include "config/settings/GameSettings.h"
 #include "core/text/Conversions.h"
 #include "pack/tables/TableChecks.h"
 #include "save/GameDataManager.h"
+#include "screens/menu/MenuListPages.h"
 
 #include <optional>
+#include <span>
 
 namespace quorin {
 
@@ -18,6 +25,9 @@ constexpr int kMostMembersInFirstTutorial = 10;
 constexpr int kMostTutorialFlyers = 10;
 constexpr int kTutorialChips = 10;
 constexpr int kTutorialVipCoins = 5;
+// The player spends as he likes between the first tutorial and the storefront's, so no row bounds what he
+// still holds when it asks him to upgrade; a level that a visit or two pays for he has or soon earns.
+constexpr int kStorefrontCoinsSurelyHeld = 20;
 
 struct StepNeeds {
     int number;
@@ -61,19 +71,20 @@ const HallDecorateCfg* CheckTutorialPurchase(TableFaults& faults, int number, st
     return isSimple ? bought : nullptr;
 }
 
-/// Where a card stands on the hall page of the menu, whose rows follow `HallDecTagEnumsOrder`.
+/// Where a card stands on a page of the menu, which has a row for each slot that has any cards.
 struct MenuPlace {
     std::size_t row = 0;
     std::size_t card = 0;
 };
 
-std::optional<MenuPlace> FindInMenu(const HallDecorateCfg& wanted) {
-    const auto& decorations = GameDataManager::HallDecoratCfgs().hallDecoratCfgs();
+std::optional<MenuPlace> FindInMenu(std::span<const HallDecorateCfg> decorations,
+                                    const std::vector<HallDecorateTypeEnum>& slots,
+                                    const HallDecorateCfg& wanted) {
     MenuPlace place;
-    for (const std::string& slot : GameDataManager::GameSetting().HallDecTagEnumsOrder) {
+    for (const HallDecorateTypeEnum slot : slots) {
         std::size_t cards = 0;
         for (const HallDecorateCfg& decoration : decorations) {
-            if (decoration.DecType != slot)
+            if (decoration.GetDecType() != slot)
                 continue;
             if (&decoration == &wanted)
                 return MenuPlace{place.row, cards};
@@ -84,16 +95,28 @@ std::optional<MenuPlace> FindInMenu(const HallDecorateCfg& wanted) {
     return std::nullopt;
 }
 
-void CheckInSightOfMenu(TableFaults& faults, int number, const HallDecorateCfg& bought) {
-    // What the hall page shows before the mask stops the player from scrolling.
+/// The tutorial's card is among those that a page shows before the mask stops the player from scrolling.
+void CheckInSightOfMenu(TableFaults& faults, TableFaults::Row culprit, int number,
+                        const HallDecorateCfg& bought, std::optional<MenuPlace> place) {
     constexpr std::size_t kRowsInSight = 2;
     constexpr std::size_t kCardsInSight = 3;
-    const std::optional<MenuPlace> place = FindInMenu(bought);
-    // The order of the rows is the more likely culprit.
-    faults.Expect(place && place->row < kRowsInSight && place->card < kCardsInSight, {"GameSettings"},
+    faults.Expect(place && place->row < kRowsInSight && place->card < kCardsInSight, culprit,
                   "{0} of cguide_{1} must show on the menu without scrolling: among the first {2} cards of "
                   "the first {3} rows",
                   bought.ID, number, kCardsInSight, kRowsInSight);
+}
+
+void CheckInSightOfHallPage(TableFaults& faults, int number, const HallDecorateCfg& bought) {
+    const auto& decorations = GameDataManager::HallDecoratCfgs().hallDecoratCfgs();
+    // The order of the rows is the more likely culprit.
+    CheckInSightOfMenu(faults, {"GameSettings"}, number, bought,
+                       FindInMenu(decorations, Menu_SubPage_SplitPage::GetTags(), bought));
+}
+
+void CheckInSightOfVipRoomPage(TableFaults& faults, int number, const HallDecorateCfg& bought) {
+    const auto& decorations = GameDataManager::HallDecoratCfgs().vipDecoratCfgs();
+    CheckInSightOfMenu(faults, {"VipRoomDecCfgs", bought.ID}, number, bought,
+                       FindInMenu(decorations, Menu_SubPage_SplitPage2::GetZones(), bought));
 }
 
 void CheckFirstPurchases(TableFaults& faults) {
@@ -104,7 +127,7 @@ void CheckFirstPurchases(TableFaults& faults) {
         const HallDecorateCfg* bought = CheckTutorialPurchase(faults, step, "goods_gold");
         if (!bought)
             continue;
-        CheckInSightOfMenu(faults, step, *bought);
+        CheckInSightOfHallPage(faults, step, *bought);
         coins -= bought->BuyConsumes.front().GoodsCount;
         for (const CfgAwards& award : bought->BuyAwards)
             members += award.GoodsID == "goods_vip" ? award.GoodsCount : 0;
@@ -136,6 +159,65 @@ void CheckFirstVisit(TableFaults& faults) {
                   "the first PC must not break at once");
 }
 
+std::int64_t ChipsIn(const std::vector<CfgAwards>& awards) {
+    std::int64_t chips = 0;
+    for (const CfgAwards& award : awards)
+        chips += award.GoodsID == "goods_chip" ? award.GoodsCount : 0;
+    return chips;
+}
+
+/// Goals that only the hardware can meet wait for its unlock, whatever else their row asks.
+bool NeedsHardware(std::string_view action) {
+    using enum ActionConditionTypeEnum;
+    const auto type = ParseEnum<ActionConditionTypeEnum>(action);
+    return type == PlayHardwareGame || type == PurchaseHardware;
+}
+
+/// The chips that rows can pay while the cafe has fewer members than `members`. A row counts unless its
+/// conditions, or the members that come with the tutorial missions before it, reach that many.
+std::int64_t ChipsBefore(int members) {
+    const GameSetting& setting = GameDataManager::GameSetting();
+    std::int64_t chips = setting.DefaultChip;
+
+    std::vector<const TutorialMissionCfg*> chain;
+    for (const TutorialMissionCfg& mission : GameDataManager::TutorialMissionCfgs().DesList())
+        chain.push_back(&mission);
+    std::ranges::sort(chain, {}, &TutorialMissionCfg::Order);
+    std::int64_t membersSoFar = setting.DefaultVIP;
+    for (const TutorialMissionCfg* mission : chain) {
+        if (membersSoFar >= members)
+            break;
+        chips += NeedsHardware(mission->ActionType) ? 0 : ChipsIn(mission->Awards);
+        for (const CfgAwards& award : mission->Awards)
+            membersSoFar += award.GoodsID == "goods_vip" ? award.GoodsCount : 0;
+    }
+
+    for (const DailyMissionCfg& mission : GameDataManager::DailyMissionCfgs().DesList()) {
+        int needed = 0;
+        if (mission.UnlockConditionType == "needVIP" && !mission.UnlockConditionValue.empty())
+            needed = ToInt(mission.UnlockConditionValue.front());
+        if (mission.UnlockConditionType == "unlockHallDec" && !mission.UnlockConditionValue.empty())
+            if (const HallDecorateCfg* decoration =
+                    GameDataManager::HallDecoratCfgs().FindConfig(mission.UnlockConditionValue.front()))
+                needed = std::max(NeededMembers(decoration->Finds), NeededMembers(decoration->Unlocks));
+        if (needed < members && !NeedsHardware(mission.ActionType))
+            chips += ChipsIn(mission.Awards);
+    }
+    for (const AchievementCfg& goal : GameDataManager::AchievementCfgs().DesList()) {
+        const bool asksMembers =
+            ParseEnum<ActionConditionTypeEnum>(goal.ActionType) == ActionConditionTypeEnum::EarnVip;
+        if (asksMembers && ToLong(goal.ActionValue) < members)
+            chips += ChipsIn(goal.Awards);
+    }
+    for (const ExpatriatesCfg& visitor : GameDataManager::ExpatriatesCfgs().DesList())
+        chips += NeededMembers(visitor.ComeConditions) < members ? ChipsIn(visitor.Awards) : 0;
+    for (const HallDecorateCfg& decoration : GameDataManager::HallDecoratCfgs().hallDecoratCfgs()) {
+        const int needed = std::max(NeededMembers(decoration.Finds), NeededMembers(decoration.Unlocks));
+        chips += needed < members ? ChipsIn(decoration.BuyAwards) : 0;
+    }
+    return chips;
+}
+
 void CheckFeatureTutorials(TableFaults& faults) {
     const GameSetting& setting = GameDataManager::GameSetting();
     faults.Expect(setting.UnlockExtraCoinNeedVIP <= GameSetting::StartGuideExtraCoinsNeedVIP,
@@ -152,11 +234,24 @@ void CheckFeatureTutorials(TableFaults& faults) {
     faults.Expect(cpu && cpu->LevelUpNeedCoins == 0 && std::ranges::all_of(cpu->LevelUpConsume, isCovered),
                   {"PcComponentCfgs"}, "the second processor may cost {0} chips and nothing else",
                   kTutorialChips);
+    // Ten chips start the second hardware tutorial, which must wait for the hardware to unlock.
+    const std::int64_t early = ChipsBefore(setting.UnlockHardwareNeedVIP);
+    faults.Expect(
+        early < kTutorialChips, {"GameSettings"},
+        "rows pay {0} chips before UnlockHardwareNeedVIP, and {1} start the hardware tutorial early", early,
+        kTutorialChips);
 
-    if (const HallDecorateCfg* bought = CheckTutorialPurchase(faults, 1912, "goods_coin"))
+    faults.Expect(front && front->ConsumeCoin <= kStorefrontCoinsSurelyHeld,
+                  {"HallOutsideCfgs", "outside_dec_level_1"},
+                  "the storefront's tutorial asks for it, so it may cost at most {0} coins",
+                  kStorefrontCoinsSurelyHeld);
+
+    if (const HallDecorateCfg* bought = CheckTutorialPurchase(faults, 1912, "goods_coin")) {
         faults.Expect(bought->BuyConsumes.front().GoodsCount <= kTutorialVipCoins,
                       {"VipRoomDecCfgs", bought->ID}, "the tutorial gives only {0} VIP coins",
                       kTutorialVipCoins);
+        CheckInSightOfVipRoomPage(faults, 1912, *bought);
+    }
 }
 
 } // namespace
