@@ -8,7 +8,8 @@
 namespace quorin {
 namespace {
 
-void ArrangeAll(const std::vector<Ref<LayoutController>>& controllers) {
+/// By value: a controller may come or go while others arrange.
+void ArrangeAll(const std::vector<Ref<LayoutController>> controllers) {
     for (const Axis axis : {kHorizontal, kVertical})
         for (const auto& controller : controllers)
             if (controller && controller->IsEnabled())
@@ -18,15 +19,30 @@ void ArrangeAll(const std::vector<Ref<LayoutController>>& controllers) {
 } // namespace
 
 void LayoutController::OnEnable() {
-    App::Get<Layout>().m_Controllers.emplace_back(this);
+    Layout& layout = App::Get<Layout>();
+    layout.m_Controllers.emplace_back(this);
+    layout.m_Changed = true;
 }
 
 void LayoutController::OnDisable() {
-    std::erase(App::Get<Layout>().m_Controllers, this);
+    Layout& layout = App::Get<Layout>();
+    std::erase(layout.m_Controllers, this);
+    layout.m_Changed = true;
 }
 
 void Layout::Run() {
+    m_Changed = false;
     Guarded("layout", [this] { ArrangeAll(m_Controllers); });
+}
+
+void Layout::RunIfChanged() {
+    if (m_Changed)
+        Run();
+}
+
+void Layout::ContentChanged() {
+    if (Layout* layout = App::Find<Layout>())
+        layout->m_Changed = true;
 }
 
 void Layout::RunNow(Node& root) {

@@ -11,7 +11,8 @@ enum Axis { kHorizontal, kVertical };
 using Padding = std::array<float, 4>;
 
 /// A component that sizes its node or places its children. While it is enabled it does so in every
-/// frame, so nothing ever has to be marked as changed.
+/// frame, so nothing ever has to be marked as changed for the next frame; what changes after the frame's
+/// pass is laid out again before it is drawn.
 class LayoutController : public Component {
 public:
     virtual void Arrange(Axis axis) = 0;
@@ -25,6 +26,11 @@ private:
 class Layout {
 public:
     void Run();
+    /// Runs again before a picture is taken if words have changed, or controllers come or gone, since the
+    /// last pass: so that a text set late in a frame, or between frames, is never drawn in the old layout.
+    void RunIfChanged();
+    /// Called by whatever changes the size that content asks for.
+    static void ContentChanged();
 
     /// Lays out a subtree at once, for code that must measure it in the frame in which it was filled.
     static void RunNow(Node& root);
@@ -38,6 +44,7 @@ private:
 
     /// Parents come before their children, because activation reaches them first.
     std::vector<Ref<LayoutController>> m_Controllers;
+    bool m_Changed = false;
 };
 
 } // namespace quorin

@@ -2,6 +2,7 @@
 
 #include "engine/base/App.h"
 #include "engine/draw/list/SpriteBrush.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphBrush.h"
@@ -46,7 +47,12 @@ void Text::SetText(std::string_view text) {
         return;
     m_Text = text;
     m_TextId = {};
+    ForgetWords();
+}
+
+void Text::ForgetWords() {
     m_Words.reset();
+    Layout::ContentChanged();
 }
 
 void Text::SetTextId(TextId id) {

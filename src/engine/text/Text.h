@@ -86,8 +86,10 @@ private:
     template <class T>
     void Change(T& field, T value) {
         if (std::exchange(field, value) != value)
-            m_Words.reset();
+            ForgetWords();
     }
+    /// The words must be measured anew, and whatever lays them out must hear of it.
+    void ForgetWords();
 
     Words& GetWords() const;
     const Lines& GetLines() const;

@@ -4,6 +4,7 @@
 #include "engine/controls/TextField.h"
 #include "engine/controls/Toggle.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/list/ScenePainter.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Template.h"
@@ -70,6 +71,43 @@ TEST_F(ControlsTest, ARowFitsItsActiveChildren) {
     RunFrames();
     EXPECT_EQ(Named("Tabs").GetSize().x, 120 + 2 * 5);
     EXPECT_EQ(Named("Second").GetLocalPosition().x, 0);
+}
+
+TEST_F(ControlsTest, APanelGrowsInTheFrameInWhichItsWordsGrow) {
+    Text& source = *Named("Source/Label").Get<Text>();
+    source.SetText("Shop");
+    RunFrames();
+    const float oneLine = Named("Facts").GetSize().y;
+    const auto laidOut = [&] {
+        const Rect words = Named("Source").GetWorldRect();
+        const Rect below = Named("Today").GetWorldRect();
+        const Rect panel = Named("Facts").GetWorldRect();
+        return below.max.y <= words.min.y && panel.min.y <= below.min.y && panel.max.y >= words.max.y;
+    };
+    EXPECT_TRUE(laidOut());
+
+    // Later, and from one frame to the next: wrapped words, words taken back, a panel that was hidden.
+    const std::string twoLines = "Won in the tournaments of the mini games and found in the street";
+    for (const std::string& words : {twoLines, std::string("Shop"), twoLines}) {
+        source.SetText(words);
+        RunFrames();
+        EXPECT_TRUE(laidOut()) << words;
+        EXPECT_EQ(Named("Facts").GetSize().y > oneLine, words == twoLines) << words;
+    }
+    Named("Facts").SetActive(false);
+    RunFrames();
+    source.SetText("Shop");
+    Named("Facts").SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(laidOut());
+    EXPECT_EQ(Named("Facts").GetSize().y, oneLine);
+
+    // Words set after the frame's pass, as a late routine or a script between frames does, are laid out
+    // before the picture is taken.
+    source.SetText(twoLines);
+    ScenePainter().Paint(Vec2(640, 1138), Pace::Still);
+    EXPECT_TRUE(laidOut());
+    EXPECT_GT(Named("Facts").GetSize().y, oneLine);
 }
 
 TEST_F(ControlsTest, AListRecyclesItsCellsAndADragIsNoClick) {

@@ -90,6 +90,35 @@ TEST_F(MessageWidgetsTest, NewsWaitsForAnOpenPopupToCloseButAHintComesAtOnce) {
     EXPECT_EQ(Words(Banner(), "Count"), "5");
 }
 
+TEST_F(MessageWidgetsTest, NewsOnTheScreenGivesWayToAPopupAndAHintStaysClearOfItsHead) {
+    Banner().Add({"", "Early news", ""});
+    Sees("Early news");
+    Wait(1);
+    PopManager::Instance().Open(PopName::Pop_Settings);
+    Step();
+    Node& banner = *Banner().GetNode().FindDescendant("Banner");
+    EXPECT_FALSE(banner.IsActiveInTree());
+
+    // A hint, even one given before the popup opened, keeps to the foot of the screen.
+    Banner().Add(UINotificationPlayInfo("A hint"));
+    Until("Pop_Settings/Close");
+    Wait(0.5);
+    ASSERT_TRUE(banner.IsActiveInTree());
+    const Rect hint = banner.GetWorldRect();
+    for (const char* part : {"Pop_Settings/Ribbon/Title", "Pop_Settings/Close"}) {
+        const Rect head = Until(part).GetWorldRect();
+        EXPECT_FALSE(hint.Overlaps(head)) << part;
+    }
+    Wait(4);
+    EXPECT_FALSE(Banner().IsShownNotification());
+
+    // Once the popup has closed, the news comes back for its whole stay.
+    PopManager::Instance().Close(PopName::Pop_Settings);
+    Sees("Early news");
+    Wait(3);
+    EXPECT_TRUE(Banner().IsShownNotification());
+}
+
 TEST_F(MessageWidgetsTest, APCLightsTheWayToItsTabButHasNoDotOfItsOwn) {
     MEventCentre::Broadcast(MEventType::OnDecIsFinded, OnDecIsFindedArgs{"Dec_PC1_1002"});
     EXPECT_TRUE(IsLit(RedPointGroup::TabDecAny, "ANY"));

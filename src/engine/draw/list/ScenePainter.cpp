@@ -2,12 +2,15 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Drawable.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace quorin {
 
 const DrawList& ScenePainter::Paint(Vec2 size, Pace pace) {
+    if (Layout* layout = App::Find<Layout>())
+        layout->RunIfChanged();
     App::Get<GlyphAtlas>().Trim();
     m_List.Reset(size);
 

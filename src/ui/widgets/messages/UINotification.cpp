@@ -19,12 +19,24 @@ namespace {
 /// Stored under the id of a banner that has been shown.
 constexpr const char* kBannerShown = "1";
 
+bool IsHint(const UINotificationPlayInfo& info) {
+    return info.topic.empty() && info.content.empty() && !info.award;
+}
+
+bool AnyPopupOpen() {
+    return PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
+}
+
 /// News would hide the title of a popup, so it waits until the popups have closed. A hint answers what the
 /// player has just done there, and comes at once.
 bool MayShowNow(const UINotificationPlayInfo& info) {
-    const bool isHint = info.topic.empty() && info.content.empty() && !info.award;
-    return isHint || (!PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll());
+    return IsHint(info) || !AnyPopupOpen();
 }
+
+/// Where a hint stands while a popup is open: at the foot of the screen, clear of every popup's title and
+/// close button at its head.
+constexpr Vec2 kFootAnchor{0.5f, 0};
+constexpr float kFootLift = 150;
 
 } // namespace
 
@@ -46,8 +58,14 @@ bool UINotification::HasNeedInfo(const std::function<bool(const UINotificationPl
 }
 
 void UINotification::OnUpdate() {
-    if (ShownNotification_)
+    if (ShownNotification_ && !IsHint(*ShownNotification_) && AnyPopupOpen())
+        StepAside();
+    if (ShownNotification_) {
+        // A popup that opens under a hint moves it out of the way of its title.
+        if (AnyPopupOpen())
+            PlaceFor(*ShownNotification_);
         return;
+    }
     const auto next = std::ranges::find_if(InfoQueue_, MayShowNow);
     if (next == InfoQueue_.end())
         return;
@@ -56,7 +74,30 @@ void UINotification::OnUpdate() {
     Show(*ShownNotification_);
 }
 
+void UINotification::StepAside() {
+    // Gone in this very frame, before the popup is drawn; the news is told again, whole, once the popups
+    // have closed.
+    TimerManager::Instance().Destroy(TIMER_KEY);
+    MainAnimator_->Play("Finish", Animator::kAnyLayer, 1);
+    Banner_->SetActive(false);
+    InfoQueue_.push_front(std::move(*ShownNotification_));
+    ShownNotification_.reset();
+}
+
+void UINotification::PlaceFor(const UINotificationPlayInfo& info) {
+    Node& node = GetNode();
+    if (!HeadPlace_)
+        HeadPlace_ = {node.GetAnchors(), node.GetAnchoredPosition()};
+    const bool atFoot = IsHint(info) && AnyPopupOpen();
+    if (atFoot == AtFoot_)
+        return;
+    AtFoot_ = atFoot;
+    node.SetAnchors(atFoot ? Rect{kFootAnchor, kFootAnchor} : HeadPlace_->first);
+    node.SetAnchoredPosition(atFoot ? Vec2(0, kFootLift) : HeadPlace_->second);
+}
+
 void UINotification::Show(const UINotificationPlayInfo& info) {
+    PlaceFor(info);
     TimerManager::Instance().AddTimer(TIMER_KEY, EnterTime_ + Duration_, {this, &UINotification::Finish});
     TopicText_->SetText(info.topic);
     TopicContent_->SetText(info.content);

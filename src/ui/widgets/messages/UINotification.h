@@ -44,16 +44,22 @@ public:
                      bool includeDisplaying) const;
 
 private:
-    FIELDS(MainAnimator_, TopicText_, TopicContent_, CenterText_, Item_, EnterTime_, Duration_, ExitTime_)
+    FIELDS(MainAnimator_, Banner_, TopicText_, TopicContent_, CenterText_, Item_, EnterTime_, Duration_,
+           ExitTime_)
 
     static constexpr const char* TIMER_KEY = "UINotificationDelay";
 
     void OnUpdate() override;
+    /// A popup has opened over news: the news leaves at once and waits for the popups to close.
+    void StepAside();
+    /// At the head of the screen; a hint that answers a tap in a popup at its foot.
+    void PlaceFor(const UINotificationPlayInfo& info);
     void Show(const UINotificationPlayInfo& info);
     void Finish();
     void OnFinish();
 
     Ref<Animator> MainAnimator_;
+    Ref<Node> Banner_;
     Ref<Text> TopicText_;
     Ref<Text> TopicContent_;
     Ref<Text> CenterText_;
@@ -62,6 +68,9 @@ private:
     float Duration_ = 3;
     float ExitTime_ = 0.3f;
 
+    /// The anchors and position of the template.
+    std::optional<std::pair<Rect, Vec2>> HeadPlace_;
+    bool AtFoot_ = false;
     std::optional<UINotificationPlayInfo> ShownNotification_;
     std::deque<UINotificationPlayInfo> InfoQueue_;
 };
