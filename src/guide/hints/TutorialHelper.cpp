@@ -95,7 +95,8 @@ void TutorialHelper::Jump(ActionConditionTypeEnum type, const TutorialMissionCfg
     if (const auto jump = jumps.find(type); jump != jumps.end())
         jump->second(missionCfg);
     else
-        LLog::e("引导任务 跳转", Format("TODO type={0}", EnumName(type)));
+        // Only an action of an area that has not registered its jump ends here; the player stays in the hall.
+        LLog::e("引导任务 跳转", Format("no jump for action type={0}", EnumName(type)));
 }
 
 void TutorialHelper::AddJump(ActionConditionTypeEnum type, Handler handler) {

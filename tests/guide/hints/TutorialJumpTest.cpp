@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 using TutorialJumpChainTest = GameTest;
 
-// The "TODO" line is for a wing's action whose wing is not wired yet: no mission of the hall may end there.
+// "No jump" is reported for an action of an area that has not registered its jump: no mission of the hall may
+// end there.
 TEST_F(TutorialJumpChainTest, EveryMissionOfTheHallHasAJumpThatOpensWhereItIsDone) {
     Play("enter\n give goods_vip 300");
     std::set<std::string> tried;
@@ -58,7 +59,7 @@ TEST_F(TutorialJumpChainTest, EveryMissionOfTheHallHasAJumpThatOpensWhereItIsDon
             return PopManager::Instance().HasOpenedPop() ||
                    App::Get<GameViewNodes>().FindActive(GameViewName::GameView_Outside);
         })) << mission.ID;
-        EXPECT_EQ(m_Log->Count("TODO type"), 0) << mission.ID;
+        EXPECT_EQ(m_Log->Count("no jump for action type"), 0) << mission.ID;
         PopManager::Instance().CloseAll();
         Wait(0.5);
     }
@@ -93,9 +94,9 @@ TEST_F(TutorialJumpToAreaTest, AnUnknownActionIsReportedAndAnAreaNotYetBuiltIsPa
     Wait(1);
     EXPECT_TRUE(BaseSceneNode::CurrentFocusNode());
 
-    Allow("TODO type=EarnGold");
+    Allow("no jump for action type=EarnGold");
     TutorialHelper::Jump(ActionConditionTypeEnum::EarnGold, mission);
-    EXPECT_EQ(m_Log->Count("TODO type=EarnGold"), 1);
+    EXPECT_EQ(m_Log->Count("no jump for action type=EarnGold"), 1);
 }
 
 } // namespace
