@@ -12,7 +12,8 @@ std::vector<ESportsMobaMapPos> ESportsMOBAGameLineOfAttack::GetLineOfAttack(MOBA
     return stack;
 }
 
-std::unique_ptr<ESportsMOBAGameLineOfAttack> ESportsMOBAGameLineOfAttack::Make(MOBATMemberLocationTypeEnum type) {
+std::unique_ptr<ESportsMOBAGameLineOfAttack>
+ESportsMOBAGameLineOfAttack::Make(MOBATMemberLocationTypeEnum type) {
     switch (type) {
     case MOBATMemberLocationTypeEnum::Top:
         return std::make_unique<ESportsMobaLineOfAttack_Top>();
@@ -39,8 +40,8 @@ std::vector<ESportsMobaMapPos> ESportsMobaLineOfAttack_Bottom::WalkingOrder() co
 }
 
 std::vector<ESportsMobaMapPos> ESportsMobaLineOfAttack_Jungle::WalkingOrder() const {
-    return {ESportsMobaMapPos::Tower_Middle_2, ESportsMobaMapPos::Tower_Bottom_2, ESportsMobaMapPos::Tower_Middle_2,
-            ESportsMobaMapPos::Tower_Top_2};
+    return {ESportsMobaMapPos::Tower_Middle_2, ESportsMobaMapPos::Tower_Bottom_2,
+            ESportsMobaMapPos::Tower_Middle_2, ESportsMobaMapPos::Tower_Top_2};
 }
 
 } // namespace quorin

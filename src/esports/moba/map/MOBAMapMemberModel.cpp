@@ -78,8 +78,9 @@ void MOBAMapMemberModel::Step(float deltaTime, const MOBAMapPoints& points, Rand
             break;
         if (m_SkirmishStepsLeft > 0) {
             --m_SkirmishStepsLeft;
-            m_Destinations.push_back(m_SkirmishBase + glm::vec2(random.Range(-kSkirmishRange, kSkirmishRange),
-                                                                random.Range(-kSkirmishRange, kSkirmishRange)));
+            m_Destinations.push_back(m_SkirmishBase +
+                                     glm::vec2(random.Range(-kSkirmishRange, kSkirmishRange),
+                                               random.Range(-kSkirmishRange, kSkirmishRange)));
             break;
         }
         m_RestLeft -= deltaTime;

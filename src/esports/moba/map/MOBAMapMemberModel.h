@@ -12,8 +12,8 @@ namespace quorin {
 
 class Random;
 
-/// One member on the little map: born at the main city, walks its line in straight steps, skirmishes ten short
-/// steps at its end, rests, and is born again; once the match is over it heads for the leader's goal.
+/// One member on the little map: born at the main city, walks its line in straight steps, skirmishes ten
+/// short steps at its end, rests, and is born again; once the match is over it heads for the leader's goal.
 class MOBAMapMemberModel {
 public:
     /// Map units (reference pixels) per second.

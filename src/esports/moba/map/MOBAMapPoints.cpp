@@ -17,7 +17,8 @@ std::optional<glm::vec2> MOBAMapPoints::Find(MOBATeamColorEnum team, ESportsMoba
     return std::nullopt;
 }
 
-std::optional<glm::vec2> MOBAMapPoints::FindTarget(MOBATeamColorEnum targetTeam, ESportsMobaMapPos pos) const {
+std::optional<glm::vec2> MOBAMapPoints::FindTarget(MOBATeamColorEnum targetTeam,
+                                                   ESportsMobaMapPos pos) const {
     switch (targetTeam) {
     case MOBATeamColorEnum::Blue:
         return Find(MOBATeamColorEnum::Red, pos);

@@ -14,8 +14,10 @@ using State = ESportsMOBAMemberBehaviorStateEnum;
 /// The drawn map's points.
 MOBAMapPoints ArenaPoints() {
     MOBAMapPoints points;
-    const float blue[] = {70, 312, 70, 254, 70, 196, 70, 138, 132, 278, 185, 249, 239, 220, 128, 312, 186, 312, 244, 312};
-    const float red[] = {514, 70, 456, 70, 398, 70, 340, 70, 452, 104, 399, 133, 345, 162, 514, 128, 514, 186, 514, 244};
+    const float blue[] = {70,  312, 70,  254, 70,  196, 70,  138, 132, 278,
+                          185, 249, 239, 220, 128, 312, 186, 312, 244, 312};
+    const float red[] = {514, 70,  456, 70,  398, 70,  340, 70,  452, 104,
+                         399, 133, 345, 162, 514, 128, 514, 186, 514, 244};
     for (int i = 0; i < MOBAMapPoints::kPointsPerSide; ++i) {
         points.blue[i] = {blue[2 * i], blue[2 * i + 1]};
         points.red[i] = {red[2 * i], red[2 * i + 1]};
@@ -68,11 +70,12 @@ TEST(LittleMapMember, WalksItsLaneSkirmishesNearItsEndRestsAndIsBornAgain) {
             if (states.empty() || states.back() != member.State())
                 states.push_back(member.State());
             if (member.State() == State::Move && states.size() == 2)
-                EXPECT_LE(glm::length(member.Position() - city),
-                          glm::length(lastTower - city) + 0.01f) << "a walk in straight lines, never past its end";
+                EXPECT_LE(glm::length(member.Position() - city), glm::length(lastTower - city) + 0.01f)
+                    << "a walk in straight lines, never past its end";
             sawFirstTower |= glm::length(member.Position() - *points.Find(team, Pos::Tower_Top_1)) < 0.01f;
             if (member.State() == State::Battle)
-                EXPECT_LE(glm::length(member.Position() - lastTower), 29.0f) << "a skirmish stays near the tower";
+                EXPECT_LE(glm::length(member.Position() - lastTower), 29.0f)
+                    << "a skirmish stays near the tower";
         }
         EXPECT_TRUE(sawFirstTower);
         const std::vector<State> cycle = {State::Move, State::Battle, State::Born, State::Move};

@@ -17,8 +17,8 @@ const std::vector<std::string> kSmite20 = {"20", "0"};
 
 /// Runs the baron game, smiting at the first tick that finds the health at or below `pressAt`
 /// (never when negative); returns the ticks played and the model at the end.
-std::pair<int, MOBAQteBaronGameModel> PlayBaron(float pressAt, const std::vector<std::string>& params = kSmite20,
-                                                float degree = 0) {
+std::pair<int, MOBAQteBaronGameModel>
+PlayBaron(float pressAt, const std::vector<std::string>& params = kSmite20, float degree = 0) {
     MOBAQteBaronGameModel model;
     model.ResetModel(degree, params);
     model.StartGame();
@@ -38,11 +38,8 @@ TEST(BaronGameModel, SmiteDamageFollowsTheDegree) {
         float degree;
         float damage;
     } cases[] = {
-        {{"8", "14"}, 0, 8},
-        {{"8", "14"}, 1, 22},
-        {{"8", "14"}, 0.5f, 15},
-        {{"", "x"}, 1, 0},
-        {{"10"}, 1, 10},
+        {{"8", "14"}, 0, 8}, {{"8", "14"}, 1, 22}, {{"8", "14"}, 0.5f, 15},
+        {{"", "x"}, 1, 0},   {{"10"}, 1, 10},
     };
     for (const Case& c : cases) {
         MOBAQteBaronGameModel model;
@@ -140,7 +137,8 @@ TEST(BaronGameModel, AWellTimedSmiteWinsAtEveryDegree) {
 
 // ---- Dive the tower ----
 
-const std::vector<std::string> kTurret = {"1", "0.8", "12", "-8", "0.3", "0.5", "35", "15", "12", "100", "100"};
+const std::vector<std::string> kTurret = {"1",  "0.8", "12", "-8",  "0.3", "0.5",
+                                          "35", "15",  "12", "100", "100"};
 
 TEST(TurretGameModel, TuningFollowsTheDegree) {
     struct Case {
@@ -229,7 +227,8 @@ TEST(TurretGameModel, ARedTowerShootsADiverInRangeAtItsRhythm) {
         model.MTick(kStep);
         ++ticks;
     }
-    EXPECT_NEAR(ticks * kStep, 0.5f, 2 * kStep) << "the first shot comes one delay after the tower turned red";
+    EXPECT_NEAR(ticks * kStep, 0.5f, 2 * kStep)
+        << "the first shot comes one delay after the tower turned red";
     EXPECT_FLOAT_EQ(model.playerHPPercent100.Get(), 65);
     EXPECT_TRUE(model.enemyIsAttacking.Get());
     model.FlipInRange();
@@ -451,10 +450,9 @@ TEST(UltGameModel, OnlyAStasisThatMeetsTheArrowWins) {
             int pressTick;
             bool wins;
         } cases[] = {
-            {-1, false},          // no press
+            {-1, false},           // no press
             {arrival - 30, false}, // 0.6 s early: the stasis is over
-            {arrival - 20, true},
-            {arrival - 5, true},
+            {arrival - 20, true},  {arrival - 5, true},
             {arrival, true}, // in the judging tick, before the judgment
             {10, false},     // during the tip
         };

@@ -1,9 +1,9 @@
+#include "config/moba/NewMOBAGameSettings.h"
 #include "engine/base/Random.h"
 #include "esports/moba/qte/baron/MOBAQteBaronGameModel.h"
 #include "esports/moba/qte/grass/MOBAQteGrassGameModel.h"
 #include "esports/moba/qte/turret/MOBAQteTurretGameModel.h"
 #include "esports/moba/qte/ult/MOBAQteUltGameModel.h"
-#include "config/moba/NewMOBAGameSettings.h"
 #include "save/GameDataManager.h"
 #include "support/SavedGameTest.h"
 
@@ -46,7 +46,8 @@ TEST_F(QteShippedTuningTest, TheSmiteHasAWindowAHandCanHitAndAnEarlySmiteLoses) 
         EXPECT_GE(winning * kTick, 0.09f) << degree;
         EXPECT_LE(winning * kTick, 0.5f) << degree;
     }
-    EXPECT_GT(BaronWinningTicks(Settings().QTEBaronParams, 1), BaronWinningTicks(Settings().QTEBaronParams, 0))
+    EXPECT_GT(BaronWinningTicks(Settings().QTEBaronParams, 1),
+              BaronWinningTicks(Settings().QTEBaronParams, 0))
         << "a stronger team has a wider window";
 }
 
@@ -58,7 +59,8 @@ bool PlayTurret(const std::vector<std::string>& params, float degree, Diver dive
     model.StartGame();
     for (int tick = 0; model.isGameRunning && tick < 10000; ++tick) {
         model.MTick(kTick);
-        const bool wantIn = diver == Diver::Always || (diver == Diver::Skilled && model.isTowerSafeBlue.Get());
+        const bool wantIn =
+            diver == Diver::Always || (diver == Diver::Skilled && model.isTowerSafeBlue.Get());
         if (wantIn != model.isPlayerInTowerRange.Get())
             model.FlipInRange();
     }

@@ -5,7 +5,8 @@
 
 namespace quorin {
 
-/// The baron's health drains; one smite, pressed when what is left is no more than its damage, takes the kill.
+/// The baron's health drains; one smite, pressed when what is left is no more than its damage, takes the
+/// kill.
 class MOBAQteBaronGameModel {
 public:
     enum class QTEResult { NoHandle = 0, Handing = 1, KillTarget = 2, NotKill = 3 };

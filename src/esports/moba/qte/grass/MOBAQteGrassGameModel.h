@@ -10,7 +10,8 @@ namespace quorin {
 
 class Random;
 
-/// Five bushes; from time to time one shakes for a moment. One ward, placed on the shaking bush, finds the enemy.
+/// Five bushes; from time to time one shakes for a moment. One ward, placed on the shaking bush, finds the
+/// enemy.
 class MOBAQteGrassGameModel {
 public:
     static constexpr int GRASSCOUNT = 5;
