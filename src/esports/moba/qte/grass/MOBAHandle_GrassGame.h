@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/base/GameBase.h"
+#include "engine/base/Callback.h"
+#include "esports/moba/qte/grass/MOBAQteGrassGameModel.h"
+
+#include <vector>
+
+namespace quorin {
+
+class GrassGameHPBar;
+class MOBAHandle_GrassGame_Grass;
+
+/// The scene of the bush game: five bushes on their anchors, the scout with the ward, and the time bar.
+class MOBAHandle_GrassGame : public GameBase {
+public:
+    void Init(const std::vector<std::shared_ptr<MOBAQteGrassGameModel::Grass>>& grassList,
+              Callback<Ref<MOBAHandle_GrassGame_Grass>> onClick);
+    void DisInit();
+    void SetHideHandle();
+    /// The pick is in: the scout cheers or sulks.
+    void ShowOutcome(bool isWin);
+
+    GrassGameHPBar& TimeBar() const { return *m_TimeBar; }
+    const std::vector<Ref<MOBAHandle_GrassGame_Grass>>& CreatedGrass() const { return m_CreatedGrass; }
+
+private:
+    FIELDS(m_PlayerHandle, m_TimeBar, m_GrassParent, m_Scout)
+
+    std::vector<Ref<Node>> m_PlayerHandle;
+    Ref<GrassGameHPBar> m_TimeBar;
+    Ref<Node> m_GrassParent;
+    Ref<Node> m_Scout;
+    std::vector<Ref<MOBAHandle_GrassGame_Grass>> m_CreatedGrass;
+};
+
+} // namespace quorin
