@@ -1,0 +1,322 @@
+#include "esports/moba/controller/MOBAController.h"
+
+#include "config/esports/ESportsMatchCfgs.h"
+#include "core/audio/MAudioManager.h"
+#include "core/base/GameRootManager.h"
+#include "core/device/DevelopeGameSettings.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
+#include "core/log/LLog.h"
+#include "core/math/RandomPicks.h"
+#include "core/timers/TimerManager.h"
+#include "engine/draw/Drawable.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Wait.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "esports/moba/factory/MOBAFactory.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAEventQTEStartView.h"
+#include "esports/moba/qte/MOBA_EventWinLose.h"
+#include "esports/moba/tournament/ESportsMOBAGameOperations.h"
+#include "esports/moba/window/Window_MOBA.h"
+#include "platform/analytics/MStatistics.h"
+#include "save/GameDataManager.h"
+#include "save/records/esports/ESportsMatchUserData.h"
+#include "ui/popups/PopManager.h"
+#include "ui/views/TransitionTool.h"
+#include "ui/views/WindowManager.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorin {
+
+namespace {
+
+constexpr Vec3 kOutOfSight{10000, 10000, 0};
+constexpr float kQteFadeSeconds = 1;
+
+} // namespace
+
+bool MOBAController::IsPlaying() const {
+    return m_Window && m_Window->IsOpen();
+}
+
+MOBATeamColorEnum MOBAController::GetCurrentFrontTeam() const {
+    return m_Model.GetIfBlueProgressBigger() ? MOBATeamColorEnum::Blue : MOBATeamColorEnum::Red;
+}
+
+void MOBAController::OpenSelectPop() {
+    const ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
+    if (record.IsMatching())
+        PopManager::Instance().Open(PopName::Pop_ESportsInMatch);
+    else
+        PopManager::Instance().Open(PopName::Pop_ESportsSelectMatch);
+}
+
+void MOBAController::OpenView(std::string mobaGameID, Callback<> onComplete) {
+    if (IsPlaying())
+        return;
+    m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
+    m_IsLadder = false;
+    TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, mobaGameID] {
+                                        if (!OpenWindow())
+                                            return;
+                                        m_Model.m_AwardMul = 0;
+                                        m_Model.ResetBeforeStart_Normal(mobaGameID);
+                                        MInitGame();
+                                    }));
+}
+
+void MOBAController::OpenLadderView(MOBALadderPerson enemy, float awardMul, Callback<> onComplete) {
+    if (IsPlaying())
+        return;
+    m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
+    m_IsLadder = true;
+    TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, enemy, awardMul] {
+                                        if (!OpenWindow())
+                                            return;
+                                        m_Model.ResetBeforeStart_Ladder(enemy, awardMul);
+                                        MInitGame();
+                                    }));
+}
+
+bool MOBAController::OpenWindow() {
+    GameRootManager::Instance().MainViewMoveCameraOutside();
+    m_Window = WindowManager::Instance().Open<Window_MOBA>(WindowName::Window_MOBA, MOBAAssetbundle);
+    if (!m_Window) {
+        GameRootManager::Instance().ResetMainView();
+        return false;
+    }
+    MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
+    return true;
+}
+
+void MOBAController::MInitGame() {
+    m_Window->ResetScene();
+    m_Window->ShowMatch(m_Model);
+    TimerManager::Instance().AddTimerRepeat(kTickTimer, tick, {this, &MOBAController::MTick});
+    m_Model.gameTurn.onValueChanged.Remove(this, &MOBAController::MOnTurnChanged);
+    m_Model.gameTurn.onValueChanged.Add(this, &MOBAController::MOnTurnChanged);
+    m_Model.onProgressFull.Remove(this, &MOBAController::MFinishGame);
+    m_Model.onProgressFull.Add(this, &MOBAController::MFinishGame);
+}
+
+void MOBAController::MDisInitGame() {
+    m_Model.onProgressFull.Remove(this, &MOBAController::MFinishGame);
+    m_Model.gameTurn.onValueChanged.Remove(this, &MOBAController::MOnTurnChanged);
+}
+
+void MOBAController::MTick() {
+    if (!m_Model.isGameRunning.Get())
+        return;
+    m_Model.AddProgress(MOBAModel::kMoveTimeBase);
+    if (!m_Window)
+        return;
+    constexpr float kPercent = 0.01f;
+    m_Window->SetProgress(m_Model.blueProgress.Get() * kPercent, m_Model.redProgress.Get() * kPercent);
+    if (m_Model.showTextInterval > 0) {
+        m_Model.showTextInterval -= tick;
+        return;
+    }
+    m_Model.showTextInterval = 1;
+    const std::string line = m_Model.GetRandTextByGameTurn();
+    // Tactics phases have no commentary of their own.
+    if (!line.empty())
+        m_Window->AddCommentary(line, GetCurrentFrontTeam());
+}
+
+void MOBAController::MOnTurnChanged() {
+    if (m_Window)
+        m_Window->ShowTurn(m_Model);
+    switch (m_Model.GetCurrentGameType()) {
+    case MOBAGameTyep::Normal:
+        MTurnChanged_Normal();
+        break;
+    case MOBAGameTyep::Practice:
+        MTurnChanged_Practice();
+        break;
+    case MOBAGameTyep::Ladder:
+        MTurnChanged_Ladder();
+        break;
+    default:
+        break;
+    }
+}
+
+void MOBAController::MTurnChanged_Normal() {
+    switch (m_Model.gameTurn.Get()) {
+    case MOBAGameTurnState::Turn1_Tactics:
+        OpenTactics();
+        break;
+    case MOBAGameTurnState::Turn2_Tactics:
+    case MOBAGameTurnState::Turn3_Tactics:
+        MGenRandNextQTE({this, [this](bool won) {
+                             MSetTacticsResult(won ? GameTacticsResult::PlayerWin
+                                                   : GameTacticsResult::EnemyWin);
+                         }});
+        break;
+    default:
+        break;
+    }
+}
+
+void MOBAController::MTurnChanged_Ladder() {
+    // The rune duel of the ladder's first turn belongs to the ladder; until it is in, turn 1 is a tactics
+    // choice as in a tournament.
+    MTurnChanged_Normal();
+}
+
+MOBAGameTacticsResult MOBAController::MGetBattleResult(int playerAttribute, MOBARuneEnum runeType) const {
+    const int enemy = m_Model.ladderEnemy ? m_Model.ladderEnemy->GetAttributeByType(runeType) : 0;
+    if (playerAttribute > enemy)
+        return GameTacticsResult::PlayerWin;
+    return playerAttribute == enemy ? GameTacticsResult::Draw : GameTacticsResult::EnemyWin;
+}
+
+IMOBAQteController* MOBAController::MGetRandNextHandler() {
+    // A rune whose game is not in yet is passed over, so that the match still runs.
+    while (!m_Model.QteTypePool.empty()) {
+        const std::size_t index = RandomIndex(m_Model.QteTypePool.size());
+        const MOBARuneEnum rune = m_Model.QteTypePool[index];
+        m_Model.QteTypePool.erase(m_Model.QteTypePool.begin() + static_cast<std::ptrdiff_t>(index));
+        if (IMOBAQteController* game = MOBAFactory::GetQteByRuneType(rune))
+            return game;
+        LLog::i("MOBA", "no quick-time game for " + EnumName(rune) + " yet, passing it over");
+    }
+    return nullptr;
+}
+
+void MOBAController::MGenRandNextQTE(Callback<bool> onComplete) {
+    IMOBAQteController* game = MGetRandNextHandler();
+    if (!game || !m_Window) {
+        LLog::i("MOBA", "no quick-time game left: the turn is a draw");
+        MSetTacticsResult(GameTacticsResult::Draw);
+        return;
+    }
+    const MOBARuneEnum rune = game->RuneTyoe();
+    const MOBAQTEInitArgs args(m_Model.GetQteDifficultyReleaseDegree(rune),
+                               m_Model.GetCurrentGameType() == MOBAGameTyep::Ladder, rune,
+                               MOBAModel::GetPlayerInifo(), m_Model.ladderEnemy);
+    game->OpenView(m_Window->HandleBorad()->GameSlot(), args, std::move(onComplete));
+    const Ref<Node> root = game->GetRoot();
+    if (root)
+        root->SetActive(false);
+    MShowTemplate(rune, root, Callback<>(this, [game] { game->StartGame(); }));
+}
+
+void MOBAController::MShowTemplate(MOBARuneEnum runeType, Ref<Node> gameViewParent, Callback<> onStartGame) {
+    const Ref<MOBAEventQTEStartView> board =
+        m_Window ? m_Window->HandleBorad() : Ref<MOBAEventQTEStartView>();
+    if (!board)
+        return;
+    board->SetBorad(MOBAFactory::GetIllustractionBig(runeType));
+    board->Play(runeType, {this, [gameViewParent, onStartGame](MOBAQTEStartAnimState state) {
+                               if (state == MOBAQTEStartAnimState::ReadyToTurn)
+                                   TurnGraphicAlphaIncludeSkeleton(true, gameViewParent, kQteFadeSeconds);
+                               else if (state == MOBAQTEStartAnimState::CountdownFinish)
+                                   onStartGame();
+                           }});
+}
+
+void MOBAController::ShowQTEEventResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeType,
+                                        Callback<> onComplete, float prevDelay) {
+    // On the window, so that it ends with the match.
+    if (!m_Window) {
+        onComplete();
+        return;
+    }
+    m_Window->StartRoutine(QteResult(std::move(root), isSuc, runeType, std::move(onComplete), prevDelay));
+}
+
+Routine MOBAController::QteResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeType, Callback<> onComplete,
+                                  float prevDelay) {
+    co_await WaitSeconds(prevDelay);
+    if (!root)
+        co_return;
+    const Ref<MOBA_EventWinLose> banner =
+        MOBAFactory::CreateFromTemplate<MOBA_EventWinLose>("MOBA_EventWinLose", root);
+    if (!banner) {
+        onComplete();
+        co_return;
+    }
+    const auto complete = std::make_shared<bool>(false);
+    banner->PlayResultAnim(isSuc, runeType, {this, [root, complete](MOBAEventWinLoseState state) {
+                                                 if (state == MOBAEventWinLoseState::MakeSure)
+                                                     TurnGraphicAlphaIncludeSkeleton(false, root,
+                                                                                     kQteFadeSeconds);
+                                                 else
+                                                     *complete = true;
+                                             }});
+    co_await WaitUntil([complete, banner] { return *complete || !banner; });
+    if (banner)
+        banner->GetNode().Destroy();
+    onComplete();
+}
+
+void MOBAController::TurnGraphicAlphaIncludeSkeleton(bool isOn, Ref<Node> root, float turnTime) {
+    if (!root)
+        return;
+    const Vec3 rest = root->GetLocalPosition();
+    if (!root->IsActive()) {
+        root->SetLocalPosition(kOutOfSight);
+        root->SetActive(true);
+    }
+    struct Shade {
+        Ref<Drawable> drawable;
+        Color colour;
+    };
+    std::vector<Shade> shades;
+    for (const Ref<Drawable>& drawable : root->GetAllInChildren<Drawable>(Search::All))
+        shades.push_back({drawable, drawable->GetColor()});
+    const auto paint = [shades](float value) {
+        const float t = std::clamp(value, 0.0f, 1.0f);
+        for (const Shade& shade : shades) {
+            if (!shade.drawable)
+                continue;
+            const Color& c = shade.colour;
+            shade.drawable->SetColor({1 + (c.r - 1) * t, 1 + (c.g - 1) * t, 1 + (c.b - 1) * t, c.a * t});
+        }
+    };
+    paint(isOn ? 0.0f : 1.0f);
+    Tweens::Float(*root, isOn ? 0.0f : 1.0f, isOn ? 1.0f : 0.0f, turnTime, Callback<float>::Unowned(paint))
+        .SetEase(Ease::Linear)
+        .OnStart(Callback<>::Unowned([root, rest] {
+            if (root)
+                root->SetLocalPosition(rest);
+        }));
+}
+
+void MOBAController::MSetTacticsResult(GameTacticsResult result) {
+    if (DevelopeGameSettings::InEffect()._isMOBAGameTacticsGod)
+        result = GameTacticsResult::PlayerWin;
+    if (m_Window)
+        m_Window->HandleBorad()->Hide();
+    m_Model.tacticsResult = result;
+    if (m_Window) {
+        m_Window->SetAccel(result);
+        const char* line = result == GameTacticsResult::EnemyWin ? "战术失败"
+                           : result == GameTacticsResult::Draw   ? "平局"
+                                                                 : "战术胜利";
+        m_Window->AddCommentary(ToLanguage(line),
+                                result == GameTacticsResult::EnemyWin    ? MOBATeamColorEnum::Red
+                                : result == GameTacticsResult::PlayerWin ? MOBATeamColorEnum::Blue
+                                                                         : MOBATeamColorEnum::Nil);
+    }
+    switch (m_Model.gameTurn.Get()) {
+    case MOBAGameTurnState::Turn1_Tactics:
+        m_Model.gameTurn.Set(MOBAGameTurnState::Turn1_Running);
+        break;
+    case MOBAGameTurnState::Turn2_Tactics:
+        m_Model.gameTurn.Set(MOBAGameTurnState::Turn2_Running);
+        break;
+    case MOBAGameTurnState::Turn3_Tactics:
+        m_Model.gameTurn.Set(MOBAGameTurnState::Turn3_Running);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quorin
