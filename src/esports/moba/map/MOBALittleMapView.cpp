@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
+#include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/map/MOBAGameMap.h"
 #include "esports/moba/map/MOBATeamMemberAgent.h"
 #include "save/GameDataManager.h"
@@ -95,6 +96,10 @@ void MOBALittleMapView::InitTeamMember(MOBATeamMemberAgent& agent, MOBATMemberLo
     const TeamMemberCfg* row = GameDataManager::TeamMemberCfgs().FindConfig(id);
     agent.InitTeamMember(row ? PortraitOrNone(row->ItemIcon) : std::string(), type, MOBATeamColorEnum::Blue,
                          m_Map);
+}
+
+void MOBALittleMapView::UpdateGameState(ESportsMatchGameStateEnum state) {
+    UpdateGameState(state, MOBAController::Instance().GetCurrentFrontTeam());
 }
 
 void MOBALittleMapView::UpdateGameState(ESportsMatchGameStateEnum state, MOBATeamColorEnum frontTeam) {

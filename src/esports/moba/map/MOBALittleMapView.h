@@ -3,6 +3,7 @@
 #include "core/base/GameBase.h"
 #include "core/enums/ESportsEnums.h"
 #include "esports/moba/map/MOBAMapEnums.h"
+#include "esports/moba/window/IMOBAMatchMapView.h"
 
 #include <vector>
 
@@ -13,17 +14,17 @@ class MOBATeamMemberAgent;
 class MOBATower;
 
 /// The little map of a match: five members a side walking their lanes, born again at their main city.
-class MOBALittleMapView : public GameBase {
+class MOBALittleMapView : public GameBase, public IMOBAMatchMapView {
 public:
     static constexpr int kMembersPerSide = 5;
 
-    void Init();
+    void Init() override;
     /// Starts the members afresh, with new faces for the other side.
-    void StartSimulate();
-    void FinishSimulate();
-    /// Only the end of the match changes what the members do.
-    void UpdateGameState(ESportsMatchGameStateEnum currentGameState,
-                         MOBATeamColorEnum frontTeam = MOBATeamColorEnum::Blue);
+    void StartSimulate() override;
+    void FinishSimulate() override;
+    /// Only the end of the match changes what the members do: they head for the leader's goal.
+    void UpdateGameState(ESportsMatchGameStateEnum currentGameState) override;
+    void UpdateGameState(ESportsMatchGameStateEnum currentGameState, MOBATeamColorEnum frontTeam);
     std::vector<Ref<MOBATeamMemberAgent>> GetEnemy(MOBATeamColorEnum myTeam) const;
 
     MOBAGameMap& GetMap() const { return *m_Map; }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/NamedEnum.h"
+#include "esports/moba/model/MOBAEnums.h"
 
 namespace quorin {
 
-NAMED_ENUM(MOBATeamColorEnum, Nil = 0, Blue = 1, Red = 2)
 NAMED_ENUM(MOBATMemberLocationTypeEnum, Top = 0, Middle = 1, Bottom = 2, Jungle = 3)
 /// The points of one side of the little map; a point's node is named after its value.
 NAMED_ENUM(ESportsMobaMapPos, MainCity = 0, Tower_Top_1 = 1, Tower_Top_2 = 2, Tower_Top_3 = 3,

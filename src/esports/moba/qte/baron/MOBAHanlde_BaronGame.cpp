@@ -10,6 +10,8 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
 #include "esports/moba/qte/baron/BaronGameHPBar.h"
 #include "esports/moba/qte/games/QteViewTools.h"
 #include "ui/buttons/UIButton.h"
@@ -24,7 +26,7 @@ constexpr float kFullHealth = 10000;
 
 } // namespace
 
-void MOBAHanlde_BaronGame::Init(float disciplinaryPercent100, Callback<> click) {
+void MOBAHanlde_BaronGame::Init(const MOBAQTEInitArgs& args, float disciplinaryPercent100, Callback<> click) {
     if (m_Inited) {
         LLog::e("MOBA", "QTE重复初始化");
         return;
@@ -40,6 +42,7 @@ void MOBAHanlde_BaronGame::Init(float disciplinaryPercent100, Callback<> click) 
     m_BuffFail->SetActive(false);
     m_DisciplinaryPercentText->SetText(
         Format(ToLanguage("UI_MOBAQTE_BaronGameDamage_Format1"), Format("{0:.0f}", disciplinaryPercent100)));
+    m_Background->InitBackground(args);
     MTurnAttacks(true);
     PlayLook(m_Jungler, "Idle");
     m_CurrentBaronHPPercent100 = 100;

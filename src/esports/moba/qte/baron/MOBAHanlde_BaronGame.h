@@ -7,6 +7,8 @@
 
 namespace quorin {
 
+class MOBAQTEHandle_TemplateBackground;
+struct MOBAQTEInitArgs;
 class Animator;
 class BaronGameHPBar;
 class Text;
@@ -15,7 +17,7 @@ class UIButton;
 /// The scene of the smite game: the team at the baron, its health bar with the smite's mark, and the button.
 class MOBAHanlde_BaronGame : public GameBase {
 public:
-    void Init(float disciplinaryPercent100, Callback<> onClick);
+    void Init(const MOBAQTEInitArgs& args, float disciplinaryPercent100, Callback<> onClick);
     void SetHPAmount(float percent);
     void SetDisciplinaryStart();
     void SetDisciplinaryHit(bool willKillTarget);
@@ -24,14 +26,15 @@ public:
     void MTurnAttacks(bool isOn);
 
 private:
-    FIELDS(m_PlayerHandle, m_SkillGray, m_HandleButton, m_DisciplinaryPercentText, m_HPBar, m_EmblemAnim,
-           m_EmblemAnim2, m_Baron, m_Attackers, m_Jungler, m_Bolt, m_BuffWin, m_BuffFail)
+    FIELDS(m_Background, m_PlayerHandle, m_SkillGray, m_HandleButton, m_DisciplinaryPercentText, m_HPBar,
+           m_EmblemAnim, m_EmblemAnim2, m_Baron, m_Attackers, m_Jungler, m_Bolt, m_BuffWin, m_BuffFail)
 
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void OnClickSmite();
 
+    Ref<MOBAQTEHandle_TemplateBackground> m_Background;
     std::vector<Ref<Node>> m_PlayerHandle;
     Ref<Node> m_SkillGray;
     Ref<UIButton> m_HandleButton;

@@ -4,6 +4,8 @@
 #include "engine/base/App.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
 #include "esports/moba/qte/games/QteViewTools.h"
 #include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
 
@@ -11,9 +13,11 @@ namespace quorin {
 
 REGISTER_COMPONENT(MOBAHandle_GrassGame)
 
-void MOBAHandle_GrassGame::Init(const std::vector<std::shared_ptr<MOBAQteGrassGameModel::Grass>>& grassList,
+void MOBAHandle_GrassGame::Init(const MOBAQTEInitArgs& args,
+                                const std::vector<std::shared_ptr<MOBAQteGrassGameModel::Grass>>& grassList,
                                 Callback<Ref<MOBAHandle_GrassGame_Grass>> onClick) {
     DisInit();
+    m_Background->InitBackground(args);
     PlayLook(m_Scout, "Idle");
     const Template& bush = App::Get<Assets>().GetTemplate("MOBAHandle_GrassGame_Grass");
     // The anchors are the first children, back to front; the bushes go after them, in the same order.

@@ -8,13 +8,16 @@
 
 namespace quorin {
 
+class MOBAQTEHandle_TemplateBackground;
+struct MOBAQTEInitArgs;
 class GrassGameHPBar;
 class MOBAHandle_GrassGame_Grass;
 
 /// The scene of the bush game: five bushes on their anchors, the scout with the ward, and the time bar.
 class MOBAHandle_GrassGame : public GameBase {
 public:
-    void Init(const std::vector<std::shared_ptr<MOBAQteGrassGameModel::Grass>>& grassList,
+    void Init(const MOBAQTEInitArgs& args,
+              const std::vector<std::shared_ptr<MOBAQteGrassGameModel::Grass>>& grassList,
               Callback<Ref<MOBAHandle_GrassGame_Grass>> onClick);
     void DisInit();
     void SetHideHandle();
@@ -25,8 +28,9 @@ public:
     const std::vector<Ref<MOBAHandle_GrassGame_Grass>>& CreatedGrass() const { return m_CreatedGrass; }
 
 private:
-    FIELDS(m_PlayerHandle, m_TimeBar, m_GrassParent, m_Scout)
+    FIELDS(m_Background, m_PlayerHandle, m_TimeBar, m_GrassParent, m_Scout)
 
+    Ref<MOBAQTEHandle_TemplateBackground> m_Background;
     std::vector<Ref<Node>> m_PlayerHandle;
     Ref<GrassGameHPBar> m_TimeBar;
     Ref<Node> m_GrassParent;

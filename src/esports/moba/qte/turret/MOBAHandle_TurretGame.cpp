@@ -8,6 +8,8 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
 #include "esports/moba/qte/games/QteViewTools.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/tools/DisplayObjectGroup.h"
@@ -24,10 +26,12 @@ constexpr float kJumpSeconds = 0.18f;
 
 } // namespace
 
-void MOBAHandle_TurretGame::Init(const std::string& buttonText, Callback<> click) {
+void MOBAHandle_TurretGame::Init(const MOBAQTEInitArgs& args, const std::string& buttonText,
+                                 Callback<> click) {
     DisInit();
     onClick = std::move(click);
     m_Button->onClick.Add(this, &MOBAHandle_TurretGame::OnClickJump);
+    m_Background->InitBackground(args);
     m_ButtonInfo->SetText(Format(ToLanguage("UI_MOBAQTE_TurretGame_Skill_Format1"), buttonText));
     m_AnimTowerHPPercent = 100;
     m_AnimDiverHasDeadFlag = false;

@@ -7,6 +7,8 @@
 
 namespace quorin {
 
+class MOBAQTEHandle_TemplateBackground;
+struct MOBAQTEInitArgs;
 class DisplayChildSwitchTool;
 class Image;
 class Text;
@@ -20,7 +22,7 @@ public:
     /// The tower's damage stages, in percent of its health, deepest first: one hit may skip a stage.
     static constexpr float kStages[] = {0, 33, 66};
 
-    void Init(const std::string& buttonText, Callback<> onClick);
+    void Init(const MOBAQTEInitArgs& args, const std::string& buttonText, Callback<> onClick);
     void DisInit();
     void MIntoIdle();
     void TurnTowerSafeState(bool isSafe);
@@ -38,14 +40,15 @@ public:
     TurretGameHPBar& EnemyBar() const { return *m_EnemyBar; }
 
 private:
-    FIELDS(m_PlayerHandle, m_PlayerBar, m_EnemyBar, m_Countdown, m_CountdownFill, m_ButtonInfo, m_Button,
-           m_ButtonStyle, m_Circle, m_Crystal, m_Laser, m_Turret, m_Cracks, m_Rubble, m_Diver, m_DiverOut,
-           m_DiverIn, m_Sniper, m_SniperShot)
+    FIELDS(m_Background, m_PlayerHandle, m_PlayerBar, m_EnemyBar, m_Countdown, m_CountdownFill, m_ButtonInfo,
+           m_Button, m_ButtonStyle, m_Circle, m_Crystal, m_Laser, m_Turret, m_Cracks, m_Rubble, m_Diver,
+           m_DiverOut, m_DiverIn, m_Sniper, m_SniperShot)
 
     void OnDisable() override;
     void OnDestroy() override;
     void OnClickJump();
 
+    Ref<MOBAQTEHandle_TemplateBackground> m_Background;
     std::vector<Ref<Node>> m_PlayerHandle;
     Ref<TurretGameHPBar> m_PlayerBar;
     Ref<TurretGameHPBar> m_EnemyBar;

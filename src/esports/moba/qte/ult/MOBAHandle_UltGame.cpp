@@ -7,6 +7,8 @@
 #include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
 #include "esports/moba/qte/games/QteViewTools.h"
 #include "ui/buttons/UIButton.h"
 
@@ -17,14 +19,15 @@ namespace quorin {
 
 REGISTER_COMPONENT(MOBAHandle_UltGame)
 
-void MOBAHandle_UltGame::Init(float releaseDegree01, int arrowAngle, Callback<> click) {
+void MOBAHandle_UltGame::Init(const MOBAQTEInitArgs& args, int arrowAngle, Callback<> click) {
     DisInit();
     onClick = std::move(click);
+    m_Background->InitBackground(args);
     PlayLook(m_Hero, "Idle");
     FreezeLook(m_Hero, false);
     m_Button->onClick.Add(this, &MOBAHandle_UltGame::OnClickButton);
     m_SkillText->SetText(
-        Format(ToLanguage("UI_MOBAQTE_UltGame_Skill_Format1"), Format("{0:.2f}", releaseDegree01)));
+        Format(ToLanguage("UI_MOBAQTE_UltGame_Skill_Format1"), Format("{0:.2f}", args.releaseDegree01)));
     m_ButtonInCD->SetActive(false);
     m_Gold->SetActive(false);
     m_Frost->SetActive(false);

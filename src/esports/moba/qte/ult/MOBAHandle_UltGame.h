@@ -8,6 +8,8 @@
 
 namespace quorin {
 
+class MOBAQTEHandle_TemplateBackground;
+struct MOBAQTEInitArgs;
 class Text;
 class UIButton;
 
@@ -20,7 +22,7 @@ public:
     static constexpr float kArrowAtHero = 58;
     static constexpr float kThroughLength = 182;
 
-    void Init(float releaseDegree01, int arrowAngle, Callback<> onClick);
+    void Init(const MOBAQTEInitArgs& args, int arrowAngle, Callback<> onClick);
     void DisInit();
     void ToggleArrowVisible(bool isVisible);
     void SetArrowAngle(float angle);
@@ -32,14 +34,15 @@ public:
     void PlayTip(bool isOn);
 
 private:
-    FIELDS(m_PlayerHandle, m_SkillText, m_Button, m_ButtonInCD, m_ArrowRand, m_Arrow, m_Hero, m_Gold, m_Frost,
-           m_Tip)
+    FIELDS(m_Background, m_PlayerHandle, m_SkillText, m_Button, m_ButtonInCD, m_ArrowRand, m_Arrow, m_Hero,
+           m_Gold, m_Frost, m_Tip)
 
     void OnDisable() override;
     void OnClickButton();
     Routine EndStasis(float seconds);
     Routine FreezeHero();
 
+    Ref<MOBAQTEHandle_TemplateBackground> m_Background;
     std::vector<Ref<Node>> m_PlayerHandle;
     Ref<Text> m_SkillText;
     Ref<UIButton> m_Button;
