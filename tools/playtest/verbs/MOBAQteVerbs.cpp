@@ -1,9 +1,12 @@
 #include "config/moba/MOBARuneEnum.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "esports/moba/map/MOBALittleMapView.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
 #include "playtest/GameDriver.h"
@@ -177,6 +180,18 @@ const Verb
                      throw PlayFailure("the bush cannot be reached");
                  game.Tap(*point);
              });
+
+const Verb kLittleMap("littlemap",
+                      "Shows the little map of a match and starts its members, as the match window does.",
+                      [](GameDriver& game, const Arguments&) {
+                          Node& map = App::Get<Assets>()
+                                          .GetTemplate("MOBALittleMapView")
+                                          .Instantiate(Ref<Node>(QteStage()), Activity::Active);
+                          const Ref<MOBALittleMapView> view = map.Get<MOBALittleMapView>();
+                          view->Init();
+                          view->StartSimulate();
+                          game.Step();
+                      });
 
 } // namespace
 } // namespace quorin

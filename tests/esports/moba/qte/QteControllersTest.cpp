@@ -1,0 +1,89 @@
+#include "engine/draw/Canvas.h"
+#include "engine/scene/Node.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQteRegistry.h"
+#include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
+#include "esports/moba/qte/grass/MOBAQteGrassGameController.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin {
+namespace {
+
+class QteControllersTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("load");
+        Node& stage = Node::Create("QteTestStage");
+        stage.Add<Canvas>().SetFollowsCamera(true);
+        stage.Add<Raycaster>();
+        m_Stage = Ref<Node>(stage);
+    }
+
+    /// Opens the rune's game and starts it; the reports land in `reports`.
+    IMOBAQteController& Open(MOBARuneEnum rune, std::shared_ptr<std::vector<bool>> reports) {
+        IMOBAQteController* controller = MOBAQteRegistry::Find(rune);
+        EXPECT_TRUE(controller);
+        controller->OpenView(m_Stage, MOBAQTEInitArgs(0.5f, false, rune, nullptr, nullptr),
+                             Callback<bool>::Unowned([reports](bool won) { reports->push_back(won); }));
+        Step();
+        controller->StartGame();
+        return *controller;
+    }
+
+    Ref<Node> m_Stage;
+};
+
+TEST_F(QteControllersTest, EveryGameLeftAloneIsLostReportedOnceAndCleared) {
+    for (const MOBARuneEnum rune : EnumValues<MOBARuneEnum>()) {
+        SCOPED_TRACE(EnumName(rune));
+        const auto reports = std::make_shared<std::vector<bool>>();
+        IMOBAQteController& game = Open(rune, reports);
+        EXPECT_EQ(game.RuneTyoe(), rune);
+        ASSERT_TRUE(game.GetRoot());
+        ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 20));
+        Wait(3);
+        EXPECT_EQ(*reports, std::vector<bool>{false});
+        EXPECT_FALSE(game.GetRoot()) << "the view goes once the game has reported";
+        EXPECT_EQ(m_Stage->ChildCount(), 0);
+    }
+}
+
+TEST_F(QteControllersTest, AGameWhoseWindowWentAwayActsNoMore) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    Open(MOBARuneEnum::coordination, reports);
+    Wait(0.5);
+    MOBAQteBaronGameModel& model = MOBAQteBaronGameController::Instance().model();
+    ASSERT_LT(model.hpPercent, 100);
+    m_Stage->Destroy();
+    Step();
+    const float health = model.hpPercent;
+    Wait(5);
+    EXPECT_EQ(model.hpPercent, health) << "its tick ended with its view";
+    EXPECT_TRUE(reports->empty());
+
+    // The next game starts clean.
+    Node& stage = Node::Create("QteTestStage");
+    stage.Add<Canvas>().SetFollowsCamera(true);
+    m_Stage = Ref<Node>(stage);
+    Open(MOBARuneEnum::coordination, reports);
+    EXPECT_EQ(model.hpPercent, 100);
+    ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 10));
+    EXPECT_EQ(*reports, std::vector<bool>{false});
+}
+
+TEST_F(QteControllersTest, ABushGameStartsWithAShakeWhateverTheLastOneLeft) {
+    for (int game = 0; game < 2; ++game) {
+        const auto reports = std::make_shared<std::vector<bool>>();
+        Open(MOBARuneEnum::consciousness, reports);
+        Step();
+        EXPECT_TRUE(MOBAQteGrassGameController::Instance().model().shakingGrass) << game;
+        ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 10));
+        EXPECT_EQ(MOBAQteGrassGameController::Instance().model().grassShakingDelayTimer, 0);
+    }
+}
+
+} // namespace
+} // namespace quorin
