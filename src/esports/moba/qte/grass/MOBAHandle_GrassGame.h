@@ -25,6 +25,8 @@ public:
     void ShowOutcome(bool isWin);
 
     GrassGameHPBar& TimeBar() const { return *m_TimeBar; }
+    /// The places for the bushes: one is needed for each.
+    int GrassAnchorCount() const { return m_GrassParent ? m_GrassParent->ChildCount() : 0; }
     const std::vector<Ref<MOBAHandle_GrassGame_Grass>>& CreatedGrass() const { return m_CreatedGrass; }
 
 private:
