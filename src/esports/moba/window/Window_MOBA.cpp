@@ -38,10 +38,6 @@ std::vector<IMOBAMatchMapView*> Window_MOBA::MapViews() const {
 
 void Window_MOBA::Open() {
     WindowBase::Open();
-    if (m_3DTarget) {
-        const Vec3 here = GetNode().GetPosition();
-        m_3DTarget->SetPosition(Vec3{here.x, here.y, 0});
-    }
     for (IMOBAMatchMapView* view : MapViews())
         view->Init();
     const NewMOBAGameSetting& settings = GameDataManager::MOBAGameSetting();

@@ -49,7 +49,7 @@ public:
 private:
     FIELDS(m_MapSlot, m_HandleBorad, m_Dialogue, m_Result, m_PlayerName, m_EnemyName, m_BlueFill, m_RedFill,
            m_BluePin, m_RedPin, m_BlueBoost, m_RedBoost, m_BlueEmblem, m_RedEmblem, m_BlueBattle, m_RedBattle,
-           m_TurnLabel, m_3DTarget)
+           m_TurnLabel)
 
     void OnCreate() override;
     void StartSimulate();
@@ -72,7 +72,6 @@ private:
     Ref<Text> m_BlueBattle;
     Ref<Text> m_RedBattle;
     Ref<Text> m_TurnLabel;
-    Ref<Node> m_3DTarget;
 };
 
 } // namespace quorin
