@@ -6,6 +6,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/device/DevelopeGameSettings.h"
+#include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/map/MOBALittleMapView.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
@@ -180,6 +183,22 @@ const Verb
                      throw PlayFailure("the bush cannot be reached");
                  game.Tap(*point);
              });
+
+const Verb kQteMatch("qte-match MATCH [RUNE]",
+                     "Opens a match of a tournament as its screen does, with the quick-time games of one rune "
+                     "if given (the developer's switch), to watch the games and the little map in a match.",
+                     [](GameDriver& game, const Arguments& arguments) {
+                         if (arguments.Count() > 1)
+                             DevelopeGameSettings::Instance().MOBAForceQTE_ =
+                                 static_cast<int>(RuneOf(arguments.Word(1)));
+                         AssetBundleManager& bundles = AssetBundleManager::Instance();
+                         if (!bundles.HasAb(MOBAController::MOBAAssetbundle)) {
+                             bundles.LoadAssetbundleAsync(MOBAController::MOBAAssetbundle);
+                             game.WaitFor([&] { return bundles.HasAb(MOBAController::MOBAAssetbundle); });
+                         }
+                         MOBAController::Instance().OpenView(arguments.Word(0), {});
+                         game.Step();
+                     });
 
 const Verb kLittleMap("littlemap",
                       "Shows the little map of a match and starts its members, as the match window does.",
