@@ -1,4 +1,6 @@
 #include "config/moba/MOBARuneEnum.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/device/DevelopeGameSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/draw/Canvas.h"
@@ -6,8 +8,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "core/assets/AssetBundleManager.h"
-#include "core/device/DevelopeGameSettings.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/map/MOBALittleMapView.h"
 #include "esports/moba/qte/IMOBAQteController.h"
@@ -148,7 +148,7 @@ const Verb
              else if (cue == "blue" || cue == "red")
                  seen = [blue = cue == "blue"] { return TowerCue(blue); };
              else if (cue == "arrow")
-                 seen = [] { return ArrowCue(90); };
+                 seen = [] { return ArrowCue(72); };
              else if (cue == "far")
                  seen = [] { return FirstShown("ArrowRand/Arrow") && !FirstShown("Field/Warning"); };
              else
@@ -184,21 +184,22 @@ const Verb
                  game.Tap(*point);
              });
 
-const Verb kQteMatch("qte-match MATCH [RUNE]",
-                     "Opens a match of a tournament as its screen does, with the quick-time games of one rune "
-                     "if given (the developer's switch), to watch the games and the little map in a match.",
-                     [](GameDriver& game, const Arguments& arguments) {
-                         if (arguments.Count() > 1)
-                             DevelopeGameSettings::Instance().MOBAForceQTE_ =
-                                 static_cast<int>(RuneOf(arguments.Word(1)));
-                         AssetBundleManager& bundles = AssetBundleManager::Instance();
-                         if (!bundles.HasAb(MOBAController::MOBAAssetbundle)) {
-                             bundles.LoadAssetbundleAsync(MOBAController::MOBAAssetbundle);
-                             game.WaitFor([&] { return bundles.HasAb(MOBAController::MOBAAssetbundle); });
-                         }
-                         MOBAController::Instance().OpenView(arguments.Word(0), {});
-                         game.Step();
-                     });
+const Verb
+    kQteMatch("qte-match MATCH [RUNE]",
+              "Opens a match of a tournament as its screen does, with the quick-time games of one rune "
+              "if given (the developer's switch), to watch the games and the little map in a match.",
+              [](GameDriver& game, const Arguments& arguments) {
+                  if (arguments.Count() > 1)
+                      DevelopeGameSettings::Instance().MOBAForceQTE_ =
+                          static_cast<int>(RuneOf(arguments.Word(1)));
+                  AssetBundleManager& bundles = AssetBundleManager::Instance();
+                  if (!bundles.HasAb(MOBAController::MOBAAssetbundle)) {
+                      bundles.LoadAssetbundleAsync(MOBAController::MOBAAssetbundle);
+                      game.WaitFor([&] { return bundles.HasAb(MOBAController::MOBAAssetbundle); });
+                  }
+                  MOBAController::Instance().OpenView(arguments.Word(0), {});
+                  game.Step();
+              });
 
 const Verb kLittleMap("littlemap",
                       "Shows the little map of a match and starts its members, as the match window does.",

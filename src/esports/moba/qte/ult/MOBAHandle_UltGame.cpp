@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quorin {
 
@@ -36,7 +37,7 @@ void MOBAHandle_UltGame::Init(const MOBAQTEInitArgs& args, int arrowAngle, Callb
     m_HasHitHero = false;
     ToggleArrowVisible(true);
     SetArrowAngle(static_cast<float>(arrowAngle));
-    SetArrowPos(0);
+    m_Arrow->SetAnchoredPosition({kArrowStart, 0});
 }
 
 void MOBAHandle_UltGame::DisInit() {
@@ -60,16 +61,34 @@ void MOBAHandle_UltGame::ToggleArrowVisible(bool isVisible) {
 
 void MOBAHandle_UltGame::SetArrowAngle(float angle) {
     m_ArrowRand->SetRotation(angle);
-    // The warning sits where the arrow will come in, kept inside the field.
-    const float radians = angle * 3.14159265f / 180;
+    m_Angle = angle;
+    m_Placed = false;
+}
+
+void MOBAHandle_UltGame::PlaceForAngle() {
+    // Measured once the field has been laid out, which is after `Init`.
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    const float angle = m_Angle;
+    // The arrow sets off just beyond the field's edge whatever its angle, so that its whole way is seen and
+    // only its speed differs; the warning sits where it will come in.
+    const float radians = angle * std::numbers::pi_v<float> / 180;
     const Vec2 way(std::cos(radians), std::sin(radians));
-    const float reach = std::min(kArrowStart * 0.5f, 96 / std::max(std::fabs(way.y), 0.35f));
-    m_Tip->SetLocalPosition(Vec2(m_ArrowRand->GetLocalPosition()) + way * std::min(reach, 200.0f));
+    const Rect field = m_ArrowRand->GetParent()->GetRect();
+    const Vec2 from = Vec2(m_ArrowRand->GetLocalPosition());
+    const float toSide = way.x > 0 ? field.max.x - from.x : from.x - field.min.x;
+    const float toTopOrBottom = way.y > 0 ? field.max.y - from.y : from.y - field.min.y;
+    const float toEdge = std::min(std::fabs(way.x) > 0.01f ? toSide / std::fabs(way.x) : kArrowStart,
+                                  std::fabs(way.y) > 0.01f ? toTopOrBottom / std::fabs(way.y) : kArrowStart);
+    m_ArrowStart = std::clamp(toEdge + kBeyondEdge, kArrowAtHero + kBeyondEdge, kArrowStart);
+    m_Tip->SetLocalPosition(from + way * std::max(toEdge - kWarningInset, kArrowAtHero));
 }
 
 void MOBAHandle_UltGame::SetArrowPos(float toEnter01) {
+    PlaceForAngle();
     const float t = std::clamp(toEnter01, 0.0f, 1.0f);
-    m_Arrow->SetAnchoredPosition({kArrowStart - (kArrowStart - kArrowAtHero) * t, 0});
+    m_Arrow->SetAnchoredPosition({m_ArrowStart - (m_ArrowStart - kArrowAtHero) * t, 0});
 }
 
 void MOBAHandle_UltGame::SetArrowThoughtPos(float thoughtAmount, float maxAmount) {
@@ -118,6 +137,7 @@ void MOBAHandle_UltGame::SetHideHandle() {
 }
 
 void MOBAHandle_UltGame::PlayTip(bool isOn) {
+    PlaceForAngle();
     if (m_TipIsOn == isOn)
         return;
     m_TipIsOn = isOn;

@@ -21,6 +21,9 @@ public:
     static constexpr float kArrowStart = 280;
     static constexpr float kArrowAtHero = 58;
     static constexpr float kThroughLength = 182;
+    /// How far beyond the field's edge the arrow sets off, and how far inside it the warning stands.
+    static constexpr float kBeyondEdge = 12;
+    static constexpr float kWarningInset = 34;
 
     void Init(const MOBAQTEInitArgs& args, int arrowAngle, Callback<> onClick);
     void DisInit();
@@ -41,6 +44,7 @@ private:
     void OnClickButton();
     Routine EndStasis(float seconds);
     Routine FreezeHero();
+    void PlaceForAngle();
 
     Ref<MOBAQTEHandle_TemplateBackground> m_Background;
     std::vector<Ref<Node>> m_PlayerHandle;
@@ -57,6 +61,9 @@ private:
     Callback<> onClick;
     bool m_HasHitHero = false;
     bool m_TipIsOn = false;
+    float m_ArrowStart = kArrowStart;
+    float m_Angle = 0;
+    bool m_Placed = false;
 };
 
 } // namespace quorin
