@@ -3,7 +3,9 @@
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
 #include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
+#include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
 #include "esports/moba/qte/grass/MOBAQteGrassGameController.h"
+#include "ui/buttons/UIButton.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,29 @@ TEST_F(QteControllersTest, ABushGameStartsWithAShakeWhateverTheLastOneLeft) {
         EXPECT_TRUE(MOBAQteGrassGameController::Instance().model().shakingGrass) << game;
         ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 10));
         EXPECT_EQ(MOBAQteGrassGameController::Instance().model().grassShakingDelayTimer, 0);
+    }
+}
+
+TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOneShowsWhereItHid) {
+    for (const bool pickShaking : {true, false}) {
+        SCOPED_TRACE(pickShaking);
+        const auto reports = std::make_shared<std::vector<bool>>();
+        Open(MOBARuneEnum::consciousness, reports);
+        MOBAQteGrassGameModel& model = MOBAQteGrassGameController::Instance().model();
+        ASSERT_TRUE(WaitFor([&] { return model.shakingGrass != nullptr; }, 5));
+        const int shaking = model.shakingGrass->index;
+        const int picked = pickShaking ? shaking : (shaking + 1) % MOBAQteGrassGameModel::GRASSCOUNT;
+        const auto bushes = m_Stage->GetAllInChildren<MOBAHandle_GrassGame_Grass>();
+        ASSERT_EQ(bushes.size(), 5u);
+        // The reveal is looked at before the view goes at the end of the frame.
+        bushes[static_cast<std::size_t>(picked)]->GetNode().Get<UIButton>()->Click();
+        for (const Ref<MOBAHandle_GrassGame_Grass>& bush : bushes) {
+            EXPECT_EQ(bush->GetNode().Find("Ward")->IsActive(), bush->Index() == picked) << bush->Index();
+            EXPECT_EQ(bush->GetNode().Find("Ambusher")->IsActive(), bush->Index() == shaking) << bush->Index();
+        }
+        bushes[static_cast<std::size_t>(shaking)]->GetNode().Get<UIButton>()->Click();
+        Step();
+        EXPECT_EQ(*reports, std::vector<bool>{pickShaking}) << "only the first pick counts";
     }
 }
 
