@@ -1,6 +1,5 @@
 #include "config/moba/MOBARuneEnum.h"
 #include "core/assets/AssetBundleManager.h"
-#include "core/device/DevelopeGameSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/draw/Canvas.h"
@@ -10,15 +9,15 @@
 #include "engine/scene/Template.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/map/MOBALittleMapView.h"
-#include "esports/moba/tournament/ESportsMOBAGameOperations.h"
-#include "save/GameDataManager.h"
-#include "save/records/esports/ESportsMatchUserData.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
+#include "esports/moba/tournament/ESportsMOBAGameOperations.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
 #include "playtest/Verb.h"
+#include "save/GameDataManager.h"
+#include "save/records/esports/ESportsMatchUserData.h"
 
 #include <glm/geometric.hpp>
 
@@ -187,20 +186,32 @@ const Verb
                  game.Tap(*point);
              });
 
+const Verb kQteMatch(
+    "qte-match MATCH",
+    "Opens a match of a tournament as its screen does, to watch the little map and, with qte-board, "
+    "the quick-time games in the match window.",
+    [](GameDriver& game, const Arguments& arguments) {
+        AssetBundleManager& bundles = AssetBundleManager::Instance();
+        if (!bundles.HasAb(MOBAController::MOBAAssetbundle)) {
+            bundles.LoadAssetbundleAsync(MOBAController::MOBAAssetbundle);
+            game.WaitFor([&] { return bundles.HasAb(MOBAController::MOBAAssetbundle); });
+        }
+        MOBAController::Instance().OpenView(arguments.Word(0), {});
+        game.Step();
+    });
+
 const Verb
-    kQteMatch("qte-match MATCH [RUNE]",
-              "Opens a match of a tournament as its screen does, with the quick-time games of one rune "
-              "if given (the developer's switch), to watch the games and the little map in a match.",
-              [](GameDriver& game, const Arguments& arguments) {
-                  if (arguments.Count() > 1)
-                      DevelopeGameSettings::Instance().MOBAForceQTE_ =
-                          static_cast<int>(RuneOf(arguments.Word(1)));
-                  AssetBundleManager& bundles = AssetBundleManager::Instance();
-                  if (!bundles.HasAb(MOBAController::MOBAAssetbundle)) {
-                      bundles.LoadAssetbundleAsync(MOBAController::MOBAAssetbundle);
-                      game.WaitFor([&] { return bundles.HasAb(MOBAController::MOBAAssetbundle); });
-                  }
-                  MOBAController::Instance().OpenView(arguments.Word(0), {});
+    kQteBoard("qte-board",
+              "In an open match window, starts the next quick-time game as a turn of the match does: the "
+              "intro board, the game, and the result banner.",
+              [](GameDriver& game, const Arguments&) {
+                  if (!MOBAController::Instance().GetWindow())
+                      throw PlayFailure("no match window is open: use qte-match first");
+                  App::Provide<QteBenchResult>(std::make_shared<QteBenchResult>());
+                  MOBAController::Instance().MGenRandNextQTE(Callback<bool>::Unowned([](bool won) {
+                      if (QteBenchResult* bench = App::Find<QteBenchResult>())
+                          bench->won = won;
+                  }));
                   game.Step();
               });
 
