@@ -5,8 +5,10 @@
 #include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
 #include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
 #include "esports/moba/qte/grass/MOBAQteGrassGameController.h"
-#include "ui/buttons/UIButton.h"
+#include "esports/moba/qte/turret/MOBAQteTurretGameController.h"
+#include "esports/moba/qte/ult/MOBAQteUltGameController.h"
 #include "support/GameTest.h"
+#include "ui/buttons/UIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,36 @@ TEST_F(QteControllersTest, ABushGameStartsWithAShakeWhateverTheLastOneLeft) {
     }
 }
 
+TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame) {
+    struct Case {
+        MOBARuneEnum rune;
+        const char* button;
+        std::function<bool()> pressed;
+    } cases[] = {
+        {MOBARuneEnum::coordination, "SmiteButton",
+         [] { return MOBAQteBaronGameController::Instance().model().isClicked; }},
+        {MOBARuneEnum::support, "JumpButton",
+         [] { return MOBAQteTurretGameController::Instance().model().isPlayerInTowerRange.Get(); }},
+        {MOBARuneEnum::operation, "StasisButton",
+         [] { return MOBAQteUltGameController::Instance().model().hasClicked; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        IMOBAQteController* game = MOBAQteRegistry::Find(c.rune);
+        game->OpenView(m_Stage, MOBAQTEInitArgs(0.5f, false, c.rune, nullptr, nullptr), {});
+        // As the match does while its intro plays.
+        game->GetRoot()->SetActive(false);
+        Step();
+        game->GetRoot()->SetActive(true);
+        game->StartGame();
+        Step();
+        Tap(c.button);
+        EXPECT_TRUE(c.pressed());
+        game->GetRoot()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOneShowsWhereItHid) {
     for (const bool pickShaking : {true, false}) {
         SCOPED_TRACE(pickShaking);
@@ -102,7 +134,8 @@ TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOne
         bushes[static_cast<std::size_t>(picked)]->GetNode().Get<UIButton>()->Click();
         for (const Ref<MOBAHandle_GrassGame_Grass>& bush : bushes) {
             EXPECT_EQ(bush->GetNode().Find("Ward")->IsActive(), bush->Index() == picked) << bush->Index();
-            EXPECT_EQ(bush->GetNode().Find("Ambusher")->IsActive(), bush->Index() == shaking) << bush->Index();
+            EXPECT_EQ(bush->GetNode().Find("Ambusher")->IsActive(), bush->Index() == shaking)
+                << bush->Index();
         }
         bushes[static_cast<std::size_t>(shaking)]->GetNode().Get<UIButton>()->Click();
         Step();

@@ -1,5 +1,6 @@
 #include "esports/moba/qte/grass/MOBAHandle_GrassGame.h"
 
+#include "core/audio/MAudioManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/scene/Register.h"
@@ -38,6 +39,12 @@ void MOBAHandle_GrassGame::DisInit() {
         if (grass)
             grass->GetNode().Destroy();
     m_CreatedGrass.clear();
+}
+
+void MOBAHandle_GrassGame::OnDestroy() {
+    // A window that closes while a bush shakes takes the rustle with it.
+    MAudioManager::Instance().StopSoundLoop("SoundEffect_GrassShake");
+    GameBase::OnDestroy();
 }
 
 void MOBAHandle_GrassGame::SetHideHandle() {

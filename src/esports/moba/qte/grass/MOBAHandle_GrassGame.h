@@ -33,6 +33,8 @@ private:
     FIELDS(m_Background, m_PlayerHandle, m_TimeBar, m_GrassParent, m_Scout)
 
     Ref<MOBAQTEHandle_TemplateBackground> m_Background;
+    void OnDestroy() override;
+
     std::vector<Ref<Node>> m_PlayerHandle;
     Ref<GrassGameHPBar> m_TimeBar;
     Ref<Node> m_GrassParent;

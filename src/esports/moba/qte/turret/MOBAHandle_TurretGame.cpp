@@ -30,7 +30,6 @@ void MOBAHandle_TurretGame::Init(const MOBAQTEInitArgs& args, const std::string&
                                  Callback<> click) {
     DisInit();
     onClick = std::move(click);
-    m_Button->onClick.Add(this, &MOBAHandle_TurretGame::OnClickJump);
     m_Background->InitBackground(args);
     m_ButtonInfo->SetText(Format(ToLanguage("UI_MOBAQTE_TurretGame_Skill_Format1"), buttonText));
     m_AnimTowerHPPercent = 100;
@@ -42,12 +41,18 @@ void MOBAHandle_TurretGame::Init(const MOBAQTEInitArgs& args, const std::string&
 }
 
 void MOBAHandle_TurretGame::DisInit() {
-    m_Button->onClick.Remove(this, &MOBAHandle_TurretGame::OnClickJump);
     MAudioManager::Instance().StopSoundLoop("SoundEffect_DiverAttack");
     MAudioManager::Instance().StopSoundLoop("SoundEffect_TowerAttack");
 }
 
+void MOBAHandle_TurretGame::OnEnable() {
+    GameBase::OnEnable();
+    // The match hides a game's view during its intro, so the button listens only while it is shown.
+    m_Button->onClick.Add(this, &MOBAHandle_TurretGame::OnClickJump);
+}
+
 void MOBAHandle_TurretGame::OnDisable() {
+    m_Button->onClick.Remove(this, &MOBAHandle_TurretGame::OnClickJump);
     // The loops end with the view, however it goes.
     DisInit();
     GameBase::OnDisable();

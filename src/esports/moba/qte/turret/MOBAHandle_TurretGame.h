@@ -44,6 +44,7 @@ private:
            m_Button, m_ButtonStyle, m_Circle, m_Crystal, m_Laser, m_Turret, m_Cracks, m_Rubble, m_Diver,
            m_DiverOut, m_DiverIn, m_Sniper, m_SniperShot)
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnClickJump();

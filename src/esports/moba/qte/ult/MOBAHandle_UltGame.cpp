@@ -21,12 +21,10 @@ namespace quorin {
 REGISTER_COMPONENT(MOBAHandle_UltGame)
 
 void MOBAHandle_UltGame::Init(const MOBAQTEInitArgs& args, int arrowAngle, Callback<> click) {
-    DisInit();
     onClick = std::move(click);
     m_Background->InitBackground(args);
     PlayLook(m_Hero, "Idle");
     FreezeLook(m_Hero, false);
-    m_Button->onClick.Add(this, &MOBAHandle_UltGame::OnClickButton);
     m_SkillText->SetText(
         Format(ToLanguage("UI_MOBAQTE_UltGame_Skill_Format1"), Format("{0:.2f}", args.releaseDegree01)));
     m_ButtonInCD->SetActive(false);
@@ -41,11 +39,17 @@ void MOBAHandle_UltGame::Init(const MOBAQTEInitArgs& args, int arrowAngle, Callb
 }
 
 void MOBAHandle_UltGame::DisInit() {
-    m_Button->onClick.Remove(this, &MOBAHandle_UltGame::OnClickButton);
+    onClick = {};
+}
+
+void MOBAHandle_UltGame::OnEnable() {
+    GameBase::OnEnable();
+    // The match hides a game's view during its intro, so the button listens only while it is shown.
+    m_Button->onClick.Add(this, &MOBAHandle_UltGame::OnClickButton);
 }
 
 void MOBAHandle_UltGame::OnDisable() {
-    DisInit();
+    m_Button->onClick.Remove(this, &MOBAHandle_UltGame::OnClickButton);
     GameBase::OnDisable();
 }
 

@@ -40,6 +40,7 @@ private:
     FIELDS(m_Background, m_PlayerHandle, m_SkillText, m_Button, m_ButtonInCD, m_ArrowRand, m_Arrow, m_Hero,
            m_Gold, m_Frost, m_Tip)
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnClickButton();
     Routine EndStasis(float seconds);
