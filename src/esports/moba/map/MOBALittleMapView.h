@@ -37,7 +37,8 @@ private:
     void DestroyAllMembers();
     void CreateIfNeed();
     void RestartGame();
-    void InitTeamMember(MOBATeamMemberAgent& agent, MOBATMemberLocationTypeEnum type, const std::string& id);
+    void InitTeamMember(MOBATeamMemberAgent& agent, MOBATMemberLocationTypeEnum type, const std::string& id,
+                        const std::string& standIn);
 
     Ref<MOBAGameMap> m_Map;
     Ref<Node> m_TeamMemberParents;
