@@ -144,6 +144,8 @@ void Window_ArcherGame::FaceCentre(Node& actor) const {
 void Window_ArcherGame::StartSlight(float delay) {
     m_IsSlighting = false;
     Model().SetAim(0, false);
+    m_AimLine->SetRotation(0);
+    m_AimFan->SetFill(0);
     m_Aim->SetActive(false);
     if (m_ArrowInstance)
         m_ArrowInstance->Destroy();
@@ -253,7 +255,7 @@ void Window_ArcherGame::SetHurt(bool isCrit) {
     MAudioManager::Instance().PlaySound(isCrit ? "SoundEffect_ArcherGame_Crit"
                                                : "SoundEffect_ArcherGame_Hit");
     if (outcome.won)
-        return;
+        return EndPlay(true);
     StartRoutine(Climb(outcome.moveEnemy));
 }
 
@@ -345,8 +347,11 @@ void Window_ArcherGame::OnQuit() {
 }
 
 void Window_ArcherGame::FinishGame(bool isWin) {
-    if (!Model().FinishGame(isWin))
-        return;
+    if (Model().FinishGame(isWin))
+        EndPlay(isWin);
+}
+
+void Window_ArcherGame::EndPlay(bool isWin) {
     m_IsSlighting = false;
     m_Aim->SetActive(false);
     m_Hud->SetQuitVisible(false);
@@ -399,6 +404,10 @@ void Window_ArcherGame::RefreshHud() {
             Format(ToLanguage("ArcherGame_BossHP_Format1"), std::max(model.currentBossHP.Get(), 0)));
     else
         m_Hud->SetGoal(Format(ToLanguage("ArcherGame_BossIn_Format1"), model.PlainEnemiesToCome()));
+    if (m_CurrentEnemyInstance && model.EnemyIsBoss())
+        if (const Ref<Node> fill = m_CurrentEnemyInstance->FindDescendant("HpFill"))
+            fill->Get<Image>()->SetFill(static_cast<float>(std::max(model.currentBossHP.Get(), 0)) /
+                                        static_cast<float>(std::max(model.maxBossHP, 1)));
     const int remain = model.hitCombo.Get() > 0 ? model.GetNextAwardLadderRemain() : 0;
     m_Hud->SetProgress(remain > 0 ? Format(ToLanguage("ArcherGame_ProgressText_Format1"), remain)
                                   : std::string());

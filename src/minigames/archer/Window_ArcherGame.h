@@ -49,6 +49,8 @@ private:
     void DropCoin(Vec2 at);
     void PlayCrit(Vec2 at);
     void FinishGame(bool isWin);
+    /// What the screen does once the model has ended the play.
+    void EndPlay(bool isWin);
     Routine FailureEffect();
     Routine OpenResultLater();
     void RefreshHud();
