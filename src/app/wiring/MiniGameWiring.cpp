@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "engine/base/App.h"
+#include "guide/hints/TutorialHelper.h"
 #include "hall/decorations/HallDecController.h"
 #include "minigames/archer/ArcherGameController.h"
 #include "minigames/vip/MiniGameController.h"
@@ -22,11 +23,20 @@ class ArcadeRound final : public PopQueueHold {
     bool IsHeld() const override { return MiniGameController::Instance().IsAnyGamePlaying(); }
 };
 
+/// A place on a leaderboard is won by playing: the way there is the way to a play.
+void JumpToPlay(const TutorialMissionCfg& mission) {
+    TutorialHelper::Jump(ActionConditionTypeEnum::PlayVIPGame, mission);
+}
+
 void WireMiniGames() {
     App::Provide<VipGameState>(std::make_shared<ArcadePlay>());
     App::Provide<PopQueueHold>(std::make_shared<ArcadeRound>());
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
+    for (const ActionConditionTypeEnum rank :
+         {ActionConditionTypeEnum::GetVipGameTop, ActionConditionTypeEnum::GetVipGame1002Top,
+          ActionConditionTypeEnum::GetVipGame1003Top, ActionConditionTypeEnum::GetVipGameTop5})
+        TutorialHelper::AddJump(rank, JumpToPlay);
     WingLinks::Register(WingLink::VipGame,
                         {.open = Callback<>::Unowned([] { Pop_VipRoomStartGame::OpenPop(); })});
     WingLinks::Register(WingLink::VipRanking,

@@ -78,6 +78,8 @@ void Window_ArcherGame::OnDisable() {
     WindowBase::OnDisable();
     InputManager::Instance().onClick.Remove(this, &Window_ArcherGame::OnClick);
     m_Hud->onQuit.Remove(this, &Window_ArcherGame::OnQuit);
+    // Closed from outside the game, the play ends with its window.
+    ArcherGameController::Instance().CloseView();
 }
 
 void Window_ArcherGame::ResetScene() {
