@@ -55,6 +55,8 @@ void PopManager::OnPopClosed(const PopBase& pop) {
 }
 
 void PopManager::OnUpdate() {
+    if (m_Held)
+        return ShowMask(HasPopOpenning());
     if (!HandlingProcessWindow_ && !ProcessedPops_.empty()) {
         const ProcessPopArgs entry = std::move(ProcessedPops_.front());
         ProcessedPops_.pop_front();

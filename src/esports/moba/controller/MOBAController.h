@@ -83,13 +83,14 @@ private:
     friend Singleton;
     MOBAController() = default;
 
-    bool OpenWindow();
+    void OpenWindow(Callback<> onOpened);
     void OpenTactics();
     void ShowResult(bool won);
     void ClaimStage(bool getDouble);
     void ClaimLadder(int factor);
     void ExitLostMatch(bool resetTournament);
     void HideNormalResult();
+    void OnHallReopened();
     void OnTacticChosen(const std::string& answer);
     Routine QteResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeType, Callback<> onComplete,
                       float prevDelay);
@@ -107,6 +108,7 @@ private:
     bool m_IsLadder = false;
     bool m_Closing = false;
     std::string m_TacticsEvent;
+    std::string m_LastCommentary;
 };
 
 } // namespace quorin

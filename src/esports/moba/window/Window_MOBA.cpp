@@ -16,6 +16,7 @@
 #include "esports/moba/widgets/MOBAResult.h"
 #include "esports/moba/window/IMOBAMatchMapView.h"
 #include "esports/moba/window/MOBARivalTeams.h"
+#include "config/esports/TeamMemberCfgs.h"
 #include "save/GameDataManager.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@
 namespace quorin {
 
 REGISTER_COMPONENT(Window_MOBA)
+
+namespace {
+
+/// The team's members are esports_teamMember_1001 to _1005, in the order of their lanes.
+constexpr int kFirstMember = 1001;
+
+} // namespace
 
 void Window_MOBA::OnCreate() {
     if (const Template* map = App::Get<Assets>().FindTemplate(kLittleMapTemplate))
@@ -122,6 +130,15 @@ void Window_MOBA::ShowMatch(const MOBAModel& model) {
     m_RedEmblem->SetSprite(rival.emblem);
     m_BlueBattle->SetText(Format("{0}", MOBAModel::GetBattlePointTotal()));
     m_RedBattle->SetText(Format("{0}", rival.battlePoint));
+    if (const Ref<Node> theirs = GetNode().FindDescendant("LineUp/Theirs"))
+        theirs->Get<Image>()->SetSprite(rival.emblem);
+    for (std::size_t lane = 0; lane < m_BlueMembers.size(); ++lane) {
+        const TeamMemberCfg* member = GameDataManager::TeamMemberCfgs().FindConfig(
+            "esports_teamMember_" + std::to_string(kFirstMember + static_cast<int>(lane)));
+        m_BlueMembers[lane]->SetText(member ? ToLanguage(member->NameID) : std::string());
+    }
+    for (std::size_t lane = 0; lane < m_RedMembers.size(); ++lane)
+        m_RedMembers[lane]->SetText(lane < rival.members.size() ? rival.members[lane] : std::string());
     ShowTurn(model);
 }
 
