@@ -73,6 +73,9 @@ public:
     MOBATeamColorEnum GetCurrentFrontTeam() const;
 
     Ref<Window_MOBA> GetWindow() const { return m_Window; }
+    /// The tactics of the turn-1 board while it is up; empty otherwise.
+    std::string CurrentTacticsEvent() const { return m_TacticsView ? m_TacticsEvent : std::string(); }
+    Ref<Node> CurrentTacticsView() const { return m_TacticsView; }
     /// What a won stage pays, fixed when the match ends: a practice draw, or empty for the stage's own.
     const std::optional<std::vector<DefaultAward>>& TempAward() const { return m_TempAward; }
     const std::optional<std::vector<DefaultAward>>& TempPracticeAward() const { return m_TempPracticeAward; }

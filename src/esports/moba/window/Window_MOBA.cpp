@@ -130,8 +130,9 @@ void Window_MOBA::ShowMatch(const MOBAModel& model) {
     m_RedEmblem->SetSprite(rival.emblem);
     m_BlueBattle->SetText(Format("{0}", MOBAModel::GetBattlePointTotal()));
     m_RedBattle->SetText(Format("{0}", rival.battlePoint));
-    if (const Ref<Node> theirs = GetNode().FindDescendant("LineUp/Theirs"))
-        theirs->Get<Image>()->SetSprite(rival.emblem);
+    for (const char* path : {"LineUp/Theirs", "Race/RedPin/Icon"})
+        if (const Ref<Node> theirs = GetNode().FindDescendant(path))
+            theirs->Get<Image>()->SetSprite(rival.emblem);
     for (std::size_t lane = 0; lane < m_BlueMembers.size(); ++lane) {
         const TeamMemberCfg* member = GameDataManager::TeamMemberCfgs().FindConfig(
             "esports_teamMember_" + std::to_string(kFirstMember + static_cast<int>(lane)));
