@@ -1,4 +1,6 @@
+#include "config/esports/TeamMemberCfgs.h"
 #include "config/moba/NewMOBAEvts.h"
+#include "core/lifecycle/GameLifecycle.h"
 #include "core/language/ToLanguage.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
@@ -8,6 +10,9 @@
 #include "playtest/PlayFailure.h"
 #include "playtest/Verb.h"
 #include "save/GameDataManager.h"
+#include "save/records/esports/ESportsMatchUserData.h"
+#include "save/records/esports/TeamMemberUserData.h"
+#include "ui/wings/WingLinks.h"
 
 #include <array>
 
@@ -47,6 +52,37 @@ const Verb kTactic(
         }
         throw PlayFailure("no button reads {}", ToLanguage(answer));
     });
+
+const Verb kSquad("squad LEVEL", "Puts every member of the team at that level, as if it had trained there.",
+                  [](GameDriver& game, const Arguments& arguments) {
+                      const auto level = static_cast<int>(arguments.Integer(0));
+                      if (!game.WaitFor(GameLifecycle::IsGameInied))
+                          throw PlayFailure("the game has not loaded its saves: start it, or use `load`");
+                      TeamMemberUserData& team = GameDataManager::TeamMemberUserData();
+                      for (TeamMemberUserDataArgs* member : team.GetList()) {
+                          const TeamMemberCfg* row = GameDataManager::TeamMemberCfgs().FindConfig(member->ID);
+                          if (!row || level < 1 || level > row->MaxLevel())
+                              throw PlayFailure("{} has no level {}", member->ID, level);
+                          member->Level = level;
+                      }
+                      team.SaveData();
+                      game.Step();
+                  });
+
+const Verb kChampion("champion MATCH", "Fails unless the team has won that tournament.",
+                     [](GameDriver&, const Arguments& arguments) {
+                         if (!GameDataManager::ESportsMatchUserData().MatchIsWin(arguments.Word(0)))
+                             throw PlayFailure("{} has not been won", arguments.Word(0));
+                     });
+
+const Verb kUnlocked("unlocked LINK", "Fails unless the way into a wing is open.",
+                     [](GameDriver&, const Arguments& arguments) {
+                         const std::optional<WingLink> link = ParseEnum<WingLink>(arguments.Word(0));
+                         if (!link)
+                             throw PlayFailure("{} is no way into a wing", arguments.Word(0));
+                         if (!WingLinks::IsUnlocked(*link))
+                             throw PlayFailure("{} is locked", arguments.Word(0));
+                     });
 
 } // namespace
 

@@ -61,6 +61,8 @@ void MOBAController::OpenView(std::string mobaGameID, Callback<> onComplete) {
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
     m_IsLadder = false;
+    // The hall's news waits from here until the player is back.
+    PopManager::Instance().SetHeld(true);
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, mobaGameID] {
                                         OpenWindow(Callback<>(this, [this, mobaGameID] {
                                             m_Model.m_AwardMul = 0;
@@ -75,6 +77,7 @@ void MOBAController::OpenLadderView(MOBALadderPerson enemy, float awardMul, Call
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
     m_IsLadder = true;
+    PopManager::Instance().SetHeld(true);
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, enemy, awardMul] {
                                         OpenWindow(Callback<>(this, [this, enemy, awardMul] {
                                             m_Model.ResetBeforeStart_Ladder(enemy, awardMul);
@@ -88,9 +91,7 @@ void MOBAController::OpenWindow(Callback<> onOpened) {
     WindowManager::Instance().LoadAndOpen<Window_MOBA>(WindowName::Window_MOBA, MOBAAssetbundle,
                                                        {this, [this, onOpened](Window_MOBA& window) {
                                                             m_Window = Ref<Window_MOBA>(&window);
-                                                            // The hall and its news rest while the match
-                                                            // fills the screen.
-                                                            PopManager::Instance().SetHeld(true);
+                                                            // The hall rests while the match fills the screen.
                                                             GameViewManager::Instance().Close(
                                                                 GameViewName::GameView_Main);
                                                             MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
