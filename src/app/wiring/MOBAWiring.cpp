@@ -31,9 +31,8 @@ void WireMOBAMatches() {
     WingLinks::Register(WingLink::ESportsMatch,
                         {.open = Callback<>::Unowned([] { MOBAController::Instance().OpenSelectPop(); })});
     if (!WingLinks::Has(WingLink::MOBALadder))
-        WingLinks::Register(WingLink::MOBALadder,
-                            {.open = Callback<>::Unowned([] { OpenLadder(); }),
-                             .isUnlocked = [] { return MOBAModel::IsUnlock(); }});
+        WingLinks::Register(WingLink::MOBALadder, {.open = Callback<>::Unowned([] { OpenLadder(); }),
+                                                   .isUnlocked = [] { return MOBAModel::IsUnlock(); }});
 }
 
 } // namespace
