@@ -88,15 +88,15 @@ void MOBAController::OpenLadderView(MOBALadderPerson enemy, float awardMul, Call
 
 void MOBAController::OpenWindow(Callback<> onOpened) {
     GameRootManager::Instance().MainViewMoveCameraOutside();
-    WindowManager::Instance().LoadAndOpen<Window_MOBA>(WindowName::Window_MOBA, MOBAAssetbundle,
-                                                       {this, [this, onOpened](Window_MOBA& window) {
-                                                            m_Window = Ref<Window_MOBA>(&window);
-                                                            // The hall rests while the match fills the screen.
-                                                            GameViewManager::Instance().Close(
-                                                                GameViewName::GameView_Main);
-                                                            MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
-                                                            onOpened();
-                                                        }});
+    WindowManager::Instance().LoadAndOpen<Window_MOBA>(
+        WindowName::Window_MOBA, MOBAAssetbundle,
+        {this, [this, onOpened](Window_MOBA& window) {
+             m_Window = Ref<Window_MOBA>(&window);
+             // The hall rests while the match fills the screen.
+             GameViewManager::Instance().Close(GameViewName::GameView_Main);
+             MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
+             onOpened();
+         }});
 }
 
 void MOBAController::MInitGame() {

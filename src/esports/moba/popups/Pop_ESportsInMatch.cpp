@@ -39,8 +39,8 @@ const ESportsMatchCfg* Tournament(const std::string& id) {
 
 Ref<Pop_ESportsInMatch> Pop_ESportsInMatch::OpenFor(const std::string& matchID) {
     return PopManager::Instance().Open<Pop_ESportsInMatch>(
-        PopName::Pop_ESportsInMatch,
-        ExcuteOnPopCreate<Pop_ESportsInMatch>::Unowned([matchID](Pop_ESportsInMatch& pop) { pop.SetID(matchID); }));
+        PopName::Pop_ESportsInMatch, ExcuteOnPopCreate<Pop_ESportsInMatch>::Unowned(
+                                         [matchID](Pop_ESportsInMatch& pop) { pop.SetID(matchID); }));
 }
 
 void Pop_ESportsInMatch::OnEnable() {
@@ -69,9 +69,11 @@ void Pop_ESportsInMatch::UpdateData() {
     UpdateButton();
     UpdateAwards();
     ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
-    m_TotalBattleText->SetText(ToLanguage("UI_BattleScore") + ": " + std::to_string(MOBAModel::GetBattlePointTotal()));
+    m_TotalBattleText->SetText(ToLanguage("UI_BattleScore") + ": " +
+                               std::to_string(MOBAModel::GetBattlePointTotal()));
     const ESportsMatchCfg* tournament = Tournament(m_ID);
-    const ESportsMatchCfg_Matches* stage = tournament ? tournament->FindMatch(record.GetOrderTimes()) : nullptr;
+    const ESportsMatchCfg_Matches* stage =
+        tournament ? tournament->FindMatch(record.GetOrderTimes()) : nullptr;
     m_SuggestBattleText->SetText(
         Format(ToLanguage("UI_MobaSelect_SuggestCombat_Format1"), stage ? stage->EnemyCombat : 0));
     record.isPractice = false;
@@ -89,8 +91,8 @@ void Pop_ESportsInMatch::UpdateImage() {
         return;
     const int k = GameDataManager::ESportsMatchUserData().GetOrderTimes();
     const int n = tournament->MatchesCount();
-    m_TopicText1->SetText(Format(ToLanguage("UI_ESportsInMatch_ImageArea_Text1_Format2"),
-                                 ToLanguage(tournament->NameID), k));
+    m_TopicText1->SetText(
+        Format(ToLanguage("UI_ESportsInMatch_ImageArea_Text1_Format2"), ToLanguage(tournament->NameID), k));
     m_TopicText2->SetText(Format(ToLanguage("UI_ESportsInMatch_ImageArea_Text2_Format1"), n - k + 1));
     if (k < 1)
         return;
@@ -124,7 +126,8 @@ void Pop_ESportsInMatch::UpdateButton() {
     else
         m_PreButton->SetNormalText("UI_ESportsInMatch_Button");
     m_CDText->Init([] {
-        return static_cast<float>(std::max(0, GameDataManager::ESportsMatchUserData().NextMatchCD_.GetCDTimeRemain()));
+        return static_cast<float>(
+            std::max(0, GameDataManager::ESportsMatchUserData().NextMatchCD_.GetCDTimeRemain()));
     });
     m_CDText->GetNode().SetActive(m_IsInCD);
 }
@@ -153,13 +156,12 @@ void Pop_ESportsInMatch::UpdateAwards() {
 void Pop_ESportsInMatch::OnClickButton() {
     if (m_IsInCD) {
         // The advert's reward clears the wait whether or not the popup is still open.
-        AdsPlayManager::Reward().Play(
-            {this,
-             [this] {
-                 GameDataManager::ESportsMatchUserData().NextMatchCD_.SetClearnCD();
-                 UpdateData();
-             }},
-            "Ads_Reward_ClearnESportsMatchCD");
+        AdsPlayManager::Reward().Play({this,
+                                       [this] {
+                                           GameDataManager::ESportsMatchUserData().NextMatchCD_.SetClearnCD();
+                                           UpdateData();
+                                       }},
+                                      "Ads_Reward_ClearnESportsMatchCD");
         return;
     }
     SendStatistic(MOBAController::Instance().model().matchingID);

@@ -25,8 +25,8 @@ public:
     Ref<PreinstallButton> GetButton() const { return m_PreButton; }
 
 private:
-    FIELDS(m_TopicText1, m_TopicText2, m_Circles, m_TotalBattleText, m_SuggestBattleText, m_PreButton, m_CDText,
-           m_NormalObj, m_ItemsGroup, m_PassObj, m_PassItemsGroup, m_Emblem, m_RivalName)
+    FIELDS(m_TopicText1, m_TopicText2, m_Circles, m_TotalBattleText, m_SuggestBattleText, m_PreButton,
+           m_CDText, m_NormalObj, m_ItemsGroup, m_PassObj, m_PassItemsGroup, m_Emblem, m_RivalName)
 
     void Opened() override;
     void OnEnable() override;

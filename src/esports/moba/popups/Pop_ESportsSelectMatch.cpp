@@ -6,11 +6,11 @@
 #include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
 #include "core/time/TrustedTime.h"
-#include "engine/scene/Template.h"
 #include "economy/rules/ConditionHelper.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/model/MOBAModel.h"
@@ -174,7 +174,8 @@ void Pop_ESportsSelectMatch::OnDisable() {
 
 void Pop_ESportsSelectMatch::Opened() {
     InitScrollView();
-    m_TotalBattleText->SetText(ToLanguage("UI_BattleScore") + ": " + std::to_string(MOBAModel::GetBattlePointTotal()));
+    m_TotalBattleText->SetText(ToLanguage("UI_BattleScore") + ": " +
+                               std::to_string(MOBAModel::GetBattlePointTotal()));
 }
 
 void Pop_ESportsSelectMatch::InitScrollView() {

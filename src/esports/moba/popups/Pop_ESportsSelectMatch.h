@@ -23,8 +23,8 @@ public:
     Ref<PreinstallButton> GetButton() const { return m_PreButton; }
 
 private:
-    FIELDS(m_Icon, m_IconColor, m_NameText, m_ShowIfWinner, m_AwardsItems, m_Descriptions, m_CompletionTiemText,
-           m_PreButton, m_ShowIfComplete)
+    FIELDS(m_Icon, m_IconColor, m_NameText, m_ShowIfWinner, m_AwardsItems, m_Descriptions,
+           m_CompletionTiemText, m_PreButton, m_ShowIfComplete)
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "esports/moba/window/Window_MOBA.h"
 
+#include "config/esports/TeamMemberCfgs.h"
 #include "config/moba/NewMOBAGameSettings.h"
 #include "core/language/ToLanguage.h"
 #include "engine/assets/Assets.h"
@@ -16,7 +17,6 @@
 #include "esports/moba/widgets/MOBAResult.h"
 #include "esports/moba/window/IMOBAMatchMapView.h"
 #include "esports/moba/window/MOBARivalTeams.h"
-#include "config/esports/TeamMemberCfgs.h"
 #include "save/GameDataManager.h"
 
 #include <algorithm>
