@@ -24,6 +24,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "ui/popups/PopManager.h"
+#include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/views/WindowManager.h"
 
@@ -60,12 +61,14 @@ void MOBAController::OpenView(std::string mobaGameID, Callback<> onComplete) {
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
     m_IsLadder = false;
+    // The hall's news waits from here until the player is back.
+    PopManager::Instance().SetHeld(true);
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, mobaGameID] {
-                                        if (!OpenWindow())
-                                            return;
-                                        m_Model.m_AwardMul = 0;
-                                        m_Model.ResetBeforeStart_Normal(mobaGameID);
-                                        MInitGame();
+                                        OpenWindow(Callback<>(this, [this, mobaGameID] {
+                                            m_Model.m_AwardMul = 0;
+                                            m_Model.ResetBeforeStart_Normal(mobaGameID);
+                                            MInitGame();
+                                        }));
                                     }));
 }
 
@@ -74,23 +77,26 @@ void MOBAController::OpenLadderView(MOBALadderPerson enemy, float awardMul, Call
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
     m_IsLadder = true;
+    PopManager::Instance().SetHeld(true);
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, enemy, awardMul] {
-                                        if (!OpenWindow())
-                                            return;
-                                        m_Model.ResetBeforeStart_Ladder(enemy, awardMul);
-                                        MInitGame();
+                                        OpenWindow(Callback<>(this, [this, enemy, awardMul] {
+                                            m_Model.ResetBeforeStart_Ladder(enemy, awardMul);
+                                            MInitGame();
+                                        }));
                                     }));
 }
 
-bool MOBAController::OpenWindow() {
+void MOBAController::OpenWindow(Callback<> onOpened) {
     GameRootManager::Instance().MainViewMoveCameraOutside();
-    m_Window = WindowManager::Instance().Open<Window_MOBA>(WindowName::Window_MOBA, MOBAAssetbundle);
-    if (!m_Window) {
-        GameRootManager::Instance().ResetMainView();
-        return false;
-    }
-    MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
-    return true;
+    WindowManager::Instance().LoadAndOpen<Window_MOBA>(
+        WindowName::Window_MOBA, MOBAAssetbundle,
+        {this, [this, onOpened](Window_MOBA& window) {
+             m_Window = Ref<Window_MOBA>(&window);
+             // The hall rests while the match fills the screen.
+             GameViewManager::Instance().Close(GameViewName::GameView_Main);
+             MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
+             onOpened();
+         }});
 }
 
 void MOBAController::MInitGame() {
@@ -121,10 +127,15 @@ void MOBAController::MTick() {
         return;
     }
     m_Model.showTextInterval = 1;
-    const std::string line = m_Model.GetRandTextByGameTurn();
+    // A second draw keeps the commentator from saying the same thing twice in a row.
+    std::string line = m_Model.GetRandTextByGameTurn();
+    if (line == m_LastCommentary)
+        line = m_Model.GetRandTextByGameTurn();
     // Tactics phases have no commentary of their own.
-    if (!line.empty())
+    if (!line.empty() && line != m_LastCommentary) {
+        m_LastCommentary = line;
         m_Window->AddCommentary(line, GetCurrentFrontTeam());
+    }
 }
 
 void MOBAController::MOnTurnChanged() {

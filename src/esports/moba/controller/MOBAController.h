@@ -73,6 +73,9 @@ public:
     MOBATeamColorEnum GetCurrentFrontTeam() const;
 
     Ref<Window_MOBA> GetWindow() const { return m_Window; }
+    /// The tactics of the turn-1 board while it is up; empty otherwise.
+    std::string CurrentTacticsEvent() const { return m_TacticsView ? m_TacticsEvent : std::string(); }
+    Ref<Node> CurrentTacticsView() const { return m_TacticsView; }
     /// What a won stage pays, fixed when the match ends: a practice draw, or empty for the stage's own.
     const std::optional<std::vector<DefaultAward>>& TempAward() const { return m_TempAward; }
     const std::optional<std::vector<DefaultAward>>& TempPracticeAward() const { return m_TempPracticeAward; }
@@ -83,13 +86,14 @@ private:
     friend Singleton;
     MOBAController() = default;
 
-    bool OpenWindow();
+    void OpenWindow(Callback<> onOpened);
     void OpenTactics();
     void ShowResult(bool won);
     void ClaimStage(bool getDouble);
     void ClaimLadder(int factor);
     void ExitLostMatch(bool resetTournament);
     void HideNormalResult();
+    void OnHallReopened();
     void OnTacticChosen(const std::string& answer);
     Routine QteResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeType, Callback<> onComplete,
                       float prevDelay);
@@ -107,6 +111,7 @@ private:
     bool m_IsLadder = false;
     bool m_Closing = false;
     std::string m_TacticsEvent;
+    std::string m_LastCommentary;
 };
 
 } // namespace quorin

@@ -20,7 +20,10 @@
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
+#include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/views/GameViewBase.h"
+#include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/views/WindowManager.h"
 
@@ -250,28 +253,35 @@ void MOBAController::CloseView() {
     if (!m_Window || m_Closing)
         return;
     m_Closing = true;
-    TransitionTool::Instance().Play(TransitionType::Normal, Callback<>(this, [this] {
-                                        const bool wasLadder =
-                                            m_Model.GetCurrentGameType() == MOBAGameTyep::Ladder;
-                                        m_Model.isGameRunning.Set(false);
-                                        TimerManager::Instance().Destroy(kTickTimer);
-                                        if (m_Window)
-                                            m_Window->ResetScene();
-                                        MDisInitGame();
-                                        WindowManager::Instance().Close(WindowName::Window_MOBA);
-                                        WindowManager::Instance().RemoveInstance(WindowName::Window_MOBA);
-                                        m_Window = {};
-                                        m_Closing = false;
-                                        GameDataManager::ESportsMatchUserData().isPractice = false;
-                                        GameRootManager::Instance().ResetMainView();
-                                        MAudioManager::Instance().PlayBGM("BGM_InGame");
-                                        const Callback<> done = std::move(m_CompleteCallbackThisGameLifeTime);
-                                        m_CompleteCallbackThisGameLifeTime = {};
-                                        done();
-                                        if (wasLadder)
-                                            MEventCentre::Broadcast(MEventType::OnMOBALadderComplete_NoArgs);
-                                        onCloseGameView();
-                                    }));
+    const Ref<GameViewBase> hall = GameViewManager::Instance().GetOrLoad(GameViewName::GameView_Main);
+    if (!hall) {
+        OnHallReopened();
+        return;
+    }
+    hall->Open({this, &MOBAController::OnHallReopened});
+}
+
+void MOBAController::OnHallReopened() {
+    const bool wasLadder = m_Model.GetCurrentGameType() == MOBAGameTyep::Ladder;
+    m_Model.isGameRunning.Set(false);
+    TimerManager::Instance().Destroy(kTickTimer);
+    if (m_Window)
+        m_Window->ResetScene();
+    MDisInitGame();
+    WindowManager::Instance().Close(WindowName::Window_MOBA);
+    WindowManager::Instance().RemoveInstance(WindowName::Window_MOBA);
+    m_Window = {};
+    m_Closing = false;
+    PopManager::Instance().SetHeld(false);
+    GameDataManager::ESportsMatchUserData().isPractice = false;
+    GameRootManager::Instance().ResetMainView();
+    MAudioManager::Instance().PlayBGM("BGM_InGame");
+    const Callback<> done = std::move(m_CompleteCallbackThisGameLifeTime);
+    m_CompleteCallbackThisGameLifeTime = {};
+    done();
+    if (wasLadder)
+        MEventCentre::Broadcast(MEventType::OnMOBALadderComplete_NoArgs);
+    onCloseGameView();
 }
 
 const ESportsMatchCfg_Matches* MOBAController::GetCurrentMatch() const {

@@ -3,6 +3,7 @@
 #include "core/log/LLog.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 
 namespace quorin {
@@ -56,12 +57,17 @@ void MOBADialogueBox::Rebuild() {
         joined += TrimBreaks(line);
     }
     m_Text->SetText(TrimBreaks(joined));
+    if (m_NextUpdateAdsorbBottomFlag && GetNode().IsActiveInTree()) {
+        m_Follow.Stop();
+        m_Follow = StartRoutine(FollowBottom());
+    }
 }
 
-// After layout has measured the new line.
-void MOBADialogueBox::OnLateUpdate() {
+// Once layout has measured the new line, at the end of the frame.
+Routine MOBADialogueBox::FollowBottom() {
+    co_await WaitEndOfFrame();
     if (!m_NextUpdateAdsorbBottomFlag || !m_ScrollView)
-        return;
+        co_return;
     m_NextUpdateAdsorbBottomFlag = false;
     m_ScrollView->JumpTo(m_ScrollView->GetMaxOffset());
 }

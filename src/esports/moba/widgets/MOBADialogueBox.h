@@ -25,7 +25,7 @@ public:
 private:
     FIELDS(m_ScrollView, m_Text, m_LimitLine)
 
-    void OnLateUpdate() override;
+    Routine FollowBottom();
     void Rebuild();
 
     Ref<ScrollView> m_ScrollView;
@@ -33,6 +33,7 @@ private:
     int m_LimitLine = 9999;
     std::deque<std::string> m_History;
     bool m_NextUpdateAdsorbBottomFlag = true;
+    RoutineHandle m_Follow;
 };
 
 } // namespace quorin

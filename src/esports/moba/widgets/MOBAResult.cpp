@@ -27,12 +27,15 @@ void MOBANormalResult::PlayState(std::string_view state) {
 void MOBANormalResult::PlayAnimWinner() {
     m_Enter.Stop();
     MAudioManager::Instance().PlaySound("SoundEffect_MOBA_GameWin_Enter");
+    // A routine starts only on a node that is shown.
+    MToggleVisible(true);
     m_Enter = StartRoutine(Enter(true));
 }
 
 void MOBANormalResult::PlayAnimDefeat() {
     m_Enter.Stop();
     MAudioManager::Instance().PlaySound("SoundEffect_MOBA_GameLose_Enter");
+    MToggleVisible(true);
     m_Enter = StartRoutine(Enter(false));
 }
 

@@ -1,5 +1,6 @@
 #include "esports/moba/window/Window_MOBA.h"
 
+#include "config/esports/TeamMemberCfgs.h"
 #include "config/moba/NewMOBAGameSettings.h"
 #include "core/language/ToLanguage.h"
 #include "engine/assets/Assets.h"
@@ -23,6 +24,13 @@
 namespace quorin {
 
 REGISTER_COMPONENT(Window_MOBA)
+
+namespace {
+
+/// The team's members are esports_teamMember_1001 to _1005, in the order of their lanes.
+constexpr int kFirstMember = 1001;
+
+} // namespace
 
 void Window_MOBA::OnCreate() {
     if (const Template* map = App::Get<Assets>().FindTemplate(kLittleMapTemplate))
@@ -122,6 +130,16 @@ void Window_MOBA::ShowMatch(const MOBAModel& model) {
     m_RedEmblem->SetSprite(rival.emblem);
     m_BlueBattle->SetText(Format("{0}", MOBAModel::GetBattlePointTotal()));
     m_RedBattle->SetText(Format("{0}", rival.battlePoint));
+    for (const char* path : {"LineUp/Theirs", "Race/RedPin/Icon"})
+        if (const Ref<Node> theirs = GetNode().FindDescendant(path))
+            theirs->Get<Image>()->SetSprite(rival.emblem);
+    for (std::size_t lane = 0; lane < m_BlueMembers.size(); ++lane) {
+        const TeamMemberCfg* member = GameDataManager::TeamMemberCfgs().FindConfig(
+            "esports_teamMember_" + std::to_string(kFirstMember + static_cast<int>(lane)));
+        m_BlueMembers[lane]->SetText(member ? ToLanguage(member->NameID) : std::string());
+    }
+    for (std::size_t lane = 0; lane < m_RedMembers.size(); ++lane)
+        m_RedMembers[lane]->SetText(lane < rival.members.size() ? rival.members[lane] : std::string());
     ShowTurn(model);
 }
 

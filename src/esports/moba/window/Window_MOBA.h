@@ -49,7 +49,7 @@ public:
 private:
     FIELDS(m_MapSlot, m_HandleBorad, m_Dialogue, m_Result, m_PlayerName, m_EnemyName, m_BlueFill, m_RedFill,
            m_BluePin, m_RedPin, m_BlueBoost, m_RedBoost, m_BlueEmblem, m_RedEmblem, m_BlueBattle, m_RedBattle,
-           m_TurnLabel)
+           m_TurnLabel, m_BlueMembers, m_RedMembers)
 
     void OnCreate() override;
     void StartSimulate();
@@ -72,6 +72,8 @@ private:
     Ref<Text> m_BlueBattle;
     Ref<Text> m_RedBattle;
     Ref<Text> m_TurnLabel;
+    std::vector<Ref<Text>> m_BlueMembers;
+    std::vector<Ref<Text>> m_RedMembers;
 };
 
 } // namespace quorin
