@@ -1,5 +1,4 @@
 #include "config/moba/MOBARuneEnum.h"
-#include "core/assets/AssetBundleManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/draw/Canvas.h"
@@ -7,27 +6,23 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/map/MOBALittleMapView.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
-#include "esports/moba/tournament/ESportsMOBAGameOperations.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/QtePlayer.h"
 #include "playtest/Sight.h"
 #include "playtest/Verb.h"
-#include "save/GameDataManager.h"
-#include "save/records/esports/ESportsMatchUserData.h"
-
-#include <glm/geometric.hpp>
 
 #include <optional>
 
 namespace quorin {
 namespace {
 
-// A quick-time game on its own, started as the match starts it once its intro is over, and the visible cues
-// that a player waits for before tapping. None of these plays a game: the taps are the script's.
+// A quick-time game on its own, started as the match starts it once its intro is over; the visible cues that
+// a player waits for before tapping; and a game of a match played by those cues. Every tap goes through the
+// hit test, and none of these asks a game's model for more than a player sees.
 
 /// What the game last reported, kept by the App so that a new game forgets it.
 struct QteBenchResult {
@@ -101,41 +96,6 @@ const Verb kQteResult("qte-result RESULT [S]",
                               throw PlayFailure("the game was {}", won ? "won" : "lost");
                       });
 
-Ref<Node> FirstShown(std::string_view name) {
-    const auto shown = Sight::FindShown(name);
-    return shown.empty() ? Ref<Node>() : shown.front();
-}
-
-/// The baron's health, as its bar shows it, has come down to the smite's mark.
-bool SmiteCue() {
-    const Ref<Node> bar = FirstShown("HPBar");
-    const Ref<Node> fill = FirstShown("HPBar/Fill");
-    const Ref<Node> mark = FirstShown("HPBar/Mark");
-    if (!bar || !fill || !mark)
-        return false;
-    const float width = bar->GetWorldRect().Size().x;
-    const float markAt = (mark->GetWorld().origin.x - bar->GetWorldRect().min.x) / width;
-    return fill->Get<Image>()->GetFill() <= markAt;
-}
-
-/// The tower's crystal shows this colour: blue is safe, red fires.
-bool TowerCue(bool blue) {
-    const Ref<Node> crystal = FirstShown("Turret/Crystal");
-    if (!crystal)
-        return false;
-    const Color colour = crystal->Get<Image>()->GetColor();
-    return blue ? colour.b > colour.r : colour.r > colour.b;
-}
-
-/// The arrow's tip is this close to the hero, in reference pixels.
-bool ArrowCue(float distance) {
-    const Ref<Node> arrow = FirstShown("ArrowRand/Arrow");
-    const Ref<Node> holder = FirstShown("ArrowRand");
-    if (!arrow || !holder)
-        return false;
-    return glm::length(arrow->GetWorld().origin - holder->GetWorld().origin) <= distance / 100;
-}
-
 const Verb
     kCue("cue CUE [S]",
          "Waits up to S seconds (30) for what a player of a quick-time game waits for: smite (the baron's "
@@ -146,13 +106,13 @@ const Verb
              const double seconds = arguments.Seconds(1, GameDriver::kDefaultPatience);
              std::function<bool()> seen;
              if (cue == "smite")
-                 seen = SmiteCue;
+                 seen = QtePlayer::SmiteCue;
              else if (cue == "blue" || cue == "red")
-                 seen = [blue = cue == "blue"] { return TowerCue(blue); };
+                 seen = [blue = cue == "blue"] { return QtePlayer::TowerCue(blue); };
              else if (cue == "arrow")
-                 seen = [] { return ArrowCue(72); };
+                 seen = [] { return QtePlayer::ArrowCue(72); };
              else if (cue == "far")
-                 seen = [] { return FirstShown("ArrowRand/Arrow") && !FirstShown("Field/Warning"); };
+                 seen = QtePlayer::ArrowLaunched;
              else
                  throw PlayFailure("{} is no cue", cue);
              if (!game.WaitFor(seen, seconds))
@@ -167,10 +127,7 @@ const Verb
                  const std::string& which = arguments.Word(0);
                  if (which != "shaking" && which != "still")
                      throw PlayFailure("say shaking or still, not {}", which);
-                 const auto shakingBush = []() -> Ref<Node> {
-                     const Ref<Node> marks = FirstShown("MOBAHandle_GrassGame_Grass/Marks");
-                     return marks ? marks->GetParent() : Ref<Node>();
-                 };
+                 const auto shakingBush = QtePlayer::ShakingBush;
                  if (!game.WaitFor([&] { return static_cast<bool>(shakingBush()); },
                                    arguments.Seconds(1, GameDriver::kDefaultPatience)))
                      throw PlayFailure("no bush shook");
@@ -186,34 +143,19 @@ const Verb
                  game.Tap(*point);
              });
 
-const Verb kQteMatch(
-    "qte-match MATCH",
-    "Opens a match of a tournament as its screen does, to watch the little map and, with qte-board, "
-    "the quick-time games in the match window.",
-    [](GameDriver& game, const Arguments& arguments) {
-        AssetBundleManager& bundles = AssetBundleManager::Instance();
-        if (!bundles.HasAb(MOBAController::MOBAAssetbundle)) {
-            bundles.LoadAssetbundleAsync(MOBAController::MOBAAssetbundle);
-            game.WaitFor([&] { return bundles.HasAb(MOBAController::MOBAAssetbundle); });
-        }
-        MOBAController::Instance().OpenView(arguments.Word(0), {});
-        game.Step();
-    });
-
 const Verb
-    kQteBoard("qte-board",
-              "In an open match window, starts the next quick-time game as a turn of the match does: the "
-              "intro board, the game, and the result banner.",
-              [](GameDriver& game, const Arguments&) {
-                  if (!MOBAController::Instance().GetWindow())
-                      throw PlayFailure("no match window is open: use qte-match first");
-                  App::Provide<QteBenchResult>(std::make_shared<QteBenchResult>());
-                  MOBAController::Instance().MGenRandNextQTE(Callback<bool>::Unowned([](bool won) {
-                      if (QteBenchResult* bench = App::Find<QteBenchResult>())
-                          bench->won = won;
-                  }));
-                  game.Step();
-              });
+    kQtePlay("qte-play RESULT [SHOT]",
+             "In a match, waits for the next quick-time game's intro, starts it with a press, plays it by "
+             "its cues to a win or a loss (RESULT: won or lost), and confirms the result banner; SHOT is a "
+             "picture of the game in play.",
+             [](GameDriver& game, const Arguments& arguments) {
+                 const std::string& wanted = arguments.Word(0);
+                 if (wanted != "won" && wanted != "lost")
+                     throw PlayFailure("say won or lost, not {}", wanted);
+                 const std::string rune = QtePlayer::PlayInMatch(
+                     game, wanted == "won", arguments.Count() > 1 ? arguments.Word(1) : std::string());
+                 game.Out() << rune << " " << wanted << "\n";
+             });
 
 const Verb kLittleMap("littlemap",
                       "Shows the little map of a match and starts its members, as the match window does.",
