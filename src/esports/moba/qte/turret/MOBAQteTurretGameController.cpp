@@ -36,7 +36,7 @@ void MOBAQteTurretGameController::OpenView(Ref<Node> viewParent, const MOBAQTEIn
     m_Handle = MOBAFactory::CreateFromTemplate<MOBAHandle_TurretGame>(kTemplate, viewParent);
     if (!m_Handle)
         return;
-    m_Handle->Init(args, Format("{0}", m_Model.playerAttackPowerPercent),
+    m_Handle->Init(args, Format("{0:.3g}", m_Model.playerAttackPowerPercent),
                    Callback<>(this, &MOBAQteTurretGameController::MOnCilck));
     MInit();
 }
