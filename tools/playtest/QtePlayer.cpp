@@ -26,8 +26,8 @@ constexpr double kIntroPatience = 90;
 /// A spot on the little map, clear of the board's controls, for the presses that any spot takes.
 constexpr Vec2 kAnywhere{320, 400};
 constexpr int kMostDives = 20;
-/// Long enough for the game to have something to show, short enough for every game still to be on.
-constexpr double kShotAfterSeconds = 0.3;
+/// After the deciding tap: long enough for the game to show how it went, short of the banner.
+constexpr double kShotAfterSeconds = 0.4;
 
 /// The game of the match's board that has a view now, if any.
 IMOBAQteController* OpenGame() {
@@ -161,11 +161,11 @@ std::string PlayInMatch(GameDriver& game, bool win, const std::filesystem::path&
         }))
         throw PlayFailure("the intro never let the game start");
     const Ref<Node> root = qte->GetRoot();
+    Play(game, qte->RuneTyoe(), win);
     if (!shot.empty()) {
         game.Wait(kShotAfterSeconds);
         game.Shot(shot);
     }
-    Play(game, qte->RuneTyoe(), win);
 
     const auto banner = [] {
         const Ref<Node> shown = FirstShown("MOBA_EventWinLose");

@@ -31,7 +31,7 @@ Ref<Node> ShakingBush();
 bool IsIntroWaiting();
 /// Starts the game whose intro waits, plays it to a win or a loss, confirms the result banner, and says which
 /// rune's game it was. Throws `PlayFailure` when the game does not go as asked.
-/// With a `shot`, a picture of the game in play is taken a moment after it starts.
+/// With a `shot`, a picture of the game is taken a moment after the deciding tap.
 std::string PlayInMatch(GameDriver& game, bool win, const std::filesystem::path& shot = {});
 
 } // namespace QtePlayer

@@ -147,7 +147,7 @@ const Verb
     kQtePlay("qte-play RESULT [SHOT]",
              "In a match, waits for the next quick-time game's intro, starts it with a press, plays it by "
              "its cues to a win or a loss (RESULT: won or lost), and confirms the result banner; SHOT is a "
-             "picture of the game in play.",
+             "picture of the game just after the deciding tap.",
              [](GameDriver& game, const Arguments& arguments) {
                  const std::string& wanted = arguments.Word(0);
                  if (wanted != "won" && wanted != "lost")
