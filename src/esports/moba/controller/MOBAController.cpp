@@ -210,7 +210,12 @@ void MOBAController::MGenRandNextQTE(Callback<bool> onComplete) {
     const MOBAQTEInitArgs args(m_Model.GetQteDifficultyReleaseDegree(rune),
                                m_Model.GetCurrentGameType() == MOBAGameTyep::Ladder, rune,
                                MOBAModel::GetPlayerInifo(), m_Model.ladderEnemy);
-    game->OpenView(m_Window->HandleBorad()->GameSlot(), args, std::move(onComplete));
+    m_CurrentQte = game;
+    game->OpenView(m_Window->HandleBorad()->GameSlot(), args,
+                   Callback<bool>(this, [this, onComplete](bool won) {
+                       m_CurrentQte = nullptr;
+                       onComplete(won);
+                   }));
     const Ref<Node> root = game->GetRoot();
     if (root)
         root->SetActive(false);
