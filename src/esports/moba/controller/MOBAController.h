@@ -115,6 +115,7 @@ private:
     std::string m_TacticsEvent;
     std::string m_LastCommentary;
     IMOBAQteController* m_CurrentQte = nullptr;
+    MOBARuneEnum m_DrawnRune = MOBARuneEnum::coordination;
 };
 
 } // namespace quorin
