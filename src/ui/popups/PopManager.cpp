@@ -56,10 +56,8 @@ void PopManager::OnPopClosed(const PopBase& pop) {
 }
 
 void PopManager::OnUpdate() {
-    if (m_Held)
-        return ShowMask(HasPopOpenning());
     const PopQueueHold* hold = App::Find<PopQueueHold>();
-    if (!HandlingProcessWindow_ && !ProcessedPops_.empty() && !(hold && hold->IsHeld())) {
+    if (!HandlingProcessWindow_ && !ProcessedPops_.empty() && !(hold && hold->IsHeld()) && !m_Held) {
         const ProcessPopArgs entry = std::move(ProcessedPops_.front());
         ProcessedPops_.pop_front();
         HandlingProcessWindow_ = entry.Pop;

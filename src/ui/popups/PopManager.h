@@ -68,7 +68,8 @@ public:
     /// Called by a popup that closes: the next one gets its turn.
     void OnPopClosed(const PopBase& pop);
 
-    /// While held, queued popups wait their turn, as they do during a match that fills the screen.
+    /// While held, queued popups wait their turn, as they do during a match that fills the screen; the port
+    /// `PopQueueHold` holds them as well.
     void SetHeld(bool held) { m_Held = held; }
 
 private:

@@ -25,15 +25,15 @@ TEST_F(MOBAControllerTest, LeavingALostLadderMatchKeepsTheTournamentUnderWay) {
     ASSERT_TRUE(record.IsMatching());
 
     MOBAController::Instance().OpenLadderView(Champion(), 1, {});
-    Play("tactic lose\nqte-play lost\nqte-play lost\nuntil Leave 120\ntap Leave\ngone Window_MOBA 10");
+    Play("tactic lose\nquicktime lose\nquicktime lose\nuntil Leave 120\ntap Leave\ngone Window_MOBA 10");
     EXPECT_TRUE(record.IsMatching());
     EXPECT_EQ(record.ExcutingMatcheID_, "match_1001");
     EXPECT_EQ(record.OrderTimes_, 1);
 }
 
 TEST_F(MOBAControllerTest, AClaimThatAnswersAfterTheWindowHasGonePaysOnce) {
-    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic win\nqte-play "
-         "won\nqte-play won\nuntil Claim 120");
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic win\nquicktime "
+         "win\nquicktime win\nuntil Claim 120");
     const std::int64_t before = GameDataManager::ESportsMatchUserData().OrderTimes_;
     // The advert of the double claim is still up when the player leaves by the other button.
     Play("tap Double\nuntil HouseAdvert");

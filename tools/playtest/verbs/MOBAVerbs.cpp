@@ -5,7 +5,11 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAEventQTEStartView.h"
+#include "esports/moba/qte/MOBA_EventWinLose.h"
 #include "esports/moba/widgets/MOBAEventFirstNormalView.h"
+#include "esports/moba/window/Window_MOBA.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Verb.h"
@@ -21,6 +25,13 @@ namespace quorin {
 namespace {
 
 constexpr double kBoardPatience = 30;
+/// The board's intro takes a little over three seconds before it waits for the tap.
+constexpr double kIntroSeconds = 3.5;
+
+bool Banner() {
+    const Ref<Window_MOBA> window = MOBAController::Instance().GetWindow();
+    return window && window->GetNode().GetInChildren<MOBA_EventWinLose>();
+}
 
 const Verb kTactic("tactic win|draw|lose",
                    "Waits until the tactics of a match's first turn can be answered, and taps the answer "
@@ -54,6 +65,82 @@ const Verb kTactic("tactic win|draw|lose",
                        }
                        throw PlayFailure("no button reads {}", ToLanguage(answer));
                    });
+
+/// Each game's way to be won, in the verbs that it brings.
+void WinQuickTimeGame(GameDriver& game, MOBARuneEnum rune) {
+    const auto run = [&game](std::string_view verb, std::string words = {}) {
+        Verb::Run(game, verb, Arguments(std::move(words)));
+    };
+    switch (rune) {
+    case MOBARuneEnum::coordination:
+        run("until", "SmiteButton");
+        run("cue", "smite");
+        run("tap", "SmiteButton");
+        break;
+    case MOBARuneEnum::operation:
+        run("until", "StasisButton");
+        run("cue", "arrow");
+        run("tap", "StasisButton");
+        break;
+    case MOBARuneEnum::consciousness:
+        run("until", "Hint");
+        run("tap-bush", "shaking");
+        break;
+    case MOBARuneEnum::support:
+        run("until", "JumpButton");
+        // In while the tower is blue, out when it turns red, until it falls.
+        while (MOBAController::Instance().CurrentQte() && game.FindTapPoint("JumpButton")) {
+            run("cue", "blue");
+            run("tap", "JumpButton");
+            run("cue", "red");
+            run("tap", "JumpButton");
+        }
+        break;
+    }
+}
+
+const Verb
+    kQuickTime("quicktime win|lose",
+               "Waits for the next turn of a match. If it brings a quick-time game, starts it from its "
+               "board, plays it to "
+               "a win or lets it be lost, and confirms its banner.",
+               [](GameDriver& game, const Arguments& arguments) {
+                   const std::string& wanted = arguments.Word(0);
+                   if (wanted != "win" && wanted != "lose")
+                       throw PlayFailure("{} is not win or lose", wanted);
+                   MOBAController& match = MOBAController::Instance();
+                   const MOBAGameTurnState from = match.model().gameTurn.Get();
+                   const MOBAGameTurnState target = from < MOBAGameTurnState::Turn2_Tactics
+                                                        ? MOBAGameTurnState::Turn2_Tactics
+                                                        : MOBAGameTurnState::Turn3_Tactics;
+                   const auto nextTurn = [&match, target] {
+                       return match.model().gameTurn.Get() >= target || !match.model().isGameRunning.Get();
+                   };
+                   if (!game.WaitFor(nextTurn, kBoardPatience * 4))
+                       throw PlayFailure("the match stays in {}", EnumName(from));
+                   game.Step();
+                   IMOBAQteController* qte = match.CurrentQte();
+                   // Without a game for the rune the turn goes on by itself.
+                   if (!qte)
+                       return;
+                   const auto introWaits = [&match] {
+                       const Ref<Window_MOBA> window = match.GetWindow();
+                       return window && window->HandleBorad()->IsPlaying();
+                   };
+                   game.WaitFor(introWaits, kBoardPatience);
+                   game.Wait(kIntroSeconds);
+                   game.Tap("HandleView/Card");
+                   if (wanted == "win")
+                       WinQuickTimeGame(game, qte->RuneTyoe());
+                   if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte() || Banner(); },
+                                     kBoardPatience * 2))
+                       throw PlayFailure("the quick-time game never ended");
+                   game.Wait(MOBA_EventWinLose::kReadySeconds + 0.5);
+                   if (Banner())
+                       game.Tap(Vec2(320, 569));
+                   if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte(); }, kBoardPatience))
+                       throw PlayFailure("the quick-time game never reported its result");
+               });
 
 const Verb kSquad("squad LEVEL", "Puts every member of the team at that level, as if it had trained there.",
                   [](GameDriver& game, const Arguments& arguments) {

@@ -192,8 +192,10 @@ IMOBAQteController* MOBAController::MGetRandNextHandler() {
         const std::size_t index = RandomIndex(m_Model.QteTypePool.size());
         const MOBARuneEnum rune = m_Model.QteTypePool[index];
         m_Model.QteTypePool.erase(m_Model.QteTypePool.begin() + static_cast<std::ptrdiff_t>(index));
-        if (IMOBAQteController* game = MOBAFactory::GetQteByRuneType(rune))
+        if (IMOBAQteController* game = MOBAFactory::GetQteByRuneType(rune)) {
+            m_DrawnRune = rune;
             return game;
+        }
         LLog::i("MOBA", "no quick-time game for " + EnumName(rune) + " yet, passing it over");
     }
     return nullptr;
@@ -206,11 +208,16 @@ void MOBAController::MGenRandNextQTE(Callback<bool> onComplete) {
         MSetTacticsResult(GameTacticsResult::Draw);
         return;
     }
-    const MOBARuneEnum rune = game->RuneTyoe();
+    const MOBARuneEnum rune = m_DrawnRune;
     const MOBAQTEInitArgs args(m_Model.GetQteDifficultyReleaseDegree(rune),
                                m_Model.GetCurrentGameType() == MOBAGameTyep::Ladder, rune,
                                MOBAModel::GetPlayerInifo(), m_Model.ladderEnemy);
-    game->OpenView(m_Window->HandleBorad()->GameSlot(), args, std::move(onComplete));
+    m_CurrentQte = game;
+    game->OpenView(m_Window->HandleBorad()->GameSlot(), args,
+                   Callback<bool>(this, [this, onComplete](bool won) {
+                       m_CurrentQte = nullptr;
+                       onComplete(won);
+                   }));
     const Ref<Node> root = game->GetRoot();
     if (root)
         root->SetActive(false);

@@ -76,6 +76,8 @@ public:
     /// The tactics of the turn-1 board while it is up; empty otherwise.
     std::string CurrentTacticsEvent() const { return m_TacticsView ? m_TacticsEvent : std::string(); }
     Ref<Node> CurrentTacticsView() const { return m_TacticsView; }
+    /// The quick-time game of this turn, from its opening to its result; null otherwise.
+    IMOBAQteController* CurrentQte() const { return m_CurrentQte; }
     /// What a won stage pays, fixed when the match ends: a practice draw, or empty for the stage's own.
     const std::optional<std::vector<DefaultAward>>& TempAward() const { return m_TempAward; }
     const std::optional<std::vector<DefaultAward>>& TempPracticeAward() const { return m_TempPracticeAward; }
@@ -112,6 +114,8 @@ private:
     bool m_Closing = false;
     std::string m_TacticsEvent;
     std::string m_LastCommentary;
+    IMOBAQteController* m_CurrentQte = nullptr;
+    MOBARuneEnum m_DrawnRune = MOBARuneEnum::coordination;
 };
 
 } // namespace quorin

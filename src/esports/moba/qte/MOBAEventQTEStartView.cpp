@@ -22,6 +22,19 @@ constexpr float kBeforeWordLoopSeconds = 1;
 
 } // namespace
 
+void MOBAEventQTEStartView::OnEnable() {
+    InputManager::Instance().onPress.Add(this, &MOBAEventQTEStartView::OnPress);
+}
+
+void MOBAEventQTEStartView::OnDisable() {
+    InputManager::Instance().onPress.Remove(this, &MOBAEventQTEStartView::OnPress);
+}
+
+void MOBAEventQTEStartView::OnPress(bool isDown) {
+    if (isDown && m_WaitsForPress)
+        m_Pressed = true;
+}
+
 void MOBAEventQTEStartView::Play(MOBARuneEnum runeType, Callback<AnimState> onChangeState) {
     if (m_IsPlaying)
         return;
@@ -41,6 +54,7 @@ void MOBAEventQTEStartView::SetBorad(const SpriteName& illustraction) {
 
 void MOBAEventQTEStartView::Hide() {
     m_IsPlaying = false;
+    m_WaitsForPress = false;
     c.Stop();
     m_HandleView->SetActive(false);
 }
@@ -56,9 +70,12 @@ Routine MOBAEventQTEStartView::Intro() {
     Report(AnimState::ReadyToTurn);
     co_await WaitSeconds(kBeforeWordLoopSeconds);
     MPlayAnim(AnimClip::MOBA_QTEevent_WordLoop);
-    // A press that began before the loop does not count: the player taps to start.
-    co_await WaitWhile([] { return InputManager::Instance().IsMouseDown; });
-    co_await WaitUntil([] { return InputManager::Instance().IsMouseDown; });
+    // A press that began before the loop does not count: the player taps to start. A tap may go down and
+    // up within one frame, so the press is heard rather than looked for.
+    m_Pressed = false;
+    m_WaitsForPress = true;
+    co_await WaitUntil([this] { return m_Pressed; });
+    m_WaitsForPress = false;
     Report(AnimState::EnterQTE);
     co_await WaitFrame();
     Report(AnimState::CountdownFinish);

@@ -35,6 +35,9 @@ public:
 private:
     FIELDS(m_HandleView, m_Illustraction, m_GameSlot, m_Animator, m_Words, m_Words2)
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPress(bool isDown);
     Routine Intro();
     void MPlayAnim(AnimClip clip);
     void Report(AnimState state);
@@ -48,6 +51,8 @@ private:
 
     Callback<AnimState> m_OnChangeState;
     bool m_IsPlaying = false;
+    bool m_WaitsForPress = false;
+    bool m_Pressed = false;
     RoutineHandle c;
 };
 

@@ -3,6 +3,7 @@
 #include "esports/moba/qte/IMOBAQteController.h"
 
 #include <array>
+#include <utility>
 
 namespace quorin {
 
@@ -24,6 +25,13 @@ bool MOBAQteRegistry::Register(MOBARuneEnum rune, Getter getter) {
         return false;
     Getters()[index] = getter;
     return true;
+}
+
+MOBAQteRegistry::Getter MOBAQteRegistry::Replace(MOBARuneEnum rune, Getter getter) {
+    const auto index = static_cast<std::size_t>(rune);
+    if (index >= kRunes)
+        return nullptr;
+    return std::exchange(Getters()[index], getter);
 }
 
 IMOBAQteController* MOBAQteRegistry::Find(MOBARuneEnum rune) {

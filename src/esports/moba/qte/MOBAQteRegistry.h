@@ -15,6 +15,8 @@ public:
 
     /// Before main. A second game for the same rune replaces the first.
     static bool Register(MOBARuneEnum rune, Getter getter);
+    /// For tests: puts in another game, or none, and hands back the one that was in.
+    static Getter Replace(MOBARuneEnum rune, Getter getter);
     /// Null while the rune has no game.
     static IMOBAQteController* Find(MOBARuneEnum rune);
 };

@@ -12,6 +12,7 @@
 #include "ui/buttons/UIButton.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 
@@ -26,6 +27,19 @@ std::size_t CountLetters(std::string_view text) {
 }
 
 } // namespace
+
+void MOBAEventFirstNormalView::OnEnable() {
+    InputManager::Instance().onPress.Add(this, &MOBAEventFirstNormalView::OnPress);
+}
+
+void MOBAEventFirstNormalView::OnDisable() {
+    InputManager::Instance().onPress.Remove(this, &MOBAEventFirstNormalView::OnPress);
+}
+
+void MOBAEventFirstNormalView::OnPress(bool isDown) {
+    if (isDown)
+        m_Pressed = true;
+}
 
 void MOBAEventFirstNormalView::Play(const std::string& text, const SpriteName& sprite,
                                     Callback<> onComplete_) {
@@ -54,8 +68,9 @@ Routine MOBAEventFirstNormalView::Board() {
     const auto letters = static_cast<float>(CountLetters(m_BoradTextToshow));
     Tween typing = Tweens::Type(*m_BoardText, m_BoradTextToshow, letters * kSecondsPerLetter);
     // A press while the text types shows it whole at once.
+    m_Pressed = false;
     while (typing.IsActive()) {
-        if (InputManager::Instance().IsMouseDown) {
+        if (std::exchange(m_Pressed, false)) {
             typing.Kill();
             m_BoardText->SetText(m_BoradTextToshow);
             break;

@@ -28,6 +28,9 @@ public:
 private:
     FIELDS(m_Animator, m_BoardText, m_Buttons, m_Illustraction)
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPress(bool isDown);
     Routine Board();
     Ref<UIButton> MGetButtno(int index) const;
     void PlayState(std::string_view state);
@@ -39,6 +42,7 @@ private:
     std::string m_BoradTextToshow;
     Callback<> onComplete;
     bool m_IsReadyForClick = false;
+    bool m_Pressed = false;
     RoutineHandle m_Board;
 };
 
