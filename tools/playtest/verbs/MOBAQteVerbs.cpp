@@ -30,7 +30,7 @@ struct QteBenchResult {
 };
 
 constexpr const char* kStage = "QteStage";
-constexpr double kIntroSeconds = 1;
+constexpr double kBenchIntroSeconds = 1;
 
 Node& QteStage() {
     constexpr int kAboveTheGame = 30000;
@@ -74,7 +74,7 @@ const Verb kQte("qte RUNE [DEGREE]",
                             if (QteBenchResult* bench = App::Find<QteBenchResult>())
                                 bench->won = won;
                         }));
-                    game.Wait(kIntroSeconds);
+                    game.Wait(kBenchIntroSeconds);
                     controller->StartGame();
                     game.Step();
                 });
