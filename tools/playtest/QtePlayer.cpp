@@ -77,7 +77,9 @@ void Ward(GameDriver& game, bool win) {
     game.Tap(*point);
 }
 
-void Play(GameDriver& game, MOBARuneEnum rune, bool win) {
+} // namespace
+
+void PlayGame(GameDriver& game, MOBARuneEnum rune, bool win) {
     switch (rune) {
     case MOBARuneEnum::coordination:
         if (win)
@@ -99,8 +101,6 @@ void Play(GameDriver& game, MOBARuneEnum rune, bool win) {
         return;
     }
 }
-
-} // namespace
 
 Ref<Node> FirstShown(std::string_view name) {
     const auto shown = Sight::FindShown(name);
@@ -161,7 +161,7 @@ std::string PlayInMatch(GameDriver& game, bool win, const std::filesystem::path&
         }))
         throw PlayFailure("the intro never let the game start");
     const Ref<Node> root = qte->GetRoot();
-    Play(game, qte->RuneTyoe(), win);
+    PlayGame(game, qte->RuneTyoe(), win);
     if (!shot.empty()) {
         game.Wait(kShotAfterSeconds);
         game.Shot(shot);

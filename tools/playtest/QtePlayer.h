@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/moba/MOBARuneEnum.h"
 #include "engine/base/Ref.h"
 
 #include <filesystem>
@@ -26,6 +27,9 @@ bool ArrowCue(float distance);
 bool ArrowLaunched();
 /// The bush that shakes now, if any.
 Ref<Node> ShakingBush();
+
+/// Plays the rune's game, already started, by its cues to a win or a loss.
+void PlayGame(GameDriver& game, MOBARuneEnum rune, bool win);
 
 /// A game of the match waits on its intro board for a press.
 bool IsIntroWaiting();

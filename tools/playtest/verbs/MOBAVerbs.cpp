@@ -12,6 +12,7 @@
 #include "esports/moba/window/Window_MOBA.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/QtePlayer.h"
 #include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
@@ -66,37 +67,9 @@ const Verb kTactic("tactic win|draw|lose",
                        throw PlayFailure("no button reads {}", ToLanguage(answer));
                    });
 
-/// Each game's way to be won, in the verbs that it brings.
+/// Each game's way to be won, by its cues.
 void WinQuickTimeGame(GameDriver& game, MOBARuneEnum rune) {
-    const auto run = [&game](std::string_view verb, std::string words = {}) {
-        Verb::Run(game, verb, Arguments(std::move(words)));
-    };
-    switch (rune) {
-    case MOBARuneEnum::coordination:
-        run("until", "SmiteButton");
-        run("cue", "smite");
-        run("tap", "SmiteButton");
-        break;
-    case MOBARuneEnum::operation:
-        run("until", "StasisButton");
-        run("cue", "arrow");
-        run("tap", "StasisButton");
-        break;
-    case MOBARuneEnum::consciousness:
-        run("until", "Hint");
-        run("tap-bush", "shaking");
-        break;
-    case MOBARuneEnum::support:
-        run("until", "JumpButton");
-        // In while the tower is blue, out when it turns red, until it falls.
-        while (MOBAController::Instance().CurrentQte() && game.FindTapPoint("JumpButton")) {
-            run("cue", "blue");
-            run("tap", "JumpButton");
-            run("cue", "red");
-            run("tap", "JumpButton");
-        }
-        break;
-    }
+    QtePlayer::PlayGame(game, rune, true);
 }
 
 const Verb
