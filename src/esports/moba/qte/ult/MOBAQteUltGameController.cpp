@@ -91,8 +91,10 @@ void MOBAQteUltGameController::CloseView() {
     MDisInit();
     const Ref<MOBAHandle_UltGame> view = m_Handle;
     m_Handle.Reset();
-    if (view)
+    if (view) {
+        view->DisInit();
         view->GetNode().Destroy();
+    }
     if (complete)
         complete(m_Result);
 }
