@@ -1,8 +1,8 @@
 #include "characters/customers/CustomerFactory.h"
 
+#include "characters/customers/CustomerNode.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/lifecycle/GameLifecycle.h"
-#include "characters/customers/CustomerNode.h"
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "engine/scene/Node.h"

@@ -22,7 +22,8 @@ IPlaceAward& GetPlaceAwardOperation::RecordOf(AwardType awardType) {
 bool GetPlaceAwardOperation::ClaimAwards() {
     IPlaceAward& record = RecordOf(m_AwardType);
     record.CheckAwardCount();
-    const std::int64_t claimed = std::clamp<std::int64_t>(m_ShownAmount.value_or(record.awardCount), 0, record.awardCount);
+    const std::int64_t claimed =
+        std::clamp<std::int64_t>(m_ShownAmount.value_or(record.awardCount), 0, record.awardCount);
     const std::int64_t leftOver = record.awardCount - claimed;
     const std::int64_t amount = claimed * m_MulAward;
 

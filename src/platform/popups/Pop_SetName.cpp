@@ -22,7 +22,8 @@ namespace {
 
 /// A blank between quotes looks like nothing at all, so it is named in words.
 bool IsBlank(std::string_view character) {
-    constexpr std::string_view kBlanks[] = {" ", "\t", "\u00a0", "\u3000", "\u2002", "\u2003", "\u2009", "\u200b"};
+    constexpr std::string_view kBlanks[] = {" ",      "\t",     "\u00a0", "\u3000",
+                                            "\u2002", "\u2003", "\u2009", "\u200b"};
     return std::ranges::find(kBlanks, character) != std::end(kBlanks);
 }
 

@@ -5,8 +5,8 @@
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/host/Device.h"
-#include "hall/seats/HallPCController.h"
 #include "hall/decorations/HallDecController.h"
+#include "hall/seats/HallPCController.h"
 #include "hall/seats/Hall_PC_Site.h"
 #include "playtest/EnterGame.h"
 #include "playtest/Monkey.h"
@@ -15,8 +15,8 @@
 #include "save/GameDataManager.h"
 #include "support/GameTest.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace quorin {
@@ -79,11 +79,13 @@ protected:
             bool anyoneWaits = false;
             for (const auto& guest : GameFactoryManager::CustomerFactory().HallCustoms()) {
                 anyoneWaits = anyoneWaits || IsAtTheCounter(*guest);
-                if (guest->BehaviorState().GetStateName() == "UsePc" && seen.insert(guest->GetInstanceId()).second)
+                if (guest->BehaviorState().GetStateName() == "UsePc" &&
+                    seen.insert(guest->GetInstanceId()).second)
                     ++seated;
             }
             const bool isAPCFree = static_cast<bool>(HallPCController::Instance().GetUseablePC(false));
-            // A floor full of rubbish sends them away on purpose, and they say so, and not that they want a PC.
+            // A floor full of rubbish sends them away on purpose, and they say so, and not that they want a
+            // PC.
             const bool smells = HallDecController::Instance().IsSmelly();
             smellySeconds = smells ? smellySeconds + 1 : 0;
             if (smellySeconds > kLongestBubbleSeconds && AsksForAPC()) {

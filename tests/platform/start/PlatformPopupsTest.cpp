@@ -76,7 +76,8 @@ TEST_F(PlatformPopupsTest, ABlankIsRefusedInWordsAndEverySignShowsTheStoredName)
     Play("tap Confirm");
     Sees("A name cannot contain a space");
 
-    Play("away 0\nenter\nfurnish 1\ndismiss\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone Pop_SetName\nwait 1");
+    Play("away 0\nenter\nfurnish 1\ndismiss\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone "
+         "Pop_SetName\nwait 1");
     const std::string& name = GameDataManager::UserDataModel().Name;
     ASSERT_EQ(name, "Deluxe Cafe");
     // The hall's sign, which the street's storefront matches.
