@@ -71,6 +71,23 @@ void OnGameCanLevelup(const OnGameCanLevelupArgs& args) {
     LightMenuTab(RedPointGroup::TabPcGameLevelUpAny);
 }
 
+void PutOut(RedPointGroup group, const std::string& condition) {
+    RedPointManager::Instance().Boradcast(group, condition, false);
+}
+
+// A dot for a new thing goes once the player has it, however he came to buy it.
+void OnAddDecoratSuc(const OnAddDecoratSucArgs& args) {
+    PutOut(RedPointGroup::NewDecFind, args.ID);
+}
+
+void OnStaffLevelUp(const OnStaffLevelUpArgs& args) {
+    PutOut(RedPointGroup::NewStaffFind, args.id);
+}
+
+void OnPurchaseGameLvUp(const OnPurchaseGameLvUpArgs& args) {
+    PutOut(RedPointGroup::NewGameFind, args.goodsID);
+}
+
 template <class Record>
 void ListenFor(MEventType type, void (*handler)(const Record&)) {
     MEventCentre::AddListener<Record>(type, handler);
@@ -86,6 +103,9 @@ void RedPointEventListener::RegistEvent() {
     ListenFor(MEventType::OnStaffIsFinded, OnStaffIsFinded);
     ListenFor(MEventType::OnGameIsFinded, OnGameIsFinded);
     ListenFor(MEventType::OnGameCanLevelup, OnGameCanLevelup);
+    ListenFor(MEventType::OnAddDecoratSuc, OnAddDecoratSuc);
+    ListenFor(MEventType::OnStaffLevelUp, OnStaffLevelUp);
+    ListenFor(MEventType::OnPurchaseGameLvUp, OnPurchaseGameLvUp);
 }
 
 } // namespace quorin
