@@ -15,6 +15,18 @@ namespace quorin {
 
 namespace {
 
+// Once the theme's button looked open, and only its popup told of the members that it needs.
+TEST_F(HudTest, TheThemeLooksLockedAndSaysWhatOpensItUntilTheMembersAreThere) {
+    Play("dismiss");
+    EXPECT_TRUE(IsShown("Btn_Skin/Lock"));
+    Play("tap Btn_Skin\nsees 150\nwait 1");
+    EXPECT_FALSE(IsShown("Pop_Skin"));
+
+    Play("give goods_vip 150\nwait 0.5\ndismiss");
+    EXPECT_FALSE(IsShown("Btn_Skin/Lock"));
+    Play("tap Btn_Skin\nuntil Pop_Skin");
+}
+
 TEST_F(HudTest, ACounterEndsOnTheNewestCount) {
     GoodsBagUtility::Coin().Add(1000);
     Wait(0.2);
