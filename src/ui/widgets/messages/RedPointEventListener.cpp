@@ -51,7 +51,10 @@ void OnDecIsFinded(const OnDecIsFindedArgs& args) {
     const HallDecorateCfg* row = GameDataManager::HallDecoratCfgs().FindConfig(args.Id);
     const bool wasHidden =
         row && !row->Finds.empty() && !ConditionHelper::IsConditionNull(row->Finds.front());
-    if (wasHidden && !IsPC(row->GetDecType()))
+    // What was on sale from the start is no news, and lights no way to it.
+    if (!wasHidden)
+        return;
+    if (!IsPC(row->GetDecType()))
         LightDot(RedPointGroup::NewDecFind, args.Id);
     LightMenuTab(RedPointGroup::TabDecAny);
 }
