@@ -65,6 +65,26 @@ TEST_F(BubblesNodeTest, AWishStaysWhollyOnTheScreenWithoutMovingItsCharacter) {
     }
 }
 
+// Once a guest's words were cut off at the screen's edge.
+TEST_F(BubblesNodeTest, ASayingStaysWhollyOnTheScreenAtItsEdges) {
+    const Rect screen = Camera::VisibleArea();
+    const float height = (screen.min.y + screen.max.y) / 2;
+    Node& bubbles = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    BubblesNode& bubble = *bubbles.Get<BubblesNode>();
+    bubble.ShowBubble_Chat("One more round, then home. Honest, this is the very last one.", Tween::kForever);
+    const Node& panel = *bubbles.FindDescendant("ChatBubble")->FindDescendant("Panel");
+    for (const float x :
+         {screen.min.x + 0.02f, screen.min.x + 0.1f, screen.max.x - 0.02f, screen.max.x - 0.1f}) {
+        SCOPED_TRACE(x);
+        bubbles.SetPosition(Vec2(x, height));
+        Wait(0.1);
+        const Rect raw = panel.GetWorldRect();
+        const Rect area{glm::min(raw.min, raw.max), glm::max(raw.min, raw.max)};
+        EXPECT_GE(area.min.x, screen.min.x - 0.001f);
+        EXPECT_LE(area.max.x, screen.max.x + 0.001f);
+    }
+}
+
 TEST_F(BubblesNodeTest, ASayingWaitsUnseenWhileItWouldCoverAnOlderOneOrAnAlert) {
     const Rect screen = Camera::VisibleArea();
     const Vec2 middle = (screen.min + screen.max) / 2.f;
