@@ -70,7 +70,10 @@ void SpeechBalloon::OnLateUpdate() {
     // The whole saying stays on the screen; the tail keeps under the panel's straight edge, and leaves the
     // speaker's head only for one who stands at the very edge.
     const float reach = std::max(halfWidth - kTailClearance, 0.f);
-    const float shift = std::max(leftmost, std::min(0.f, rightmost));
+    // One who stands well off the screen, as the hall's guests do while the camera is in the next room,
+    // keeps his words over his head and out of sight.
+    const bool isOffScreen = leftmost - 2 * halfWidth > halfWidth || rightmost + 2 * halfWidth < -halfWidth;
+    const float shift = isOffScreen ? 0 : std::max(leftmost, std::min(0.f, rightmost));
     m_Panel->SetAnchoredPosition({shift, m_Panel->GetAnchoredPosition().y});
     if (m_Tail)
         m_Tail->SetAnchoredPosition(

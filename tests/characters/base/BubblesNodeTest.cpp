@@ -63,6 +63,13 @@ TEST_F(BubblesNodeTest, AWishStaysWhollyOnTheScreenWithoutMovingItsCharacter) {
         Wait(0.1);
         EXPECT_EQ(bubbles.FindDescendant("Styles")->GetLocalPosition().x, 0);
     }
+    // A guest of the hall seen from the next room keeps his wish out of sight, off its back arrow.
+    for (const float away : {screen.max.x + 3, screen.min.x - 3}) {
+        bubbles.SetPosition(Vec2(away, height));
+        Wait(0.1);
+        const auto [left, right] = WishSpan(bubbles);
+        EXPECT_TRUE(right < screen.min.x || left > screen.max.x) << "a wish of one at " << away << " shows";
+    }
 }
 
 // Once a guest's words were cut off at the screen's edge.
