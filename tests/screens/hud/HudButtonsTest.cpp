@@ -6,6 +6,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/vip/VipRoomUserData.h"
+#include "screens/hud/FloatPannel.h"
 #include "screens/hud/HudCounters.h"
 #include "screens/hud/HudTest.h"
 #include "screens/hud/Window_Main.h"
@@ -25,6 +26,15 @@ TEST_F(HudTest, TheThemeLooksLockedAndSaysWhatOpensItUntilTheMembersAreThere) {
     Play("give goods_vip 150\nwait 0.5\ndismiss");
     EXPECT_FALSE(IsShown("Btn_Skin/Lock"));
     Play("tap Btn_Skin\nuntil Pop_Skin");
+}
+
+// Once the panel under the gear stayed open beneath the popups opened from it.
+TEST_F(HudTest, ThePanelUnderTheGearFoldsAwayForAPopup) {
+    Play("dismiss\ntap Btn_FoldOut\nuntil Btn_Settings");
+    const auto panel = App::Get<Scene>().Find<FloatPannel>();
+    ASSERT_TRUE(panel && panel->IsOn());
+    Play("tap Btn_Settings\nuntil Pop_Settings\nwait 0.5");
+    EXPECT_FALSE(panel->IsOn());
 }
 
 TEST_F(HudTest, ACounterEndsOnTheNewestCount) {
