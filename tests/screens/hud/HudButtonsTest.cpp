@@ -37,6 +37,18 @@ TEST_F(HudTest, ThePanelUnderTheGearFoldsAwayForAPopup) {
     EXPECT_FALSE(panel->IsOn());
 }
 
+// Once the countdown of double coins was drawn over the caption that it stands for.
+TEST_F(HudTest, TheCountdownOfDoubleCoinsTakesThePlaceOfItsCaptionAlsoAfterARestart) {
+    Play(
+        "give goods_vip 30\ngone Btn_ExtraCoin/Lock 1\ntap Btn_ExtraCoin\ntap Btn_Advert\nuntil HouseAdvert\n"
+        "gone HouseAdvert\ngone Pop_ExtraCoins\nwait 1");
+    EXPECT_TRUE(IsShown("Btn_ExtraCoin/Time"));
+    EXPECT_FALSE(IsShown("Btn_ExtraCoin/Label"));
+    Play("away 30\nenter\ndismiss\nwait 1");
+    EXPECT_TRUE(IsShown("Btn_ExtraCoin/Time"));
+    EXPECT_FALSE(IsShown("Btn_ExtraCoin/Label"));
+}
+
 TEST_F(HudTest, ACounterEndsOnTheNewestCount) {
     GoodsBagUtility::Coin().Add(1000);
     Wait(0.2);
