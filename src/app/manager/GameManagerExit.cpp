@@ -31,6 +31,7 @@
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/viewstack/ViewController.h"
+#include "subbranch/rules/SubbranchPlaceAwardUtility.h"
 
 namespace quorin {
 
@@ -127,6 +128,7 @@ void GameManager::OnApplicationQuit() {
     if (GameLifecycle::IsGameInied()) {
         RubbishNode::SerializeAll();
         DropAwardNode::SerializeAll();
+        SubbranchPlaceAwardUtility::RecordOffline();
     }
     // Last: whatever is saved after this is lost.
     GameDataSaveBufferHelper::Stop();
