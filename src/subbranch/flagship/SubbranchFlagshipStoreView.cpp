@@ -68,6 +68,7 @@ void SubbranchFlagshipStoreView::Begin(City city, bool, Callback<> onStartLoad) 
         // Whichever screen comes first grants the first city in full.
         SubbranchCityUnlock::CheckDeafultUnlock();
         GameRootManager::Instance().MainViewMoveCameraOutside();
+        Subbranch::ShowHallHud(false);
         if (const Ref<SubbranchFlagshipStoreView> window =
                 WindowManager::Instance().Open<SubbranchFlagshipStoreView>(WindowName::SubbranchFlagshipStoreView))
             window->Show(city);

@@ -92,7 +92,7 @@ void SubbranchStorefrontView::CheckUnlock(bool showMsg) {
         RefreshView(true);
         return;
     }
-    if (showMsg)
+    if (showMsg && !refusal->empty())
         TellPlayer(*refusal);
 }
 
@@ -231,7 +231,8 @@ void SubbranchStorefrontView::OnClickPrice() {
     }
     StorefrontFloor floor(m_City, m_Index);
     if (const auto refusal = floor.CanLevelUp()) {
-        TellPlayer(*refusal);
+        if (!refusal->empty())
+            TellPlayer(*refusal);
         return;
     }
     if (floor.LevelUp())

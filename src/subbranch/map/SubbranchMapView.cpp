@@ -107,6 +107,7 @@ void SubbranchMapView::OpenViewFromHall() {
     session.mapIsOpen = true;
     TransitionTool::Instance().PlayNoraml(Callback<>::Unowned([] {
         GameRootManager::Instance().MainViewMoveCameraOutside();
+        Subbranch::ShowHallHud(false);
         MOpenView();
         TransitionTool::Instance().HideNoraml();
         Subbranch::Session().mapOpenOK = true;
@@ -151,6 +152,7 @@ void SubbranchMapView::CloseAndGoToHall(Callback<> action) {
         CloseView();
         SubbranchFlagshipStoreView::CloseView();
         GameRootManager::Instance().ResetMainView();
+        Subbranch::ShowHallHud(true);
         TransitionTool::Instance().HideNoraml(action);
     }));
 }

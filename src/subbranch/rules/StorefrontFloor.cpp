@@ -37,7 +37,7 @@ std::optional<std::string> StorefrontFloor::TryUnlock() {
     const SubbranchCfg_FlagshipCfgs* floor = Subbranch::GetCityStorefrontConfig(m_City, m_Index);
     SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City);
     if (!floor || !record)
-        return "UI_Empty";
+        return "";
     if (GoodsBagUtility::Reputation().GetGoodsCount() < floor->NeedReputation)
         return "Msg_UnlockStorefrontReputationLack";
     if (floor->NeedEnemyStoreCount >= kEnemyStoreBarrier)
@@ -49,7 +49,7 @@ std::optional<std::string> StorefrontFloor::TryUnlock() {
     if (std::ssize(record->storefronts) != m_Index) {
         LLog::w("分店", Format("尝试解锁 理论上已经解锁的分店 Model.index={0} , userData.storefronts.Count={1}", m_Index,
                                record->storefronts.size()));
-        return "UI_Empty";
+        return "";
     }
     record->storefronts.push_back({.level = 1, .index = m_Index});
     SubbranchStoreFrontAwardUserData& awards = GameDataManager::SubbranchStoreFrontAwardUserData();
@@ -100,7 +100,7 @@ std::int64_t StorefrontFloor::BuildLeft(std::int64_t now) const {
 std::optional<std::string> StorefrontFloor::CanLevelUp() const {
     const auto* record = Subbranch::GetCityStorefrontUserData(m_City, m_Index);
     if (!record)
-        return "UI_Empty";
+        return "";
     if (record->level >= kFloorMaxLevel)
         return "建筑已满级";
     if (const SubbranchCfg_StorefrontLvCfgs* gate = Subbranch::GetLevelUpLimitConfig(m_City, m_Index, record->level)) {

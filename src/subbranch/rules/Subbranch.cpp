@@ -12,6 +12,7 @@
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchStoreFrontAwardUserData.h"
 #include "save/records/subbranch/SubbranchUserData.h"
+#include "ui/views/WindowManager.h"
 
 #include <array>
 
@@ -142,6 +143,11 @@ void Subbranch::SaveStorenFrontAwardUserData() {
 
 void Subbranch::SaveShopManagerUserData() {
     GameDataManager::SubbranchShopManagerUserData().SaveData();
+}
+
+void Subbranch::ShowHallHud(bool visible) {
+    if (const Ref<WindowBase> hud = WindowManager::Instance().GetActive(WindowName::Window_Main))
+        hud->GetNode().SetActive(visible);
 }
 
 void Subbranch::Statistics(int step) {

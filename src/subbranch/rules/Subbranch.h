@@ -95,6 +95,9 @@ public:
     static void SaveStorenFrontAwardUserData();
     static void SaveShopManagerUserData();
 
+    /// The hall's HUD steps aside while the chain's screens cover the hall, and comes back with it.
+    static void ShowHallHud(bool visible);
+
     /// Reports a step of the chain's progress: 1 when it opens, 2 to 8 when a flagship is bought.
     static void Statistics(int step);
 };

@@ -107,7 +107,7 @@ Routine CGuide_Subbranch::BuyFlagship() {
         if (!popup)
             co_await WaitSeconds(kSlowPoll);
     }
-    co_await IWaitUntilClickTarget(Ref<UIButton>(popup->GetPurchaseButton()->GetButton()), "UI_Empty");
+    co_await IWaitUntilClickTarget(Ref<UIButton>(popup->GetPurchaseButton()->GetButton()), "");
     co_await WaitSeconds(kSlowPoll);
 }
 
@@ -149,7 +149,7 @@ Routine CGuide_Subbranch2::OnStartGuide_Loop() {
                 co_await WaitSeconds(kPoll);
         }
         if (list->GetCells().size() > kTutorialStyleCell)
-            co_await IWaitUntilClickTarget(list->GetCells()[kTutorialStyleCell]->GetBuildButton(), "UI_Empty");
+            co_await IWaitUntilClickTarget(list->GetCells()[kTutorialStyleCell]->GetBuildButton(), "");
         HideHandTipClick();
     }
 
