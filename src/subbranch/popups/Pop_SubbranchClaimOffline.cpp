@@ -61,7 +61,7 @@ void Pop_SubbranchClaimOffline::Refresh() {
     const std::string city = ToLanguage(EnumName(Claim().GetCity()));
     m_Topic->SetText(Format(ToLanguage("UI_OfflineIncomeTitle_Format1"), city));
     m_IntroduceText->SetText(Format(ToLanguage("UI_OfflineIncome_Format1"), city));
-    m_DiamondText->SetText("<sprite=Diamond_Icon/>x" + ToBigNumStr(Claim().Sum()));
+    m_DiamondText->SetText("<sprite=icon_diamond/>x" + ToBigNumStr(Claim().Sum()));
 }
 
 void Pop_SubbranchClaimOffline::OnNormalClaim() {
