@@ -106,8 +106,9 @@ void SubbranchFlagshipStoreView::Show(City city) {
     if (!Subbranch::Session().currentCity)
         Subbranch::Session().currentCity = city;
     StorefrontFloor::CompactFloors(city);
-    PlaceSkin();
+    // Before the floors start: a manned floor would collect its cycle at once, out of the time away.
     CheckAndOpenClaimOfflineAward();
+    PlaceSkin();
 }
 
 void SubbranchFlagshipStoreView::PlaceSkin() {
