@@ -26,12 +26,12 @@
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/UserDataModel.h"
+#include "subbranch/rules/SubbranchPlaceAwardUtility.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/viewstack/ViewController.h"
-#include "subbranch/rules/SubbranchPlaceAwardUtility.h"
 
 namespace quorin {
 

@@ -25,12 +25,15 @@ constexpr float kAfterFlagshipOpens = 1.5f;
 
 class ChainStoreScreensOfWing final : public ChainStoreScreens {
     bool IsSubbranchOpen() const override { return Subbranch::IsSubbranchOpen(); }
-    void CloseAndGoToHall(Callback<> onHallIsBack) override { SubbranchMapView::CloseAndGoToHall(onHallIsBack); }
+    void CloseAndGoToHall(Callback<> onHallIsBack) override {
+        SubbranchMapView::CloseAndGoToHall(onHallIsBack);
+    }
 };
 
 Ref<Node> FloorOf(int floor) {
     const Ref<SubbranchFlagshipStoreView> flagship = SubbranchFlagshipStoreView::Find();
-    return flagship ? flagship->GetNode().FindDescendant("StorefrontsView_" + std::to_string(floor)) : Ref<Node>();
+    return flagship ? flagship->GetNode().FindDescendant("StorefrontsView_" + std::to_string(floor))
+                    : Ref<Node>();
 }
 
 /// Opens the flagship if it is not open, and then points at a floor.
@@ -42,7 +45,8 @@ void ShowFloor(SubbranchCity city, int floor) {
     Subbranch::Session().currentCity = city;
     SubbranchFlagshipStoreView::OpenFlagshipView(city);
     DelayCallAction::Instance().DelayStart(
-        kAfterFlagshipOpens, Callback<>::Unowned([floor] { TutorialHelper::PointSoonAt([floor] { return FloorOf(floor); }); }));
+        kAfterFlagshipOpens,
+        Callback<>::Unowned([floor] { TutorialHelper::PointSoonAt([floor] { return FloorOf(floor); }); }));
 }
 
 class FloorGuide final : public BranchFloorGuide {
@@ -78,8 +82,10 @@ void JumpToFlagship(const TutorialMissionCfg&) {
 void WireChainStores() {
     App::Provide<ChainStoreScreens>(std::make_shared<ChainStoreScreensOfWing>());
     App::Provide<BranchFloorGuide>(std::make_shared<FloorGuide>());
-    WingLinks::Register(WingLink::ChainStores, {.open = Callback<>::Unowned([] { SubbranchMapView::OpenViewFromHall(); })});
-    WingLinks::Register(WingLink::ChainStoresUnlocked, {.open = Callback<>::Unowned([] { Subbranch::Statistics(1); })});
+    WingLinks::Register(WingLink::ChainStores,
+                        {.open = Callback<>::Unowned([] { SubbranchMapView::OpenViewFromHall(); })});
+    WingLinks::Register(WingLink::ChainStoresUnlocked,
+                        {.open = Callback<>::Unowned([] { Subbranch::Statistics(1); })});
     TutorialHelper::AddJump(ActionConditionTypeEnum::OpenFlagship, JumpToChainButton);
     TutorialHelper::AddJump(ActionConditionTypeEnum::BuyChengDuStoreFront, JumpToStorefront);
     TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchLvUpFloor, JumpToFlagship);

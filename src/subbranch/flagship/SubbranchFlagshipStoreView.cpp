@@ -49,7 +49,8 @@ bool DoubleIncomeIsOpen() {
 
 Ref<SubbranchFlagshipStoreView> SubbranchFlagshipStoreView::Find() {
     const Ref<SubbranchFlagshipStoreView> window =
-        WindowManager::Instance().GetActive<SubbranchFlagshipStoreView>(WindowName::SubbranchFlagshipStoreView);
+        WindowManager::Instance().GetActive<SubbranchFlagshipStoreView>(
+            WindowName::SubbranchFlagshipStoreView);
     return window && window->IsOpen() ? window : Ref<SubbranchFlagshipStoreView>();
 }
 
@@ -70,7 +71,8 @@ void SubbranchFlagshipStoreView::Begin(City city, bool, Callback<> onStartLoad) 
         GameRootManager::Instance().MainViewMoveCameraOutside();
         Subbranch::ShowHallHud(false);
         if (const Ref<SubbranchFlagshipStoreView> window =
-                WindowManager::Instance().Open<SubbranchFlagshipStoreView>(WindowName::SubbranchFlagshipStoreView))
+                WindowManager::Instance().Open<SubbranchFlagshipStoreView>(
+                    WindowName::SubbranchFlagshipStoreView))
             window->Show(city);
         onStartLoad();
         // The flagship's tutorial starts here, whichever way the player came.
@@ -92,7 +94,8 @@ void SubbranchFlagshipStoreView::Open() {
     m_HallButton->onClick.RemoveAllOf(this);
     m_AssetsButton->onClick.RemoveAllOf(this);
     m_DoubleButton->onClick.RemoveAllOf(this);
-    m_MapButton->onClick.Add(this, [] { SubbranchMapView::OpenViewFrom(Callback<>::Unowned([] { CloseView(); })); });
+    m_MapButton->onClick.Add(
+        this, [] { SubbranchMapView::OpenViewFrom(Callback<>::Unowned([] { CloseView(); })); });
     m_HallButton->onClick.Add(this, [] { SubbranchMapView::CloseAndGoToHall(); });
     m_AssetsButton->onClick.Add(this, [] { Pop_SubbranchAssetsList::OpenFromButton(); });
     m_DoubleButton->onClick.Add(this, &SubbranchFlagshipStoreView::OnClickDouble);
@@ -124,8 +127,8 @@ void SubbranchFlagshipStoreView::PlaceSkin() {
         name = ToLanguage(EnumName(m_City)) + ToLanguage("旗舰店");
     m_Skin->SetFlagshipName(name);
     m_Skin->GetRenameButton()->onClick.Add(this, &SubbranchFlagshipStoreView::OnRename);
-    m_EnemyStoreProgress->SetText(
-        Format("{0}/{1}", Subbranch::GetEnemyStoreHasBuyCount(m_City), Subbranch::GetEnemyStoreConfigCount(m_City)));
+    m_EnemyStoreProgress->SetText(Format("{0}/{1}", Subbranch::GetEnemyStoreHasBuyCount(m_City),
+                                         Subbranch::GetEnemyStoreConfigCount(m_City)));
     for (int floor = 0; floor < kFlagshipFloors; ++floor)
         if (const Ref<SubbranchStorefrontView> view = m_Skin->GetStorefontView(floor))
             view->Init(m_City, floor);
@@ -165,7 +168,8 @@ void SubbranchFlagshipStoreView::CheckAndOpenClaimOfflineAward() {
     if (Award::GetTotalOfflineAwardAmount(m_City, *now) <= 0)
         return;
     if (Award::GetIfAllowPopPlaceAward(m_City)) {
-        Pop_SubbranchClaimOffline::OpenFor(m_City, *now, Award::GetTotalOfflineAwardTipViewAmountAndReset(m_City, *now));
+        Pop_SubbranchClaimOffline::OpenFor(m_City, *now,
+                                           Award::GetTotalOfflineAwardTipViewAmountAndReset(m_City, *now));
         return;
     }
     Award::ClaimCityOfflineAwardAllFloor(m_City, *now);
@@ -213,11 +217,14 @@ Routine SubbranchFlagshipStoreView::TickDouble() {
     constexpr float kTickSeconds = 1;
     while (true) {
         const SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City);
-        const std::int64_t remaining =
-            record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps - GameDataManager::NowTimeStamp()) : 0;
+        const std::int64_t remaining = record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps -
+                                                                              GameDataManager::NowTimeStamp())
+                                              : 0;
         m_DoubleLock->SetActive(!DoubleIncomeIsOpen());
-        m_DoubleTime->SetText(remaining > 0 ? Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true)
-                                            : ToLanguage("UI_Flagship_Double"));
+        m_DoubleTime->SetText(
+            remaining > 0
+                ? Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true)
+                : ToLanguage("UI_Flagship_Double"));
         co_await WaitSeconds(kTickSeconds);
     }
 }

@@ -126,7 +126,8 @@ void SubbranchStorefrontView::RefreshView(bool) {
         if (record->level >= kFloorMaxLevel)
             m_Button->SetDisableText("已满级");
         else
-            m_Button->SetPriceWithFix_Diamond(SubbranchFormula::GetlevelupPrice(*floor, record->level), "升级");
+            m_Button->SetPriceWithFix_Diamond(SubbranchFormula::GetlevelupPrice(*floor, record->level),
+                                              "升级");
         RefreshPlaceAward();
     }
     ShowFurniture(style ? style->PrefabName : std::string());
@@ -150,7 +151,8 @@ void SubbranchStorefrontView::ShowFurniture(const std::string& prefabName) {
     for (const Ref<Node>& child : m_ContentSlot->GetChildren())
         child->Destroy();
     m_ShownPrefab = prefabName;
-    if (const Template* furniture = prefabName.empty() ? nullptr : App::Get<Assets>().FindTemplate(prefabName))
+    if (const Template* furniture =
+            prefabName.empty() ? nullptr : App::Get<Assets>().FindTemplate(prefabName))
         furniture->Instantiate(m_ContentSlot);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/base/GameBase.h"
 #include "engine/scene/Routine.h"
 #include "subbranch/rules/Subbranch.h"
-#include "core/base/GameBase.h"
 
 #include <cstdint>
 #include <string>
@@ -39,9 +39,9 @@ public:
 
 private:
     FIELDS(m_Looks, m_UnlockPriceText, m_UnlockButton, m_BuildButton, m_BuildTitle, m_ContentSlot,
-           m_StoreContentButton, m_ShopManagertButton, m_HintClaim, m_LvNameText, m_FillAmount, m_ProgressLeftText,
-           m_ProgressRightText, m_ProgressTimeIcon, m_ProgressHammerIcon, m_ProgressDiamondIcon, m_Button,
-           m_BuildingAnim, m_LevelUpAnim)
+           m_StoreContentButton, m_ShopManagertButton, m_HintClaim, m_LvNameText, m_FillAmount,
+           m_ProgressLeftText, m_ProgressRightText, m_ProgressTimeIcon, m_ProgressHammerIcon,
+           m_ProgressDiamondIcon, m_Button, m_BuildingAnim, m_LevelUpAnim)
 
     void OnDisable() override;
     void OnReputationChanged(const OnBagGoodsItemCountChangedArgs& args);

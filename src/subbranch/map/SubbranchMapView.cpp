@@ -51,7 +51,8 @@ SubbranchCityStatusEnum StateOf(SubbranchCity city) {
     if (!record->hasBuyFlagShip)
         return SubbranchCityStatusEnum::UnlockAreadyPlayUnlockAnimNoFlagShip;
     const bool hasBonus = Award::GetIfAllowPopPlaceAward(city) && OwedAt(city) > 0;
-    return hasBonus ? SubbranchCityStatusEnum::UnlockFlagShipHaveDiamond : SubbranchCityStatusEnum::UnlockFlagShipNoDiamond;
+    return hasBonus ? SubbranchCityStatusEnum::UnlockFlagShipHaveDiamond
+                    : SubbranchCityStatusEnum::UnlockFlagShipNoDiamond;
 }
 
 } // namespace
@@ -90,14 +91,17 @@ void SubbranchAwardView::Refresh(SubbranchCity city, std::int64_t amount) {
     m_Amount->SetText(ToBigNumStr(amount));
     const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     const std::int64_t remaining =
-        record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps - GameDataManager::NowTimeStamp()) : 0;
+        record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps - GameDataManager::NowTimeStamp())
+               : 0;
     m_DoubleAwardObj->SetActive(remaining > 0);
     m_NoDoubleAwardObj->SetActive(remaining <= 0);
-    m_DoubleAwardTxt->SetText("x2 " + Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true));
+    m_DoubleAwardTxt->SetText(
+        "x2 " + Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true));
 }
 
 Ref<SubbranchMapView> SubbranchMapView::Find() {
-    const Ref<SubbranchMapView> map = WindowManager::Instance().GetActive<SubbranchMapView>(WindowName::SubbranchMapView);
+    const Ref<SubbranchMapView> map =
+        WindowManager::Instance().GetActive<SubbranchMapView>(WindowName::SubbranchMapView);
     return map && map->IsOpen() ? map : Ref<SubbranchMapView>();
 }
 
@@ -130,7 +134,8 @@ void SubbranchMapView::Open() {
     if (const auto now = Subbranch::Now())
         Award::UpdateAllEnemyStoreBenifet(*now);
     SubbranchUserData& chain = GameDataManager::SubbranchUserData();
-    if (const int progress = static_cast<int>(chain.cities.size()) - 1; chain.unlockCityProgress != progress) {
+    if (const int progress = static_cast<int>(chain.cities.size()) - 1;
+        chain.unlockCityProgress != progress) {
         chain.unlockCityProgress = progress;
         chain.SaveData();
     }
@@ -164,7 +169,8 @@ void SubbranchMapView::OnEnable() {
     m_PanelMask->onClick.Add(this, [this] { SetPanel(false); });
     m_ClaimAll->onClick.Add(this, &SubbranchMapView::OnClaimAll);
     for (std::size_t index = 0; index < m_Cities.size(); ++index)
-        m_Cities[index]->GetButton()->onClick.Add(this, [this, index] { OnClickCity(static_cast<City>(index)); });
+        m_Cities[index]->GetButton()->onClick.Add(this,
+                                                  [this, index] { OnClickCity(static_cast<City>(index)); });
     StartRoutine(Tick());
 }
 
@@ -234,8 +240,9 @@ void SubbranchMapView::OnClickCity(City city) {
         Pop_SubbranchUnlockCity::OpenFor(city);
     } else if (const int order = static_cast<int>(city); order > 0) {
         if (const SubbranchCfg* previous = Subbranch::GetCityConfig(static_cast<City>(order - 1)))
-            TellPlayer(Subbranch::GetCityConfig(city)->UnlockHint.empty() ? previous->UnlockHint
-                                                                           : Subbranch::GetCityConfig(city)->UnlockHint);
+            TellPlayer(Subbranch::GetCityConfig(city)->UnlockHint.empty()
+                           ? previous->UnlockHint
+                           : Subbranch::GetCityConfig(city)->UnlockHint);
     }
 }
 
@@ -248,7 +255,8 @@ void SubbranchMapView::SetPanel(bool isOn) {
 
 void SubbranchMapView::OnClaimAll() {
     // The advert may pay after the map has closed: the claim needs nothing of the window.
-    AdsPlayManager::Reward().Play(Callback<>::Unowned(&SubbranchMapView::ClaimAllAfterAdvert), "全国地图双倍领取");
+    AdsPlayManager::Reward().Play(Callback<>::Unowned(&SubbranchMapView::ClaimAllAfterAdvert),
+                                  "全国地图双倍领取");
 }
 
 void SubbranchMapView::ClaimAllAfterAdvert() {

@@ -16,8 +16,9 @@ class Text;
 class UIButton;
 
 /// The looks of a city on the map, as its button shows them.
-NAMED_ENUM(SubbranchCityStatusEnum, Locked = 0, UnlockNotPlayUnlockAnim = 1, UnlockAreadyPlayUnlockAnimNoFlagShip = 2,
-           UnlockFlagShipNoDiamond = 3, UnlockFlagShipHaveDiamond = 4)
+NAMED_ENUM(SubbranchCityStatusEnum, Locked = 0, UnlockNotPlayUnlockAnim = 1,
+           UnlockAreadyPlayUnlockAnimNoFlagShip = 2, UnlockFlagShipNoDiamond = 3,
+           UnlockFlagShipHaveDiamond = 4)
 
 /// A city on the map: its building, its name plate, the count of rival stores bought, and a bubble when
 /// diamonds wait there.

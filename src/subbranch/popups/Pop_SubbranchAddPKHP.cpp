@@ -38,8 +38,8 @@ void Pop_SubbranchAddPKHP::OnDisable() {
 void Pop_SubbranchAddPKHP::Refresh() {
     const SubbranchSettingsCfg& setting = Subbranch::Setting();
     m_Content2Txt->SetText(Format(ToLanguage("体力+{0}"), setting.PowerAddPerTimes));
-    m_Txt_RemainCount->SetText(Format(ToLanguage("今日剩余次数:{0}/{1}"), std::max(0, SubbranchHp::RemainGetHPTime()),
-                                      setting.DailyPowerTimes));
+    m_Txt_RemainCount->SetText(Format(ToLanguage("今日剩余次数:{0}/{1}"),
+                                      std::max(0, SubbranchHp::RemainGetHPTime()), setting.DailyPowerTimes));
 }
 
 void Pop_SubbranchAddPKHP::OnClickAds() {

@@ -90,7 +90,8 @@ void Pop_SubbranchAssetsList::OnClickCell(std::size_t cell) {
     const SubbranchAssetsViewModel model = m_Shown[cell];
     switch (SubbranchAssetsUtility::Buy(model)) {
     case SubbranchAssetsUtility::Purchase::Locked:
-        TellPlayer(ConditionHelper::ConvertToString(DefaultConditioin(model.conditionType, model.conditionValues)));
+        TellPlayer(
+            ConditionHelper::ConvertToString(DefaultConditioin(model.conditionType, model.conditionValues)));
         return;
     case SubbranchAssetsUtility::Purchase::DiamondsShort:
         TellPlayer("钻石不足");

@@ -19,8 +19,8 @@ public:
     const Ref<UIButton>& GetLockPurchaseButton() const { return m_LockPurchaseButton; }
 
 private:
-    FIELDS(m_PurchaseButton, m_LockPurchaseButton, m_NameText, m_IntroduceText, m_AwardText, m_PriceText, m_HeadIcon,
-           m_Mask, m_HasPurchase, m_LockPurchaseButtonTxt)
+    FIELDS(m_PurchaseButton, m_LockPurchaseButton, m_NameText, m_IntroduceText, m_AwardText, m_PriceText,
+           m_HeadIcon, m_Mask, m_HasPurchase, m_LockPurchaseButtonTxt)
 
     Ref<UIButton> m_PurchaseButton;
     Ref<UIButton> m_LockPurchaseButton;

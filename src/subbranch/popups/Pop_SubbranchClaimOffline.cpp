@@ -73,17 +73,18 @@ void Pop_SubbranchClaimOffline::OnNormalClaim() {
 void Pop_SubbranchClaimOffline::OnDoubledClaim() {
     Claim().BeginDoubledClaim();
     // The reward may come after the popup closed: it is paid from the claim, which outlives it.
-    const AdsRewardPlayResult played = AdsPlayManager::Reward().Play(Callback<>::Unowned([] {
-                                                                          Claim().CompleteDoubledClaim();
-                                                                          AfterClaim();
-                                                                          if (const auto pop = Shown()) {
-                                                                              if (Claim().offLineGetModelL.empty())
-                                                                                  pop->Close();
-                                                                              else
-                                                                                  pop->Refresh();
-                                                                          }
-                                                                      }),
-                                                                      "看广告双倍领取放置收益");
+    const AdsRewardPlayResult played =
+        AdsPlayManager::Reward().Play(Callback<>::Unowned([] {
+                                          Claim().CompleteDoubledClaim();
+                                          AfterClaim();
+                                          if (const auto pop = Shown()) {
+                                              if (Claim().offLineGetModelL.empty())
+                                                  pop->Close();
+                                              else
+                                                  pop->Refresh();
+                                          }
+                                      }),
+                                      "看广告双倍领取放置收益");
     if (played != AdsRewardPlayResult::Suc)
         Claim().CancelDoubledClaim();
 }

@@ -49,10 +49,12 @@ SubbranchStorefrontStyleSelectViewModel::GetChildModels(SubbranchCity city, int 
     for (const std::string& id : ids) {
         const StorefrontCfg* style = Subbranch::GetStorefonrtConfig(id);
         if (!style) {
-            LLog::w("分店", Format("{0} {1} 在获取 “允许建造建筑配置时” 遇到异常配置 id={2}", EnumName(city), floor, id));
+            LLog::w("分店", Format("{0} {1} 在获取 “允许建造建筑配置时” 遇到异常配置 id={2}", EnumName(city),
+                                   floor, id));
             continue;
         }
-        const bool used = std::ranges::any_of(record->storefronts, [&](const auto& each) { return each.id == id; });
+        const bool used =
+            std::ranges::any_of(record->storefronts, [&](const auto& each) { return each.id == id; });
         const bool special = id == row->SpecialStorefrontID;
         EFloorStatus status = EFloorStatus::CanBuild;
         if (used)
@@ -94,7 +96,8 @@ void Pop_SubbranchStyleSelectList::OnEnable() {
     m_Floor = App::Get<PendingFloor>().floor;
     for (std::size_t cell = 0; cell < m_Storefronts.size(); ++cell) {
         m_Storefronts[cell]->GetBuildButton()->onClick.Add(this, [this, cell] { OnBuild(cell); });
-        m_Storefronts[cell]->GetLockedButton()->onClick.Add(this, [] { TellPlayer("UI_MessageGetAllBranches"); });
+        m_Storefronts[cell]->GetLockedButton()->onClick.Add(this,
+                                                            [] { TellPlayer("UI_MessageGetAllBranches"); });
     }
     Refresh();
 }
@@ -140,7 +143,8 @@ void Pop_SubbranchStyleSelectList::OnBuild(std::size_t cell) {
     if (!Subbranch::Now())
         return;
     const Ref<SubbranchFlagshipStoreView> flagship = SubbranchFlagshipStoreView::Find();
-    const Ref<SubbranchStorefrontView> floor = flagship ? flagship->GetStorefrontCtrl(model.storefrontIndex) : nullptr;
+    const Ref<SubbranchStorefrontView> floor =
+        flagship ? flagship->GetStorefrontCtrl(model.storefrontIndex) : nullptr;
     if (!floor || !floor->BuildStore(model.storefrontID, model.buildTime))
         return;
     if (model.buildPrice > 0)

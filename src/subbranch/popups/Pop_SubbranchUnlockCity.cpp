@@ -64,7 +64,8 @@ void Pop_SubbranchUnlockCity::RefreshView() {
     m_AdsPurchaseButton->SetRewardText("UI_Common_VideoFixCoin");
     m_PurchaseButton->SetPriceWithFix_Diamond(
         row->UnlockPrice, "UI_UnlockCity_Purchase", kAdsShare,
-        Callback<bool>::Unowned([ads = m_AdsPurchaseButton](bool canFix) { ads->GetNode().SetActive(canFix); }));
+        Callback<bool>::Unowned(
+            [ads = m_AdsPurchaseButton](bool canFix) { ads->GetNode().SetActive(canFix); }));
 }
 
 void Pop_SubbranchUnlockCity::OnPurchase() {
@@ -92,7 +93,8 @@ void Pop_SubbranchUnlockCity::OnAdsPurchase() {
     }
     // The advert pays after the popup may have gone: the purchase keeps only the city.
     AdsPlayManager::Reward().Play(Callback<>::Unowned([city = m_City] {
-                                      if (SubbranchCityUnlock::PurchaseByAds(city) == SubbranchCityUnlock::Purchase::Bought)
+                                      if (SubbranchCityUnlock::PurchaseByAds(city) ==
+                                          SubbranchCityUnlock::Purchase::Bought)
                                           AfterPurchase(city);
                                   }),
                                   "看广告开分店");

@@ -47,8 +47,9 @@ std::optional<std::string> StorefrontFloor::TryUnlock() {
     if (std::ssize(record->storefronts) < m_Index)
         return "Msg_UnlockStorefrontNeedUnlockPrev";
     if (std::ssize(record->storefronts) != m_Index) {
-        LLog::w("分店", Format("尝试解锁 理论上已经解锁的分店 Model.index={0} , userData.storefronts.Count={1}", m_Index,
-                               record->storefronts.size()));
+        LLog::w("分店",
+                Format("尝试解锁 理论上已经解锁的分店 Model.index={0} , userData.storefronts.Count={1}",
+                       m_Index, record->storefronts.size()));
         return "";
     }
     record->storefronts.push_back({.level = 1, .index = m_Index});
@@ -103,8 +104,10 @@ std::optional<std::string> StorefrontFloor::CanLevelUp() const {
         return "";
     if (record->level >= kFloorMaxLevel)
         return "建筑已满级";
-    if (const SubbranchCfg_StorefrontLvCfgs* gate = Subbranch::GetLevelUpLimitConfig(m_City, m_Index, record->level)) {
-        const DefaultConditioin conditions[] = {{gate->CondType1, gate->CondValue1}, {gate->CondType2, gate->CondValue2}};
+    if (const SubbranchCfg_StorefrontLvCfgs* gate =
+            Subbranch::GetLevelUpLimitConfig(m_City, m_Index, record->level)) {
+        const DefaultConditioin conditions[] = {{gate->CondType1, gate->CondValue1},
+                                                {gate->CondType2, gate->CondValue2}};
         for (const DefaultConditioin& condition : conditions) {
             if (!ConditionHelper::IsConditionNull(condition) && !ConditionHelper::IsMeetCondition(condition))
                 return ConditionHelper::ConvertToString(condition);
@@ -179,8 +182,8 @@ void StorefrontFloor::CompactFloors(City city) {
         Subbranch::SaveMainUserData();
         auto& placing = GameDataManager::SubbranchShopManagerUserData().placing;
         const std::string cityName = EnumName(city);
-        const auto placed =
-            std::ranges::find_if(placing, [&](const auto& each) { return each.city == cityName && each.floor == kTopFloor; });
+        const auto placed = std::ranges::find_if(
+            placing, [&](const auto& each) { return each.city == cityName && each.floor == kTopFloor; });
         if (placed != placing.end()) {
             placing.erase(placed);
             Subbranch::SaveShopManagerUserData();

@@ -87,7 +87,8 @@ const SubbranchCfg_FlagshipCfgs* Subbranch::GetCityStorefrontConfig(City city, i
     return &row->FlagshipCfgs[index];
 }
 
-const SubbranchCfg_StorefrontLvCfgs* Subbranch::GetLevelUpLimitConfig(City city, int index, std::int64_t level) {
+const SubbranchCfg_StorefrontLvCfgs* Subbranch::GetLevelUpLimitConfig(City city, int index,
+                                                                      std::int64_t level) {
     if (!GetCityConfig(city))
         return nullptr;
     return GameDataManager::SubbranchCfgs().GetLevelUpLimitConfig(city, index, level);

@@ -55,7 +55,8 @@ struct SubbranchShopManagerSkillLevelModel {
     /// The factor on the floor's income.
     float GetSkillDiamondBenefitMultiple() const;
     /// The skill of the manager placed there; none for nobody, or for a manager without a record.
-    static std::optional<SubbranchShopManagerSkillLevelModel> Get(const SubbranchShopManagerPlacingModel& placing);
+    static std::optional<SubbranchShopManagerSkillLevelModel>
+    Get(const SubbranchShopManagerPlacingModel& placing);
 };
 
 /// The chain stores as the rest of the game and the wing's own screens reach them: the settings, the lookups
@@ -75,7 +76,8 @@ public:
     static const SubbranchCfg* GetCityConfigByID(std::string_view cityID);
     /// Null, with a log, for a floor that the table lacks.
     static const SubbranchCfg_FlagshipCfgs* GetCityStorefrontConfig(City city, int index);
-    static const SubbranchCfg_StorefrontLvCfgs* GetLevelUpLimitConfig(City city, int index, std::int64_t level);
+    static const SubbranchCfg_StorefrontLvCfgs* GetLevelUpLimitConfig(City city, int index,
+                                                                      std::int64_t level);
     static const StorefrontCfg* GetStorefonrtConfig(std::string_view id);
 
     /// Null while the city is locked.

@@ -48,11 +48,14 @@ std::vector<SubbranchAssetsViewModel> SubbranchAssetsUtility::GetPage(int page) 
             .conditionValues = row->UnlockNeedProgress,
         };
         const DefaultConditioin condition(cell.conditionType, cell.conditionValues);
-        cell.isLocking = !ConditionHelper::IsConditionNull(condition) && !ConditionHelper::IsMeetCondition(condition);
+        cell.isLocking =
+            !ConditionHelper::IsConditionNull(condition) && !ConditionHelper::IsMeetCondition(condition);
         cell.hasBuy = IsOwned(cell.itemID);
         cells.push_back(std::move(cell));
     }
-    const auto group = [](const SubbranchAssetsViewModel& cell) { return cell.hasBuy ? 2 : cell.isLocking ? 1 : 0; };
+    const auto group = [](const SubbranchAssetsViewModel& cell) {
+        return cell.hasBuy ? 2 : cell.isLocking ? 1 : 0;
+    };
     std::ranges::stable_sort(cells, {}, group);
     return cells;
 }

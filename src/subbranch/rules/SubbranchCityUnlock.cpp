@@ -42,7 +42,8 @@ bool SubbranchCityUnlock::SetUnlockCity(City city) {
         if (city != City::ChengDu)
             return false;
     } else {
-        const SubbranchCfg* previous = order > 0 ? Subbranch::GetCityConfig(static_cast<City>(order - 1)) : nullptr;
+        const SubbranchCfg* previous =
+            order > 0 ? Subbranch::GetCityConfig(static_cast<City>(order - 1)) : nullptr;
         if (!previous || chain.cities.back().ID != previous->ID)
             return false;
     }
@@ -78,7 +79,8 @@ bool SubbranchCityUnlock::GetIfBeatAllEnemy(City city) {
 bool SubbranchCityUnlock::GetIfBuyAllEnemy(City city) {
     if (!GetIfBeatAllEnemy(city))
         return false;
-    return std::ranges::all_of(Subbranch::GetCityUserData(city)->beatEnemys, &SubbranchUserData_City_EnemyStore::hasBuy);
+    return std::ranges::all_of(Subbranch::GetCityUserData(city)->beatEnemys,
+                               &SubbranchUserData_City_EnemyStore::hasBuy);
 }
 
 void SubbranchCityUnlock::CheckNewUnlockCity() {
@@ -145,7 +147,8 @@ bool SubbranchCityUnlock::OffersAds(City city) {
     if (!row)
         return false;
     const std::int64_t held = GoodsBagUtility::Diamond().GetGoodsCount();
-    const auto least = static_cast<std::int64_t>(std::trunc(static_cast<float>(row->UnlockPrice) * kAdsShare));
+    const auto least =
+        static_cast<std::int64_t>(std::trunc(static_cast<float>(row->UnlockPrice) * kAdsShare));
     return held < row->UnlockPrice && held >= least;
 }
 

@@ -68,7 +68,8 @@ std::int64_t SubbranchFormula::GetPerAwardWithBuff(City city, int index, int tar
         return 0;
     const std::int64_t base = GetPerAwardBase(*floor, targetLevel);
     const StorefrontCfg* style = Subbranch::GetStorefonrtConfig(record->id);
-    const auto skill = SubbranchShopManagerSkillLevelModel::Get(Subbranch::GetUsingPlacingShopManager(city, index));
+    const auto skill =
+        SubbranchShopManagerSkillLevelModel::Get(Subbranch::GetUsingPlacingShopManager(city, index));
     // A manager of another trade still runs the floor while the player is away; he only adds no bonus.
     if (!style || !skill || skill->skillBenefit != style->StoreType)
         return base;
@@ -104,8 +105,9 @@ std::int64_t SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(City city, st
         return 0;
     std::int64_t stored = record->curEnemyStoreAward;
     if (time > record->lastGetEnemysAwardTime)
-        stored = SaturatingAdd(stored, SaturatingMultiply(SaturatingSubtract(time, record->lastGetEnemysAwardTime),
-                                                          record->curEnemyStoreAwardPerSec));
+        stored =
+            SaturatingAdd(stored, SaturatingMultiply(SaturatingSubtract(time, record->lastGetEnemysAwardTime),
+                                                     record->curEnemyStoreAwardPerSec));
     return std::min(stored, GetCityEnemyAwardLimit(city));
 }
 

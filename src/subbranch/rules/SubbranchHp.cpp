@@ -1,11 +1,11 @@
 #include "subbranch/rules/SubbranchHp.h"
 
 #include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/language/ToLanguage.h"
 #include "core/time/TrustedTime.h"
 #include "economy/CenterMessages.h"
 #include "engine/base/Format.h"
 #include "engine/base/Saturate.h"
-#include "core/language/ToLanguage.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "save/time/TimeHelper.h"
@@ -82,10 +82,12 @@ HpTimeRemainInfo SubbranchHp::Info() {
         return info;
     }
     std::int64_t cycleStart = Model().GetLastRecoverTimestamp();
-    // The full mark is no time: stamina spent from full begins its first point now, not after the end of time.
+    // The full mark is no time: stamina spent from full begins its first point now, not after the end of
+    // time.
     if (cycleStart == IUserDataRecoverPointByTime::kFullMark || cycleStart <= 0 || cycleStart > *now)
         cycleStart = *now;
-    const std::int64_t due = SaturatingAdd(cycleStart, static_cast<std::int64_t>(Subbranch::Setting().PowerRecoverTime));
+    const std::int64_t due =
+        SaturatingAdd(cycleStart, static_cast<std::int64_t>(Subbranch::Setting().PowerRecoverTime));
     info.countdown = SaturatingCast<int>(std::max<std::int64_t>(0, due - *now));
     return info;
 }

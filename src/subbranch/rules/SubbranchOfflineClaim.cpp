@@ -103,7 +103,8 @@ std::int64_t SubbranchOfflineClaim::CompleteDoubledClaim() {
     EmptyRivalStoresUpTo(adWaitGetModelL);
     adWaitGetModelL.clear();
     if (SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City))
-        record->curCityStoreOfflineAward = std::max<std::int64_t>(0, record->curCityStoreOfflineAward - parked);
+        record->curCityStoreOfflineAward =
+            std::max<std::int64_t>(0, record->curCityStoreOfflineAward - parked);
     Subbranch::SaveMainUserData();
     return credit;
 }

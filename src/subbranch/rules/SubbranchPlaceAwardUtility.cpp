@@ -47,12 +47,14 @@ void KeepUnfinishedCycle(SubbranchStoreFrontAward& award, std::int64_t cycle, st
 
 } // namespace
 
-bool SubbranchPlaceAwardUtility::ClaimAward(City city, int index, bool rewardClaim, std::int64_t claimTimeStamps) {
+bool SubbranchPlaceAwardUtility::ClaimAward(City city, int index, bool rewardClaim,
+                                            std::int64_t claimTimeStamps) {
     const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     const bool inWindow = record && record->doubleAwardEndTimeStamps >= claimTimeStamps;
     const auto* floorRecord = Subbranch::GetCityStorefrontUserData(city, index);
     const auto* floor = Subbranch::GetCityStorefrontConfig(city, index);
-    SubbranchStoreFrontAward* award = floorRecord ? Subbranch::GetStoreFrontAwardUserData(city, index) : nullptr;
+    SubbranchStoreFrontAward* award =
+        floorRecord ? Subbranch::GetStoreFrontAwardUserData(city, index) : nullptr;
     if (!floorRecord || !award || !floor)
         return false;
     const std::int64_t perCycle = SubbranchFormula::GetPerAwardWithBuff(city, index);
@@ -67,7 +69,8 @@ bool SubbranchPlaceAwardUtility::ClaimAward(City city, int index, bool rewardCla
         return false;
 
     if (elapsed < cycle) {
-        const float share = static_cast<float>(elapsed) / static_cast<float>(cycle) * static_cast<float>(perCycle);
+        const float share =
+            static_cast<float>(elapsed) / static_cast<float>(cycle) * static_cast<float>(perCycle);
         std::int64_t part = FloorSingle(share);
         if (part < 1)
             return false;
@@ -106,23 +109,26 @@ bool SubbranchPlaceAwardUtility::GetIfAllowPopPlaceAward(City city) {
 std::int64_t SubbranchPlaceAwardUtility::GetOfflineFloorAwardLimit(City city) {
     float perSecond = 0;
     for (int floor = 0; floor < kFlagshipFloors; ++floor) {
-        if (Subbranch::GetCityStorefrontUserData(city, floor) && !Subbranch::GetUsingPlacingShopManager(city, floor).IsNull)
+        if (Subbranch::GetCityStorefrontUserData(city, floor) &&
+            !Subbranch::GetUsingPlacingShopManager(city, floor).IsNull)
             perSecond += SubbranchFormula::GetPerSecOfflineAwardWithBuff(city, floor);
     }
     return FloorSingle(static_cast<float>(kOfflineCapSeconds) * perSecond);
 }
 
-void SubbranchPlaceAwardUtility::ForEachMannedFloor(City city,
-                                                    const std::function<void(int, SubbranchStoreFrontAward&)>& visit) {
+void SubbranchPlaceAwardUtility::ForEachMannedFloor(
+    City city, const std::function<void(int, SubbranchStoreFrontAward&)>& visit) {
     for (int floor = 0; floor < kFlagshipFloors; ++floor) {
-        if (!Subbranch::GetCityStorefrontUserData(city, floor) || Subbranch::GetUsingPlacingShopManager(city, floor).IsNull)
+        if (!Subbranch::GetCityStorefrontUserData(city, floor) ||
+            Subbranch::GetUsingPlacingShopManager(city, floor).IsNull)
             continue;
         if (SubbranchStoreFrontAward* award = Subbranch::GetStoreFrontAwardUserData(city, floor))
             visit(floor, *award);
     }
 }
 
-std::int64_t SubbranchPlaceAwardUtility::FloorOfflineAward(City city, int floor, std::int64_t from, std::int64_t to,
+std::int64_t SubbranchPlaceAwardUtility::FloorOfflineAward(City city, int floor, std::int64_t from,
+                                                           std::int64_t to,
                                                            const SubbranchUserData_City& record) {
     const std::int64_t start = std::max(record.offlineTime, from);
     // Never below 0: a floor whose work ends in the future has made nothing yet.
@@ -150,7 +156,8 @@ std::int64_t SubbranchPlaceAwardUtility::GetTotalOfflineAwardAmount(City city, s
     const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     if (!record)
         return 0;
-    const std::int64_t floors = SaturatingAdd(GetCityFloorOfflineAward(city, targetTime), record->curCityStoreOfflineAward);
+    const std::int64_t floors =
+        SaturatingAdd(GetCityFloorOfflineAward(city, targetTime), record->curCityStoreOfflineAward);
     return SaturatingAdd(std::min(floors, GetOfflineFloorAwardLimit(city)),
                          SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(city, targetTime));
 }
@@ -165,7 +172,8 @@ bool SubbranchPlaceAwardUtility::CheckCityOfflineAwardCanGet(City city, std::int
     return GetTotalOfflineAwardAmount(city, targetTime) > 0 && GetIfAllowPopPlaceAward(city);
 }
 
-std::int64_t SubbranchPlaceAwardUtility::GetTotalOfflineAwardTipViewAmountAndReset(City city, std::int64_t targetTime) {
+std::int64_t SubbranchPlaceAwardUtility::GetTotalOfflineAwardTipViewAmountAndReset(City city,
+                                                                                   std::int64_t targetTime) {
     SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     if (!record)
         return 0;
@@ -178,17 +186,20 @@ std::int64_t SubbranchPlaceAwardUtility::GetTotalOfflineAwardTipViewAmountAndRes
                          SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(city, targetTime));
 }
 
-std::int64_t SubbranchPlaceAwardUtility::GetCityOfflineAwardAllFloorAndReset(City city, std::int64_t claimTimeStamps) {
+std::int64_t SubbranchPlaceAwardUtility::GetCityOfflineAwardAllFloorAndReset(City city,
+                                                                             std::int64_t claimTimeStamps) {
     SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     if (!record)
         return 0;
     std::int64_t sum = 0;
     ForEachMannedFloor(city, [&](int floor, SubbranchStoreFrontAward& award) {
-        sum = SaturatingAdd(sum, FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, *record));
+        sum = SaturatingAdd(sum,
+                            FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, *record));
         const auto* config = Subbranch::GetCityStorefrontConfig(city, floor);
         const auto* floorRecord = Subbranch::GetCityStorefrontUserData(city, floor);
         if (config && floorRecord)
-            KeepUnfinishedCycle(award, SubbranchFormula::GetSecondDelay(*config, floorRecord->level), claimTimeStamps);
+            KeepUnfinishedCycle(award, SubbranchFormula::GetSecondDelay(*config, floorRecord->level),
+                                claimTimeStamps);
     });
     record->curCityStoreOfflineAward =
         std::min(SaturatingAdd(sum, record->curCityStoreOfflineAward), GetOfflineFloorAwardLimit(city));
@@ -214,11 +225,13 @@ bool SubbranchPlaceAwardUtility::ClaimCityOfflineAwardAllFloor(City city, std::i
         return false;
     std::int64_t sum = 0;
     ForEachMannedFloor(city, [&](int floor, SubbranchStoreFrontAward& award) {
-        sum = SaturatingAdd(sum, FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, *record));
+        sum = SaturatingAdd(sum,
+                            FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, *record));
         const auto* config = Subbranch::GetCityStorefrontConfig(city, floor);
         const auto* floorRecord = Subbranch::GetCityStorefrontUserData(city, floor);
         if (config && floorRecord)
-            KeepUnfinishedCycle(award, SubbranchFormula::GetSecondDelay(*config, floorRecord->level), claimTimeStamps);
+            KeepUnfinishedCycle(award, SubbranchFormula::GetSecondDelay(*config, floorRecord->level),
+                                claimTimeStamps);
     });
     const std::int64_t amount =
         std::min(GetOfflineFloorAwardLimit(city), SaturatingAdd(sum, record->curCityStoreOfflineAward));
@@ -231,7 +244,8 @@ bool SubbranchPlaceAwardUtility::ClaimCityOfflineAwardAllFloor(City city, std::i
     return true;
 }
 
-std::int64_t SubbranchPlaceAwardUtility::WordMapClaimTotalAward(City city, bool rewardClaim, std::int64_t targetTime) {
+std::int64_t SubbranchPlaceAwardUtility::WordMapClaimTotalAward(City city, bool rewardClaim,
+                                                                std::int64_t targetTime) {
     std::int64_t amount = GetTotalOfflineAwardAmount(city, targetTime);
     SetCityOfflineAwardAllFloorInfo(city, targetTime);
     SetEnemyStoreAwardInfo(city, targetTime);
@@ -242,7 +256,8 @@ std::int64_t SubbranchPlaceAwardUtility::WordMapClaimTotalAward(City city, bool 
     return amount;
 }
 
-std::int64_t SubbranchPlaceAwardUtility::ClaimEnemyPartStoreAward(City city, std::int64_t targetTime, bool isDouble) {
+std::int64_t SubbranchPlaceAwardUtility::ClaimEnemyPartStoreAward(City city, std::int64_t targetTime,
+                                                                  bool isDouble) {
     std::int64_t amount = SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(city, targetTime);
     if (amount <= 0) {
         TellPlayer("暂无分店收益");
@@ -276,7 +291,8 @@ void SubbranchPlaceAwardUtility::UpdateAllEnemyStoreBenifet(std::int64_t targetT
         const SubbranchCfg* row = Subbranch::GetCityConfig(city);
         SubbranchUserData_City& record = chain.cities[position];
         std::int64_t rate = 0;
-        for (int store = 0; row && store < std::ssize(row->EnemyCfgs) && store < std::ssize(record.beatEnemys); ++store) {
+        for (int store = 0;
+             row && store < std::ssize(row->EnemyCfgs) && store < std::ssize(record.beatEnemys); ++store) {
             if (record.beatEnemys[store].hasBuy)
                 rate = SaturatingAdd(rate, row->EnemyCfgs[store].BenefitDiamond);
         }

@@ -55,7 +55,8 @@ public:
 
 private:
     /// Walks the manned floors with their award records, from the ground up.
-    static void ForEachMannedFloor(City city, const std::function<void(int, struct SubbranchStoreFrontAward&)>& visit);
+    static void ForEachMannedFloor(City city,
+                                   const std::function<void(int, struct SubbranchStoreFrontAward&)>& visit);
     static std::int64_t FloorOfflineAward(City city, int floor, std::int64_t from, std::int64_t to,
                                           const SubbranchUserData_City& record);
 };

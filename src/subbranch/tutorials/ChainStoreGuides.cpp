@@ -58,17 +58,19 @@ void CGuide_Subbranch::OnEnable() {
     BaseGuidePoint::OnEnable();
     if (!GameLifecycle::isTapTapCheck())
         EventCenter::AddEvent(this, "GameViewMainOpen", [this] { TryStart(); });
-    MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this, [this](const OnESportsMatchCompleteArgs& args) {
-        if (args.IsCompleteAll && args.MatchID == GameDataManager::GameSetting().UnlockBranchCondition)
-            StartRoutine(ReadyToGuide());
-    });
+    MEventCentre::AddListener(
+        MEventType::OnESportsMatchComplete, this, [this](const OnESportsMatchCompleteArgs& args) {
+            if (args.IsCompleteAll && args.MatchID == GameDataManager::GameSetting().UnlockBranchCondition)
+                StartRoutine(ReadyToGuide());
+        });
 }
 
 bool CGuide_Subbranch::TryStart() {
     const Ref<GuideManager> guides = GuideManager::Find();
     if (!guides || guides->HasGuide(GetGuideGroupType()))
         return false;
-    if (!GameDataManager::ESportsMatchUserData().MatchIsWin(GameDataManager::GameSetting().UnlockBranchCondition))
+    if (!GameDataManager::ESportsMatchUserData().MatchIsWin(
+            GameDataManager::GameSetting().UnlockBranchCondition))
         return false;
     if (PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll())
         return false;
@@ -103,7 +105,8 @@ Routine CGuide_Subbranch::BuyFlagship() {
     Ref<Pop_SubbranchUnlockCity> popup;
     while (!popup) {
         const Ref<PopBase> shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchUnlockCity);
-        popup = shown && shown->IsOpening() ? shown.As<Pop_SubbranchUnlockCity>() : Ref<Pop_SubbranchUnlockCity>();
+        popup = shown && shown->IsOpening() ? shown.As<Pop_SubbranchUnlockCity>()
+                                            : Ref<Pop_SubbranchUnlockCity>();
         if (!popup)
             co_await WaitSeconds(kSlowPoll);
     }
@@ -142,7 +145,8 @@ Routine CGuide_Subbranch2::OnStartGuide_Loop() {
         co_await WaitSeconds(1);
         Ref<Pop_SubbranchStyleSelectList> list;
         while (!list) {
-            const Ref<PopBase> shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchStyleSelectList);
+            const Ref<PopBase> shown =
+                PopManager::Instance().GetActive(PopName::Pop_SubbranchStyleSelectList);
             list = shown && shown->IsOpening() ? shown.As<Pop_SubbranchStyleSelectList>()
                                                : Ref<Pop_SubbranchStyleSelectList>();
             if (!list)
@@ -166,7 +170,8 @@ Routine CGuide_Subbranch2::OnStartGuide_Loop() {
         co_await IWaitUntilClickButton(ButtonUnder(floor, "ClickStore"), "cguide_2502");
         co_await WaitSeconds(kSlowPoll);
         if (storefront)
-            co_await IWaitUntilClickButton(Ref<UIButton>(storefront->GetPriceButton()->GetButton()), "cguide_2503");
+            co_await IWaitUntilClickButton(Ref<UIButton>(storefront->GetPriceButton()->GetButton()),
+                                           "cguide_2503");
     }
     // Hiring the first manager and placing him belong to the managers' own screens.
     SetNext();

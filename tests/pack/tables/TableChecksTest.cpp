@@ -81,9 +81,10 @@ TEST_F(TableChecksTest, TheChainStoresStartAndLastToTheTopLevel) {
     Edit("SubbranchCfgs", R"("ProductiontimeX": "200")", R"("ProductiontimeX": "20")");
 
     using testing::ContainsRegex;
-    EXPECT_THAT(Check(), testing::IsSupersetOf({ContainsRegex("SubbranchSettingsCfgs.*DeafultDiamand must buy"),
-                                                ContainsRegex("SubbranchCfgs.*seven cities"),
-                                                ContainsRegex("city_ChengDu: floor 0 leaves its range")}));
+    EXPECT_THAT(Check(),
+                testing::IsSupersetOf({ContainsRegex("SubbranchSettingsCfgs.*DeafultDiamand must buy"),
+                                       ContainsRegex("SubbranchCfgs.*seven cities"),
+                                       ContainsRegex("city_ChengDu: floor 0 leaves its range")}));
 }
 
 TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {

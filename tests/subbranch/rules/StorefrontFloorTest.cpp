@@ -1,6 +1,6 @@
+#include "subbranch/rules/StorefrontFloor.h"
 #include "config/subbranch/SubbranchCfgs.h"
 #include "subbranch/rules/ChainStoreFixture.h"
-#include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/SubbranchAssets.h"
 #include "subbranch/rules/SubbranchFormula.h"
 
@@ -62,7 +62,8 @@ TEST_F(StorefrontFloorTest, EveryFloorsCurvesStayInRangeToTheTopLevel) {
                 SCOPED_TRACE(city.ID + " " + std::to_string(floor.FloorIndex) + " " + std::to_string(level));
                 EXPECT_GT(SubbranchFormula::GetSecondDelay(floor, level), 0);
                 EXPECT_GT(SubbranchFormula::GetPerAwardBase(floor, level), 0);
-                EXPECT_LT(SubbranchFormula::GetlevelupPrice(floor, level), std::numeric_limits<std::int64_t>::max());
+                EXPECT_LT(SubbranchFormula::GetlevelupPrice(floor, level),
+                          std::numeric_limits<std::int64_t>::max());
                 EXPECT_LT(SubbranchFormula::GetBuildTime(floor, level), std::numeric_limits<int>::max());
             }
         }
@@ -73,7 +74,8 @@ TEST_F(StorefrontFloorTest, ATopFloorMovesDownOntoTheFirstUnbuiltBelowIt) {
     for (int floor = 0; floor < kFlagshipFloors; ++floor)
         City().storefronts.push_back({.level = 1, .index = floor});
     Floor(5) = {.level = 7, .index = 5, .hasBuild = true, .id = kCafe, .buildEndTime = 5, .buildTimeMax = 9};
-    GameDataManager::SubbranchShopManagerUserData().placing.push_back({.city = "ChengDu", .floor = 5, .id = kManager});
+    GameDataManager::SubbranchShopManagerUserData().placing.push_back(
+        {.city = "ChengDu", .floor = 5, .id = kManager});
     StorefrontFloor::CompactFloors(kChengDu);
     EXPECT_TRUE(Floor(4).hasBuild);
     EXPECT_EQ(Floor(4).level, 7);

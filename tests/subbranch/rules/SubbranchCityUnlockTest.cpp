@@ -29,7 +29,8 @@ TEST_F(SubbranchCityUnlockTest, CitiesOpenOnlyInMapOrder) {
     for (const SubbranchCity city : EnumValues<SubbranchCity>())
         Unlock::SetUnlockCity(city);
     EXPECT_EQ(GameDataManager::SubbranchUserData().unlockCityProgress, 6);
-    EXPECT_EQ(GameDataManager::SubbranchUserData().cities[2].ID, Subbranch::GetCityConfig(SubbranchCity::WuHan)->ID);
+    EXPECT_EQ(GameDataManager::SubbranchUserData().cities[2].ID,
+              Subbranch::GetCityConfig(SubbranchCity::WuHan)->ID);
 }
 
 TEST_F(SubbranchCityUnlockTest, TheFirstCitysGrantComesOnceWhicheverScreenRunsIt) {
@@ -96,7 +97,8 @@ TEST_F(SubbranchCityUnlockTest, ARefusalNamesTheFirstConditionThatIsNotMet) {
     rows[1].Unlocks = {met, unmet};
     App::Get<SubbranchCfgs>().Init(rows);
     BuyAllRivals(SubbranchCity::ChengDu);
-    Subbranch::GetCityUserData(SubbranchCity::ChengDu)->beatEnemys.back() = {.State = EnemyStoreState::NeedBuy};
+    Subbranch::GetCityUserData(SubbranchCity::ChengDu)->beatEnemys.back() = {.State =
+                                                                                 EnemyStoreState::NeedBuy};
     Unlock::SetUnlockCity(SubbranchCity::XiAn);
     ASSERT_TRUE(ConditionHelper::IsMeetCondition(met));
     const ICondition* refusal = Unlock::FirstUnmetCondition(SubbranchCity::XiAn);

@@ -1,5 +1,5 @@
-#include "config/subbranch/SubbranchCfgs.h"
 #include "subbranch/rules/SubbranchFormula.h"
+#include "config/subbranch/SubbranchCfgs.h"
 #include "subbranch/rules/ChainStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,12 @@ TEST(SubbranchFormulaTest, RoundsHalvesToEvenAndTheRestToTheNearest) {
     const struct {
         float value;
         std::int64_t rounded;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-1.5f, -2}, {-2.5f, -2}, {2.49f, 2}, {2.51f, 3}, {-0.4f, 0}};
+    } cases[] = {{0.5f, 0},   {1.5f, 2},  {2.5f, 2},  {-1.5f, -2},
+                 {-2.5f, -2}, {2.49f, 2}, {2.51f, 3}, {-0.4f, 0}};
     for (const auto& each : cases)
         EXPECT_EQ(SubbranchFormula::Round(each.value), each.rounded) << each.value;
-    EXPECT_EQ(SubbranchFormula::Round(std::numeric_limits<float>::infinity()), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(SubbranchFormula::Round(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(SubbranchFormulaTest, CurvesOfBothKinds) {
@@ -46,8 +48,10 @@ TEST_F(SubbranchFloorFormulaTest, RivalStoresFillTheirStoreUpToTheCap) {
     City().curEnemyStoreAward = 1;
     City().curEnemyStoreAwardPerSec = 1;
     City().lastGetEnemysAwardTime = Now();
-    EXPECT_EQ(SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(kChengDu, Now() + 2), std::min<std::int64_t>(3, cap));
-    EXPECT_EQ(SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(kChengDu, Now() - 100), std::min<std::int64_t>(1, cap));
+    EXPECT_EQ(SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(kChengDu, Now() + 2),
+              std::min<std::int64_t>(3, cap));
+    EXPECT_EQ(SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(kChengDu, Now() - 100),
+              std::min<std::int64_t>(1, cap));
     EXPECT_EQ(SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(kChengDu, Now() + 100000000), cap);
 }
 

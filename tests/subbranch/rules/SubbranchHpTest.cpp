@@ -1,6 +1,6 @@
+#include "subbranch/rules/SubbranchHp.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "subbranch/rules/ChainStoreFixture.h"
-#include "subbranch/rules/SubbranchHp.h"
 
 #include <gtest/gtest.h>
 

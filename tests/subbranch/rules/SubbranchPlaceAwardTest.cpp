@@ -30,12 +30,11 @@ TEST_F(SubbranchPlaceAwardTest, ATapPaysTheFinishedPartOrOneCycleAtMost) {
         bool manned, reward, window;
         std::int64_t paid, claimBack;
     } cases[] = {
-        {2, false, false, false, 4, 0},  // 2/5 of 11
-        {2, false, true, false, 8, 0},   // the reward doubles it, the window does not
+        {2, false, false, false, 4, 0},   // 2/5 of 11
+        {2, false, true, false, 8, 0},    // the reward doubles it, the window does not
         {12, false, false, false, 11, 0}, // one cycle, not two
         {12, true, false, false, 12, 2},  // the unfinished cycle carries over for a manager
-        {12, true, false, true, 24, 2},
-        {12, true, true, true, 48, 2},
+        {12, true, false, true, 24, 2},   {12, true, true, true, 48, 2},
     };
     for (const auto& each : cases) {
         GameDataManager::SubbranchShopManagerUserData().placing.clear();

@@ -51,8 +51,8 @@ TEST_F(ChainStoreScreensTest, TheClaimPopupPaysOnceAfterThreeReturnsWhileItIsOpe
          "manager ChengDu 0 shopMgr3001\nwait 6\ndismiss\ntap Btn_Hall\nuntil Btn_Subbranch\n");
     Away(3600);
     Play("enter\n");
-    const std::int64_t left = std::max(City().offlineTime,
-                                       Subbranch::GetStoreFrontAwardUserData(kChengDu, 0)->lastGetAwardTime);
+    const std::int64_t left =
+        std::max(City().offlineTime, Subbranch::GetStoreFrontAwardUserData(kChengDu, 0)->lastGetAwardTime);
     Play("dismiss\ntap Btn_Subbranch\nuntil SubbranchMapView\nwait 3\ndismiss\ntap City_ChengDu\n"
          "until SubbranchClaimPlaceAwardOfflineView\n");
     for (int away = 0; away < 3; ++away)

@@ -37,21 +37,23 @@ const Verb kRivals("rivals CITY", "Records that every rival store of an unlocked
                        game.Step();
                    });
 
-const Verb kManager("manager CITY FLOOR ID",
-                    "Hires that shop manager if need be and puts him on a floor, as the managers' screens would.",
-                    [](GameDriver& game, const Arguments& arguments) {
-                        const auto city = CityOf(game, arguments.Word(0));
-                        SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
-                        const std::string& id = arguments.Word(2);
-                        if (!managers.HasShopManagerByID(id))
-                            managers.mgrs.push_back({.id = id});
-                        managers.placing.push_back(
-                            {.city = EnumName(city), .floor = static_cast<int>(arguments.Integer(1)), .id = id});
-                        managers.SaveData();
-                        game.Step();
-                    });
+const Verb
+    kManager("manager CITY FLOOR ID",
+             "Hires that shop manager if need be and puts him on a floor, as the managers' screens would.",
+             [](GameDriver& game, const Arguments& arguments) {
+                 const auto city = CityOf(game, arguments.Word(0));
+                 SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
+                 const std::string& id = arguments.Word(2);
+                 if (!managers.HasShopManagerByID(id))
+                     managers.mgrs.push_back({.id = id});
+                 managers.placing.push_back(
+                     {.city = EnumName(city), .floor = static_cast<int>(arguments.Integer(1)), .id = id});
+                 managers.SaveData();
+                 game.Step();
+             });
 
-const Verb kSpend("spend N", "Spends stamina, as a challenge of a rival store would; fails if there is not enough.",
+const Verb kSpend("spend N",
+                  "Spends stamina, as a challenge of a rival store would; fails if there is not enough.",
                   [](GameDriver& game, const Arguments& arguments) {
                       if (!SubbranchHp::Release(arguments.Number(0)))
                           throw PlayFailure("there is not that much stamina");
