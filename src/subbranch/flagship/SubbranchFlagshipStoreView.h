@@ -38,7 +38,7 @@ public:
 
 private:
     FIELDS(m_Content, m_EnemyStoreProgress, m_MapButton, m_HallButton, m_AssetsButton, m_DoubleButton,
-           m_DoubleTime, m_DoubleLock)
+           m_DoubleTime, m_DoubleLock, m_AssetsLock)
 
     static void Begin(City city, bool fromMap, Callback<> onStartLoad);
     void Show(City city);
@@ -57,6 +57,8 @@ private:
     Ref<UIButton> m_DoubleButton;
     Ref<Text> m_DoubleTime;
     Ref<Node> m_DoubleLock;
+    /// Shown while the reputation is below the market's threshold.
+    Ref<Node> m_AssetsLock;
 
     City m_City = City::ChengDu;
     Ref<SubbranchFlagshipSkinView> m_Skin;

@@ -4,6 +4,7 @@
 #include "config/subbranch/SubbranchCfgs.h"
 #include "core/audio/MAudioManager.h"
 #include "core/events/EventArgs.h"
+#include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
@@ -136,6 +137,9 @@ void SubbranchStorefrontView::RefreshView(bool) {
         StartRoutine(PlayLevelUp());
     m_ShownLevel = record ? record->level : 0;
     TryAutoClaim();
+    // The double income opens with this floor, and its tutorial waits for it.
+    if (m_City == City::ChengDu && m_Index == 1 && record && record->hasBuild)
+        EventCenter::SendEvent("GuideDoubleGet");
 }
 
 void SubbranchStorefrontView::SetState(State state) {
