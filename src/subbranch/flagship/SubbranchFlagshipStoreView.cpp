@@ -221,7 +221,8 @@ Routine SubbranchFlagshipStoreView::TickDouble() {
                                                                               GameDataManager::NowTimeStamp())
                                               : 0;
         m_DoubleLock->SetActive(!DoubleIncomeIsOpen());
-        m_AssetsLock->SetActive(GoodsBagUtility::Reputation().GetGoodsCount() < Subbranch::Setting().ReputionUnlockMaket);
+        m_AssetsLock->SetActive(GoodsBagUtility::Reputation().GetGoodsCount() <
+                                Subbranch::Setting().ReputionUnlockMaket);
         m_DoubleTime->SetText(
             remaining > 0
                 ? Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true)
