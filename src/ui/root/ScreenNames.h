@@ -73,6 +73,8 @@ NAMED_ENUM(PopName,
     Pop_SubbranchDoubleFloorAward = 2233,
     Pop_SubbranchAddPKHP = 2234,
     Pop_SubbranchAssetsList = 2235,
+    Pop_SubbranchUnlockNewCityTip = 2236,
+    Pop_SubbranchUnlockNewStorefrontTip = 2237,
     Pop_Test = 5000,
     Pop_WxTest = 6000)
 // clang-format on
