@@ -10,6 +10,7 @@
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchUserData.h"
@@ -162,6 +163,11 @@ void SubbranchMapView::CloseAndGoToHall(Callback<> action) {
     }));
 }
 
+void SubbranchMapView::OnBuilt() {
+    WindowBase::OnBuilt();
+    m_PanelOnX = m_Panel->GetAnchoredPosition().x;
+}
+
 void SubbranchMapView::OnEnable() {
     WindowBase::OnEnable();
     m_LeftButton->onClick.Add(this, [] { CloseAndGoToHall(); });
@@ -247,9 +253,26 @@ void SubbranchMapView::OnClickCity(City city) {
 }
 
 void SubbranchMapView::SetPanel(bool isOn) {
-    if (isOn)
+    // The panel slides in from the right edge, and out again, over a dimmed map.
+    constexpr float kFadeTime = 0.3f;
+    constexpr float kOffScreen = 420;
+    if (isOn == m_PanelIsOn)
+        return;
+    m_PanelIsOn = isOn;
+    Tweens::KillAll(*m_Panel);
+    Node& panel = *m_Panel;
+    if (isOn) {
         RefreshPanel();
-    m_Panel->SetActive(isOn);
+        panel.SetActive(true);
+        panel.SetAnchoredPosition({m_PanelOnX + kOffScreen, panel.GetAnchoredPosition().y});
+        Tweens::MoveAnchoredX(panel, m_PanelOnX, kFadeTime);
+    } else if (IsOpen() && panel.IsActiveInTree()) {
+        Tweens::MoveAnchoredX(panel, m_PanelOnX + kOffScreen, kFadeTime).OnComplete(Callback<>(this, [this] {
+            m_Panel->SetActive(false);
+        }));
+    } else {
+        panel.SetActive(false);
+    }
     m_PanelMask->GetNode().SetActive(isOn);
 }
 

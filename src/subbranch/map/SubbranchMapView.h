@@ -85,6 +85,7 @@ private:
     FIELDS(m_Cities, m_LeftButton, m_RightButton, m_MapPath, m_Rows, m_Panel, m_PanelMask, m_ClaimAll)
 
     static void MOpenView();
+    void OnBuilt() override;
     void OnEnable() override;
     void OnDisable() override;
     Routine Tick();
@@ -104,6 +105,9 @@ private:
     Ref<Node> m_Panel;
     Ref<UIButton> m_PanelMask;
     Ref<UIButton> m_ClaimAll;
+    /// Where the open panel stands: its place in the template.
+    float m_PanelOnX = 0;
+    bool m_PanelIsOn = false;
 };
 
 } // namespace quorin
