@@ -69,7 +69,6 @@ void SubbranchFlagshipStoreView::Begin(City city, bool, Callback<> onStartLoad) 
         // Whichever screen comes first grants the first city in full.
         SubbranchCityUnlock::CheckDeafultUnlock();
         GameRootManager::Instance().MainViewMoveCameraOutside();
-        Subbranch::ShowHallHud(false);
         if (const Ref<SubbranchFlagshipStoreView> window =
                 WindowManager::Instance().Open<SubbranchFlagshipStoreView>(
                     WindowName::SubbranchFlagshipStoreView))
@@ -89,6 +88,7 @@ void SubbranchFlagshipStoreView::CloseView() {
 
 void SubbranchFlagshipStoreView::Open() {
     WindowBase::Open();
+    Subbranch::ShowHallHud(false);
     Subbranch::Session().flagshipIsOpen = true;
     m_MapButton->onClick.RemoveAllOf(this);
     m_HallButton->onClick.RemoveAllOf(this);
@@ -147,6 +147,8 @@ void SubbranchFlagshipStoreView::Close() {
     }
     Subbranch::Session().flagshipIsOpen = false;
     WindowBase::Close();
+    if (!SubbranchMapView::Find())
+        Subbranch::ShowHallHud(true);
 }
 
 void SubbranchFlagshipStoreView::RefreshView(bool resetModel) {

@@ -33,6 +33,9 @@ public:
     Ref<SubbranchStorefrontView> GetStorefrontCtrl(int index) const;
     City GetCity() const { return m_City; }
 
+    /// Puts a city's building into the open window, and offers what it made meanwhile.
+    void Show(City city);
+
     void Open() override;
     void Close() override;
 
@@ -41,7 +44,6 @@ private:
            m_DoubleTime, m_DoubleLock, m_AssetsLock)
 
     static void Begin(City city, bool fromMap, Callback<> onStartLoad);
-    void Show(City city);
     void PlaceSkin();
     void OnAppAfk(const OnAppAFKArgs& args);
     void CheckAndOpenClaimOfflineAward();

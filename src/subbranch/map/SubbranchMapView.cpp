@@ -112,7 +112,6 @@ void SubbranchMapView::OpenViewFromHall() {
     session.mapIsOpen = true;
     TransitionTool::Instance().PlayNoraml(Callback<>::Unowned([] {
         GameRootManager::Instance().MainViewMoveCameraOutside();
-        Subbranch::ShowHallHud(false);
         MOpenView();
         TransitionTool::Instance().HideNoraml();
         Subbranch::Session().mapOpenOK = true;
@@ -141,11 +140,14 @@ void SubbranchMapView::Open() {
         chain.SaveData();
     }
     WindowBase::Open();
+    Subbranch::ShowHallHud(false);
 }
 
 void SubbranchMapView::Close() {
     SetPanel(false);
     WindowBase::Close();
+    if (!SubbranchFlagshipStoreView::Find())
+        Subbranch::ShowHallHud(true);
 }
 
 void SubbranchMapView::CloseView() {
@@ -158,7 +160,6 @@ void SubbranchMapView::CloseAndGoToHall(Callback<> action) {
         CloseView();
         SubbranchFlagshipStoreView::CloseView();
         GameRootManager::Instance().ResetMainView();
-        Subbranch::ShowHallHud(true);
         TransitionTool::Instance().HideNoraml(action);
     }));
 }
