@@ -14,6 +14,7 @@
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchUserData.h"
+#include "screens/hud/HudCounters.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/popups/Pop_SubbranchUnlockCity.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
@@ -293,8 +294,14 @@ void SubbranchMapView::ClaimAllAfterAdvert() {
             if (!row)
                 continue;
             const auto city = static_cast<City>(row->OrderInMap);
-            total += Award::WordMapClaimTotalAward(city, true, *now);
+            const std::int64_t paid = Award::WordMapClaimTotalAward(city, true, *now);
+            total += paid;
             Award::RecordOffline(city);
+            // The diamonds fly from the city's line of the panel.
+            const Ref<SubbranchMapView> map = Find();
+            const Ref<FuncButton_Diamond> counter = FuncButton_Diamond::Instance();
+            if (paid > 0 && map && counter && row->OrderInMap < std::ssize(map->m_Rows))
+                counter->FlyDiamondToUI(Ref<Node>(map->m_Rows[row->OrderInMap]->GetNode()));
         }
         if (total > 0)
             TellPlayer(Format(ToLanguage("AddDiamond_Format1"), ToBigNumStr(total)));
