@@ -134,15 +134,20 @@ void ESports_ClickToCreate::OnEnable() {
     Refresh();
     _SpriteButton->onClick.Add(this, &ESports_ClickToCreate::OnClick);
     MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this, &ESports_ClickToCreate::Refresh);
+    MEventCentre::AddListener(MEventType::OnESportsAreaChanged, Callback<>(this, &ESports_ClickToCreate::Refresh));
 }
 
 void ESports_ClickToCreate::OnDisable() {
     _SpriteButton->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(this);
+    MEventCentre::RemoveListener(MEventType::OnESportsAreaChanged, Callback<>(this, &ESports_ClickToCreate::Refresh));
 }
 
 void ESports_ClickToCreate::Refresh() {
-    _Visible->SetActive(GameDataManager::ESportsUserData().GetIsUnlock());
+    ESportsUserData& wing = GameDataManager::ESportsUserData();
+    const ESportsUserDataArgs* saved = wing.FindDataByType(_AreaType);
+    const bool unbuilt = saved && ESportsAreaController::GetIsDefaultArea(saved->ID);
+    _Visible->SetActive(wing.GetIsUnlock() && (unbuilt || !m_OnlyUnbuilt));
 }
 
 void ESports_ClickToCreate::OnClick() {

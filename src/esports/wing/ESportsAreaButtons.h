@@ -65,7 +65,7 @@ public:
     Ref<SpriteButton> GetButton() const { return _SpriteButton; }
 
 private:
-    FIELDS(_AreaType, _SpriteButton, _Visible)
+    FIELDS(_AreaType, _SpriteButton, _Visible, m_OnlyUnbuilt)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -75,6 +75,8 @@ private:
     ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
     Ref<SpriteButton> _SpriteButton;
     Ref<Node> _Visible;
+    /// The offer to build shows only until the area is built; without it, the area takes taps for good.
+    bool m_OnlyUnbuilt = true;
 };
 
 /// What floats over a training area: an offer to train, the member at work, or his award.

@@ -21,7 +21,7 @@ struct OnESportsMemberTrainStartArgs;
 /// On the template of each state of an area: where a member who trains here stands, and what he does.
 class ESportsAreaPrefab : public GameBase {
 public:
-    Ref<Node> _SlotAction1;
+    OptionalRef<Node> _SlotAction1;
     ESportsTeamMemberAnimClip _TargetClip = ESportsTeamMemberAnimClip::Null;
     OptionalRef<Animator> _AreaAnimator;
     /// Faces the member to the right, towards a machine on his right.
