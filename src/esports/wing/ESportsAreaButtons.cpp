@@ -134,13 +134,13 @@ void ESports_ClickToCreate::OnEnable() {
     Refresh();
     _SpriteButton->onClick.Add(this, &ESports_ClickToCreate::OnClick);
     MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this, &ESports_ClickToCreate::Refresh);
-    MEventCentre::AddListener(MEventType::OnESportsAreaChanged, Callback<>(this, &ESports_ClickToCreate::Refresh));
+    MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this,
+                              [this](const OnESportsAreaChangedArgs&) { Refresh(); });
 }
 
 void ESports_ClickToCreate::OnDisable() {
     _SpriteButton->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(this);
-    MEventCentre::RemoveListener(MEventType::OnESportsAreaChanged, Callback<>(this, &ESports_ClickToCreate::Refresh));
 }
 
 void ESports_ClickToCreate::Refresh() {
@@ -164,17 +164,16 @@ void ESportAreaTopHandle::OnEnable() {
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainStart, this, &ESportAreaTopHandle::OnTrainStart);
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainComplete, this,
                               &ESportAreaTopHandle::OnTrainComplete);
-    for (const MEventType change :
-         {MEventType::OnESportsAreaChanged, MEventType::OnESportsAreaLevelUp, MEventType::OnESportsUnlock_NoArgs})
-        MEventCentre::AddListener(change, Callback<>(this, &ESportAreaTopHandle::Refresh));
+    MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this,
+                              [this](const OnESportsAreaChangedArgs&) { Refresh(); });
+    MEventCentre::AddListener(MEventType::OnESportsAreaLevelUp, this,
+                              [this](const OnESportsAreaLevelUpArgs&) { Refresh(); });
+    MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this, &ESportAreaTopHandle::Refresh);
     Refresh();
 }
 
 void ESportAreaTopHandle::OnDisable() {
     MEventCentre::RemoveListener(this);
-    for (const MEventType change :
-         {MEventType::OnESportsAreaChanged, MEventType::OnESportsAreaLevelUp, MEventType::OnESportsUnlock_NoArgs})
-        MEventCentre::RemoveListener(change, Callback<>(this, &ESportAreaTopHandle::Refresh));
     _HeadIcon->onTimeRemainZero = {};
 }
 

@@ -217,15 +217,26 @@ void ScreenAreaProgress::RefreshBattlePoint() {
 void ESportsSreenAreaNode::OnBuilt() {
     BaseESportsAreaNode::OnBuilt();
     Refresh();
-    for (const MEventType event :
-         {MEventType::OnESportsMatchEnroll, MEventType::OnESportsMatchComplete, MEventType::OnESportsMatchComplete1})
-        MEventCentre::AddListener(event, Callback<>(this, &ESportsSreenAreaNode::Refresh));
+    // For the node's whole life, unlike the area's own listeners, which come and go with it.
+    m_MatchListener = std::make_shared<MatchListener>();
+    const Ref<ESportsSreenAreaNode> self = this;
+    m_MatchListener->refresh = [self] {
+        if (self)
+            self->Refresh();
+    };
+    MEventCentre::AddListener(MEventType::OnESportsMatchEnroll, m_MatchListener.get(),
+                              [listener = m_MatchListener.get()](const OnESportsMatchEnrollArgs&) { listener->refresh(); });
+    MEventCentre::AddListener(MEventType::OnESportsMatchComplete, m_MatchListener.get(),
+                              [listener = m_MatchListener.get()](const OnESportsMatchCompleteArgs&) {
+                                  listener->refresh();
+                              });
+    MEventCentre::AddListener(MEventType::OnESportsMatchComplete1, m_MatchListener.get(),
+                              &MatchListener::Refresh);
 }
 
 void ESportsSreenAreaNode::OnDestroy() {
-    for (const MEventType event :
-         {MEventType::OnESportsMatchEnroll, MEventType::OnESportsMatchComplete, MEventType::OnESportsMatchComplete1})
-        MEventCentre::RemoveListener(event, Callback<>(this, &ESportsSreenAreaNode::Refresh));
+    if (m_MatchListener)
+        MEventCentre::RemoveListener(m_MatchListener.get());
     BaseESportsAreaNode::OnDestroy();
 }
 

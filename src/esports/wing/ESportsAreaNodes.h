@@ -4,6 +4,8 @@
 #include "core/enums/ESportsEnums.h"
 #include "esports/wing/ESportsWingEnums.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,9 +142,16 @@ public:
 private:
     FIELDS(_BoradText, _Progress, _Disp)
 
+    /// Hears the tournaments while the node exists, also while it is hidden.
+    struct MatchListener : Object {
+        void Refresh() const { refresh(); }
+        std::function<void()> refresh;
+    };
+
     void OnBuilt() override;
     void OnDestroy() override;
 
+    std::shared_ptr<MatchListener> m_MatchListener;
     Ref<Text> _BoradText;
     Ref<ScreenAreaProgress> _Progress;
     Ref<DisplayObjectGroup> _Disp;
