@@ -2,6 +2,8 @@
 
 #include "config/esports/TeamMemberCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
@@ -293,12 +295,16 @@ void StackPop_ESports_MemberInfo::OnEnable() {
     StackPopBase::OnEnable();
     m_Button1->onClick.Add(this, &StackPop_ESports_MemberInfo::OnClickButton1);
     m_Button2->onClick.Add(this, &StackPop_ESports_MemberInfo::OnClickButton2);
+    // Experience that arrives behind the page, from a training or a sponsor, may bring either button in reach.
+    MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
+                              [this](const OnBagGoodsItemCountChangedArgs&) { UpdateInfo(); });
     StartRoutine(PerSecond());
 }
 
 void StackPop_ESports_MemberInfo::OnDisable() {
     m_Button1->onClick.RemoveAllOf(this);
     m_Button2->onClick.RemoveAllOf(this);
+    MEventCentre::RemoveListener(this);
     StackPopBase::OnDisable();
 }
 
