@@ -1,9 +1,12 @@
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "esports/operations/NewSponsorController.h"
+#include "config/missions/TutorialMissionCfgs.h"
+#include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
 #include "save/GameDataManager.h"
 #include "save/models/ESportsTeamMemberTrainModel.h"
+#include "save/records/daily/DailyMissionUserDatas.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/esports/ESportsUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
@@ -165,6 +168,50 @@ TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     Away(60);
     LoadGame();
     EXPECT_EQ(GameDataManager::DailyUserData().DailySponsor_.FreeTimesRemain_, 2);
+}
+
+// Sending members to train is a daily mission of an open wing, drawn from the next day's pool on.
+TEST_F(ESportsWingTest, TrainingsCountForTheDailyMissionOfTheWing) {
+    constexpr const char* kTrainDaily = "daily_1011";
+    OpenWing();
+    DailyMissionUserDatas& daily = GameDataManager::DailyUserData().DailyMission_;
+    for (int draw = 0; draw < 500 && !daily.FindMission(kTrainDaily); ++draw)
+        daily.Dev_GenNewMissions();
+    ASSERT_TRUE(daily.FindMission(kTrainDaily));
+    Play("wait 1\ntap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    SendToTrain("Tactic", "M5");
+    EXPECT_EQ(daily.FindMission(kTrainDaily)->ProgressValue, 1);
+}
+
+TEST_F(ESportsWingTest, TutorialMissionsLeadIntoTheWing) {
+    OpenWing();
+    TutorialMissionCfg mission;
+    mission.Value1 = kMochi;
+    TutorialHelper::Jump(ActionConditionTypeEnum::PurchaseTeamMember, mission);
+    Until("Pop_ESports_AreaAndTeamMember");
+    Until("Grid/M2");
+    Play("tap Close\ngone Pop_ESports_AreaAndTeamMember");
+    mission.Value1 = EnumName(ReplayArea);
+    TutorialHelper::Jump(ActionConditionTypeEnum::PurchaseESportsArea, mission);
+    Until("Areas/A1");
+}
+
+// The first tournament won, the free sponsor is shown; the wing adds it for the day and keeps it.
+TEST_F(ESportsWingTest, TheFirstTournamentWonLeadsToTheFreeSponsor) {
+    Play("newcomer\nfollow");
+    GuideDataModel& model = *GuideManager::Instance().GetModel();
+    for (const GuideGroupType group : EnumValues<GuideGroupType>())
+        if (group != GuideGroupType::Null && group != GuideGroupType::Sponsor)
+            model.SetGuideComplete(EnumName(group));
+    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait 2\ndismiss\n"
+         "tap Btn_UnlockESports\nwait 2\ndismiss");
+    const int free = NewSponsorController::GetCurrentFreeCount();
+    MEventCentre::Broadcast(MEventType::OnESportsMatchComplete,
+                            OnESportsMatchCompleteArgs{.MatchID = "match_1001", .IsCompleteAll = true});
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free + 1);
+    Play("follow 120\ndone Sponsor");
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free);
 }
 
 // A restore from the cloud replaces the records while the game runs, so the wing listens to the new ones.
