@@ -45,12 +45,13 @@ void JumpToUnlock(const TutorialMissionCfg&) {
 }
 
 void JumpToAreas(const TutorialMissionCfg& mission) {
-    const ESportsAreaTypeEnum area = ParseEnum<ESportsAreaTypeEnum>(mission.Value1).value_or(ESportsAreaTypeEnum::Nil);
+    const ESportsAreaTypeEnum area =
+        ParseEnum<ESportsAreaTypeEnum>(mission.Value1).value_or(ESportsAreaTypeEnum::Nil);
     FocusWing();
     Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Areas);
     TutorialHelper::PointSoonAt([area] {
-        const auto team =
-            PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(PopName::Pop_ESports_AreaAndTeamMember);
+        const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
+            PopName::Pop_ESports_AreaAndTeamMember);
         const auto row = team ? team->Find(area) : nullptr;
         return row ? Ref<Node>(row->GetNode()) : Ref<Node>();
     });
@@ -61,8 +62,8 @@ void JumpToMembers(const TutorialMissionCfg& mission) {
     FocusWing();
     Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Members);
     TutorialHelper::PointSoonAt([member] {
-        const auto team =
-            PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(PopName::Pop_ESports_AreaAndTeamMember);
+        const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
+            PopName::Pop_ESports_AreaAndTeamMember);
         const auto row = team ? team->GetMemberItem(member) : nullptr;
         return row ? Ref<Node>(row->GetNode()) : Ref<Node>();
     });
@@ -83,12 +84,12 @@ void JumpToTraining(const TutorialMissionCfg& mission) {
 
 void WireESports() {
     WingLinks::RegisterESportsArea("ESportsScene");
-    WingLinks::Register(WingLink::ESportsTeam, {.open = Callback<>::Unowned([] {
-                                                    if (!PopManager::Instance().IsOpening(
-                                                            PopName::Pop_ESports_AreaAndTeamMember))
-                                                        Pop_ESports_AreaAndTeamMember::OpenPop(
-                                                            Pop_ESports_AreaAndTeamMember::Page::Members);
-                                                })});
+    WingLinks::Register(WingLink::ESportsTeam,
+                        {.open = Callback<>::Unowned([] {
+                             if (!PopManager::Instance().IsOpening(PopName::Pop_ESports_AreaAndTeamMember))
+                                 Pop_ESports_AreaAndTeamMember::OpenPop(
+                                     Pop_ESports_AreaAndTeamMember::Page::Members);
+                         })});
     WingLinks::Register(WingLink::Sponsor, {.open = Callback<>::Unowned([] { Pop_NewSponsor::OpenPop(); })});
     App::Provide<OpenTrainingArea>(std::make_shared<OpenTrainingPage>());
     TutorialHelper::AddJump(ActionConditionTypeEnum::UnlockESports, JumpToUnlock);

@@ -13,7 +13,9 @@ class CallbackPurchaseOperation final : public BasePurchaseOperation {
 public:
     CallbackPurchaseOperation(std::vector<DefaultConsume> consume, std::vector<DefaultConditioin> cond,
                               std::function<bool()> tryClaim, std::function<void()> onClaim = {})
-        : m_Consume(std::move(consume)), m_Conditions(std::move(cond)), m_TryClaim(std::move(tryClaim)),
+        : m_Consume(std::move(consume)),
+          m_Conditions(std::move(cond)),
+          m_TryClaim(std::move(tryClaim)),
           m_OnClaim(std::move(onClaim)) {}
 
     std::vector<DefaultConditioin> GetPurchaseCondition() const override { return m_Conditions; }

@@ -63,8 +63,9 @@ bool ESportsAreaLevelUpPurchaseOperation::SetClaimGoods() {
         return true;
     }
     m_Data.UserDataArgs_->LevelUp();
-    MEventCentre::Broadcast(MEventType::OnESportsAreaLevelUp,
-                            OnESportsAreaLevelUpArgs{.DecType_ = m_DecType, .CurLevel_ = m_Data.UserDataArgs_->Level});
+    MEventCentre::Broadcast(
+        MEventType::OnESportsAreaLevelUp,
+        OnESportsAreaLevelUpArgs{.DecType_ = m_DecType, .CurLevel_ = m_Data.UserDataArgs_->Level});
     TellPlayer("Msg_AreaLevelUp");
     wing.SaveData();
     return true;

@@ -69,9 +69,9 @@ bool GetESportsMemberTrainAwardsOperation::ClaimAwards() {
     member.TrainCD.CompleteTimestamp = 0;
     GameDataManager::TeamMemberUserData().SaveData();
     GameDataManager::ESportsUserData().SaveData();
-    MEventCentre::Broadcast(
-        MEventType::OnESportsMemberTrainComplete,
-        OnESportsMemberTrainCompleteArgs{.MemberID = member.ID, .AreaType = m_AreaType, .expAwardsCount = exp});
+    MEventCentre::Broadcast(MEventType::OnESportsMemberTrainComplete,
+                            OnESportsMemberTrainCompleteArgs{
+                                .MemberID = member.ID, .AreaType = m_AreaType, .expAwardsCount = exp});
     return true;
 }
 

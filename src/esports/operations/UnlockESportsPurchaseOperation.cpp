@@ -36,7 +36,8 @@ ESportsUnlockResult TryUnlockESports() {
     result.isUnlocked = GameDataManager::ESportsUserData().GetIsUnlock();
     if (!result.justUnlocked)
         return result;
-    for (const ESportsAreaTypeEnum area : {ESportsAreaTypeEnum::CoachArea, ESportsAreaTypeEnum::TeamMemberArea}) {
+    for (const ESportsAreaTypeEnum area :
+         {ESportsAreaTypeEnum::CoachArea, ESportsAreaTypeEnum::TeamMemberArea}) {
         ESportsAreaLevelUpPurchaseOperation build(area);
         build.showMessage = false;
         build.ApplyFree();

@@ -16,7 +16,6 @@ private:
     bool SetClaimGoods() override;
 };
 
-
 /// What the wing's unlock button does.
 struct ESportsUnlockResult {
     /// The wing is open.

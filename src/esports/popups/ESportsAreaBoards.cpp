@@ -63,8 +63,9 @@ void ESportsAreaLevelUpInfoBorad::UpdateItem() {
         return;
     const ESportsAreaDataGroup& area = *_DataGroup;
     // An area that trains nobody has nothing to say about training.
-    const bool trains = ToInt(area.Intensify_->TrainAwardExp) > 0 ||
-                        (area.IntensifyNextLevelOrState_ && ToInt(area.IntensifyNextLevelOrState_->TrainAwardExp) > 0);
+    const bool trains =
+        ToInt(area.Intensify_->TrainAwardExp) > 0 ||
+        (area.IntensifyNextLevelOrState_ && ToInt(area.IntensifyNextLevelOrState_->TrainAwardExp) > 0);
     GetNode().SetActive(trains || !area.HasNextState());
     _Effect_CurLv->SetText(TrainingText(*area.Intensify_));
     const bool showNext = area.HasNextState() && !IsDefault(area);

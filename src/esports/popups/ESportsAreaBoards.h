@@ -24,7 +24,9 @@ public:
 /// The area's picture, name, level and description.
 class ESportsAreaTopicBorad : public GameBase, public IESportsArea {
 public:
-    void SetAreaType(ESportsAreaTypeEnum areaType) override { SetAreaType(areaType, ESportsAreaDataGroup(areaType)); }
+    void SetAreaType(ESportsAreaTypeEnum areaType) override {
+        SetAreaType(areaType, ESportsAreaDataGroup(areaType));
+    }
     void SetAreaType(ESportsAreaTypeEnum areaType, const ESportsAreaDataGroup& dataGroup);
 
 private:

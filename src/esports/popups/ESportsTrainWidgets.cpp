@@ -123,7 +123,8 @@ void TrainMemberButton::Refresh() {
     if (!GameDataManager::TeamMemberUserData().Find(_MemberID))
         return;
     _CurState = TrainMemberButton_UIState::AnPai;
-    if (ESportsTeamMemberTrainModel::GetIfTraining(_MemberID) || ESportsTeamMemberTrainModel::GetIfAnyAwards(_MemberID))
+    if (ESportsTeamMemberTrainModel::GetIfTraining(_MemberID) ||
+        ESportsTeamMemberTrainModel::GetIfAnyAwards(_MemberID))
         _CurState = TrainMemberButton_UIState::YiAnPai;
     else if (ESportsTeamMemberTrainModel::GetIfTrainCD(_MemberID))
         _CurState = TrainMemberButton_UIState::XiuXiZhong;

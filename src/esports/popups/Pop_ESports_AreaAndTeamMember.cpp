@@ -47,7 +47,8 @@ void ESports_AreaSelect_Page1_Item::Refresh() {
 void ESports_AreaSelect_Page1_Item::OnEnable() {
     Refresh();
     _Button->onClick.Add(this, &ESports_AreaSelect_Page1_Item::OnClick);
-    MEventCentre::AddListener(MEventType::OnESportsAreaLevelUp, this, &ESports_AreaSelect_Page1_Item::OnAreaLevelUp);
+    MEventCentre::AddListener(MEventType::OnESportsAreaLevelUp, this,
+                              &ESports_AreaSelect_Page1_Item::OnAreaLevelUp);
 }
 
 void ESports_AreaSelect_Page1_Item::OnDisable() {
@@ -84,9 +85,8 @@ void AreaSelect_Page2_MemberItem::OnClick() {
 Ref<Pop_ESports_AreaAndTeamMember> Pop_ESports_AreaAndTeamMember::OpenPop(Page page) {
     return PopManager::Instance().Open<Pop_ESports_AreaAndTeamMember>(
         PopName::Pop_ESports_AreaAndTeamMember,
-        {Callback<Pop_ESports_AreaAndTeamMember&>::Unowned([page](Pop_ESports_AreaAndTeamMember& team) {
-            team.Focus(page);
-        })});
+        {Callback<Pop_ESports_AreaAndTeamMember&>::Unowned(
+            [page](Pop_ESports_AreaAndTeamMember& team) { team.Focus(page); })});
 }
 
 void Pop_ESports_AreaAndTeamMember::Focus(Page page) {
@@ -118,7 +118,8 @@ Ref<ESports_AreaSelect_Page1_Item> Pop_ESports_AreaAndTeamMember::Find(ESportsAr
     return {};
 }
 
-Ref<AreaSelect_Page2_MemberItem> Pop_ESports_AreaAndTeamMember::GetMemberItem(const std::string& memberID) const {
+Ref<AreaSelect_Page2_MemberItem>
+Pop_ESports_AreaAndTeamMember::GetMemberItem(const std::string& memberID) const {
     for (const auto& row : _Members)
         if (row->GetID() == memberID)
             return row;

@@ -25,9 +25,9 @@ REGISTER_COMPONENT(Pop_ESports_Train)
 
 Ref<Pop_ESports_Train> Pop_ESports_Train::OpenFor(ESportsAreaTypeEnum areaType) {
     return PopManager::Instance().Open<Pop_ESports_Train>(
-        PopName::Pop_ESports_Train, {Callback<Pop_ESports_Train&>::Unowned([areaType](Pop_ESports_Train& page) {
-            page.SetAreaType(areaType);
-        })});
+        PopName::Pop_ESports_Train,
+        {Callback<Pop_ESports_Train&>::Unowned(
+            [areaType](Pop_ESports_Train& page) { page.SetAreaType(areaType); })});
 }
 
 void Pop_ESports_Train::SetAreaType(ESportsAreaTypeEnum areaType) {

@@ -46,7 +46,8 @@ void Sponsor_MagnifyingGlass::OnDisable() {
 }
 
 void Sponsor_MagnifyingGlass::OnClick() {
-    const auto grid = StackPopManager::Instance().Open<StackPop_ItemsGrid_4>(StackPopEnum::StackPop_ItemsGrid_4);
+    const auto grid =
+        StackPopManager::Instance().Open<StackPop_ItemsGrid_4>(StackPopEnum::StackPop_ItemsGrid_4);
     if (!grid)
         return;
     grid->GetTopic().SetTextId(TextId("UI_PopESporstSponsor_AwardsGrid_Topc"));
@@ -109,7 +110,8 @@ void Pop_NewSponsor::OnEnable() {
     _NormalSponsor->GetMainButton().onClick.Add(this, &Pop_NewSponsor::OnClickNormal);
     _SpecialSponsor->GetMainButton().onClick.Add(this, &Pop_NewSponsor::OnClickSpecial);
     NewSponsorController::Instance().onClearCD.Add(this, &Pop_NewSponsor::UpdateItem);
-    _NormalSponsor->GetItemCD().Init([] { return static_cast<float>(NewSponsorController::GetRecoverNextTimeRemain()); });
+    _NormalSponsor->GetItemCD().Init(
+        [] { return static_cast<float>(NewSponsorController::GetRecoverNextTimeRemain()); });
 }
 
 void Pop_NewSponsor::OnDisable() {
@@ -155,7 +157,8 @@ void Pop_NewSponsor::UpdateSpecial() {
     if (need <= 0)
         button.SetRewardText("UI_Pop_NewSponsor_ItemSpecial_ButtonAds");
     else
-        button.SetDisableText(Format(ToLanguage("UI_Pop_NewSponsor_ItemSpecial_ButtonDisable_Format1"), need));
+        button.SetDisableText(
+            Format(ToLanguage("UI_Pop_NewSponsor_ItemSpecial_ButtonDisable_Format1"), need));
 }
 
 void Pop_NewSponsor::OnClickNormal() {
@@ -177,7 +180,8 @@ void Pop_NewSponsor::OnClickNormal() {
 }
 
 void Pop_NewSponsor::ClaimNormal() {
-    const std::vector<DefaultGoods> goods = NewSponsorController::GetSponsorAwards(ESportsSponsorType::NormalSponsor);
+    const std::vector<DefaultGoods> goods =
+        NewSponsorController::GetSponsorAwards(ESportsSponsorType::NormalSponsor);
     _ESportsSponsorAnimation->GetGoodsItems().SetGoods(goods);
     _ESportsSponsorAnimation->PlaySponsorAnim(
         {ESportsSponsorType::NormalSponsor, {this, [this, goods] {

@@ -61,7 +61,8 @@ void StackPop_ESports_AreaBuild::SetButtons() {
     const float rate = static_cast<float>(area.Intensify_->VideoFixCoin) * 0.01f;
     _PurchaseButton->SetPriceWithFix_Coin(area.Intensify_->ConsumeCoin, text, rate,
                                           {this, [this, canTopUp](bool isAllowFixCoin) {
-                                               _AdsPurchaseButton->GetNode().SetActive(isAllowFixCoin && canTopUp);
+                                               _AdsPurchaseButton->GetNode().SetActive(isAllowFixCoin &&
+                                                                                       canTopUp);
                                                _AdsPurchaseButton->SetRewardText("UI_Common_VideoFixCoin");
                                            }});
 }
@@ -79,11 +80,13 @@ void StackPop_ESports_AreaBuild::OnClickAdsPurchase() {
     if (!ESportsAreaLevelUpPurchaseOperation(m_AreaType, true).IsMeetConditions())
         return;
     const ESportsAreaTypeEnum areaType = m_AreaType;
-    // The advert pays after the popup may have closed; the operation alone grants, and the popup only redraws.
+    // The advert pays after the popup may have closed; the operation alone grants, and the popup only
+    // redraws.
     AdsPlayManager::Reward().Play({this,
                                    [this, areaType] {
                                        ESportsAreaLevelUpPurchaseOperation step(areaType);
-                                       step.onReplaceArea = {this, &StackPop_ESports_AreaBuild::CloseAfterPurchase};
+                                       step.onReplaceArea = {this,
+                                                             &StackPop_ESports_AreaBuild::CloseAfterPurchase};
                                        if (step.PurchaseWithAllCoins() && IsOpen())
                                            AfterLevelUp();
                                    }},

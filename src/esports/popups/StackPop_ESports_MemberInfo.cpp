@@ -98,21 +98,25 @@ void UITeamMemberInfo::UpdateInfo() {
     if (_RankName)
         _RankName->SetTextId(TextId(EnumName(saved.Rank)));
     if (_RankCustomImageText && member.configCurLv && member.configCurLv->ShowStars.size() >= 2)
-        _RankCustomImageText->SetText(ESportsFactory::GetRankImageText(ToInt(member.configCurLv->ShowStars[0]),
-                                                                       ToInt(member.configCurLv->ShowStars[1])));
+        _RankCustomImageText->SetText(ESportsFactory::GetRankImageText(
+            ToInt(member.configCurLv->ShowStars[0]), ToInt(member.configCurLv->ShowStars[1])));
     if (_BattlePoint)
-        _BattlePoint->SetText(Format(ToLanguage("UI_PopESPortsMemberBattlePoint_Format1"), BattlePointOf(member)));
+        _BattlePoint->SetText(
+            Format(ToLanguage("UI_PopESPortsMemberBattlePoint_Format1"), BattlePointOf(member)));
     if (_PriceCustomImageText)
-        _PriceCustomImageText->SetText(isMax ? ToLanguage("UI_MemberInfo_LevelUpButton_Max")
-                                             : ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " " +
-                                                   (member.configCurLv ? member.configCurLv->LevelNeedExp : ""));
+        _PriceCustomImageText->SetText(
+            isMax ? ToLanguage("UI_MemberInfo_LevelUpButton_Max")
+                  : ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " " +
+                        (member.configCurLv ? member.configCurLv->LevelNeedExp : ""));
     const std::int64_t owned = GoodsBagUtility::Exp().GetGoodsCount();
     const std::int64_t need = member.configCurLv ? ToLong(member.configCurLv->LevelNeedExp) : 0;
     const bool short_ = !isMax && owned < need;
-    const float fix = member.configCurLv ? static_cast<float>(member.configCurLv->VideoFixCoin) * 0.01f : 1.0f;
+    const float fix =
+        member.configCurLv ? static_cast<float>(member.configCurLv->VideoFixCoin) * 0.01f : 1.0f;
     const bool canFix = short_ && static_cast<float>(owned) > fix * static_cast<float>(need);
     if (_VideoFixCoinText) {
-        _VideoFixCoinText->SetText(short_ ? Format(ToLanguage("UI_MemberInfo_NeedCoins_Format1"), need - owned) : "");
+        _VideoFixCoinText->SetText(
+            short_ ? Format(ToLanguage("UI_MemberInfo_NeedCoins_Format1"), need - owned) : "");
         _VideoFixCoinText->GetNode().SetActive(!isCD);
     }
     for (const Ref<Node>& node : _ShowOnVideoFixCoin)
@@ -168,8 +172,8 @@ void TeamMemberRankUpAnim::Complete() {
 }
 
 Ref<StackPop_ESports_MemberInfo> StackPop_ESports_MemberInfo::OpenFor(const std::string& memberID) {
-    const auto popup =
-        StackPopManager::Instance().Open<StackPop_ESports_MemberInfo>(StackPopEnum::StackPop_ESports_MemberInfo);
+    const auto popup = StackPopManager::Instance().Open<StackPop_ESports_MemberInfo>(
+        StackPopEnum::StackPop_ESports_MemberInfo);
     if (popup)
         popup->SetID(memberID);
     return popup;
@@ -192,7 +196,8 @@ void StackPop_ESports_MemberInfo::UpdateInfo() {
         team && team->IsOpening())
         team->UpdateMembers();
     _MemberInfo->UpdateInfo();
-    m_ConsumeText->SetTextId(TextId(step.IsRankUp() ? "UI_PopESPortsMemberRankUp" : "UI_PopESPortsMemberLevelUp"));
+    m_ConsumeText->SetTextId(
+        TextId(step.IsRankUp() ? "UI_PopESPortsMemberRankUp" : "UI_PopESPortsMemberLevelUp"));
     const std::vector<DefaultGoods> costs = ItemCosts(member);
     m_LevelUpConsume->SetGoods(costs);
     m_LevelUpConsume->GetNode().SetActive(!costs.empty());
@@ -215,8 +220,10 @@ void StackPop_ESports_MemberInfo::UpdateInfo() {
     // The second button makes up for missing experience, as the card's shortfall offers.
     const std::int64_t owned = GoodsBagUtility::Exp().GetGoodsCount();
     const std::int64_t need = step.GetExpPrice();
-    const float fix = member.configCurLv ? static_cast<float>(member.configCurLv->VideoFixCoin) * 0.01f : 1.0f;
-    const bool canFix = !isMax && !m_IsInCd && owned < need && static_cast<float>(owned) > fix * static_cast<float>(need);
+    const float fix =
+        member.configCurLv ? static_cast<float>(member.configCurLv->VideoFixCoin) * 0.01f : 1.0f;
+    const bool canFix =
+        !isMax && !m_IsInCd && owned<need&& static_cast<float>(owned)> fix * static_cast<float>(need);
     m_Button2->GetNode().SetActive(canFix);
     m_Button2->SetRewardText("UI_PopESportsMember_LevelUpAds");
     m_LevelMaxDis->Display(isMax ? "LevelMax" : "NotMax");
@@ -295,7 +302,8 @@ void StackPop_ESports_MemberInfo::OnEnable() {
     StackPopBase::OnEnable();
     m_Button1->onClick.Add(this, &StackPop_ESports_MemberInfo::OnClickButton1);
     m_Button2->onClick.Add(this, &StackPop_ESports_MemberInfo::OnClickButton2);
-    // Experience that arrives behind the page, from a training or a sponsor, may bring either button in reach.
+    // Experience that arrives behind the page, from a training or a sponsor, may bring either button in
+    // reach.
     MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
                               [this](const OnBagGoodsItemCountChangedArgs&) { UpdateInfo(); });
     StartRoutine(PerSecond());

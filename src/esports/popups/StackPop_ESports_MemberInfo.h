@@ -31,9 +31,9 @@ public:
     const std::string& GetID() const { return _ReadID; }
 
 private:
-    FIELDS(_Icon, _Level, _Name, _Introduce, _RankCustomImageText, _RankImage, _RankName, _PriceCustomImageText,
-           _Progress, _VideoFixCoinText, _ShowOnVideoFixCoin, _NeedItemGroup, _ShowIfNeedItem, _HideIfNeedItem,
-           _BattlePoint)
+    FIELDS(_Icon, _Level, _Name, _Introduce, _RankCustomImageText, _RankImage, _RankName,
+           _PriceCustomImageText, _Progress, _VideoFixCoinText, _ShowOnVideoFixCoin, _NeedItemGroup,
+           _ShowIfNeedItem, _HideIfNeedItem, _BattlePoint)
 
     void OnEnable() override;
     Routine Tick();

@@ -49,7 +49,8 @@ void ESports_Train_SelectMember_MembersItem::SetAreaType(ESportsAreaTypeEnum are
     _Button->SetAreaType(areaType);
 }
 
-Ref<StackPop_ESports_Train_SelectMember> StackPop_ESports_Train_SelectMember::OpenFor(ESportsAreaTypeEnum areaType) {
+Ref<StackPop_ESports_Train_SelectMember>
+StackPop_ESports_Train_SelectMember::OpenFor(ESportsAreaTypeEnum areaType) {
     const auto list = StackPopManager::Instance().Open<StackPop_ESports_Train_SelectMember>(
         StackPopEnum::StackPop_ESports_Train_SelectMember);
     if (list)

@@ -83,7 +83,8 @@ Routine CGuide_ESports::OnStartGuide_Loop() {
     ReportStep(Fresh::开始战队引导, Fresh::购买录像区);
     const auto build = StackPopManager::Instance().GetInstance<StackPop_ESports_AreaBuild>(
         StackPopEnum::StackPop_ESports_AreaBuild);
-    co_await IWaitUntilClickButton(build ? Ref(build->GetPurchaseButton()->GetButton()) : nullptr, "cguide_1302");
+    co_await IWaitUntilClickButton(build ? Ref(build->GetPurchaseButton()->GetButton()) : nullptr,
+                                   "cguide_1302");
     ReportStep(Fresh::购买录像区, Fresh::安排训练);
     co_await WaitSeconds(1);
 
@@ -115,7 +116,8 @@ Routine CGuide_ESports::OnStartGuide_Loop() {
     co_await IWaitUntilClickButton(use ? use->GetButton().As<UIButton>() : nullptr, "cguide_1305", 1, false);
 
     Mask().ToggleMaskColor(true);
-    co_await WaitUntil([zone] { return !zone || zone->_curState() == ESportsTrainHandleZone_UIState::ClaimButton; });
+    co_await WaitUntil(
+        [zone] { return !zone || zone->_curState() == ESportsTrainHandleZone_UIState::ClaimButton; });
     Mask().ToggleMaskColor(false);
     co_await IWaitUntilClickButton(zone ? zone->GetClaimTrainButton() : nullptr, "cguide_1306");
     ReportStep(Fresh::使用加速道具, Fresh::升级队员);
@@ -136,7 +138,8 @@ Routine CGuide_ESports::OnStartGuide_Loop() {
     co_await WaitFrame();
     const auto member = StackPopManager::Instance().GetInstance<StackPop_ESports_MemberInfo>(
         StackPopEnum::StackPop_ESports_MemberInfo);
-    co_await IWaitUntilClickButton(member ? Ref(member->GetLevelUpButton()->GetButton()) : nullptr, "cguide_1311");
+    co_await IWaitUntilClickButton(member ? Ref(member->GetLevelUpButton()->GetButton()) : nullptr,
+                                   "cguide_1311");
     MStatistics::OnMission_Fresh_Complete(Fresh::升级队员);
     co_await IShowCharacterIfNeed("cguide_1312");
     SetNext();
@@ -165,8 +168,9 @@ Routine CGuide_Sponsor::OnStartGuide_Loop() {
         co_await WaitSeconds(0.1f);
         co_await IMakeWayFor(PopName::Pop_NewSponsor);
         const auto sponsors = OpenPop(PopName::Pop_NewSponsor).As<Pop_NewSponsor>();
-        co_await IWaitUntilClickButton(sponsors ? Ref(sponsors->GetNormalSponsor().GetMainButton().GetButton()) : nullptr,
-                                       "cguide_1802");
+        co_await IWaitUntilClickButton(
+            sponsors ? Ref(sponsors->GetNormalSponsor().GetMainButton().GetButton()) : nullptr,
+            "cguide_1802");
         co_await IShowCharacterIfNeed("cguide_1803");
     }
     SetNext();

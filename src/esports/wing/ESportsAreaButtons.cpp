@@ -10,20 +10,20 @@
 #include "core/text/Durations.h"
 #include "core/text/RichText.h"
 #include "engine/draw/Image.h"
-#include "esports/wing/ESportsWingEnums.h"
-#include "ui/tools/DisplayObjectGroup.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "esports/operations/ESportsControllers.h"
 #include "esports/operations/ESportsTrainOperations.h"
 #include "esports/popups/Pop_ESports_Train.h"
 #include "esports/popups/StackPop_ESports_AreaBuild.h"
+#include "esports/wing/ESportsWingEnums.h"
 #include "save/GameDataManager.h"
 #include "save/models/DataGroups.h"
 #include "save/models/ESportsTeamMemberTrainModel.h"
 #include "save/records/esports/ESportsUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
 #include "ui/popups/PopManager.h"
+#include "ui/tools/DisplayObjectGroup.h"
 #include "ui/tools/GameResources.h"
 #include "ui/widgets/goods/GoodsNames.h"
 #include "ui/widgets/messages/AwardFloatText.h"
@@ -43,7 +43,8 @@ constexpr float kTickSeconds = 0.25f;
 /// Whether members can train in the area as it stands: built, and with experience to give.
 bool CanTrainIn(ESportsAreaTypeEnum type) {
     const ESportsUserDataArgs* saved = GameDataManager::ESportsUserData().FindDataByType(type);
-    if (!saved || !GameDataManager::ESportsUserData().GetIsUnlock() || ESportsAreaController::GetIsDefaultArea(saved->ID))
+    if (!saved || !GameDataManager::ESportsUserData().GetIsUnlock() ||
+        ESportsAreaController::GetIsDefaultArea(saved->ID))
         return false;
     const ESportsAreaCfg* config = GameDataManager::ESportsAreaCfgs().FindConfig(saved->ID);
     const ESportsAreaCfg_Intensifys* level = config ? config->FindIntensifys(saved->Level, false) : nullptr;
@@ -161,7 +162,8 @@ void ESportAreaTopHandle::OnEnable() {
         handle->SetAreaType(_AreaType);
     _HeadIcon->SetAreaType(_AreaType);
     _HeadIcon->onTimeRemainZero = {this, &ESportAreaTopHandle::OnTimeRemainZero};
-    MEventCentre::AddListener(MEventType::OnESportsMemberTrainStart, this, &ESportAreaTopHandle::OnTrainStart);
+    MEventCentre::AddListener(MEventType::OnESportsMemberTrainStart, this,
+                              &ESportAreaTopHandle::OnTrainStart);
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainComplete, this,
                               &ESportAreaTopHandle::OnTrainComplete);
     MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this,

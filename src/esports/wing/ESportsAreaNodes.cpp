@@ -63,8 +63,10 @@ void BaseESportsAreaNode::OnStart() {
 }
 
 void BaseESportsAreaNode::OnEnable() {
-    MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this, &BaseESportsAreaNode::OnESportsAreaChanged);
-    MEventCentre::AddListener(MEventType::OnESportsAreaLevelUp, this, &BaseESportsAreaNode::OnESportsAreaLevelUp);
+    MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this,
+                              &BaseESportsAreaNode::OnESportsAreaChanged);
+    MEventCentre::AddListener(MEventType::OnESportsAreaLevelUp, this,
+                              &BaseESportsAreaNode::OnESportsAreaLevelUp);
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainStart, this,
                               &BaseESportsAreaNode::OnESportsMemberTrainStart);
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainComplete, this,
@@ -152,7 +154,8 @@ void BaseESportsAreaNode::RemoveUsingMember() {
 void ESportsTeamMemberArea::OnEnable() {
     BaseESportsAreaNode::OnEnable();
     RefreshVisible();
-    MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this, &ESportsTeamMemberArea::RefreshVisible);
+    MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this,
+                              &ESportsTeamMemberArea::RefreshVisible);
 }
 
 void ESportsTeamMemberArea::OnDisable() {
@@ -224,12 +227,12 @@ void ESportsSreenAreaNode::OnBuilt() {
         if (self)
             self->Refresh();
     };
-    MEventCentre::AddListener(MEventType::OnESportsMatchEnroll, m_MatchListener.get(),
-                              [listener = m_MatchListener.get()](const OnESportsMatchEnrollArgs&) { listener->refresh(); });
-    MEventCentre::AddListener(MEventType::OnESportsMatchComplete, m_MatchListener.get(),
-                              [listener = m_MatchListener.get()](const OnESportsMatchCompleteArgs&) {
-                                  listener->refresh();
-                              });
+    MEventCentre::AddListener(
+        MEventType::OnESportsMatchEnroll, m_MatchListener.get(),
+        [listener = m_MatchListener.get()](const OnESportsMatchEnrollArgs&) { listener->refresh(); });
+    MEventCentre::AddListener(
+        MEventType::OnESportsMatchComplete, m_MatchListener.get(),
+        [listener = m_MatchListener.get()](const OnESportsMatchCompleteArgs&) { listener->refresh(); });
     MEventCentre::AddListener(MEventType::OnESportsMatchComplete1, m_MatchListener.get(),
                               &MatchListener::Refresh);
 }
@@ -250,8 +253,8 @@ void ESportsSreenAreaNode::Refresh() {
     matches.CheckOutIndex();
     const int cur = matches.GetOrderTimes();
     const int max = config->MatchesCount();
-    _BoradText->SetText(Format(ToLanguage("UI_ScreenArea_MatchProgress_Format3"), ToLanguage(config->NameID), cur,
-                               max - cur + 1));
+    _BoradText->SetText(Format(ToLanguage("UI_ScreenArea_MatchProgress_Format3"), ToLanguage(config->NameID),
+                               cur, max - cur + 1));
     _Progress->SetProgress(cur, max);
     _Disp->Display("Matching");
 }

@@ -38,7 +38,7 @@ std::string ESportsFactory::GetRankImageText(int cur, int max) {
 
 void ESportsFactory::CreateLevelUpEffect(const Ref<Node>& parent, Vec3 position) {
     const auto* effect = AssetBundleManager::Instance().LoadAsset<Template>(AssetBundleNames::prefabs,
-                                                                           "FacilityUpgradeParticle");
+                                                                            "FacilityUpgradeParticle");
     if (effect)
         effect->Instantiate(parent).SetPosition(position);
 }
@@ -46,7 +46,8 @@ void ESportsFactory::CreateLevelUpEffect(const Ref<Node>& parent, Vec3 position)
 Ref<TeamMemberNode> ESportsFactory::CreateTeamMember(const std::string& memberID, const Ref<Node>& parent) {
     if (!GameDataManager::TeamMemberCfgs().FindConfig(memberID))
         return {};
-    const Ref<TeamMemberNode> member = GameResources::CreateSceneObject<TeamMemberNode>("Agent_TeamMember", parent);
+    const Ref<TeamMemberNode> member =
+        GameResources::CreateSceneObject<TeamMemberNode>("Agent_TeamMember", parent);
     if (member)
         member->SetID(memberID);
     return member;

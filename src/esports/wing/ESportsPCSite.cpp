@@ -21,7 +21,8 @@ void ESportsPCSite::OnEnable() {
     PlaceMember();
     MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this, &ESportsPCSite::OnAreaChanged);
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainStart, this, &ESportsPCSite::OnTrainStart);
-    MEventCentre::AddListener(MEventType::OnESportsMemberTrainComplete, this, &ESportsPCSite::OnTrainComplete);
+    MEventCentre::AddListener(MEventType::OnESportsMemberTrainComplete, this,
+                              &ESportsPCSite::OnTrainComplete);
 }
 
 void ESportsPCSite::OnDisable() {

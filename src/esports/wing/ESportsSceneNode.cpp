@@ -34,16 +34,26 @@ Ref<ESportsSceneNode> ESportsSceneNode::GetInstance() {
 Ref<BaseESportsAreaNode> ESportsSceneNode::GetArea(ESportsAreaTypeEnum type) const {
     using enum ESportsAreaTypeEnum;
     switch (type) {
-    case SponsorArea: return _SponsorArea;
-    case SreenArea: return _SreenArea;
-    case TrophyArea: return _TrophyArea;
-    case TacticArea: return _TacticArea;
-    case ReactionArea: return _ReactionArea;
-    case CoachArea: return _CoachArea;
-    case TeamMemberArea: return _TeamMemberArea;
-    case PTArea: return _PTArea;
-    case ReplayArea: return _ReplayArea;
-    case Nil: break;
+    case SponsorArea:
+        return _SponsorArea;
+    case SreenArea:
+        return _SreenArea;
+    case TrophyArea:
+        return _TrophyArea;
+    case TacticArea:
+        return _TacticArea;
+    case ReactionArea:
+        return _ReactionArea;
+    case CoachArea:
+        return _CoachArea;
+    case TeamMemberArea:
+        return _TeamMemberArea;
+    case PTArea:
+        return _PTArea;
+    case ReplayArea:
+        return _ReplayArea;
+    case Nil:
+        break;
     }
     return {};
 }
@@ -56,12 +66,12 @@ void ESportsSceneNode::OnBuilt() {
 void ESportsSceneNode::OnEnable() {
     _UnlockButton->onClick.Add(this, &ESportsSceneNode::TryUnlockESports);
     const GameSetting& setting = GameDataManager::GameSetting();
-    _UnlockNeedCoinText->SetText(
-        Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
-               Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN), setting.UnlockESportsConsumeCoin)));
-    _UnlockNeedMembersText->SetText(
-        Format(ToLanguage("UI_ESportsUnlock_NeedVIP_Format1"),
-               Format("{0}  {1}", ToSpriteText(GoodsResNameString::RES_ICON_VIP), setting.UnlockESportsNeedMembers)));
+    _UnlockNeedCoinText->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
+                                        Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
+                                               setting.UnlockESportsConsumeCoin)));
+    _UnlockNeedMembersText->SetText(Format(ToLanguage("UI_ESportsUnlock_NeedVIP_Format1"),
+                                           Format("{0}  {1}", ToSpriteText(GoodsResNameString::RES_ICON_VIP),
+                                                  setting.UnlockESportsNeedMembers)));
     RefreshLock();
 }
 

@@ -6,8 +6,8 @@
 
 namespace quorin {
 
-NAMED_ENUM(ESportsTeamMemberAnimClip, Null = 0, Idle = 1, Back = 2, Front = 3, Move = 4, Diglett = 5, Drum = 6,
-           RopeSkipping = 7, Punch = 8, Bike = 9)
+NAMED_ENUM(ESportsTeamMemberAnimClip, Null = 0, Idle = 1, Back = 2, Front = 3, Move = 4, Diglett = 5,
+           Drum = 6, RopeSkipping = 7, Punch = 8, Bike = 9)
 
 NAMED_ENUM(ESportAreaTopHandleState, Nil = 0, ClickToHandle = 1, Training = 2, ClickToClaim = 3)
 

@@ -35,7 +35,9 @@ protected:
     static ESportsUserDataArgs& Area(ESportsAreaTypeEnum type) {
         return *GameDataManager::ESportsUserData().FindDataByType(type);
     }
-    static TeamMemberUserDataArgs& Member(const char* id) { return *GameDataManager::TeamMemberUserData().Find(id); }
+    static TeamMemberUserDataArgs& Member(const char* id) {
+        return *GameDataManager::TeamMemberUserData().Find(id);
+    }
     static void Stand(ESportsAreaTypeEnum type, const std::string& id, int level) {
         Area(type).ID = id;
         Area(type).Level = level;
@@ -108,12 +110,15 @@ TEST_F(ESportsOperationsTest, AnAreaClimbsItsLevelsAndThenMovesToTheNextState) {
         {"area_Replay_1", 1, 590, 5000, 0, false, false, true, "area_Replay_1", 2, 600, 0, "Msg_AreaLevelUp"},
         {"area_Replay_1", 1, 589, 5000, 0, false, false, false, "area_Replay_1", 1, 5000, 0, nullptr},
         // From the top of a state: its coins and the state's goods.
-        {"area_Replay_1", 5, 2000, 20000, 3, false, false, true, "area_Replay_2", 1, 1000, 1, "Msg_AreaLevelUpRank"},
+        {"area_Replay_1", 5, 2000, 20000, 3, false, false, true, "area_Replay_2", 1, 1000, 1,
+         "Msg_AreaLevelUpRank"},
         {"area_Replay_1", 5, 2000, 20000, 1, false, false, false, "area_Replay_1", 5, 20000, 1, nullptr},
         // The advert stands in for the coins alone.
-        {"area_Replay_1", 5, 2000, 10, 2, false, true, true, "area_Replay_2", 1, 10, 0, "Msg_AreaLevelUpRank"},
+        {"area_Replay_1", 5, 2000, 10, 2, false, true, true, "area_Replay_2", 1, 10, 0,
+         "Msg_AreaLevelUpRank"},
         // The top of the last state.
-        {"area_Replay_2", 5, 9000, 999999, 0, false, false, false, "area_Replay_2", 5, 999999, 0, "Msg_AreaLevelUpMax"},
+        {"area_Replay_2", 5, 9000, 999999, 0, false, false, false, "area_Replay_2", 5, 999999, 0,
+         "Msg_AreaLevelUpMax"},
         // Nobody builds around a member who trains there.
         {"area_Replay_1", 1, 590, 5000, 0, true, false, false, "area_Replay_1", 1, 5000, 0,
          "UI_ESportsArea_LevelUp_IsUsing"},
@@ -203,7 +208,8 @@ TEST_F(ESportsOperationsTest, ARankRisesByTheStepsOfTheNextRowAndStopsAtTheTop) 
         if (ToInt(zip.FindLv(level + 1)->RankUp) > 0)
             rankLevel = level;
     ASSERT_GT(rankLevel, 0) << "some level must raise the rank";
-    for (const TeamMemberRankEnum from : {TeamMemberRankEnum::TheHeroicBronze, TeamMemberRankEnum::TheStrongestKing}) {
+    for (const TeamMemberRankEnum from :
+         {TeamMemberRankEnum::TheHeroicBronze, TeamMemberRankEnum::TheStrongestKing}) {
         TeamMemberUserDataArgs& member = Member(kZip);
         member.Level = rankLevel;
         member.Rank = from;
@@ -218,7 +224,9 @@ TEST_F(ESportsOperationsTest, ARankRisesByTheStepsOfTheNextRowAndStopsAtTheTop) 
         ASSERT_TRUE(step.IsRankUp());
         ASSERT_TRUE(step.Purchase());
         EXPECT_EQ(step.prevRank(), from);
-        EXPECT_EQ(step.newRank(), from == TeamMemberRankEnum::TheStrongestKing ? from : GetNextEnum(from, ToInt(zip.FindLv(rankLevel + 1)->RankUp)));
+        EXPECT_EQ(step.newRank(), from == TeamMemberRankEnum::TheStrongestKing
+                                      ? from
+                                      : GetNextEnum(from, ToInt(zip.FindLv(rankLevel + 1)->RankUp)));
         EXPECT_EQ(member.Level, rankLevel + 1);
     }
 }
@@ -303,7 +311,8 @@ TEST_F(ESportsOperationsTest, SponsorsCountTheirFreeClaimsWaitsAndExclusiveTurns
     EXPECT_EQ(NewSponsorController::GetRecoverNextTimeRemain(), 180);
     EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), -1);
     // During the wait an ordinary sponsor is refused, an exclusive one is not.
-    EXPECT_FALSE(sponsors.SetClaimSponsor({DefaultGoods("goods_gold", 100)}, ESportsSponsorType::NormalSponsor));
+    EXPECT_FALSE(
+        sponsors.SetClaimSponsor({DefaultGoods("goods_gold", 100)}, ESportsSponsorType::NormalSponsor));
     EXPECT_TRUE(Shown("Msg_Sponsor_CD"));
     sponsors.SetSponsorClaimed(ESportsSponsorType::ExclusiveSponsor);
     EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), 4);

@@ -1,7 +1,7 @@
+#include "config/missions/TutorialMissionCfgs.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "esports/operations/NewSponsorController.h"
-#include "config/missions/TutorialMissionCfgs.h"
 #include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
 #include "save/GameDataManager.h"
@@ -13,11 +13,11 @@
 #include "support/GameTest.h"
 
 #include "app/manager/GameManager.h"
-#include "save/files/GameDataSaveBufferHelper.h"
+#include "config/esports/TeamMemberCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
-#include "config/esports/TeamMemberCfgs.h"
 #include "core/text/Conversions.h"
+#include "save/files/GameDataSaveBufferHelper.h"
 
 namespace quorin {
 namespace {
@@ -43,12 +43,17 @@ protected:
     static ESportsUserDataArgs& Area(ESportsAreaTypeEnum type) {
         return *GameDataManager::ESportsUserData().FindDataByType(type);
     }
-    static TeamMemberUserDataArgs& Member(const char* id) { return *GameDataManager::TeamMemberUserData().Find(id); }
+    static TeamMemberUserDataArgs& Member(const char* id) {
+        return *GameDataManager::TeamMemberUserData().Find(id);
+    }
     static std::int64_t Count(const char* goods) { return GoodsBagUtility::GetGoods(goods).GetGoodsCount(); }
     /// From the area's handle: the training page, the list, and the member's train button.
     void SendToTrain(const std::string& area, const std::string& row) {
-        Play("tap " + area + "/Handle/Visible/Offer\nuntil Pop_ESports_Train\ntap Handle/Send\n"
-             "until StackPop_ESports_Train_SelectMember\ntap " + row + "/Train/Go\n"
+        Play("tap " + area +
+             "/Handle/Visible/Offer\nuntil Pop_ESports_Train\ntap Handle/Send\n"
+             "until StackPop_ESports_Train_SelectMember\ntap " +
+             row +
+             "/Train/Go\n"
              "gone StackPop_ESports_Train_SelectMember\ntap Close\ngone Pop_ESports_Train");
     }
 };
@@ -72,15 +77,16 @@ TEST_F(ESportsWingTest, EveryAreaIsBuiltAndRebuiltByTaps) {
         const char* row;
         int levels;
     };
-    const Case cases[] = {{ReplayArea, "Replay", "A1", 5}, {TacticArea, "Tactic", "A2", 5},
+    const Case cases[] = {{ReplayArea, "Replay", "A1", 5},     {TacticArea, "Tactic", "A2", 5},
                           {ReactionArea, "Reaction", "A3", 5}, {PTArea, "Gym", "A4", 5},
-                          {SponsorArea, "Sponsor", "A7", 3}, {SreenArea, "Screen", "A8", 3},
-                          {TrophyArea, "Trophy", "A9", 3}, {CoachArea, nullptr, "A5", 5},
+                          {SponsorArea, "Sponsor", "A7", 3},   {SreenArea, "Screen", "A8", 3},
+                          {TrophyArea, "Trophy", "A9", 3},     {CoachArea, nullptr, "A5", 5},
                           {TeamMemberArea, nullptr, "A6", 3}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.row);
         if (each.node) {
-            Play(std::string("tap ") + each.node + "/Build/Visible\nuntil StackPop_ESports_AreaBuild\n"
+            Play(std::string("tap ") + each.node +
+                 "/Build/Visible\nuntil StackPop_ESports_AreaBuild\n"
                  "tap Buttons/Buy\ngone StackPop_ESports_AreaBuild\ndismiss");
             EXPECT_TRUE(Area(each.type).ID.ends_with("_1"));
         }
@@ -130,8 +136,9 @@ TEST_F(ESportsWingTest, ABagItemCutsATrainingShort) {
          "gone StackPop_ESports_AreaBuild\ndismiss");
     SendToTrain("Tactic", "M3");
     // The training page has the item in its strip; using it leaves the award to collect.
-    Play("tap Tactic/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
-         "until StackPop_InBagItem\ntap Bottom/Use\nwait 2\nuntil Claim/Collect 3\ntap Claim/Collect\nwait 1");
+    Play(
+        "tap Tactic/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
+        "until StackPop_InBagItem\ntap Bottom/Use\nwait 2\nuntil Claim/Collect 3\ntap Claim/Collect\nwait 1");
     EXPECT_EQ(Count("item1002"), 0);
     EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(TacticArea).empty());
     EXPECT_EQ(Count("goods_exp"), 150);
@@ -204,7 +211,8 @@ TEST_F(ESportsWingTest, TheFirstTournamentWonLeadsToTheFreeSponsor) {
     for (const GuideGroupType group : EnumValues<GuideGroupType>())
         if (group != GuideGroupType::Null && group != GuideGroupType::Sponsor)
             model.SetGuideComplete(EnumName(group));
-    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait 2\ndismiss\n"
+    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait "
+         "2\ndismiss\n"
          "tap Btn_UnlockESports\nwait 2\ndismiss");
     const int free = NewSponsorController::GetCurrentFreeCount();
     MEventCentre::Broadcast(MEventType::OnESportsMatchComplete,
@@ -239,10 +247,11 @@ TEST_F(ESportsWingTest, ANewcomerWhoOpensTheWingIsShownRoundIt) {
     // The cafe's own tutorials are behind him; only the wing's are to come.
     GuideDataModel& model = *GuideManager::Instance().GetModel();
     for (const GuideGroupType group : EnumValues<GuideGroupType>())
-        if (group != GuideGroupType::Null && group != GuideGroupType::ESports && group != GuideGroupType::ESportsMatch &&
-            group != GuideGroupType::Sponsor)
+        if (group != GuideGroupType::Null && group != GuideGroupType::ESports &&
+            group != GuideGroupType::ESportsMatch && group != GuideGroupType::Sponsor)
             model.SetGuideComplete(EnumName(group));
-    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait 2\ndismiss\n"
+    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait "
+         "2\ndismiss\n"
          "tap Btn_UnlockESports\nahead ESports\nfollow 400\ndone ESports");
     EXPECT_EQ(Member("esports_teamMember_1005").Level, 2);
     EXPECT_FALSE(Area(ReplayArea).ID.ends_with("_0"));

@@ -4,13 +4,13 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "config/subbranch/BranchPKCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "config/vip/VipGameCfgs.h"
 #include "config/vip/VipGameLotteryCfgs.h"
-#include "config/settings/GameSettings.h"
 #include "core/text/Conversions.h"
 #include "esports/operations/NewSponsorController.h"
 #include "pack/tables/TableChecks.h"
@@ -31,14 +31,18 @@ void CheckWingStart(TableFaults& faults) {
         if (!faults.Expect(state != nullptr, {"GameSettings", "DefaultESportsAreaIDs"}, "{0} is no area", id))
             continue;
         types.push_back(state->GetAreaType());
-        faults.Expect(state->HasNextState() && GameDataManager::ESportsAreaCfgs().FindConfig(state->NextStateID),
+        faults.Expect(state->HasNextState() &&
+                          GameDataManager::ESportsAreaCfgs().FindConfig(state->NextStateID),
                       {"ESportsAreaCfgs", id}, "an unbuilt area needs a next state to be built into");
     }
     std::ranges::sort(types);
-    faults.Expect(std::ranges::adjacent_find(types) == types.end() && types.size() == EnumValues<ESportsAreaTypeEnum>().size() - 1,
-                  {"GameSettings", "DefaultESportsAreaIDs"}, "each of the nine areas needs one unbuilt state");
-    faults.Expect(setting.FreeSponsorPerDay <= NewSponsorController::kFreeCountShown, {"GameSettings", "FreeSponsorPerDay"},
-                  "the sponsor page shows the free claims out of {0}", NewSponsorController::kFreeCountShown);
+    faults.Expect(std::ranges::adjacent_find(types) == types.end() &&
+                      types.size() == EnumValues<ESportsAreaTypeEnum>().size() - 1,
+                  {"GameSettings", "DefaultESportsAreaIDs"},
+                  "each of the nine areas needs one unbuilt state");
+    faults.Expect(setting.FreeSponsorPerDay <= NewSponsorController::kFreeCountShown,
+                  {"GameSettings", "FreeSponsorPerDay"}, "the sponsor page shows the free claims out of {0}",
+                  NewSponsorController::kFreeCountShown);
 }
 
 void CheckAreasAndTeam(TableFaults& faults) {
