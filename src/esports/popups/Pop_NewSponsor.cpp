@@ -30,8 +30,6 @@ REGISTER_COMPONENT(Pop_NewSponsor)
 
 namespace {
 
-constexpr const char* kShowSponsor = "ShowSponsor";
-constexpr const char* kSponsorType = "SponsorType";
 constexpr float kRevealSeconds = 2;
 constexpr int kGridCells = 24;
 
@@ -67,8 +65,8 @@ void Sponsor_MagnifyingGlass::OnClick() {
 }
 
 void ESportsSponsorAnimation::PlaySponsorAnim(PlayInfo playInfo) {
-    _MainAnimator->SetBool(kShowSponsor, false);
-    _MainAnimator->SetInteger(kSponsorType, 0);
+    _MainAnimator->SetBool(AnimParam_Bool_ShowSponsor, false);
+    _MainAnimator->SetInteger(AnimParam_Int_SponsorType, 0);
     MAudioManager::Instance().PlaySound("SoundEffect_Sponsor_Start");
     ToggleVisible(true);
     _Info = std::move(playInfo);
@@ -76,10 +74,10 @@ void ESportsSponsorAnimation::PlaySponsorAnim(PlayInfo playInfo) {
 }
 
 Routine ESportsSponsorAnimation::IShow() {
-    _MainAnimator->SetBool(kShowSponsor, true);
+    _MainAnimator->SetBool(AnimParam_Bool_ShowSponsor, true);
     co_await WaitSeconds(kRevealSeconds);
     MAudioManager::Instance().PlaySound("SoundEffect_Sponsor_End");
-    _MainAnimator->SetInteger(kSponsorType, static_cast<int>(_Info.sponsorType));
+    _MainAnimator->SetInteger(AnimParam_Int_SponsorType, static_cast<int>(_Info.sponsorType));
 }
 
 void ESportsSponsorAnimation::ToggleVisible(bool visible) {

@@ -41,12 +41,17 @@ private:
 };
 
 /// The reveal of three sponsor gifts. They are granted when the player taps it away.
+struct ESportsSponsorAnimationPlayInfo {
+    ESportsSponsorType sponsorType = ESportsSponsorType::Null;
+    /// Runs when the player taps the reveal away.
+    Callback<> callBack;
+};
+
 class ESportsSponsorAnimation : public GameBase {
 public:
-    struct PlayInfo {
-        ESportsSponsorType sponsorType = ESportsSponsorType::Null;
-        Callback<> callBack;
-    };
+    using PlayInfo = ESportsSponsorAnimationPlayInfo;
+    static constexpr const char* AnimParam_Bool_ShowSponsor = "ShowSponsor";
+    static constexpr const char* AnimParam_Int_SponsorType = "SponsorType";
 
     void PlaySponsorAnim(PlayInfo playInfo);
     void ToggleVisible(bool visible);

@@ -39,7 +39,6 @@ REGISTER_COMPONENT(ScreenAreaProgressCircle)
 
 namespace {
 
-constexpr const char* kIsUsing = "IsUsing";
 constexpr int kCircleCount = 3;
 constexpr float kFocusedScale = 1.2f;
 constexpr float kUnfocusedScale = 0.88f;
@@ -139,7 +138,7 @@ void BaseESportsAreaNode::ShowUsingMember() {
     _UsingMemberInstance->Play(instance._TargetClip);
     _UsingMemberInstance->FaceRight(instance.faceRight);
     if (instance._AreaAnimator)
-        instance._AreaAnimator->SetBool(kIsUsing, true);
+        instance._AreaAnimator->SetBool(EnumName(AreaAnimatorCondition::IsUsing), true);
 }
 
 void BaseESportsAreaNode::RemoveUsingMember() {
@@ -148,7 +147,7 @@ void BaseESportsAreaNode::RemoveUsingMember() {
     _UsingMemberInstance->GetNode().Destroy();
     _UsingMemberInstance = {};
     if (_AnimInstance && _AnimInstance->_AreaAnimator)
-        _AnimInstance->_AreaAnimator->SetBool(kIsUsing, false);
+        _AnimInstance->_AreaAnimator->SetBool(EnumName(AreaAnimatorCondition::IsUsing), false);
 }
 
 void ESportsTeamMemberArea::OnEnable() {
