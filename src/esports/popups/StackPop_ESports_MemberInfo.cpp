@@ -16,6 +16,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "esports/operations/ESportsControllers.h"
 #include "esports/operations/ESportsMemberLevelUpPurchaseOperation.h"
 #include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
@@ -40,6 +41,7 @@ namespace quorin {
 
 REGISTER_COMPONENT(UITeamMemberInfo)
 REGISTER_COMPONENT(TeamMemberRankUpAnim)
+REGISTER_COMPONENT(TeamMemberBattlePointUI)
 REGISTER_COMPONENT(StackPop_ESports_MemberInfo)
 
 namespace {
@@ -151,6 +153,36 @@ void UITeamMemberInfo::UpdateCountdown() {
     }
 }
 
+void TeamMemberBattlePointUI::SetID(const std::string& memberID) {
+    m_ReadID = memberID;
+    m_Roll.Kill();
+    m_ReadedBattleP = BattlePointOf(TeamMemberDataGroup(memberID));
+    Show(m_ReadedBattleP);
+}
+
+void TeamMemberBattlePointUI::UpdateInfo() {
+    constexpr float kRollSeconds = 1;
+    const std::int64_t now = BattlePointOf(TeamMemberDataGroup(m_ReadID));
+    if (now == m_ReadedBattleP)
+        return Show(now);
+    m_Roll.Kill();
+    m_Roll =
+        Tweens::Integer(*this, m_ReadedBattleP, now, kRollSeconds, {this, &TeamMemberBattlePointUI::Show});
+    m_ReadedBattleP = now;
+}
+
+void TeamMemberBattlePointUI::LevelUP() {
+    UpdateInfo();
+    if (m_LevelUPEffecet) {
+        m_LevelUPEffecet->GetNode().SetActive(true);
+        m_LevelUPEffecet->Play("BattleScoreLevelUP_Animation", 0, 0);
+    }
+}
+
+void TeamMemberBattlePointUI::Show(std::int64_t value) {
+    m_BattlePoint->SetText(Format(ToLanguage("UI_PopESPortsMemberBattlePoint_Format1"), value));
+}
+
 void TeamMemberRankUpAnim::Play(TeamMemberRankEnum from, TeamMemberRankEnum to) {
     _RankFrom->SetSprite(GameResources::LoadMemberRankIcon_Big(from)[0]);
     _RankTo->SetSprite(GameResources::LoadMemberRankIcon_Big(to)[0]);
@@ -182,6 +214,7 @@ Ref<StackPop_ESports_MemberInfo> StackPop_ESports_MemberInfo::OpenFor(const std:
 void StackPop_ESports_MemberInfo::SetID(const std::string& memberID) {
     _ReadID = memberID;
     _MemberInfo->SetID(memberID);
+    m_TeamMemberBattlePointUI->SetID(memberID);
     UpdateInfo();
 }
 
@@ -287,6 +320,7 @@ void StackPop_ESports_MemberInfo::OnLevelUp() {
         m_LevelUpAnim->GetNode().SetActive(true);
         m_LevelUpAnim->Play("StarLevelUP_Animation", 0, 0);
     }
+    m_TeamMemberBattlePointUI->LevelUP();
     UpdateInfo();
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/GameBase.h"
 #include "core/enums/ESportsEnums.h"
 #include "engine/scene/Routine.h"
+#include "engine/tween/Tween.h"
 #include "ui/popups/StackPopBase.h"
 
 #include <cstdint>
@@ -57,6 +58,26 @@ private:
     std::string _ReadID;
 };
 
+/// The member's battle points, which roll up to their new value after a level-up.
+class TeamMemberBattlePointUI : public GameBase {
+public:
+    void SetID(const std::string& memberID);
+    void UpdateInfo();
+    /// Rolls the number up and flashes it.
+    void LevelUP();
+
+private:
+    FIELDS(m_BattlePoint, m_LevelUPEffecet)
+
+    void Show(std::int64_t value);
+
+    Ref<Text> m_BattlePoint;
+    OptionalRef<Animator> m_LevelUPEffecet;
+    std::int64_t m_ReadedBattleP = 0;
+    std::string m_ReadID;
+    Tween m_Roll;
+};
+
 /// The rank badge that grows from the old rank into the new one.
 class TeamMemberRankUpAnim : public GameBase {
 public:
@@ -89,7 +110,7 @@ public:
 
 private:
     FIELDS(_MemberInfo, m_Button1, m_Button2, _RankUpAnim, m_LevelUpAnim, m_LevelUpConsume, m_ConsumeText,
-           m_LevelMaxDis, m_ProgressBar, m_ConditionArea, m_ConditionLines)
+           m_LevelMaxDis, m_ProgressBar, m_ConditionArea, m_ConditionLines, m_TeamMemberBattlePointUI)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -109,6 +130,7 @@ private:
     Ref<Node> m_ProgressBar;
     Ref<Node> m_ConditionArea;
     Ref<UIDescriptionLines> m_ConditionLines;
+    Ref<TeamMemberBattlePointUI> m_TeamMemberBattlePointUI;
     std::string _ReadID;
     bool m_IsInCd = false;
 };
