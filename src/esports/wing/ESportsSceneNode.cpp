@@ -3,6 +3,7 @@
 #include "config/settings/GameSettings.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
+#include "core/redpoint/RedPointManager.h"
 #include "core/text/RichText.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Register.h"
@@ -10,6 +11,7 @@
 #include "esports/wing/ESportsAreaNodes.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsUserData.h"
+#include "save/records/esports/MOBAUserData.h"
 #include "screens/hud/HudCounters.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/widgets/goods/GoodsNames.h"
@@ -20,6 +22,8 @@ namespace quorin {
 REGISTER_COMPONENT(ESportsSceneNode)
 
 namespace {
+
+constexpr int kLadderSeasonEnded = 1;
 
 struct LoadedESportsScene {
     Ref<ESportsSceneNode> node;
@@ -80,7 +84,12 @@ void ESportsSceneNode::OnDisable() {
 }
 
 void ESportsSceneNode::RefreshLock() {
-    _LockTrans->SetActive(!GameDataManager::ESportsUserData().GetIsUnlock());
+    const bool locked = !GameDataManager::ESportsUserData().GetIsUnlock();
+    _LockTrans->SetActive(locked);
+    // The screen's words lie on a canvas of their own, above the veil.
+    if (_SreenArea)
+        if (const Ref<Node> board = _SreenArea->GetNode().FindDescendant("Board"))
+            board->SetActive(!locked);
 }
 
 void ESportsSceneNode::TryUnlockESports() {
@@ -95,6 +104,9 @@ void ESportsSceneNode::TryUnlockESports() {
 void ESportsSceneNode::OnFocus() {
     if (const auto exp = FuncButton_Exp::Instance())
         exp->ToggleVisible(true);
+    // A ladder season that has ended waits for the player to collect its bonus.
+    if (GameDataManager::MOBAUserData().ladderSeasonState == kLadderSeasonEnded)
+        RedPointManager::Instance().Boradcast(RedPointGroup::Ladder, "ANY", true);
     if (onFocus)
         onFocus();
 }
