@@ -1,6 +1,9 @@
+#include "config/esports/ESportsMatchCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
+#include "core/language/ToLanguage.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/text/Text.h"
 #include "esports/operations/NewSponsorController.h"
 #include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
@@ -8,6 +11,7 @@
 #include "save/models/ESportsTeamMemberTrainModel.h"
 #include "save/records/daily/DailyMissionUserDatas.h"
 #include "save/records/daily/DailyUserData.h"
+#include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/ESportsUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
 #include "support/GameTest.h"
@@ -175,6 +179,33 @@ TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     Away(60);
     LoadGame();
     EXPECT_EQ(GameDataManager::DailyUserData().DailySponsor_.FreeTimesRemain_, 2);
+}
+
+TEST_F(ESportsWingTest, TheBigScreenFollowsTheTournamentUnderWay) {
+    OpenWing();
+    const auto text = [this](std::string_view name) { return Until(name, 0).Get<Text>()->GetText(); };
+    Until("Board/Idle");
+    ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
+    const ESportsMatchCfg& cup = *GameDataManager::ESportsMatchCfgs().FindConfig("match_1001");
+    const int count = cup.MatchesCount();
+    ASSERT_GE(count, 3);
+    matches.ExcutingMatcheID_ = cup.ID;
+    for (int stage = 1; stage <= count; ++stage) {
+        SCOPED_TRACE(stage);
+        matches.SetOrderTimes(stage);
+        MEventCentre::Broadcast(MEventType::OnESportsMatchEnroll, OnESportsMatchEnrollArgs{cup.ID});
+        Wait(0.1);
+        // The circle of the match under way stays in view: first, middle, or last.
+        const int first = stage == 1 ? 1 : stage == count ? count - 2 : stage - 1;
+        EXPECT_EQ(text("C1/Num"), std::to_string(first));
+        EXPECT_EQ(text("C3/Num"), std::to_string(first + 2));
+        EXPECT_EQ(text("Board/Title"), Format(ToLanguage("UI_ScreenArea_MatchProgress_Format3"),
+                                              ToLanguage(cup.NameID), stage, count - stage + 1));
+    }
+    matches.ResetMatch();
+    MEventCentre::Broadcast(MEventType::OnESportsMatchComplete1);
+    Wait(0.1);
+    Until("Board/Idle");
 }
 
 // Sending members to train is a daily mission of an open wing, drawn from the next day's pool on.
