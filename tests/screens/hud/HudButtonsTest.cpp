@@ -97,7 +97,8 @@ TEST_F(HudTest, ALockedAreaShowsNoButtonsUntilItIsUnlocked) {
 }
 
 TEST_F(HudTest, AWingsButtonShowsOnlyOnceTheWingHasRegistered) {
-    EXPECT_FALSE(IsShown("Btn_Subbranch"));
+    // The chain stores register theirs when the game is wired.
+    EXPECT_TRUE(IsShown("Btn_Subbranch"));
     // The e-sports wing has registered its area, so the way to it is open.
     EXPECT_TRUE(IsShown("Btn_ZoneLeft/Arrow"));
 
