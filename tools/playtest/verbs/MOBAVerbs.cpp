@@ -33,6 +33,24 @@ bool Banner() {
     return window && window->GetNode().GetInChildren<MOBA_EventWinLose>();
 }
 
+/// The ladder opens with a duel of runes: the button of a rune in which the team is ahead wins it.
+void TapDuelRune(GameDriver& game, const Node& view, const std::string& wanted) {
+    const MOBAModel& model = MOBAController::Instance().model();
+    if (!model.ladderEnemy)
+        throw PlayFailure("the board is neither tactics nor a duel");
+    const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
+    constexpr std::array kRunes{MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
+                                MOBARuneEnum::coordination};
+    for (std::size_t index = 0; index < kRunes.size(); ++index) {
+        const int lead =
+            player->GetAttributeByType(kRunes[index]) - model.ladderEnemy->GetAttributeByType(kRunes[index]);
+        if ((wanted == "win" && lead > 0) || (wanted == "draw" && lead == 0) ||
+            (wanted == "lose" && lead < 0))
+            return game.Tap(view.FindDescendant("Answer" + std::to_string(index + 1))->GetPath());
+    }
+    throw PlayFailure("no rune gives a duel that the team would {}", wanted);
+}
+
 const Verb kTactic("tactic win|draw|lose",
                    "Waits until the tactics of a match's first turn can be answered, and taps the answer "
                    "that wins, draws or "
@@ -50,7 +68,7 @@ const Verb kTactic("tactic win|draw|lose",
                        const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(
                            MOBAController::Instance().CurrentTacticsEvent());
                        if (!event)
-                           throw PlayFailure("the tactics board shows no known situation");
+                           return TapDuelRune(game, *MOBAController::Instance().CurrentTacticsView(), wanted);
                        const std::string answer =
                            wanted == "win"    ? event->WinButton
                            : wanted == "draw" ? event->DrawButton
