@@ -24,11 +24,11 @@ namespace quorin {
 
 namespace {
 
-constexpr double kBoardPatience = 30;
+constexpr double kMatchBoardPatience = 30;
 /// The board's intro takes a little over three seconds before it waits for the tap.
-constexpr double kIntroSeconds = 3.5;
+constexpr double kQuickTimeIntroSeconds = 3.5;
 
-bool Banner() {
+bool MatchBanner() {
     const Ref<Window_MOBA> window = MOBAController::Instance().GetWindow();
     return window && window->GetNode().GetInChildren<MOBA_EventWinLose>();
 }
@@ -63,7 +63,7 @@ const Verb kTactic("tactic win|draw|lose",
                                view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
                            return board && board->IsReadyForClick();
                        };
-                       if (!game.WaitFor(ready, kBoardPatience))
+                       if (!game.WaitFor(ready, kMatchBoardPatience))
                            throw PlayFailure("no tactics board is waiting for an answer");
                        const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(
                            MOBAController::Instance().CurrentTacticsEvent());
@@ -117,48 +117,48 @@ void WinQuickTimeGame(GameDriver& game, MOBARuneEnum rune) {
     }
 }
 
-const Verb
-    kQuickTime("quicktime win|lose",
-               "Waits for the next turn of a match. If it brings a quick-time game, starts it from its "
-               "board, plays it to "
-               "a win or lets it be lost, and confirms its banner.",
-               [](GameDriver& game, const Arguments& arguments) {
-                   const std::string& wanted = arguments.Word(0);
-                   if (wanted != "win" && wanted != "lose")
-                       throw PlayFailure("{} is not win or lose", wanted);
-                   MOBAController& match = MOBAController::Instance();
-                   const MOBAGameTurnState from = match.model().gameTurn.Get();
-                   const MOBAGameTurnState target = from < MOBAGameTurnState::Turn2_Tactics
-                                                        ? MOBAGameTurnState::Turn2_Tactics
-                                                        : MOBAGameTurnState::Turn3_Tactics;
-                   const auto nextTurn = [&match, target] {
-                       return match.model().gameTurn.Get() >= target || !match.model().isGameRunning.Get();
-                   };
-                   if (!game.WaitFor(nextTurn, kBoardPatience * 4))
-                       throw PlayFailure("the match stays in {}", EnumName(from));
-                   game.Step();
-                   IMOBAQteController* qte = match.CurrentQte();
-                   // Without a game for the rune the turn goes on by itself.
-                   if (!qte)
-                       return;
-                   const auto introWaits = [&match] {
-                       const Ref<Window_MOBA> window = match.GetWindow();
-                       return window && window->HandleBorad()->IsPlaying();
-                   };
-                   game.WaitFor(introWaits, kBoardPatience);
-                   game.Wait(kIntroSeconds);
-                   game.Tap("HandleView/Card");
-                   if (wanted == "win")
-                       WinQuickTimeGame(game, qte->RuneTyoe());
-                   if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte() || Banner(); },
-                                     kBoardPatience * 2))
-                       throw PlayFailure("the quick-time game never ended");
-                   game.Wait(MOBA_EventWinLose::kReadySeconds + 0.5);
-                   if (Banner())
-                       game.Tap(Vec2(320, 569));
-                   if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte(); }, kBoardPatience))
-                       throw PlayFailure("the quick-time game never reported its result");
-               });
+const Verb kQuickTime(
+    "quicktime win|lose",
+    "Waits for the next turn of a match. If it brings a quick-time game, starts it from its "
+    "board, plays it to "
+    "a win or lets it be lost, and confirms its banner.",
+    [](GameDriver& game, const Arguments& arguments) {
+        const std::string& wanted = arguments.Word(0);
+        if (wanted != "win" && wanted != "lose")
+            throw PlayFailure("{} is not win or lose", wanted);
+        MOBAController& match = MOBAController::Instance();
+        const MOBAGameTurnState from = match.model().gameTurn.Get();
+        const MOBAGameTurnState target = from < MOBAGameTurnState::Turn2_Tactics
+                                             ? MOBAGameTurnState::Turn2_Tactics
+                                             : MOBAGameTurnState::Turn3_Tactics;
+        const auto nextTurn = [&match, target] {
+            return match.model().gameTurn.Get() >= target || !match.model().isGameRunning.Get();
+        };
+        if (!game.WaitFor(nextTurn, kMatchBoardPatience * 4))
+            throw PlayFailure("the match stays in {}", EnumName(from));
+        game.Step();
+        IMOBAQteController* qte = match.CurrentQte();
+        // Without a game for the rune the turn goes on by itself.
+        if (!qte)
+            return;
+        const auto introWaits = [&match] {
+            const Ref<Window_MOBA> window = match.GetWindow();
+            return window && window->HandleBorad()->IsPlaying();
+        };
+        game.WaitFor(introWaits, kMatchBoardPatience);
+        game.Wait(kQuickTimeIntroSeconds);
+        game.Tap("HandleView/Card");
+        if (wanted == "win")
+            WinQuickTimeGame(game, qte->RuneTyoe());
+        if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte() || MatchBanner(); },
+                          kMatchBoardPatience * 2))
+            throw PlayFailure("the quick-time game never ended");
+        game.Wait(MOBA_EventWinLose::kReadySeconds + 0.5);
+        if (MatchBanner())
+            game.Tap(Vec2(320, 569));
+        if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte(); }, kMatchBoardPatience))
+            throw PlayFailure("the quick-time game never reported its result");
+    });
 
 const Verb kSquad("squad LEVEL", "Puts every member of the team at that level, as if it had trained there.",
                   [](GameDriver& game, const Arguments& arguments) {
