@@ -25,13 +25,6 @@ namespace quorin {
 namespace {
 
 constexpr double kMatchBoardPatience = 30;
-/// The board's intro takes a little over three seconds before it waits for the tap.
-constexpr double kQuickTimeIntroSeconds = 3.5;
-
-bool MatchBanner() {
-    const Ref<Window_MOBA> window = MOBAController::Instance().GetWindow();
-    return window && window->GetNode().GetInChildren<MOBA_EventWinLose>();
-}
 
 /// The ladder opens with a duel of runes: the button of a rune in which the team is ahead wins it.
 void TapDuelRune(GameDriver& game, const Node& view, const std::string& wanted) {
@@ -84,81 +77,31 @@ const Verb kTactic("tactic win|draw|lose",
                        throw PlayFailure("no button reads {}", ToLanguage(answer));
                    });
 
-/// Each game's way to be won, in the verbs that it brings.
-void WinQuickTimeGame(GameDriver& game, MOBARuneEnum rune) {
-    const auto run = [&game](std::string_view verb, std::string words = {}) {
-        Verb::Run(game, verb, Arguments(std::move(words)));
-    };
-    switch (rune) {
-    case MOBARuneEnum::coordination:
-        run("until", "SmiteButton");
-        run("cue", "smite");
-        run("tap", "SmiteButton");
-        break;
-    case MOBARuneEnum::operation:
-        run("until", "StasisButton");
-        run("cue", "arrow");
-        run("tap", "StasisButton");
-        break;
-    case MOBARuneEnum::consciousness:
-        run("until", "Hint");
-        run("tap-bush", "shaking");
-        break;
-    case MOBARuneEnum::support:
-        run("until", "JumpButton");
-        // In while the tower is blue, out when it turns red, until it falls.
-        while (MOBAController::Instance().CurrentQte() && game.FindTapPoint("JumpButton")) {
-            run("cue", "blue");
-            run("tap", "JumpButton");
-            run("cue", "red");
-            run("tap", "JumpButton");
-        }
-        break;
-    }
-}
-
-const Verb kQuickTime(
-    "quicktime win|lose",
-    "Waits for the next turn of a match. If it brings a quick-time game, starts it from its "
-    "board, plays it to "
-    "a win or lets it be lost, and confirms its banner.",
-    [](GameDriver& game, const Arguments& arguments) {
-        const std::string& wanted = arguments.Word(0);
-        if (wanted != "win" && wanted != "lose")
-            throw PlayFailure("{} is not win or lose", wanted);
-        MOBAController& match = MOBAController::Instance();
-        const MOBAGameTurnState from = match.model().gameTurn.Get();
-        const MOBAGameTurnState target = from < MOBAGameTurnState::Turn2_Tactics
-                                             ? MOBAGameTurnState::Turn2_Tactics
-                                             : MOBAGameTurnState::Turn3_Tactics;
-        const auto nextTurn = [&match, target] {
-            return match.model().gameTurn.Get() >= target || !match.model().isGameRunning.Get();
-        };
-        if (!game.WaitFor(nextTurn, kMatchBoardPatience * 4))
-            throw PlayFailure("the match stays in {}", EnumName(from));
-        game.Step();
-        IMOBAQteController* qte = match.CurrentQte();
-        // Without a game for the rune the turn goes on by itself.
-        if (!qte)
-            return;
-        const auto introWaits = [&match] {
-            const Ref<Window_MOBA> window = match.GetWindow();
-            return window && window->HandleBorad()->IsPlaying();
-        };
-        game.WaitFor(introWaits, kMatchBoardPatience);
-        game.Wait(kQuickTimeIntroSeconds);
-        game.Tap("HandleView/Card");
-        if (wanted == "win")
-            WinQuickTimeGame(game, qte->RuneTyoe());
-        if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte() || MatchBanner(); },
-                          kMatchBoardPatience * 2))
-            throw PlayFailure("the quick-time game never ended");
-        game.Wait(MOBA_EventWinLose::kReadySeconds + 0.5);
-        if (MatchBanner())
-            game.Tap(Vec2(320, 569));
-        if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte(); }, kMatchBoardPatience))
-            throw PlayFailure("the quick-time game never reported its result");
-    });
+const Verb
+    kQuickTime("quicktime win|lose",
+               "Waits for the next turn of a match. If it brings a quick-time game, starts it from its "
+               "board, plays it to "
+               "a win or lets it be lost, and confirms its banner.",
+               [](GameDriver& game, const Arguments& arguments) {
+                   const std::string& wanted = arguments.Word(0);
+                   if (wanted != "win" && wanted != "lose")
+                       throw PlayFailure("{} is not win or lose", wanted);
+                   MOBAController& match = MOBAController::Instance();
+                   const MOBAGameTurnState from = match.model().gameTurn.Get();
+                   const MOBAGameTurnState target = from < MOBAGameTurnState::Turn2_Tactics
+                                                        ? MOBAGameTurnState::Turn2_Tactics
+                                                        : MOBAGameTurnState::Turn3_Tactics;
+                   const auto nextTurn = [&match, target] {
+                       return match.model().gameTurn.Get() >= target || !match.model().isGameRunning.Get();
+                   };
+                   if (!game.WaitFor(nextTurn, kMatchBoardPatience * 4))
+                       throw PlayFailure("the match stays in {}", EnumName(from));
+                   game.Step();
+                   // Without a game for the rune the turn goes on by itself; a game plays by the verb that it
+                   // brings.
+                   if (match.CurrentQte())
+                       Verb::Run(game, "qte-play", Arguments(wanted == "win" ? "won" : "lost"));
+               });
 
 const Verb kSquad("squad LEVEL", "Puts every member of the team at that level, as if it had trained there.",
                   [](GameDriver& game, const Arguments& arguments) {
