@@ -120,5 +120,24 @@ TEST_F(MOBAQteFlowTest, TheTwoGamesOfAMatchAreOfTwoRunes) {
     EXPECT_EQ(match.model().QteTypePool.size(), 2u);
 }
 
+TEST_F(MOBAQteFlowTest, ALadderMatchOpensWithARuneDuelWhoseRuneNoGameRepeats) {
+    Play("enter\ndismiss");
+    MOBAController& match = MOBAController::Instance();
+    // Ahead in every rune but support, behind there.
+    const auto rival = std::make_shared<MOBALadderPersonModel>(false, "Rival", 500, 100, 0, 9, 0, 0);
+    match.OpenLadderView(rival, 1, {});
+    Play("tactic win");
+    ASSERT_TRUE(
+        WaitFor([&] { return match.model().gameTurn.Get() == MOBAGameTurnState::Turn1_Running; }, 20));
+    EXPECT_EQ(match.model().tacticsResult, MOBAGameTacticsResult::PlayerWin);
+    ASSERT_EQ(match.model().QteTypePool.size(), 3u);
+    const MOBARuneEnum duel = MOBARuneEnum::operation;
+    EXPECT_EQ(std::ranges::count(match.model().QteTypePool, duel), 0);
+    StandInGame& game = StandInGame::Instance();
+    ASSERT_TRUE(
+        WaitFor([&] { return match.model().gameTurn.Get() == MOBAGameTurnState::Turn2_Tactics; }, 90));
+    EXPECT_NE(game.RuneTyoe(), duel);
+}
+
 } // namespace
 } // namespace quorin

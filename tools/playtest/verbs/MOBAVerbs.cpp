@@ -12,7 +12,6 @@
 #include "esports/moba/window/Window_MOBA.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
-#include "playtest/QtePlayer.h"
 #include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
@@ -25,13 +24,24 @@ namespace quorin {
 
 namespace {
 
-constexpr double kBoardPatience = 30;
-/// The board's intro takes a little over three seconds before it waits for the tap.
-constexpr double kIntroSeconds = 3.5;
+constexpr double kMatchBoardPatience = 30;
 
-bool Banner() {
-    const Ref<Window_MOBA> window = MOBAController::Instance().GetWindow();
-    return window && window->GetNode().GetInChildren<MOBA_EventWinLose>();
+/// The ladder opens with a duel of runes: the button of a rune in which the team is ahead wins it.
+void TapDuelRune(GameDriver& game, const Node& view, const std::string& wanted) {
+    const MOBAModel& model = MOBAController::Instance().model();
+    if (!model.ladderEnemy)
+        throw PlayFailure("the board is neither tactics nor a duel");
+    const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
+    constexpr std::array kRunes{MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
+                                MOBARuneEnum::coordination};
+    for (std::size_t index = 0; index < kRunes.size(); ++index) {
+        const int lead =
+            player->GetAttributeByType(kRunes[index]) - model.ladderEnemy->GetAttributeByType(kRunes[index]);
+        if ((wanted == "win" && lead > 0) || (wanted == "draw" && lead == 0) ||
+            (wanted == "lose" && lead < 0))
+            return game.Tap(view.FindDescendant("Answer" + std::to_string(index + 1))->GetPath());
+    }
+    throw PlayFailure("no rune gives a duel that the team would {}", wanted);
 }
 
 const Verb kTactic("tactic win|draw|lose",
@@ -46,12 +56,12 @@ const Verb kTactic("tactic win|draw|lose",
                                view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
                            return board && board->IsReadyForClick();
                        };
-                       if (!game.WaitFor(ready, kBoardPatience))
+                       if (!game.WaitFor(ready, kMatchBoardPatience))
                            throw PlayFailure("no tactics board is waiting for an answer");
                        const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(
                            MOBAController::Instance().CurrentTacticsEvent());
                        if (!event)
-                           throw PlayFailure("the tactics board shows no known situation");
+                           return TapDuelRune(game, *MOBAController::Instance().CurrentTacticsView(), wanted);
                        const std::string answer =
                            wanted == "win"    ? event->WinButton
                            : wanted == "draw" ? event->DrawButton
@@ -66,11 +76,6 @@ const Verb kTactic("tactic win|draw|lose",
                        }
                        throw PlayFailure("no button reads {}", ToLanguage(answer));
                    });
-
-/// Each game's way to be won, by its cues.
-void WinQuickTimeGame(GameDriver& game, MOBARuneEnum rune) {
-    QtePlayer::PlayGame(game, rune, true);
-}
 
 const Verb
     kQuickTime("quicktime win|lose",
@@ -89,30 +94,13 @@ const Verb
                    const auto nextTurn = [&match, target] {
                        return match.model().gameTurn.Get() >= target || !match.model().isGameRunning.Get();
                    };
-                   if (!game.WaitFor(nextTurn, kBoardPatience * 4))
+                   if (!game.WaitFor(nextTurn, kMatchBoardPatience * 4))
                        throw PlayFailure("the match stays in {}", EnumName(from));
                    game.Step();
-                   IMOBAQteController* qte = match.CurrentQte();
-                   // Without a game for the rune the turn goes on by itself.
-                   if (!qte)
-                       return;
-                   const auto introWaits = [&match] {
-                       const Ref<Window_MOBA> window = match.GetWindow();
-                       return window && window->HandleBorad()->IsPlaying();
-                   };
-                   game.WaitFor(introWaits, kBoardPatience);
-                   game.Wait(kIntroSeconds);
-                   game.Tap("HandleView/Card");
-                   if (wanted == "win")
-                       WinQuickTimeGame(game, qte->RuneTyoe());
-                   if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte() || Banner(); },
-                                     kBoardPatience * 2))
-                       throw PlayFailure("the quick-time game never ended");
-                   game.Wait(MOBA_EventWinLose::kReadySeconds + 0.5);
-                   if (Banner())
-                       game.Tap(Vec2(320, 569));
-                   if (!game.WaitFor([] { return !MOBAController::Instance().CurrentQte(); }, kBoardPatience))
-                       throw PlayFailure("the quick-time game never reported its result");
+                   // Without a game for the rune the turn goes on by itself; a game plays by the verb that it
+                   // brings.
+                   if (match.CurrentQte())
+                       Verb::Run(game, "qte-play", Arguments(wanted == "win" ? "won" : "lost"));
                });
 
 const Verb kSquad("squad LEVEL", "Puts every member of the team at that level, as if it had trained there.",

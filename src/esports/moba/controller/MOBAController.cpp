@@ -4,8 +4,10 @@
 #include "core/audio/MAudioManager.h"
 #include "core/base/GameRootManager.h"
 #include "core/device/DevelopeGameSettings.h"
+#include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
+#include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "core/timers/TimerManager.h"
@@ -22,7 +24,10 @@
 #include "esports/moba/window/Window_MOBA.h"
 #include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
+#include "save/records/daily/BaseDailyUserDatas.h"
+#include "save/records/daily/DailyUserData.h"
 #include "save/records/esports/ESportsMatchUserData.h"
+#include "save/records/esports/MOBAUserData.h"
 #include "ui/popups/PopManager.h"
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
@@ -39,6 +44,42 @@ constexpr Vec3 kOutOfSight{10000, 10000, 0};
 constexpr float kQteFadeSeconds = 1;
 
 } // namespace
+
+void MOBAController::OnSingletonInit() {
+    // A restart replaces the records, so the binding is made again after every start.
+    MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this, &MOBAController::InitCtrl);
+    MEventCentre::AddListener(MEventType::OnDailyMissionReset, this,
+                              [this](const OnDailyMissionResetArgs& args) {
+                                  if (args.data == &GameDataManager::DailyUserData().DailyESportsMatch_)
+                                      MInitModel();
+                              });
+    m_Model.MOBALadderRremainTimes.onValueChanged.Add(this, [this] {
+        GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainTimes =
+            m_Model.MOBALadderRremainTimes.Get();
+        GameDataManager::DailyUserData().SaveData();
+    });
+    m_Model.MOBALadderRremainAdsTimes.onValueChanged.Add(this, [this] {
+        GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainAdsTimes =
+            m_Model.MOBALadderRremainAdsTimes.Get();
+        GameDataManager::DailyUserData().SaveData();
+    });
+    if (GameLifecycle::IsGameInied())
+        InitCtrl();
+}
+
+void MOBAController::InitCtrl() {
+    MInitModel();
+    DailyESportsMatch& daily = GameDataManager::DailyUserData().DailyESportsMatch_;
+    daily.onResetMOBALadder.Remove(this, &MOBAController::MInitModel);
+    daily.onResetMOBALadder.Add(this, &MOBAController::MInitModel);
+}
+
+void MOBAController::MInitModel() {
+    const DailyESportsMatch& daily = GameDataManager::DailyUserData().DailyESportsMatch_;
+    m_Model.MOBALadderRremainTimes.SetValueNotListenter(daily.MOBALadderRemainTimes);
+    m_Model.MOBALadderRremainAdsTimes.SetValueNotListenter(daily.MOBALadderRemainAdsTimes);
+    m_Model.MOBALadderRank.SetValueNotListenter(GameDataManager::MOBAUserData().ranking);
+}
 
 bool MOBAController::IsPlaying() const {
     return m_Window && m_Window->IsOpen();
@@ -174,9 +215,10 @@ void MOBAController::MTurnChanged_Normal() {
 }
 
 void MOBAController::MTurnChanged_Ladder() {
-    // The rune duel of the ladder's first turn belongs to the ladder; until it is in, turn 1 is a tactics
-    // choice as in a tournament.
-    MTurnChanged_Normal();
+    if (m_Model.gameTurn.Get() == MOBAGameTurnState::Turn1_Tactics)
+        OpenRuneDuel();
+    else
+        MTurnChanged_Normal();
 }
 
 MOBAGameTacticsResult MOBAController::MGetBattleResult(int playerAttribute, MOBARuneEnum runeType) const {

@@ -44,6 +44,9 @@ public:
     /// The hall's match button: the tournament under way, or the choice of one.
     void OpenSelectPop();
 
+    /// Binds the ladder's counters and rank to their records; again after every start and day.
+    void InitCtrl();
+    void MInitModel();
     void MInitGame();
     void MTick();
     void MOnTurnChanged();
@@ -87,9 +90,12 @@ public:
 private:
     friend Singleton;
     MOBAController() = default;
+    void OnSingletonInit() override;
 
     void OpenWindow(Callback<> onOpened);
     void OpenTactics();
+    void OpenRuneDuel();
+    void OnRuneChosen(MOBARuneEnum rune);
     void ShowResult(bool won);
     void ClaimStage(bool getDouble);
     void ClaimLadder(int factor);

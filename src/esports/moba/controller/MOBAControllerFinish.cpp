@@ -13,6 +13,7 @@
 #include "esports/moba/qte/MOBAEventQTEStartView.h"
 #include "esports/moba/tournament/ESportsMOBAGameOperations.h"
 #include "esports/moba/widgets/MOBAEventFirstNormalView.h"
+#include "esports/moba/widgets/MOBAPKAnim.h"
 #include "esports/moba/widgets/MOBAResult.h"
 #include "esports/moba/window/Window_MOBA.h"
 #include "platform/ads/AdsPlayManager.h"
@@ -80,6 +81,58 @@ void MOBAController::OpenTactics() {
     }
     view->Play(ToLanguage(event.BoradText), SpriteName(event.IllustractionName));
     m_TacticsEvent = event.ID;
+}
+
+void MOBAController::OpenRuneDuel() {
+    const Ref<MOBAEventQTEStartView> board =
+        m_Window ? m_Window->HandleBorad() : Ref<MOBAEventQTEStartView>();
+    const Ref<MOBAEventFirstNormalView> view =
+        board ? MOBAFactory::CreateFromTemplate<MOBAEventFirstNormalView>("MOBAEventFirstNormalView",
+                                                                          board->GameSlot())
+              : Ref<MOBAEventFirstNormalView>();
+    if (!view) {
+        MSetTacticsResult(GameTacticsResult::Draw);
+        return;
+    }
+    m_TacticsView = view->GetNode();
+    m_TacticsEvent.clear();
+    const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
+    view->SetResetAllButton();
+    constexpr std::array kRunes{MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
+                                MOBARuneEnum::coordination};
+    for (std::size_t index = 0; index < kRunes.size(); ++index) {
+        const MOBARuneEnum rune = kRunes[index];
+        view->SetButton(static_cast<int>(index),
+                        ToLanguage(EnumName(rune)) + ":" + std::to_string(player->GetAttributeByType(rune)),
+                        {this, [this, rune] { OnRuneChosen(rune); }});
+    }
+    const MOBARuneEnum opening = kRunes[RandomIndex(kRunes.size())];
+    view->Play(m_Model.GetLadderFirstEventLan(opening), MOBAFactory::GetIllustractionBig(opening));
+}
+
+void MOBAController::OnRuneChosen(MOBARuneEnum rune) {
+    if (m_Model.gameTurn.Get() != MOBAGameTurnState::Turn1_Tactics || !m_Model.ladderEnemy || !m_TacticsView)
+        return;
+    const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
+    const GameTacticsResult result = MGetBattleResult(player->GetAttributeByType(rune), rune);
+    MOBAPKAnimController& duel = MOBAPKAnimController::Instance();
+    duel.model() = {player, m_Model.ladderEnemy, rune};
+    duel.OpenView(m_Window->HandleBorad()->GameSlot());
+    // The duel's rune is not drawn again for the quick-time games.
+    std::erase(m_Model.QteTypePool, rune);
+    if (!duel.View()) {
+        MSetTacticsResult(result);
+        return;
+    }
+    m_TacticsView->SetActive(false);
+    duel.View()->PlayAnim(result, {this, [this, result] {
+                                       MOBAPKAnimController::Instance().CloseView();
+                                       if (m_TacticsView)
+                                           m_TacticsView->Destroy();
+                                       if (const char* message = MessageOf(result))
+                                           UIManager::ShowMessageCenter(message, kTacticsMessageScale);
+                                       MSetTacticsResult(result);
+                                   }});
 }
 
 void MOBAController::OnTacticChosen(const std::string& answer) {
