@@ -23,21 +23,19 @@ namespace {
 struct LineUp {
     const char* blueMember;
     MOBATMemberLocationTypeEnum type;
-    /// Worn until the member's own portrait is drawn: one that no visitor of the other side can have.
-    const char* standIn;
 };
 
 constexpr std::array<LineUp, MOBALittleMapView::kMembersPerSide> kLineUp = {{
-    {"esports_teamMember_1001", MOBATMemberLocationTypeEnum::Top, "portrait_admin"},
-    {"esports_teamMember_1002", MOBATMemberLocationTypeEnum::Middle, "portrait_cashier"},
-    {"esports_teamMember_1003", MOBATMemberLocationTypeEnum::Bottom, "portrait_repairman"},
-    {"esports_teamMember_1004", MOBATMemberLocationTypeEnum::Bottom, "portrait_waiter"},
-    {"esports_teamMember_1005", MOBATMemberLocationTypeEnum::Jungle, "portrait_cleaner"},
+    {"esports_teamMember_1001", MOBATMemberLocationTypeEnum::Top},
+    {"esports_teamMember_1002", MOBATMemberLocationTypeEnum::Middle},
+    {"esports_teamMember_1003", MOBATMemberLocationTypeEnum::Bottom},
+    {"esports_teamMember_1004", MOBATMemberLocationTypeEnum::Bottom},
+    {"esports_teamMember_1005", MOBATMemberLocationTypeEnum::Jungle},
 }};
 
-/// A portrait that the art has, or else the stand-in.
-std::string PortraitOr(const std::string& sprite, const std::string& standIn) {
-    return App::Get<Assets>().FindSprite(sprite) ? sprite : standIn;
+/// A portrait that the art has, or none: the marker then keeps the face of its template.
+std::string PortraitOrNone(const std::string& sprite) {
+    return App::Get<Assets>().FindSprite(sprite) ? sprite : std::string();
 }
 
 } // namespace
@@ -81,22 +79,22 @@ void MOBALittleMapView::CreateIfNeed() {
 
 void MOBALittleMapView::RestartGame() {
     for (std::size_t i = 0; i < kLineUp.size(); ++i) {
-        InitTeamMember(*m_Playrs[i], kLineUp[i].type, kLineUp[i].blueMember, kLineUp[i].standIn);
-        InitTeamMember(*m_Enemys[i], kLineUp[i].type, "", "");
+        InitTeamMember(*m_Playrs[i], kLineUp[i].type, kLineUp[i].blueMember);
+        InitTeamMember(*m_Enemys[i], kLineUp[i].type, "");
     }
 }
 
 void MOBALittleMapView::InitTeamMember(MOBATeamMemberAgent& agent, MOBATMemberLocationTypeEnum type,
-                                       const std::string& id, const std::string& standIn) {
+                                       const std::string& id) {
     if (id.empty()) {
         const std::string customer = GameFactoryManager::CustomerFactory().GetRandCustomer_FromCanCome();
         const CustomerCfg* row = GameDataManager::CustomerCfgs().FindConfig(customer);
-        agent.InitTeamMember(row ? PortraitOr(row->ItemIcon, "") : std::string(), type,
+        agent.InitTeamMember(row ? PortraitOrNone(row->ItemIcon) : std::string(), type,
                              MOBATeamColorEnum::Red, m_Map);
         return;
     }
     const TeamMemberCfg* row = GameDataManager::TeamMemberCfgs().FindConfig(id);
-    agent.InitTeamMember(row ? PortraitOr(row->ItemIcon, standIn) : standIn, type, MOBATeamColorEnum::Blue,
+    agent.InitTeamMember(row ? PortraitOrNone(row->ItemIcon) : std::string(), type, MOBATeamColorEnum::Blue,
                          m_Map);
 }
 

@@ -37,8 +37,7 @@ private:
     void DestroyAllMembers();
     void CreateIfNeed();
     void RestartGame();
-    void InitTeamMember(MOBATeamMemberAgent& agent, MOBATMemberLocationTypeEnum type, const std::string& id,
-                        const std::string& standIn);
+    void InitTeamMember(MOBATeamMemberAgent& agent, MOBATMemberLocationTypeEnum type, const std::string& id);
 
     Ref<MOBAGameMap> m_Map;
     Ref<Node> m_TeamMemberParents;
