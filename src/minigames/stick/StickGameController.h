@@ -17,7 +17,8 @@ public:
     StickGameModel& Model() { return m_Model; }
     /// On the result panel's confirm, once the play has ended.
     void TryClaimAwards();
-    bool IsPlaying() const override { return IsOpen() && m_Model.isGameRunning.Get(); }
+    /// The intro counts, so that no popup lands on the pillars before the first stick.
+    bool IsPlaying() const override { return IsOpen() && !m_Model.isFinished; }
 
 private:
     const Object& Owner() const override { return *this; }

@@ -14,6 +14,7 @@ std::vector<DefaultGoods> StickGameModel::GetAwards() const {
 
 void StickGameModel::ResetBeforeStartGame(const VipGameCfg* row, int startSpins) {
     isGameRunning.Set(false);
+    isFinished = false;
     playerStickLength.Set(0);
     playerState.Set(PlayerState::ReadyMove);
     nextPillar.Set({});

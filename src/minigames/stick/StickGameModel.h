@@ -113,6 +113,8 @@ public:
     ModelProperty<int> vipCoins;
     ModelProperty<int> lotteryCount;
     ModelProperty<int> playerMoveStep;
+    /// From the play's end, by a fall, the last step or the quit button, until the next reset.
+    bool isFinished = false;
 
 private:
     StickGamePillar MakePillar(float posFromStart, float width, int index, bool hasCoin) const;

@@ -301,10 +301,11 @@ void Window_StickGame::FinishGame() {
     if (!model.isGameRunning.Get())
         return;
     model.isGameRunning.Set(false);
+    model.isFinished = true;
     if (m_IsGrowing)
         MAudioManager::Instance().StopSoundLoop(kGrowSound);
     m_IsGrowing = false;
-    TimerManager::Instance().BreakTimer(StickGameController::kTickName);
+    TimerManager::Instance().Destroy(StickGameController::kTickName);
     m_Hud->SetQuitVisible(false);
     m_Hud->SetHint({});
     if (!model.GetIsWin())

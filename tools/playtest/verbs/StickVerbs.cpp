@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/text/Text.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
@@ -90,6 +91,38 @@ const Verb kBridge(
         game.Send({.kind = InputEvent::Kind::PointerUp, .position = Sight::FlipY(kPressPoint)});
         if (!reached)
             throw PlayFailure("the stick never reached its mark");
+    });
+
+
+/// An advert and the draw after it.
+constexpr double kRedrawSeconds = 8;
+constexpr int kMostRedraws = 12;
+
+const Verb kToday(
+    "today TEXT",
+    "In the VIP start popup, taps the advert's redraw until the day's game is the one named (its name as "
+    "shown).",
+    [](GameDriver& game, const Arguments& arguments) {
+        const std::string& wanted = arguments.Text();
+        for (int redraw = 0; redraw <= kMostRedraws; ++redraw) {
+            std::string shown;
+            const bool drawn = game.WaitFor(
+                [&] {
+                    const Ref<Node> name = FindFirst("Info/Name");
+                    if (!name || !FindFirst("StartGameButton"))
+                        return false;
+                    shown = name->Get<Text>()->GetText();
+                    return !shown.empty();
+                },
+                kRedrawSeconds * 2);
+            if (!drawn)
+                throw PlayFailure("the start popup shows no game");
+            if (shown == wanted)
+                return;
+            game.Tap("Redraw");
+            game.Wait(kRedrawSeconds);
+        }
+        throw PlayFailure("the day's game was never " + wanted);
     });
 
 } // namespace
