@@ -127,9 +127,8 @@ void Window_StickGame::ShowPillar(Node& view, const StickGameModel::StickGamePil
 
 void Window_StickGame::MCreateNextPillar() {
     StickGameModel& model = Model();
-    const StickGameModel::StickGamePillar& next =
-        model.CreateNextPillar(RandomRange(0, StickGameModel::kPillarDrawMax + 1),
-                               MathTools::Simulation(model.createCoinsProb));
+    const StickGameModel::StickGamePillar& next = model.CreateNextPillar(
+        RandomRange(0, StickGameModel::kPillarDrawMax + 1), MathTools::Simulation(model.createCoinsProb));
     if (!m_CurNextPillar)
         m_CurNextPillar = CreatePillarView();
     ShowPillar(*m_CurNextPillar, next);
@@ -273,13 +272,15 @@ void Window_StickGame::OnMoveFinish() {
 void Window_StickGame::ScrollTrack() {
     const float target = Model().mapPos.Get();
     Tweens::MoveAnchoredX(*m_Track, -target, kScrollSeconds).SetEase(Ease::Linear);
-    Tweens::Float(*this, m_Parallax, target, kScrollSeconds, {this, [this](float value) {
-                      m_Parallax = value;
-                      m_FarLayer->SetAnchoredPosition(
-                          {-std::fmod(value * m_FarSpeed, kLayerTile), m_FarLayer->GetAnchoredPosition().y});
-                      m_NearLayer->SetAnchoredPosition({-std::fmod(value * m_NearSpeed, kLayerTile),
-                                                        m_NearLayer->GetAnchoredPosition().y});
-                  }})
+    Tweens::Float(*this, m_Parallax, target, kScrollSeconds,
+                  {this,
+                   [this](float value) {
+                       m_Parallax = value;
+                       m_FarLayer->SetAnchoredPosition(
+                           {-std::fmod(value * m_FarSpeed, kLayerTile), m_FarLayer->GetAnchoredPosition().y});
+                       m_NearLayer->SetAnchoredPosition({-std::fmod(value * m_NearSpeed, kLayerTile),
+                                                         m_NearLayer->GetAnchoredPosition().y});
+                   }})
         .SetEase(Ease::OutQuad);
 }
 
@@ -328,9 +329,8 @@ Routine Window_StickGame::FallDown() {
 
 Routine Window_StickGame::OpenResultLater() {
     co_await WaitSeconds(kResultDelay);
-    MiniGameController::OpenResultPanel(Model(), GetNode(), Callback<>::Unowned([] {
-                                            StickGameController::Instance().TryClaimAwards();
-                                        }));
+    MiniGameController::OpenResultPanel(
+        Model(), GetNode(), Callback<>::Unowned([] { StickGameController::Instance().TryClaimAwards(); }));
 }
 
 void Window_StickGame::OnUpdate() {

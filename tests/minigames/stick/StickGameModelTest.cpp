@@ -65,10 +65,10 @@ TEST(StickGameModelTest, PillarsNarrowByATenthDownToSeventyAndKeepTheirGap) {
     model.ResetBeforeStartGame(&row, 1);
     model.InitGame();
     // Each pillar becomes the current one, so the next is drawn from its width.
-    for (const Case& test : {Case{0, 180, 20}, Case{100, 162, 20}, Case{200, 145.8f, 54.2f},
-                             Case{424, 131.22f, 292.78f}, Case{150, 118.098f, 31.902f}, Case{0, 106.2882f, 20},
-                             Case{0, 95.65938f, 20}, Case{0, 86.09344f, 20}, Case{0, 77.4841f, 20}, Case{0, 70, 20},
-                             Case{0, 70, 20}}) {
+    for (const Case& test :
+         {Case{0, 180, 20}, Case{100, 162, 20}, Case{200, 145.8f, 54.2f}, Case{424, 131.22f, 292.78f},
+          Case{150, 118.098f, 31.902f}, Case{0, 106.2882f, 20}, Case{0, 95.65938f, 20},
+          Case{0, 86.09344f, 20}, Case{0, 77.4841f, 20}, Case{0, 70, 20}, Case{0, 70, 20}}) {
         const auto current = model.playerPillar.Get();
         const auto& next = model.CreateNextPillar(test.draw, false);
         EXPECT_NEAR(next.width, test.width, 0.01) << "drawn " << test.draw;
@@ -116,11 +116,11 @@ TEST(StickGameModelTest, TheTipDecidesBetweenFallEdgeAndCentre) {
         float endsAt;
     };
     // Drawn at 380: the next pillar spans 400 to 580, its middle 454 to 526; the tip is 180 + length.
-    for (const Case& test : {Case{219, false, false, 0, 399}, Case{220, true, false, 100, 530},
-                             Case{273, true, false, 100, 530}, Case{274, true, true, 200, 530},
-                             Case{310, true, true, 200, 530}, Case{346, true, true, 200, 530},
-                             Case{347, true, false, 100, 530}, Case{400, true, false, 100, 530},
-                             Case{401, false, false, 0, 581}}) {
+    for (const Case& test :
+         {Case{219, false, false, 0, 399}, Case{220, true, false, 100, 530}, Case{273, true, false, 100, 530},
+          Case{274, true, true, 200, 530}, Case{310, true, true, 200, 530}, Case{346, true, true, 200, 530},
+          Case{347, true, false, 100, 530}, Case{400, true, false, 100, 530},
+          Case{401, false, false, 0, 581}}) {
         StickGameModel model;
         const VipGameCfg row = Row(20);
         Start(model, row);

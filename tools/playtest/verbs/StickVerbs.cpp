@@ -51,14 +51,15 @@ const Verb kBridge(
         const bool ready = game.WaitFor(
             [&] {
                 const Ref<Node> player = FindFirst("Track/Players/StickGamePlayer");
-                if (!player || FindFirst("MiniGameCommonStartIntro") || FindFirst("MiniGameCommonResultPanel"))
+                if (!player || FindFirst("MiniGameCommonStartIntro") ||
+                    FindFirst("MiniGameCommonResultPanel"))
                     return false;
                 const Ref<Node> next = NextPillar(WorldX(player));
                 const Vec2 at = player->ToWorld({0, 0});
                 // Until the skater has walked over the last stick, that stick is still his move.
                 const Ref<Node> sticks = FindFirst("Track/Sticks");
-                const bool crossed = !sticks || sticks->GetChildren().empty() ||
-                                     WorldX(sticks->GetChildren().back()) < at.x;
+                const bool crossed =
+                    !sticks || sticks->GetChildren().empty() || WorldX(sticks->GetChildren().back()) < at.x;
                 still = at == last && crossed && next && next->GetAnchoredPosition().y == 0 ? still + 1 : 0;
                 last = at;
                 return still >= kStillFrames;
@@ -72,8 +73,8 @@ const Verb kBridge(
         const float right = WorldX(next, {next->GetSize().x, 0});
         const float centre = WorldX(next->Find("Center"));
         const float unit = (right - left) / next->GetSize().x;
-        const float wanted = where == "centre" ? centre
-                             : where == "edge" ? left + 0.12f * (right - left)
+        const float wanted = where == "centre"  ? centre
+                             : where == "edge"  ? left + 0.12f * (right - left)
                              : where == "short" ? left - 10 * unit
                                                 : right + 40 * unit;
         const Ref<Node> sticks = FindFirst("Track/Sticks");
@@ -92,7 +93,6 @@ const Verb kBridge(
         if (!reached)
             throw PlayFailure("the stick never reached its mark");
     });
-
 
 /// An advert and the draw after it.
 constexpr double kRedrawSeconds = 8;
