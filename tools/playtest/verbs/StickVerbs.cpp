@@ -14,26 +14,27 @@ namespace {
 
 constexpr double kBridgePatience = 20;
 /// Frames without a move before the skater counts as ready.
-constexpr int kStillFrames = 8;
-const Vec2 kPressPoint{320, 760};
+constexpr int kBridgeStillFrames = 8;
+const Vec2 kBridgePressPoint{320, 760};
 
-Ref<Node> FindFirst(std::string_view name) {
+Ref<Node> FindShownForBridge(std::string_view name) {
     const std::vector<Ref<Node>> shown = Sight::FindShown(name);
     return shown.empty() ? Ref<Node>() : shown.front();
 }
 
-float WorldX(const Ref<Node>& node, Vec2 local = {0, 0}) {
+float BridgeWorldX(const Ref<Node>& node, Vec2 local = {0, 0}) {
     return node->ToWorld(local).x;
 }
 
 /// The pillar to the right of the skater: the one the next stick must reach.
-Ref<Node> NextPillar(float playerX) {
-    const Ref<Node> pillars = FindFirst("Track/Pillars");
+Ref<Node> NextBridgePillar(float playerX) {
+    const Ref<Node> pillars = FindShownForBridge("Track/Pillars");
     if (!pillars)
         return {};
     Ref<Node> next;
     for (const Ref<Node>& pillar : pillars->GetChildren())
-        if (pillar->IsActive() && WorldX(pillar) > playerX && (!next || WorldX(pillar) < WorldX(next)))
+        if (pillar->IsActive() && BridgeWorldX(pillar) > playerX &&
+            (!next || BridgeWorldX(pillar) < BridgeWorldX(next)))
             next = pillar;
     return next;
 }
@@ -50,46 +51,46 @@ const Verb kBridge(
         int still = 0;
         const bool ready = game.WaitFor(
             [&] {
-                const Ref<Node> player = FindFirst("Track/Players/StickGamePlayer");
-                if (!player || FindFirst("MiniGameCommonStartIntro") ||
-                    FindFirst("MiniGameCommonResultPanel"))
+                const Ref<Node> player = FindShownForBridge("Track/Players/StickGamePlayer");
+                if (!player || FindShownForBridge("MiniGameCommonStartIntro") ||
+                    FindShownForBridge("MiniGameCommonResultPanel"))
                     return false;
-                const Ref<Node> next = NextPillar(WorldX(player));
+                const Ref<Node> next = NextBridgePillar(BridgeWorldX(player));
                 const Vec2 at = player->ToWorld({0, 0});
                 // Until the skater has walked over the last stick, that stick is still his move.
-                const Ref<Node> sticks = FindFirst("Track/Sticks");
-                const bool crossed =
-                    !sticks || sticks->GetChildren().empty() || WorldX(sticks->GetChildren().back()) < at.x;
+                const Ref<Node> sticks = FindShownForBridge("Track/Sticks");
+                const bool crossed = !sticks || sticks->GetChildren().empty() ||
+                                     BridgeWorldX(sticks->GetChildren().back()) < at.x;
                 still = at == last && crossed && next && next->GetAnchoredPosition().y == 0 ? still + 1 : 0;
                 last = at;
-                return still >= kStillFrames;
+                return still >= kBridgeStillFrames;
             },
             kBridgePatience);
         if (!ready)
             throw PlayFailure("the skater never stood ready at a pillar");
-        const Ref<Node> player = FindFirst("Track/Players/StickGamePlayer");
-        const Ref<Node> next = NextPillar(WorldX(player));
-        const float left = WorldX(next);
-        const float right = WorldX(next, {next->GetSize().x, 0});
-        const float centre = WorldX(next->Find("Center"));
+        const Ref<Node> player = FindShownForBridge("Track/Players/StickGamePlayer");
+        const Ref<Node> next = NextBridgePillar(BridgeWorldX(player));
+        const float left = BridgeWorldX(next);
+        const float right = BridgeWorldX(next, {next->GetSize().x, 0});
+        const float centre = BridgeWorldX(next->Find("Center"));
         const float unit = (right - left) / next->GetSize().x;
         const float wanted = where == "centre"  ? centre
                              : where == "edge"  ? left + 0.12f * (right - left)
                              : where == "short" ? left - 10 * unit
                                                 : right + 40 * unit;
-        const Ref<Node> sticks = FindFirst("Track/Sticks");
+        const Ref<Node> sticks = FindShownForBridge("Track/Sticks");
         const std::size_t before = sticks ? sticks->GetChildren().size() : 0;
-        game.Send({.kind = InputEvent::Kind::PointerDown, .position = Sight::FlipY(kPressPoint)});
+        game.Send({.kind = InputEvent::Kind::PointerDown, .position = Sight::FlipY(kBridgePressPoint)});
         const bool reached = game.WaitFor(
             [&] {
                 if (!sticks || sticks->GetChildren().size() <= before)
                     return false;
                 const Ref<Node> stick = sticks->GetChildren().back();
-                const float tip = WorldX(stick) + stick->GetSize().y * unit;
+                const float tip = BridgeWorldX(stick) + stick->GetSize().y * unit;
                 return tip >= wanted - 5 * unit;
             },
             kBridgePatience);
-        game.Send({.kind = InputEvent::Kind::PointerUp, .position = Sight::FlipY(kPressPoint)});
+        game.Send({.kind = InputEvent::Kind::PointerUp, .position = Sight::FlipY(kBridgePressPoint)});
         if (!reached)
             throw PlayFailure("the stick never reached its mark");
     });
@@ -108,8 +109,8 @@ const Verb kToday(
             std::string shown;
             const bool drawn = game.WaitFor(
                 [&] {
-                    const Ref<Node> name = FindFirst("Info/Name");
-                    if (!name || !FindFirst("StartGameButton"))
+                    const Ref<Node> name = FindShownForBridge("Info/Name");
+                    if (!name || !FindShownForBridge("StartGameButton"))
                         return false;
                     shown = name->Get<Text>()->GetText();
                     return !shown.empty();
