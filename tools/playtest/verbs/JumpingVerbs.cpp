@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kHopPatience = 20;
 constexpr double kHopFrameSeconds = 1.0 / 60;
+constexpr int kHopStandingFrames = 3;
 /// Half the courier's width, in the crate's units, from his middle to his shoulder.
 constexpr float kHopHalfCourier = 40;
 const Vec2 kHopTapPoint{320, 760};
@@ -34,6 +35,8 @@ const Verb kHop(
         if (when != "perfect" && when != "land" && when != "early" && when != "late")
             throw PlayFailure("hop takes perfect, land, early or late");
         std::optional<float> lastX;
+        std::optional<float> lastFeet;
+        int standing = 0;
         Ref<Node> watched;
         const bool tapped = game.WaitFor(
             [&] {
@@ -41,6 +44,12 @@ const Verb kHop(
                 const Ref<Node> courier = FindShownForHop("Map/Players/JumpingGamePlayer");
                 if (!boxes || !courier || boxes->GetChildren().empty() ||
                     FindShownForHop("MiniGameCommonStartIntro"))
+                    return false;
+                // A tap in the air is lost: he must stand, on the floor or a crate, for a few frames first.
+                const float feet = courier->GetAnchoredPosition().y;
+                standing = lastFeet && *lastFeet == feet ? standing + 1 : 0;
+                lastFeet = feet;
+                if (standing < kHopStandingFrames)
                     return false;
                 // The crate on its way is always the newest.
                 const Ref<Node> offset = boxes->GetChildren().back()->Find("Offset");
