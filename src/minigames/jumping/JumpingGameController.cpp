@@ -16,7 +16,6 @@ void JumpingGameController::OnWindowOpened(WindowBase& window) {
 
 void JumpingGameController::OnWindowClosing() {
     m_Model.FinishGame();
-    m_Model.isFinished = true;
     TimerManager::Instance().Destroy(kTickName);
     if (const Ref<Window_JumpingGame> jumping = Window().As<Window_JumpingGame>())
         jumping->ResetGameView();

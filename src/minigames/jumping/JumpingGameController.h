@@ -19,7 +19,7 @@ public:
     JumpingGameModel& Model() { return m_Model; }
     /// The result panel's confirm.
     void MClaimAwards() { Claim(m_Model); }
-    /// The intro counts, so that no popup lands on the stack before the first box.
+    /// From the intro to the end of the play: no popup of the cafe lands on it before the result.
     bool IsPlaying() const override { return IsOpen() && !m_Model.isFinished; }
 
 private:

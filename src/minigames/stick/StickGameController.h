@@ -17,7 +17,7 @@ public:
     StickGameModel& Model() { return m_Model; }
     /// On the result panel's confirm, once the play has ended.
     void TryClaimAwards();
-    /// The intro counts, so that no popup lands on the pillars before the first stick.
+    /// From the intro to the end of the play: no popup of the cafe lands on it before the result.
     bool IsPlaying() const override { return IsOpen() && !m_Model.isFinished; }
 
 private:

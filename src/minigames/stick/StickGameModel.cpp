@@ -75,18 +75,18 @@ StickGameModel::TickResult StickGameModel::Tick(bool held) {
     if (playerState.Get() != PlayerState::PillarGrow)
         return result;
     if (!held) {
-        GenNextMoveInfo();
+        MGenNextMoveInfo();
         return TickResult::Fall;
     }
     playerStickLength.Set(std::min(playerStickLength.Get() + stickGrowSpeed, kStickLenLimit));
     if (playerStickLength.Get() >= kStickLenLimit) {
-        GenNextMoveInfo();
+        MGenNextMoveInfo();
         return TickResult::Fall;
     }
     return result == TickResult::StartGrow ? result : TickResult::Grow;
 }
 
-const StickGameModel::NextMoveInfo& StickGameModel::GenNextMoveInfo() {
+const StickGameModel::NextMoveInfo& StickGameModel::MGenNextMoveInfo() {
     playerState.Set(PlayerState::Moving);
     const float tip = playerPos.Get() + playerStickLength.Get() + defaultStickOffset;
     const StickGamePillar& next = nextPillar.Get();

@@ -79,7 +79,7 @@ public:
     /// or at its longest. Nothing while the play does not run.
     TickResult Tick(bool held);
     /// The fall of the stick: where the walk ends, and whether it lands.
-    const NextMoveInfo& GenNextMoveInfo();
+    const NextMoveInfo& MGenNextMoveInfo();
     /// The end of the walk: the view follows, the step scores, and the play goes on or ends. `coinWorth` is
     /// what a coin on the landed pillar pays.
     MoveOutcome OnMoveFinish(int coinWorth);

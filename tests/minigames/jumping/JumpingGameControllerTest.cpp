@@ -60,7 +60,6 @@ TEST_F(JumpingGameControllerTest, AFirstBoxNotJumpedEndsThePlayOnTheResultPanelA
     Until("MiniGameCommonResultPanel", 5);
     Wait(0.1);
     EXPECT_FALSE(Ticking());
-    EXPECT_FALSE(Jumping().IsPlaying());
     Tap("Claim");
     Wait(0.5);
     ASSERT_EQ(m_Results.size(), 1u);

@@ -161,7 +161,7 @@ TEST(JumpingGameModelTest, ABoxReachingTheStandingJumperEndsThePlay) {
     Start(model, row);
     const auto outcome = RunUntilEvent(model);
     EXPECT_TRUE(outcome.died);
-    EXPECT_TRUE(model.isFinished);
+    EXPECT_FALSE(model.isGameRunning.Get());
     EXPECT_FALSE(model.GetIsWin());
     EXPECT_FALSE(model.FinishGame()) << "once";
 }

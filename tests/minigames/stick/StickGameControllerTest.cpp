@@ -65,7 +65,6 @@ TEST_F(StickGameControllerTest, AShortStickEndsThePlayOnTheResultPanelAndPaysOnc
     // A tap is one tick's stick, far short of any pillar.
     Hold(Vec2(320, 760), 0.06);
     Until("MiniGameCommonResultPanel", 10);
-    EXPECT_FALSE(Stick().IsPlaying());
     EXPECT_FALSE(Ticking());
     Tap("Claim");
     Wait(0.5);

@@ -30,7 +30,7 @@ void Start(StickGameModel& model, const VipGameCfg& row, int draw = 380, bool ha
 /// Lets the stick fall at `length` and walks over it.
 StickGameModel::MoveOutcome Drop(StickGameModel& model, float length, int coinWorth = 1) {
     model.playerStickLength.Set(length);
-    model.GenNextMoveInfo();
+    model.MGenNextMoveInfo();
     return model.OnMoveFinish(coinWorth);
 }
 
