@@ -8,6 +8,7 @@
 #include "economy/CenterMessages.h"
 #include "economy/rules/AwardHelper.h"
 #include "engine/base/Saturate.h"
+#include "esports/operations/NewSponsorController.h"
 #include "guide/observers/InGameStatisticsObserver.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
@@ -20,13 +21,6 @@ namespace {
 
 const ESportsMatchCfg* Tournament(const std::string& id) {
     return GameDataManager::ESportsMatchCfgs().FindConfig(id);
-}
-
-/// The tournament pays a free sponsor for the day.
-void AddFreeSponsorTimes() {
-    DailyUserData& daily = GameDataManager::DailyUserData();
-    daily.DailySponsor_.FreeTimesRemain_ = SaturatingAdd(daily.DailySponsor_.FreeTimesRemain_, 1);
-    daily.SaveData();
 }
 
 } // namespace
@@ -164,7 +158,7 @@ bool GetCurrentESportsMOBAGameAwardsOperation::ClaimCurrentMOBAGameAwards(bool g
             record.NextMatchCD_.CompleteTimestamp = 0;
             record.NextMatchCD_.CDRecoverCycle = 0;
             record.SetCompleteAllMatch();
-            AddFreeSponsorTimes();
+            NewSponsorController::AddFreeSponsorTimes();
             completeAll = true;
         }
         record.SaveData();
