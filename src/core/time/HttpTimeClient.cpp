@@ -6,25 +6,26 @@
 
 namespace quorin {
 
-void HttpTimeClient::GetHttpTimeAsync() {
+Routine HttpTimeClient::GetHttpTimeAsync() {
     sortUrls = TimeSources::Http();
-    index = 0;
-    RequestHttpTime();
-}
-
-void HttpTimeClient::RequestHttpTime() {
-    if (!GetServerTime::IsGetServerTime() && !sortUrls.empty()) {
-        HttpClient::Get(sortUrls[index].url, {this, &HttpTimeClient::OnReply});
+    for (int round = 0; !sortUrls.empty() && !GetServerTime::IsGetServerTime(); ++round) {
+        if (round > 0) {
+            co_await WaitSeconds(static_cast<float>(TimeSources::PauseBeforeRound(round).count()));
+        }
+        for (index = 0; index < sortUrls.size() && !GetServerTime::IsGetServerTime(); ++index) {
+            m_IsAnswered = false;
+            HttpClient::Get(sortUrls[index].url, {this, &HttpTimeClient::OnReply});
+            co_await WaitUntil([this] { return m_IsAnswered; });
+        }
     }
 }
 
 void HttpTimeClient::OnReply(const HttpRet& result) {
+    m_IsAnswered = true;
     const TimeSources::HttpSource& source = sortUrls[index];
     if (const std::int64_t seconds = result.isOk() ? source.parse(result.text) : 0; seconds > 0) {
         ServerTimeUtil::AddTime(source.url, seconds);
     }
-    index = (index + 1) % sortUrls.size();
-    RequestHttpTime();
 }
 
 } // namespace quorin
