@@ -98,6 +98,15 @@ TEST_F(SaveFilesTest, AnyKindOfDamageFallsBackToThePreviousState) {
     }
 }
 
+TEST_F(SaveFilesTest, AHugeValueInADamagedFileIsQuotedOnlyInPart) {
+    FillAllCopies();
+    FileUtil::WriteFileByPath(Path(), Format(R"({{"LoginTimes": "{0}"}})", std::string(1 << 20, '7') + "x"));
+    Launch();
+    EXPECT_EQ(Name(), "previous");
+    for (const auto& line : m_Log->Lines())
+        EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 80);
+}
+
 TEST_F(SaveFilesTest, TheSecondBackupAndThenANewGameAreTheLastResorts) {
     FillAllCopies();
     FileUtil::WriteFileByPath(Path(), "rubbish");
