@@ -84,9 +84,9 @@ TEST_F(SaveFilesTest, AnyKindOfDamageFallsBackToThePreviousState) {
     std::string flipped = good;
     flipped[3] = flipped[3] == 'A' ? 'B' : 'A';
     // Sound JSON that holds none of the record's keys is no state of it either.
-    const std::vector<std::string> damaged{good.substr(0, good.size() / 2), flipped, "",
-                                           R"({"LoginTimes": []})", R"({"Name": )", "{}",
-                                           R"({"NoSuchKey": "Ada"})", "[]", "7"};
+    const std::vector<std::string> damaged{good.substr(0, good.size() / 2), flipped,        "",
+                                           R"({"LoginTimes": []})",         R"({"Name": )", "{}",
+                                           R"({"NoSuchKey": "Ada"})",       "[]",           "7"};
 
     for (const std::string& text : damaged) {
         FileUtil::WriteFileByPath(Path(), text);

@@ -39,7 +39,8 @@ public:
     bool start_array(std::size_t) override { return Open(Value::List()); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) override {
         // The library's own messages quote the text, which may hold a secret.
         if (dynamic_cast<const Json::out_of_range*>(&error)) {
             throw DataError(Value(), "a number is out of range");

@@ -9,9 +9,9 @@ namespace quorin::ZipArchive {
 /// Packs every file below `folder` under its relative path. Folders get no entries of their own.
 void Pack(const std::string& folder, const std::string& archivePath);
 
-/// What `Unpack` writes at most: an entry, and all entries together. The largest record of a rich game is
-/// well under a megabyte, and a whole backup packs into at most a megabyte, so these are many times any
-/// real save, and far short of what would fill a phone.
+/// What `Unpack` writes at most: an entry, and all entries together. A rich game's largest record is about
+/// 19 KB and its whole data folder about 284 KB, and a backup packs into at most a megabyte, so these are
+/// many times any real save, and far short of what would fill a phone.
 inline constexpr std::uintmax_t kMaxEntryBytes = 16 << 20;
 inline constexpr std::uintmax_t kMaxUnpackedBytes = 64 << 20;
 

@@ -63,8 +63,10 @@ const T& Value::Expect(std::string_view kind) const {
     if (const T* data = std::get_if<T>(&m_Data))
         return *data;
     // The value may come from a file or a reply of any size, and the message goes to the log.
-    const std::string found =
-        IsNull() ? "nothing" : IsList() ? "a list" : IsMap() ? "a map" : CutForLog(ToText());
+    const std::string found = IsNull()   ? "nothing"
+                              : IsList() ? "a list"
+                              : IsMap()  ? "a map"
+                                         : CutForLog(ToText());
     throw DataError(*this, Format("expected {}, found {}", kind, found));
 }
 

@@ -9,8 +9,8 @@
 #include "core/timers/DelayCallAction.h"
 #include "engine/base/Format.h"
 #include "platform/cloud/CosTips.h"
-#include "platform/cloud/CosZipUtil.h"
 #include "platform/cloud/CosToken.h"
+#include "platform/cloud/CosZipUtil.h"
 #include "platform/compliance/UserData.h"
 
 namespace quorin::CosStorage {

@@ -50,8 +50,9 @@ std::string ShortenForReport(const std::string& text) {
 /// What a failed write means for the player.
 SaveFault FaultOf(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
-    const bool isFull = system && (system->code() == std::errc::no_space_on_device ||
-                                   system->code().value() == EDQUOT || system->code() == std::errc::file_too_large);
+    const bool isFull =
+        system && (system->code() == std::errc::no_space_on_device || system->code().value() == EDQUOT ||
+                   system->code() == std::errc::file_too_large);
     return isFull ? SaveFault::NoSpace : SaveFault::Unwritable;
 }
 
@@ -175,7 +176,8 @@ SaveFault SLTools::WriteFileToSave(const RecordSnapshot& snapshot, const std::st
     return fault;
 }
 
-SaveFault SLTools::WriteMainData(const std::string& fileName, const std::string& text, FileState& file) const {
+SaveFault SLTools::WriteMainData(const std::string& fileName, const std::string& text,
+                                 FileState& file) const {
     try {
         WriteFileAtomically(PathOf(fileName, Copy::Main), kByteOrderMark + text, m_DraftFolder);
         if (std::exchange(file.mainFault, SaveFault::None) != SaveFault::None)

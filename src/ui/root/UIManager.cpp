@@ -16,8 +16,8 @@
 #include "ui/popups/PopManager.h"
 #include "ui/root/ScreenCache.h"
 #include "ui/views/TransitionTool.h"
-#include "ui/widgets/messages/UIFloatText.h"
 #include "ui/widgets/messages/SaveTroubleNotice.h"
+#include "ui/widgets/messages/UIFloatText.h"
 #include "ui/widgets/messages/UINotification.h"
 #include "ui/widgets/progress/LoadingRes.h"
 

@@ -107,7 +107,8 @@ TEST_F(JsonUtilTest, ARepeatedKeyTakesTheLastValueInTheFirstPlace) {
     EXPECT_EQ(value.AsMap().size(), 41u);
     EXPECT_EQ(value.AsMap().front(), (std::pair<std::string, Value>("a", 2)));
     EXPECT_EQ(value.At("k3").AsString(), "three");
-    EXPECT_EQ(JsonUtil::Write(JsonUtil::Parse(R"({"b": 1, "c": [1, {"d": 0}], "b": 3})")), R"({"b":3,"c":[1,{"d":0}]})");
+    EXPECT_EQ(JsonUtil::Write(JsonUtil::Parse(R"({"b": 1, "c": [1, {"d": 0}], "b": 3})")),
+              R"({"b":3,"c":[1,{"d":0}]})");
     EXPECT_EQ(JsonUtil::Parse("18446744073709551615").AsDouble(), 18446744073709551615.0);
 }
 
@@ -124,7 +125,8 @@ double ParseSeconds(const std::string& json) {
     for (int i = 0; i < 3; ++i) {
         const auto start = std::chrono::steady_clock::now();
         JsonUtil::Parse(json);
-        fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        fastest = std::min(fastest,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return fastest;
 }

@@ -46,7 +46,8 @@ TEST_F(LLogTest, ALineQuotesOnlyAFewHundredCharactersOfAText) {
         EXPECT_NE(line.text.find("more bytes"), std::string::npos) << line.text.substr(0, 40);
     }
     // A character is never cut in two.
-    EXPECT_EQ(lines[0].text, Format("id {0}... ({1} more bytes) and 7", std::string(299, 'a'), huge.size() - 299));
+    EXPECT_EQ(lines[0].text,
+              Format("id {0}... ({1} more bytes) and 7", std::string(299, 'a'), huge.size() - 299));
     EXPECT_EQ(CutForLog("short"), "short");
 }
 

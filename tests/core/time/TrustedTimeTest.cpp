@@ -150,14 +150,15 @@ TEST_F(TrustedTimeTest, SourcesThatAnswerGarbageAreAskedLessAndLessOften) {
     std::vector<double> httpTimes;
     std::vector<double> ntpTimes;
     const double end = m_Clock->MonotonicSeconds() + 40;
-    ASSERT_TRUE(SpinUntil([&] { return m_Clock->MonotonicSeconds() >= end; }, [&] {
-        ntp.AnswerIfAsked("\x1c garbage");
-        if (ntpTimes.size() < static_cast<std::size_t>(ntp.answered))
-            ntpTimes.push_back(m_Clock->MonotonicSeconds());
-        if (httpTimes.size() < server.Requests().size())
-            httpTimes.push_back(m_Clock->MonotonicSeconds());
-        RunFrames();
-    }));
+    ASSERT_TRUE(SpinUntil([&] { return m_Clock->MonotonicSeconds() >= end; },
+                          [&] {
+                              ntp.AnswerIfAsked("\x1c garbage");
+                              if (ntpTimes.size() < static_cast<std::size_t>(ntp.answered))
+                                  ntpTimes.push_back(m_Clock->MonotonicSeconds());
+                              if (httpTimes.size() < server.Requests().size())
+                                  httpTimes.push_back(m_Clock->MonotonicSeconds());
+                              RunFrames();
+                          }));
     EXPECT_FALSE(Tools::IsGetServerTime());
 
     // A round asks both HTTP sources, one after the other; the NTP server is asked once a round. Rounds

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs one fuzz target on its checked-in corpus for so many seconds: fuzz.sh FUZZER CORPUS SECONDS
+# What it finds new goes to a scratch folder, so the corpus stays as checked in. An input that crashes,
+# leaks or hangs fails the run and is kept in fuzz-findings/ beside the fuzzer, to replay with
+# `FUZZER FILE`.
+set -euo pipefail
+fuzzer=$1
+corpus=$2
+seconds=$3
+findings=$(dirname "$fuzzer")/fuzz-findings/$(basename "$fuzzer")
+mkdir -p "$findings"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$fuzzer" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$scratch" "$corpus"
