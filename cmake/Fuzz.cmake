@@ -7,8 +7,9 @@ if(NOT QUORIN_FUZZ)
 endif()
 
 foreach(folder IN ITEMS src_core_io src_core_time src_engine_data src_save_files)
-    set_property(SOURCE ${PROJECT_BINARY_DIR}/units/game/${folder}.cpp TARGET_DIRECTORY game
-        APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+    # The precompiled header was built without coverage, and the compiler refuses to mix the two.
+    set_source_files_properties(${PROJECT_BINARY_DIR}/units/game/${folder}.cpp TARGET_DIRECTORY game
+        PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link SKIP_PRECOMPILE_HEADERS ON)
 endforeach()
 
 add_custom_target(fuzzers)
