@@ -48,7 +48,7 @@ Routine IEGetHttpTime() {
     while (!GetServerTime::HaveNetWork()) {
         co_await WaitFrame();
     }
-    MSDK::Instance().StartRoutine(App::Get<HttpTimeClient>().GetHttpTimeAsync());
+    App::Get<HttpTimeClient>().GetHttpTimeAsync();
     co_await NTPTimeClient::GetTimeAsync();
 }
 

@@ -8,18 +8,20 @@ namespace quorin {
 
 struct HttpRet;
 
-/// Asks the HTTP time sources one after another until trusted time is agreed. After a round in which they
-/// did not agree, it waits `TimeSources::PauseBeforeRound` before the next.
+/// Asks the HTTP time sources one after another, each as soon as the one before has answered, until trusted
+/// time is agreed. After a round in which they did not agree, it waits `TimeSources::PauseBeforeRound`.
 class HttpTimeClient : public Object {
 public:
-    Routine GetHttpTimeAsync();
+    void GetHttpTimeAsync();
 
 private:
+    void RequestHttpTime();
     void OnReply(const HttpRet& result);
+    Routine AskAgainLater();
 
     std::vector<TimeSources::HttpSource> sortUrls;
     size_t index = 0;
-    bool m_IsAnswered = false;
+    int m_Rounds = 0;
 };
 
 } // namespace quorin
