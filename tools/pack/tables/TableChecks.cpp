@@ -21,6 +21,7 @@ void CheckTables(const std::filesystem::path& root, bool allowMissingArt, Faults
         CheckMissionRows(tables);
         CheckWingRows(tables);
         CheckChainStoreRows(tables);
+        CheckChainRivalRows(tables);
         CheckTutorialRows(tables);
     });
 }
