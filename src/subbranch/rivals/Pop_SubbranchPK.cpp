@@ -3,6 +3,7 @@
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "economy/CenterMessages.h"
+#include "engine/base/Color.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
@@ -28,6 +29,11 @@ constexpr const char* kRoundTitles[] = {"UI_PK_Round1", "UI_PK_Round2", "UI_PK_R
 
 const char* EventIcon(int type) { return type >= 1 && type <= 4 ? kEventIcons[type - 1] : kEventIcons[3]; }
 const char* EventName(int type) { return type >= 1 && type <= 4 ? kEventNames[type - 1] : kEventNames[3]; }
+
+Ref<Image> FaceOf(const Ref<Image>& slot) {
+    const Ref<Node> face = slot->GetNode().Find("Face");
+    return face ? face->Get<Image>() : Ref<Image>();
+}
 
 int Total(const PKShopMemberInfo& fighter) { return fighter.Business + fighter.Negotiate + fighter.Management; }
 
@@ -55,8 +61,34 @@ void Pop_SubbranchPK::OnEnable() {
     m_RoundTitle->SetText(Format(ToLanguage("UI_PK_Rounds_Format1"), m_Duel->Rounds()));
     m_Score->SetText("0 : 0");
     m_RoundResult->SetText("");
+    m_ResultBurst->GetNode().SetActive(false);
     ChooseLineUp();
     ShowFighters(false);
+    ShowLines();
+}
+
+void Pop_SubbranchPK::ShowLines() {
+    const auto& types = m_Duel->RoundTypes();
+    const auto& results = m_Duel->Results();
+    const auto& rivals = m_Duel->Model().enemyShopMemberList;
+    const auto& lineUp = m_Duel->LineUp();
+    for (std::size_t i = 0; i < m_Events.size(); ++i) {
+        const bool used = i < types.size();
+        m_Events[i]->GetNode().SetActive(used);
+        m_RivalSlots[i]->GetNode().SetActive(used);
+        m_UserSlots[i]->GetNode().SetActive(used);
+        if (!used)
+            continue;
+        // A fought round shows the attribute drawn; the rivals stay hidden until they fight.
+        const bool fought = i < results.size();
+        m_Events[i]->SetSprite(EventIcon(fought ? results[i].type : types[i]));
+        m_Events[i]->SetColor(fought && !results[i].ret ? Color::FromRgb(0x9a9ab0) : Color::FromRgb(0xffffff));
+        if (const Ref<Image> face = FaceOf(m_RivalSlots[i]))
+            face->SetSprite(fought && i < rivals.size() ? rivals[i]->iconResName : "mystery");
+        if (const Ref<Image> face = FaceOf(m_UserSlots[i]))
+            face->SetSprite(i < lineUp.size() ? lineUp[i]->iconResName : "portrait_add");
+        m_UserSlots[i]->SetSprite(i == results.size() ? "slot_gold" : "slot_blue");
+    }
 }
 
 void Pop_SubbranchPK::OnDisable() {
@@ -120,13 +152,18 @@ Routine Pop_SubbranchPK::PlayRounds() {
         const bool matchPoint = duel->NextIsMatchPoint();
         m_RoundTitle->SetText(ToLanguage(matchPoint ? "UI_PK_MatchPoint" : kRoundTitles[std::min(round, 4)]));
         m_RoundResult->SetText("");
+        m_ResultBurst->GetNode().SetActive(false);
         ShowFighters(false);
+        ShowLines();
         co_await WaitSeconds(kTitleSeconds);
         duel->ChooseSlot(round);
         duel->StartPK();
         ShowFighters(true);
         const PKRoundResult& result = duel->Results().back();
         m_RoundResult->SetText(ToLanguage(result.ret ? "UI_PK_RoundWin" : "UI_PK_RoundLose"));
+        m_ResultBurst->SetSprite(result.ret ? "result_win" : "result_lose");
+        m_ResultBurst->GetNode().SetActive(true);
+        ShowLines();
         const PKScore score = duel->Score();
         m_Score->SetText(Format("{0} : {1}", score.won, score.lost));
         co_await WaitSeconds(kResultSeconds);

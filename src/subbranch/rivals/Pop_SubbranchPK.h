@@ -4,6 +4,7 @@
 #include "ui/popups/PopBase.h"
 
 #include <memory>
+#include <vector>
 
 namespace quorin {
 
@@ -25,13 +26,14 @@ public:
 
 private:
     FIELDS(m_StoreNames, m_RoundTitle, m_Score, m_UserName, m_UserLevel, m_UserValue, m_UserIcon, m_EnemyName,
-           m_EnemyLevel, m_EnemyValue, m_EnemyIcon, m_EventIcon, m_RoundResult, m_FightButton, m_EndPanel, m_EndTitle,
+           m_EnemyLevel, m_EnemyValue, m_EnemyIcon, m_EventIcon, m_ResultBurst, m_Events, m_RivalSlots, m_UserSlots, m_RoundResult, m_FightButton, m_EndPanel, m_EndTitle,
            m_ClaimButton, m_RetryButton, m_LeaveButton)
 
     void OnEnable() override;
     void OnDisable() override;
     void ChooseLineUp();
     void ShowFighters(bool reveal);
+    void ShowLines();
     void OnFight();
     void Finish(PKResultClickBtn button);
     Routine PlayRounds();
@@ -48,6 +50,11 @@ private:
     Ref<Text> m_EnemyValue;
     Ref<Image> m_EnemyIcon;
     Ref<Image> m_EventIcon;
+    Ref<Image> m_ResultBurst;
+    /// One per round, and a line-up slot per round on each side.
+    std::vector<Ref<Image>> m_Events;
+    std::vector<Ref<Image>> m_RivalSlots;
+    std::vector<Ref<Image>> m_UserSlots;
     Ref<Text> m_RoundResult;
     Ref<UIButton> m_FightButton;
     Ref<Node> m_EndPanel;
