@@ -44,9 +44,15 @@ void SubbranchEnemyStoreMapItemView::Refresh(SubbranchCity city, int index) {
     m_NameText->SetText(ToLanguage(store->Name));
     m_Looks->Display(EnumName(state));
     switch (state) {
-    case EnemyStoreState::Lock:    m_StateText->SetText(ToLanguage("UI_EnemyStore_Locked")); break;
-    case EnemyStoreState::NeedPK:  m_StateText->SetText(ToLanguage("挑战")); break;
-    case EnemyStoreState::NeedBuy: m_StateText->SetText(ToBigNumStr(store->Price)); break;
+    case EnemyStoreState::Lock:
+        m_StateText->SetText(ToLanguage("UI_EnemyStore_Locked"));
+        break;
+    case EnemyStoreState::NeedPK:
+        m_StateText->SetText(ToLanguage("挑战"));
+        break;
+    case EnemyStoreState::NeedBuy:
+        m_StateText->SetText(ToBigNumStr(store->Price));
+        break;
     case EnemyStoreState::Buy:
         m_StateText->SetText(Format(ToLanguage("UI_BranchBenefit_Format1"),
                                     ToBigNumStr(store->BenefitDiamond * kSecondsPerMinute)));
@@ -64,7 +70,8 @@ void Pop_SubbranchEnemyStoreMap::OnEnable() {
     PopBase::OnEnable();
     m_City = App::Get<PendingRivalCity>().city;
     for (int index = 0; index < std::ssize(m_Stores); ++index)
-        m_Stores[static_cast<std::size_t>(index)]->GetButton()->onClick.Add(this, [this, index] { OnStore(index); });
+        m_Stores[static_cast<std::size_t>(index)]->GetButton()->onClick.Add(
+            this, [this, index] { OnStore(index); });
     m_HireButton->onClick.Add(this, [this] {
         Close();
         Pop_SubbranchFindShopManager::OpenPop();
@@ -84,14 +91,19 @@ void Pop_SubbranchEnemyStoreMap::Refresh() {
         m_Title->SetText(ToLanguage(row->CityNameID));
     for (int index = 0; index < std::ssize(m_Stores); ++index)
         m_Stores[static_cast<std::size_t>(index)]->Refresh(m_City, index);
-    m_Income->SetText(Format(ToLanguage("UI_EnemyStore_Bought_Format2"), Subbranch::GetEnemyStoreHasBuyCount(m_City),
+    m_Income->SetText(Format(ToLanguage("UI_EnemyStore_Bought_Format2"),
+                             Subbranch::GetEnemyStoreHasBuyCount(m_City),
                              Subbranch::GetEnemyStoreConfigCount(m_City)));
 }
 
 void Pop_SubbranchEnemyStoreMap::OnStore(int index) {
     switch (Rules::DisplayedState(m_City, index)) {
-    case EnemyStoreState::Lock: TellPlayer("UI_EnemyStore_Locked"); return;
-    case EnemyStoreState::NeedPK: Challenge(index); return;
+    case EnemyStoreState::Lock:
+        TellPlayer("UI_EnemyStore_Locked");
+        return;
+    case EnemyStoreState::NeedPK:
+        Challenge(index);
+        return;
     case EnemyStoreState::NeedBuy:
         if (const Rules::PurchaseResult bought = Rules::Purchase(m_City, index); bought.done)
             TellPlayer("成功购买");
@@ -99,7 +111,8 @@ void Pop_SubbranchEnemyStoreMap::OnStore(int index) {
             TellPlayer(bought.message);
         Refresh();
         return;
-    case EnemyStoreState::Buy: return;
+    case EnemyStoreState::Buy:
+        return;
     }
 }
 
@@ -131,10 +144,13 @@ void Pop_SubbranchEnemyStoreMap::Challenge(int index) {
 
 void OnEnemyStoreDuelEnd(SubbranchCity city, int index, PKResultClickBtn button) {
     switch (button) {
-    case PKResultClickBtn::Succ: Rules::BeatEnemy(city, index); break;
+    case PKResultClickBtn::Succ:
+        Rules::BeatEnemy(city, index);
+        break;
     case PKResultClickBtn::FailGo2:
     case PKResultClickBtn::Fail:
-    case PKResultClickBtn::FailGo1: break;
+    case PKResultClickBtn::FailGo1:
+        break;
     }
     Pop_SubbranchEnemyStoreMap::OpenFor(city);
 }

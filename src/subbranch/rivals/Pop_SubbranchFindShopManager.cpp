@@ -20,7 +20,9 @@ namespace quorin {
 
 REGISTER_COMPONENT(Pop_SubbranchFindShopManager)
 
-void Pop_SubbranchFindShopManager::OpenPop() { PopManager::Instance().Open(PopName::Pop_SubbranchFindShopManager); }
+void Pop_SubbranchFindShopManager::OpenPop() {
+    PopManager::Instance().Open(PopName::Pop_SubbranchFindShopManager);
+}
 
 void Pop_SubbranchFindShopManager::OnEnable() {
     PopBase::OnEnable();

@@ -25,17 +25,24 @@ struct PendingDuel {
 
 constexpr const char* kEventIcons[] = {"event_business", "event_negotiate", "event_manage", "event_unknown"};
 constexpr const char* kEventNames[] = {"Business", "Negotiate", "Management", "UI_PK_Random"};
-constexpr const char* kRoundTitles[] = {"UI_PK_Round1", "UI_PK_Round2", "UI_PK_Round3", "UI_PK_Round4", "UI_PK_Round5"};
+constexpr const char* kRoundTitles[] = {"UI_PK_Round1", "UI_PK_Round2", "UI_PK_Round3", "UI_PK_Round4",
+                                        "UI_PK_Round5"};
 
-const char* EventIcon(int type) { return type >= 1 && type <= 4 ? kEventIcons[type - 1] : kEventIcons[3]; }
-const char* EventName(int type) { return type >= 1 && type <= 4 ? kEventNames[type - 1] : kEventNames[3]; }
+const char* EventIcon(int type) {
+    return type >= 1 && type <= 4 ? kEventIcons[type - 1] : kEventIcons[3];
+}
+const char* EventName(int type) {
+    return type >= 1 && type <= 4 ? kEventNames[type - 1] : kEventNames[3];
+}
 
 Ref<Image> FaceOf(const Ref<Image>& slot) {
     const Ref<Node> face = slot->GetNode().Find("Face");
     return face ? face->Get<Image>() : Ref<Image>();
 }
 
-int Total(const PKShopMemberInfo& fighter) { return fighter.Business + fighter.Negotiate + fighter.Management; }
+int Total(const PKShopMemberInfo& fighter) {
+    return fighter.Business + fighter.Negotiate + fighter.Management;
+}
 
 } // namespace
 
@@ -82,7 +89,8 @@ void Pop_SubbranchPK::ShowLines() {
         // A fought round shows the attribute drawn; the rivals stay hidden until they fight.
         const bool fought = i < results.size();
         m_Events[i]->SetSprite(EventIcon(fought ? results[i].type : types[i]));
-        m_Events[i]->SetColor(fought && !results[i].ret ? Color::FromRgb(0x9a9ab0) : Color::FromRgb(0xffffff));
+        m_Events[i]->SetColor(fought && !results[i].ret ? Color::FromRgb(0x9a9ab0)
+                                                        : Color::FromRgb(0xffffff));
         if (const Ref<Image> face = FaceOf(m_RivalSlots[i]))
             face->SetSprite(fought && i < rivals.size() ? rivals[i]->iconResName : "mystery");
         if (const Ref<Image> face = FaceOf(m_UserSlots[i]))
@@ -102,7 +110,8 @@ void Pop_SubbranchPK::OnDisable() {
 void Pop_SubbranchPK::ChooseLineUp() {
     // The strongest managers go first; the duel then sends them in order.
     std::vector<PKFighter> candidates = m_Duel->Model().GetUnLockList();
-    std::ranges::stable_sort(candidates, std::greater{}, [](const PKFighter& fighter) { return Total(*fighter); });
+    std::ranges::stable_sort(candidates, std::greater{},
+                             [](const PKFighter& fighter) { return Total(*fighter); });
     for (const PKFighter& fighter : candidates)
         if (m_Duel->Select(fighter).has_value())
             break;

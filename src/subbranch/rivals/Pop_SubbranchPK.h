@@ -26,8 +26,9 @@ public:
 
 private:
     FIELDS(m_StoreNames, m_RoundTitle, m_Score, m_UserName, m_UserLevel, m_UserValue, m_UserIcon, m_EnemyName,
-           m_EnemyLevel, m_EnemyValue, m_EnemyIcon, m_EventIcon, m_ResultBurst, m_Events, m_RivalSlots, m_UserSlots, m_RoundResult, m_FightButton, m_EndPanel, m_EndTitle,
-           m_ClaimButton, m_RetryButton, m_LeaveButton)
+           m_EnemyLevel, m_EnemyValue, m_EnemyIcon, m_EventIcon, m_ResultBurst, m_Events, m_RivalSlots,
+           m_UserSlots, m_RoundResult, m_FightButton, m_EndPanel, m_EndTitle, m_ClaimButton, m_RetryButton,
+           m_LeaveButton)
 
     void OnEnable() override;
     void OnDisable() override;

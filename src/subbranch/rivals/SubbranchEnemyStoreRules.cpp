@@ -110,7 +110,8 @@ std::vector<DefaultConditioin> Conditions(SubbranchCity city, int index) {
     const SubbranchCfg_EnemyCfgs* store = Store(city, index);
     if (!store)
         return {};
-    return {DefaultConditioin(store->CondType1, store->CondValue1), DefaultConditioin(store->CondType2, store->CondValue2),
+    return {DefaultConditioin(store->CondType1, store->CondValue1),
+            DefaultConditioin(store->CondType2, store->CondValue2),
             DefaultConditioin(store->CondType3, store->CondValue3)};
 }
 

@@ -30,7 +30,8 @@ SubbranchPKDebrisSession::SubbranchPKDebrisSession(SubbranchCity city) : m_City(
     const SubbranchCfg* row = Subbranch::GetCityConfig(city);
     if (!row || row->PkDebrisCfgs.empty())
         return;
-    for (const PKDebrisPoolCfg* card : GameDataManager::PKDebrisPoolCfgs().GetPoolList(row->PkDebrisCfgs.front().DebrisPool))
+    for (const PKDebrisPoolCfg* card :
+         GameDataManager::PKDebrisPoolCfgs().GetPoolList(row->PkDebrisCfgs.front().DebrisPool))
         m_Pool.push_back(*card);
     std::ranges::stable_sort(m_Pool, std::greater{}, [](const PKDebrisPoolCfg& card) { return card.rank(); });
 }
@@ -39,10 +40,12 @@ int SubbranchPKDebrisSession::WeightOf(const PKDebrisPoolCfg& row) const {
     std::set<std::string>& spent = Subbranch::Session().spentDebrisCards;
     if (spent.contains(row.ID))
         return 1;
-    const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(row.DebrisID);
+    const ShopManagerCfg* manager =
+        GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(row.DebrisID);
     if (!manager)
         return row.Pow;
-    const SubbranchShopManagerUserDataArgs* owned = SubbranchShopManagerUtility::GetShopManagerUserData(manager->ID);
+    const SubbranchShopManagerUserDataArgs* owned =
+        SubbranchShopManagerUtility::GetShopManagerUserData(manager->ID);
     const int level = owned ? owned->level : 0;
     std::int64_t need = 0;
     // Only the levels above the owned one count here, unlike the hire's test of complete shards.
@@ -69,7 +72,8 @@ const std::vector<PKDebrisPoolCfg>& SubbranchPKDebrisSession::RandomData() {
         return m_Cards;
     if (std::ranges::none_of(m_Cards, [](const PKDebrisPoolCfg& card) { return card.ID == kFirstCardID; })) {
         m_Cards.erase(m_Cards.begin());
-        m_Cards.push_back({.ID = kFirstCardID, .PKID = "SHPool", .DebrisID = "itemShopMgr3001", .Value = "1", .Pow = 0});
+        m_Cards.push_back(
+            {.ID = kFirstCardID, .PKID = "SHPool", .DebrisID = "itemShopMgr3001", .Value = "1", .Pow = 0});
     }
     prefs.SetString(kFirstCardKey, "1");
     return m_Cards;
@@ -80,7 +84,8 @@ bool SubbranchPKDebrisSession::OnChose(int index) {
         return false;
     m_Chosen = true;
     const PKDebrisPoolCfg& card = m_Cards[static_cast<std::size_t>(index)];
-    SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(card.DebrisID, std::string_view(card.Value))}, true, true);
+    SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(card.DebrisID, std::string_view(card.Value))}, true,
+                                         true);
     return true;
 }
 

@@ -16,7 +16,9 @@ bool SubbranchPKDuel::IsUsed(int lineUpSlot) const {
     return lineUpSlot >= 0 && lineUpSlot < std::ssize(m_Used) && m_Used[static_cast<std::size_t>(lineUpSlot)];
 }
 
-bool SubbranchPKDuel::IsWin() const { return PKRules::IsWin(m_Results); }
+bool SubbranchPKDuel::IsWin() const {
+    return PKRules::IsWin(m_Results);
+}
 
 std::optional<std::string> SubbranchPKDuel::Select(const PKFighter& fighter) {
     if (m_Phase != Phase::Choosing || !fighter)
@@ -33,7 +35,8 @@ std::optional<std::string> SubbranchPKDuel::Select(const PKFighter& fighter) {
 void SubbranchPKDuel::UnSelect(const PKFighter& fighter) {
     if (m_Phase != Phase::Choosing || !fighter)
         return;
-    const auto same = std::ranges::find_if(m_LineUp, [&](const PKFighter& each) { return each->ID == fighter->ID; });
+    const auto same =
+        std::ranges::find_if(m_LineUp, [&](const PKFighter& each) { return each->ID == fighter->ID; });
     if (same == m_LineUp.end())
         return;
     (*same)->isSlect = false;
@@ -60,7 +63,8 @@ void SubbranchPKDuel::Prepared() {
 }
 
 std::optional<std::string> SubbranchPKDuel::ChooseSlot(int lineUpSlot) {
-    if (m_Phase != Phase::AwaitingChoice || lineUpSlot < 0 || lineUpSlot >= std::ssize(m_LineUp) || IsUsed(lineUpSlot))
+    if (m_Phase != Phase::AwaitingChoice || lineUpSlot < 0 || lineUpSlot >= std::ssize(m_LineUp) ||
+        IsUsed(lineUpSlot))
         return std::nullopt;
     m_Chosen = lineUpSlot;
     return std::nullopt;
@@ -77,7 +81,8 @@ std::optional<std::string> SubbranchPKDuel::StartPK() {
     const PKFighter rival = m_Index < std::ssize(m_Model.enemyShopMemberList)
                                 ? m_Model.enemyShopMemberList[static_cast<std::size_t>(m_Index)]
                                 : std::make_shared<PKShopMemberInfo>();
-    m_Results.push_back(PKRules::EventResult(m_Types[static_cast<std::size_t>(m_Index)], *m_LineUp[slot], *rival));
+    m_Results.push_back(
+        PKRules::EventResult(m_Types[static_cast<std::size_t>(m_Index)], *m_LineUp[slot], *rival));
     m_Phase = Phase::Fighting;
     return std::nullopt;
 }

@@ -65,7 +65,8 @@ void SubbranchPKViewModel::SetUserSide() {
     if (!row)
         return;
     userSubbranchName = ToLanguage(row->CityNameID);
-    userQuorinName = ToLanguage(record && !record->flagshipName.empty() ? record->flagshipName : row->SubbranchNameID);
+    userQuorinName =
+        ToLanguage(record && !record->flagshipName.empty() ? record->flagshipName : row->SubbranchNameID);
     IconName = row->MapCityIconResName;
 }
 
@@ -73,7 +74,8 @@ void SubbranchPKViewModel::RefreshModels(SubbranchCity duelCity, int enemyStoreI
     city = duelCity;
     isDebris = false;
     SetUserSide();
-    const SubbranchCfg_EnemyCfgs* store = GameDataManager::SubbranchCfgs().GetEnemyStore(city, enemyStoreIndex);
+    const SubbranchCfg_EnemyCfgs* store =
+        GameDataManager::SubbranchCfgs().GetEnemyStore(city, enemyStoreIndex);
     if (!store)
         return;
     enemyQuorinName = ToLanguage(store->Name);
@@ -112,7 +114,8 @@ void SubbranchPKViewModel::RefreshModels(std::string_view name, const BranchPKCf
 
 std::vector<PKFighter> SubbranchPKViewModel::GetUnLockList() {
     std::vector<PKFighter> list;
-    for (const SubbranchShopManagerUserDataArgs& owned : GameDataManager::SubbranchShopManagerUserData().mgrs) {
+    for (const SubbranchShopManagerUserDataArgs& owned :
+         GameDataManager::SubbranchShopManagerUserData().mgrs) {
         const ShopManagerCfg* row = GameDataManager::ShopManagerCfgs().FindConfig(owned.id);
         if (!row || !SubbranchShopManagerUtility::GetShopManagerUserData(owned.id))
             continue;
@@ -128,7 +131,9 @@ std::vector<PKFighter> SubbranchPKViewModel::GetUnLockList() {
         fighter->iconResName = row->IconResName;
         if (!row->Lv.empty()) {
             const ShopManagerCfg_Lv& level =
-                row->Lv[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(owned.level, 1)), 1, row->Lv.size()) - 1];
+                row->Lv[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(owned.level, 1)), 1,
+                                                row->Lv.size()) -
+                        1];
             fighter->Business = level.Business;
             fighter->Negotiate = level.Negotiate;
             fighter->Management = level.Management;

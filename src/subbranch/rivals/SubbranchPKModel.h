@@ -28,7 +28,8 @@ public:
     /// Against the line-up of the city's last store bought, each attribute shifted by a draw from
     /// `randomValue`, with faces from `cusList`. The shard store's own duel is not used.
     void RefreshModels(std::string_view name, const BranchPKCfg& branchPkCfg,
-                       const std::vector<std::string>& randomValue, const std::vector<const CustomerCfg*>& cusList);
+                       const std::vector<std::string>& randomValue,
+                       const std::vector<const CustomerCfg*>& cusList);
 
     /// The managers that the player owns, in the order of his records.
     std::vector<PKFighter> GetUnLockList();

@@ -17,10 +17,14 @@ constexpr int kRollPerType = 100;
 
 int PKShopMemberInfo::Attribute(int type) const {
     switch (type) {
-    case static_cast<int>(PKEventType::PKEventBusiness):    return Business;
-    case static_cast<int>(PKEventType::PKEventNegotiation): return Negotiate;
-    case static_cast<int>(PKEventType::PKEventManage):      return Management;
-    default:                                                return 0;
+    case static_cast<int>(PKEventType::PKEventBusiness):
+        return Business;
+    case static_cast<int>(PKEventType::PKEventNegotiation):
+        return Negotiate;
+    case static_cast<int>(PKEventType::PKEventManage):
+        return Management;
+    default:
+        return 0;
     }
 }
 
@@ -46,9 +50,11 @@ namespace PKRules {
 PKRoundResult EventResult(int type, const PKShopMemberInfo& user, const PKShopMemberInfo& enemy, int roll) {
     if (type == static_cast<int>(PKEventType::PKEventUnknown))
         type = 1 + std::clamp(roll, 0, kUnknownRollRange - 1) / kRollPerType;
-    if (type < static_cast<int>(PKEventType::PKEventBusiness) || type > static_cast<int>(PKEventType::PKEventManage))
+    if (type < static_cast<int>(PKEventType::PKEventBusiness) ||
+        type > static_cast<int>(PKEventType::PKEventManage))
         return {.type = type};
-    PKRoundResult result{.type = type, .userScore = user.Attribute(type), .enemyScore = enemy.Attribute(type)};
+    PKRoundResult result{
+        .type = type, .userScore = user.Attribute(type), .enemyScore = enemy.Attribute(type)};
     result.ret = result.userScore > result.enemyScore;
     return result;
 }
@@ -81,7 +87,9 @@ int DrawShift(const std::vector<std::string>& randomValue) {
     return RandomRange(low, std::max(low + 1, high));
 }
 
-int Shifted(int value, int shift) { return std::max(1, value + shift); }
+int Shifted(int value, int shift) {
+    return std::max(1, value + shift);
+}
 
 } // namespace PKRules
 

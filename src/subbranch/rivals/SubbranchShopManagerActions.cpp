@@ -22,7 +22,8 @@
 namespace quorin {
 
 void SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool /*isNormal*/, bool /*isDouble*/) {
-    const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(shards.goodsID);
+    const ShopManagerCfg* manager =
+        GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(shards.goodsID);
     std::int64_t count = shards.Count();
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
     if (manager && !managers.HasShopManagerByID(manager->ID)) {
@@ -33,7 +34,8 @@ void SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool /*isNorm
     if (count <= 0)
         return;
     if (GoodsBagUtility::GetGoods(shards.goodsID).Add(count))
-        TellPlayer(Format(ToLanguage("UI_GetShopManagerDebris_Format2"), ToLanguage(manager ? manager->Name : ""), count));
+        TellPlayer(Format(ToLanguage("UI_GetShopManagerDebris_Format2"),
+                          ToLanguage(manager ? manager->Name : ""), count));
 }
 
 namespace SubbranchShopManagerActions {
@@ -42,15 +44,20 @@ namespace {
 
 constexpr float kAdTopUpShare = 0.7f;
 
-DailySubbranchUserData& Daily() { return GameDataManager::DailyUserData().DailySubbranch_; }
+DailySubbranchUserData& Daily() {
+    return GameDataManager::DailyUserData().DailySubbranch_;
+}
 
-Outcome Refuse(std::string text) { return {.done = false, .message = std::move(text)}; }
+Outcome Refuse(std::string text) {
+    return {.done = false, .message = std::move(text)};
+}
 
 void ClaimHire(std::vector<SubbranchShopManagerDebrisModel> pool) {
     if (GameDataManager::SubbranchShopManagerUserData().mgrs.empty())
         pool = {{.DebrisID = Subbranch::Setting().DefaultShopManager, .Pow = 100, .count = 0}};
     if (const auto drawn = SubbranchShopManagerUtility::ChooseHire(pool))
-        SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(drawn->DebrisID, std::max<std::int64_t>(drawn->count, 1))});
+        SubbranchFactory{}.AddAndShowGetItem(
+            {DefaultGoods(drawn->DebrisID, std::max<std::int64_t>(drawn->count, 1))});
 }
 
 void LowerBossCount() {
@@ -62,8 +69,8 @@ void LowerBossCount() {
 }
 
 std::vector<DefaultGoods> LevelUpGoods(const ShopManagerCfg_Lv& row) {
-    return DefaultGoods::Parse({row.RankupGoodsID1, row.RankupGoodsCount1, row.RankupGoodsID2, row.RankupGoodsCount2,
-                                row.RankupGoodsID3, row.RankupGoodsCount3});
+    return DefaultGoods::Parse({row.RankupGoodsID1, row.RankupGoodsCount1, row.RankupGoodsID2,
+                                row.RankupGoodsCount2, row.RankupGoodsID3, row.RankupGoodsCount3});
 }
 
 } // namespace
@@ -89,8 +96,10 @@ Outcome BossHire() {
         return Refuse(Format(ToLanguage("UI_ButtonHireTimes_Format1"), managers.spClaimNeedNormal));
     managers.spClaimNeedNormal = Subbranch::Setting().UnlockBossHire;
     managers.SaveData();
-    if (const auto drawn = SubbranchShopManagerUtility::ChooseHire(SubbranchShopManagerUtility::GetDebrisPool2(false)))
-        SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(drawn->DebrisID, std::max<std::int64_t>(drawn->count, 1))});
+    if (const auto drawn =
+            SubbranchShopManagerUtility::ChooseHire(SubbranchShopManagerUtility::GetDebrisPool2(false)))
+        SubbranchFactory{}.AddAndShowGetItem(
+            {DefaultGoods(drawn->DebrisID, std::max<std::int64_t>(drawn->count, 1))});
     return {.done = true};
 }
 
@@ -104,8 +113,8 @@ bool CanTopUpByAd(const std::string& id) {
     const std::int64_t diamonds = GoodsBagUtility::Diamond().GetGoodsCount();
     const auto floor = static_cast<std::int64_t>(static_cast<float>(row->LvUpDiamondPrice) * kAdTopUpShare);
     const DefaultConditioin condition(row->LevelUpcondition, row->Value);
-    return diamonds < row->LvUpDiamondPrice && diamonds >= floor && ConditionHelper::IsMeetCondition(condition) &&
-           ConsumeHelper::CheckConsume(LevelUpGoods(*row));
+    return diamonds < row->LvUpDiamondPrice && diamonds >= floor &&
+           ConditionHelper::IsMeetCondition(condition) && ConsumeHelper::CheckConsume(LevelUpGoods(*row));
 }
 
 Outcome LevelUp(const std::string& id, bool ads) {
@@ -148,7 +157,8 @@ Outcome Assign(SubbranchCity city, int floor, const std::string& id) {
     const SubbranchShopManagerPlacingModel here = Subbranch::GetUsingPlacingShopManager(city, floor);
     if (!here.IsNull && here.id != id)
         return Refuse({});
-    if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(id); !working.IsNull)
+    if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(id);
+        !working.IsNull)
         return Refuse(Format(ToLanguage("UI_Button_Working_Format1"), ToLanguage(EnumName(working.city))));
     GameDataManager::SubbranchShopManagerUserData().placing.push_back(
         {.city = std::string(EnumName(city)), .floor = floor, .id = id});
@@ -157,11 +167,13 @@ Outcome Assign(SubbranchCity city, int floor, const std::string& id) {
 }
 
 Outcome Replace(SubbranchCity city, int floor, const std::string& next) {
-    if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(next); !working.IsNull)
+    if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(next);
+        !working.IsNull)
         return Refuse(Format(ToLanguage("UI_Button_Working_Format1"), ToLanguage(EnumName(working.city))));
     const SubbranchShopManagerPlacingModel current = Subbranch::GetUsingPlacingShopManager(city, floor);
     auto& placing = GameDataManager::SubbranchShopManagerUserData().placing;
-    const auto record = std::ranges::find_if(placing, [&](const auto& each) { return !current.IsNull && each.id == current.id; });
+    const auto record = std::ranges::find_if(
+        placing, [&](const auto& each) { return !current.IsNull && each.id == current.id; });
     if (record == placing.end() || !SubbranchShopManagerUtility::GetShopManagerUserData(next)) {
         LLog::e("分店", "替换 " + current.id + " => " + next + " 失败");
         return Refuse({});

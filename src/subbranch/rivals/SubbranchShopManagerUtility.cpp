@@ -31,11 +31,12 @@ std::vector<SubbranchShopManagerDebrisModel> Pool(int pool, bool isAll) {
     for (const ShopManagerDebrisCfg& row : GameDataManager::ShopManagerDebrisCfgs().DesList()) {
         if (row.Pool != pool)
             continue;
-        SubbranchShopManagerDebrisModel model{.DebrisID = row.DebrisID,
-                                              .Pow = row.Pow,
-                                              .count = row.ValueNum,
-                                              .condition = {DefaultConditioin(row.CondType, row.CondValue)},
-                                              .rank = GameDataManager::ShopManagerCfgs().GetRankOfDebris(row.DebrisID)};
+        SubbranchShopManagerDebrisModel model{
+            .DebrisID = row.DebrisID,
+            .Pow = row.Pow,
+            .count = row.ValueNum,
+            .condition = {DefaultConditioin(row.CondType, row.CondValue)},
+            .rank = GameDataManager::ShopManagerCfgs().GetRankOfDebris(row.DebrisID)};
         if (isAll || ConditionHelper::IsMeetCondition(model.condition))
             list.push_back(std::move(model));
     }
@@ -44,7 +45,8 @@ std::vector<SubbranchShopManagerDebrisModel> Pool(int pool, bool isAll) {
 
 } // namespace
 
-const ShopManagerCfg_Lv* SubbranchShopManagerUtility::GetShopManagerConfigLevel(std::string_view id, int level) {
+const ShopManagerCfg_Lv* SubbranchShopManagerUtility::GetShopManagerConfigLevel(std::string_view id,
+                                                                                int level) {
     const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().FindConfig(id);
     if (!manager || manager->Lv.empty()) {
         LLog::e(kManagerTag, Format("GetShopManagerLevel Fail id={0} level = {1}", id, level));
@@ -60,11 +62,15 @@ SubbranchShopManagerUserDataArgs* SubbranchShopManagerUtility::GetShopManagerUse
 }
 
 SubbranchShopManagerPlacingModel SubbranchShopManagerUtility::GetUsing(std::string_view id) {
-    for (const SubbranchPlacingShopManagerUserDataArgs& placed : GameDataManager::SubbranchShopManagerUserData().placing) {
+    for (const SubbranchPlacingShopManagerUserDataArgs& placed :
+         GameDataManager::SubbranchShopManagerUserData().placing) {
         if (placed.id != id)
             continue;
         const auto city = ParseEnum<SubbranchCity>(placed.city);
-        return {.IsNull = false, .city = city.value_or(SubbranchCity::ChengDu), .floor = placed.floor, .id = placed.id};
+        return {.IsNull = false,
+                .city = city.value_or(SubbranchCity::ChengDu),
+                .floor = placed.floor,
+                .id = placed.id};
     }
     return {};
 }
@@ -100,7 +106,8 @@ SubbranchShopManagerUtility::ChooseHire(const std::vector<SubbranchShopManagerDe
     }
     std::vector<SubbranchShopManagerDebrisModel> open = pool;
     std::erase_if(open, [](const SubbranchShopManagerDebrisModel& entry) {
-        const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(entry.DebrisID);
+        const ShopManagerCfg* manager =
+            GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(entry.DebrisID);
         return manager && IsDebrisComplete(*manager);
     });
     if (open.empty())
@@ -120,29 +127,32 @@ std::string SubbranchShopManagerUtility::GetSkillFormat2(const SubbranchShopMana
     return Format(ToLanguage(id), percent.data());
 }
 
-std::optional<SubbranchShopManagerSkillLevelModel> SubbranchShopManagerUtility::SkillAt(const ShopManagerCfg& manager,
-                                                                                        int level) {
+std::optional<SubbranchShopManagerSkillLevelModel>
+SubbranchShopManagerUtility::SkillAt(const ShopManagerCfg& manager, int level) {
     const ShopManagerCfg_Lv* row = GetShopManagerConfigLevel(manager.ID, level);
     if (!row)
         return std::nullopt;
     return SubbranchShopManagerSkillLevelModel{.skillBenefit = row->SkillBenefitType,
                                                .SkillLevel = row->Level,
                                                .shopManagerRank = manager.Rank,
-                                               .m_BenefitMul = static_cast<float>(row->SkillBenefitValue) * kPerMille};
+                                               .m_BenefitMul =
+                                                   static_cast<float>(row->SkillBenefitValue) * kPerMille};
 }
 
 std::string SubbranchShopManagerUtility::GetFormat(const SubbranchShopManagerPlacingModel& placing) {
     if (placing.IsNull)
         return ToLanguage("当前无任职");
-    const SubbranchUserData_City_Storefront* floor = Subbranch::GetCityStorefrontUserData(placing.city, placing.floor);
+    const SubbranchUserData_City_Storefront* floor =
+        Subbranch::GetCityStorefrontUserData(placing.city, placing.floor);
     if (!floor) {
-        LLog::e(kManagerTag, Format("尝试获得 {0} {1} 的描述，但未正确获得对应门店的存档数据 ", EnumName(placing.city), placing.floor));
+        LLog::e(kManagerTag, Format("尝试获得 {0} {1} 的描述，但未正确获得对应门店的存档数据 ",
+                                    EnumName(placing.city), placing.floor));
         return {};
     }
     const StorefrontCfg* style = Subbranch::GetStorefonrtConfig(floor->id);
     if (!style) {
-        LLog::e(kManagerTag, Format("尝试获得 {0} {1} 的描述,存档中 门店ID={2}, 但未获得对应设施的配置", EnumName(placing.city),
-                             placing.floor, floor->id));
+        LLog::e(kManagerTag, Format("尝试获得 {0} {1} 的描述,存档中 门店ID={2}, 但未获得对应设施的配置",
+                                    EnumName(placing.city), placing.floor, floor->id));
         return {};
     }
     return Format("{0} {1}", ToLanguage(EnumName(placing.city)), ToLanguage(style->NameID));

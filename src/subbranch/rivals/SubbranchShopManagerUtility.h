@@ -54,7 +54,8 @@ public:
     /// The skill's text; {0} is the benefit in percent with two decimals.
     static std::string GetSkillFormat2(const SubbranchShopManagerSkillLevelModel& skill, bool isSuitable);
     /// "Lv" rows' skill at a level, as the floors' income reads it.
-    static std::optional<SubbranchShopManagerSkillLevelModel> SkillAt(const ShopManagerCfg& manager, int level);
+    static std::optional<SubbranchShopManagerSkillLevelModel> SkillAt(const ShopManagerCfg& manager,
+                                                                      int level);
     /// "当前无任职", or the city and the style of the floor.
     static std::string GetFormat(const SubbranchShopManagerPlacingModel& placing);
 };

@@ -95,11 +95,12 @@ TEST_F(TableChecksTest, TheRivalsDuelsAndManagersHoldTogether) {
     Edit("ShopManagerCfgs", R"("Rank": 3)", R"("Rank": 4)");
 
     using testing::ContainsRegex;
-    EXPECT_THAT(Check(), testing::IsSupersetOf({ContainsRegex("duel_ChengDu_1: one rival per round"),
-                                               ContainsRegex("duel_ChengDu_2: a duel has one to five rounds"),
-                                               ContainsRegex("two rival stores stand on \"ChengDu_XiongMaoJiDi\""),
-                                               ContainsRegex("\"item1001\" needs a bag row of type ShopMgrDebris"),
-                                               ContainsRegex("ranks run from 0 to 3")}));
+    EXPECT_THAT(Check(),
+                testing::IsSupersetOf({ContainsRegex("duel_ChengDu_1: one rival per round"),
+                                       ContainsRegex("duel_ChengDu_2: a duel has one to five rounds"),
+                                       ContainsRegex("two rival stores stand on \"ChengDu_XiongMaoJiDi\""),
+                                       ContainsRegex("\"item1001\" needs a bag row of type ShopMgrDebris"),
+                                       ContainsRegex("ranks run from 0 to 3")}));
 }
 
 TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {

@@ -17,13 +17,16 @@ using State = EnemyStoreState;
 
 class SubbranchEnemyStoreTest : public ChainStoreTest {
 protected:
-    SubbranchEnemyStoreTest() { App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>()); }
+    SubbranchEnemyStoreTest() {
+        App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>());
+    }
 
     static void Bought(int count) {
         City().beatEnemys.clear();
         for (int i = 0; i < count; ++i)
-            City().beatEnemys.push_back(
-                {.State = State::Buy, .PKID = Subbranch::GetCityConfig(kChengDu)->EnemyCfgs[i].PKID, .hasBuy = true});
+            City().beatEnemys.push_back({.State = State::Buy,
+                                         .PKID = Subbranch::GetCityConfig(kChengDu)->EnemyCfgs[i].PKID,
+                                         .hasBuy = true});
     }
 };
 
@@ -39,7 +42,9 @@ TEST_F(SubbranchEnemyStoreTest, AStoreShowsChallengeableOnceTheOneBeforeIsBought
         {{{.State = State::NeedPK}}, {State::NeedPK, State::Lock, State::Lock}, false},
         {{{.State = State::NeedBuy}}, {State::NeedBuy, State::Lock, State::Lock}, false},
         {{{.State = State::Buy, .hasBuy = true}}, {State::Buy, State::NeedPK, State::Lock}, false},
-        {{{.State = State::Buy, .hasBuy = true}, {.State = State::NeedBuy}}, {State::Buy, State::NeedBuy, State::Lock}, false},
+        {{{.State = State::Buy, .hasBuy = true}, {.State = State::NeedBuy}},
+         {State::Buy, State::NeedBuy, State::Lock},
+         false},
         {{{.State = State::Buy, .hasBuy = true}, {.State = State::Buy, .hasBuy = true}},
          {State::Buy, State::Buy, State::NeedPK},
          true},
@@ -47,7 +52,8 @@ TEST_F(SubbranchEnemyStoreTest, AStoreShowsChallengeableOnceTheOneBeforeIsBought
     for (const Case& c : cases) {
         City().beatEnemys.assign(c.records.begin(), c.records.end());
         for (int i = 0; i < std::ssize(c.shown); ++i)
-            EXPECT_EQ(Rules::DisplayedState(kChengDu, i), c.shown[static_cast<std::size_t>(i)]) << c.records.size() << " " << i;
+            EXPECT_EQ(Rules::DisplayedState(kChengDu, i), c.shown[static_cast<std::size_t>(i)])
+                << c.records.size() << " " << i;
         EXPECT_EQ(Rules::IsDebrisStoreOpen(kChengDu), c.debrisOpen);
         EXPECT_EQ(City().beatEnemys.size(), c.records.size()) << "the display saves nothing";
     }

@@ -1,5 +1,5 @@
-#include "engine/base/App.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
+#include "engine/base/App.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rules/ChainStoreFixture.h"
 
@@ -26,8 +26,10 @@ protected:
     static std::vector<PKFighter> Fighters(int count, int strength) {
         std::vector<PKFighter> list;
         for (int i = 0; i < count; ++i)
-            list.push_back(std::make_shared<PKShopMemberInfo>(PKShopMemberInfo{
-                .ID = "m" + std::to_string(i), .Business = strength, .Negotiate = strength, .Management = strength}));
+            list.push_back(std::make_shared<PKShopMemberInfo>(PKShopMemberInfo{.ID = "m" + std::to_string(i),
+                                                                               .Business = strength,
+                                                                               .Negotiate = strength,
+                                                                               .Management = strength}));
         return list;
     }
     /// Fights every round, with both the clip's event and its deadline arriving.

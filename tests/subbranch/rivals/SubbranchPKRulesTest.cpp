@@ -8,8 +8,12 @@
 namespace quorin {
 namespace {
 
-PKRoundResult Won() { return {.type = 1, .ret = true}; }
-PKRoundResult Lost() { return {.type = 1, .ret = false}; }
+PKRoundResult Won() {
+    return {.type = 1, .ret = true};
+}
+PKRoundResult Lost() {
+    return {.type = 1, .ret = false};
+}
 
 TEST(SubbranchPKRulesTest, TheDuelStopsWhenOneSideHasMoreThanHalfAndMarksTheMatchPoint) {
     struct Case {
@@ -57,13 +61,12 @@ TEST(SubbranchPKRulesTest, ARoundComparesItsAttributeAndATieGoesToTheRival) {
         bool won;
     };
     const Case cases[] = {
-        {1, 0, 1, false},  // 10 against 10
-        {2, 0, 2, true},   // 20 against 19
-        {3, 0, 3, false},  // 30 against 31
-        {4, 0, 1, false},  // the unknown event draws business below 100
-        {4, 150, 2, true}, // negotiation below 200
-        {4, 299, 3, false},
-        {7, 0, 7, false}, // no attribute: a lost round at 0:0
+        {1, 0, 1, false},                     // 10 against 10
+        {2, 0, 2, true},                      // 20 against 19
+        {3, 0, 3, false},                     // 30 against 31
+        {4, 0, 1, false},                     // the unknown event draws business below 100
+        {4, 150, 2, true},                    // negotiation below 200
+        {4, 299, 3, false}, {7, 0, 7, false}, // no attribute: a lost round at 0:0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " roll " << c.roll);

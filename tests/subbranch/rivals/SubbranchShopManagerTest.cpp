@@ -22,14 +22,20 @@ constexpr const char* kTraineeShard = "itemShopMgr3001";
 
 class SubbranchShopManagerTest : public ChainStoreTest {
 protected:
-    SubbranchShopManagerTest() { App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>()); }
+    SubbranchShopManagerTest() {
+        App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>());
+    }
 
-    static SubbranchShopManagerUserData& Managers() { return GameDataManager::SubbranchShopManagerUserData(); }
+    static SubbranchShopManagerUserData& Managers() {
+        return GameDataManager::SubbranchShopManagerUserData();
+    }
     static int LevelOf(const std::string& id) {
         const auto* owned = SubbranchShopManagerUtility::GetShopManagerUserData(id);
         return owned ? owned->level : 0;
     }
-    static void Give(const std::string& goods, std::int64_t count) { GoodsBagUtility::GetGoods(goods).Add(count); }
+    static void Give(const std::string& goods, std::int64_t count) {
+        GoodsBagUtility::GetGoods(goods).Add(count);
+    }
     static void Shards(const std::string& goods, std::int64_t count) {
         SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(goods, count)});
     }
@@ -115,7 +121,8 @@ TEST_F(SubbranchShopManagerTest, AnAdStandsInForTheLastThirtyPercentAndTakesAllT
     Shards(kTraineeShard, 1);
     Give(kTraineeShard, 1);
     GameDataManager::DailyUserData().DailySubbranch_.adLevelUpShopManagerDayCount = 1;
-    for (const auto& [diamonds, offered] : std::map<std::int64_t, bool>{{69, false}, {70, true}, {99, true}, {100, false}}) {
+    for (const auto& [diamonds, offered] :
+         std::map<std::int64_t, bool>{{69, false}, {70, true}, {99, true}, {100, false}}) {
         GoodsBagUtility::Diamond().Set(diamonds, MathOperator::SetValue);
         EXPECT_EQ(Actions::CanTopUpByAd(kManager), offered) << diamonds;
     }
@@ -134,7 +141,8 @@ TEST_F(SubbranchShopManagerTest, CompleteShardsCountTheLevelsAtOrAboveTheOwnedOn
     EXPECT_FALSE(SubbranchShopManagerUtility::IsDebrisComplete(trainee)); // no bag item at all
     Shards(kTraineeShard, 1);
     Managers().GetShopManagerByID(kManager)->level = 3;
-    const std::int64_t fromThree = all - std::stoll(trainee.Lv[0].RankupGoodsCount1) - std::stoll(trainee.Lv[1].RankupGoodsCount1);
+    const std::int64_t fromThree =
+        all - std::stoll(trainee.Lv[0].RankupGoodsCount1) - std::stoll(trainee.Lv[1].RankupGoodsCount1);
     EXPECT_EQ(SubbranchShopManagerUtility::DebrisStillNeeded(trainee), fromThree);
     Give(kTraineeShard, fromThree - 1);
     EXPECT_FALSE(SubbranchShopManagerUtility::IsDebrisComplete(trainee));
@@ -158,8 +166,9 @@ TEST_F(SubbranchShopManagerTest, TheFirstHireGivesTheDefaultManagerAndCompleteMa
     EXPECT_EQ(Managers().spClaimNeedNormal, Subbranch::Setting().UnlockBossHire);
 
     // With the trainee's shards complete, only the others are drawn; with all complete, all are.
-    const std::vector<SubbranchShopManagerDebrisModel> pool = {{.DebrisID = kTraineeShard, .Pow = 100, .count = 1},
-                                                               {.DebrisID = "itemShopMgr3002", .Pow = 1, .count = 1}};
+    const std::vector<SubbranchShopManagerDebrisModel> pool = {
+        {.DebrisID = kTraineeShard, .Pow = 100, .count = 1},
+        {.DebrisID = "itemShopMgr3002", .Pow = 1, .count = 1}};
     Give(kTraineeShard, 1000);
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_EQ(SubbranchShopManagerUtility::ChooseHire(pool)->DebrisID, "itemShopMgr3002");
@@ -168,7 +177,8 @@ TEST_F(SubbranchShopManagerTest, TheFirstHireGivesTheDefaultManagerAndCompleteMa
 }
 
 TEST_F(SubbranchShopManagerTest, TheSkillsTextShowsTheBenefitInPercent) {
-    const SubbranchShopManagerSkillLevelModel skill{.skillBenefit = 1, .SkillLevel = 1, .m_BenefitMul = 0.05f};
+    const SubbranchShopManagerSkillLevelModel skill{
+        .skillBenefit = 1, .SkillLevel = 1, .m_BenefitMul = 0.05f};
     EXPECT_NE(SubbranchShopManagerUtility::GetSkillFormat2(skill, false).find("5.00"), std::string::npos);
     struct Case {
         float mul;
@@ -177,7 +187,8 @@ TEST_F(SubbranchShopManagerTest, TheSkillsTextShowsTheBenefitInPercent) {
         float multiple;
     };
     for (const Case& c : {Case{0.05f, 0, 1, 1.05f}, Case{0, 3, 4, 4.0f}, Case{0, 7, 4, 2.0f}}) {
-        const SubbranchShopManagerSkillLevelModel model{.SkillLevel = c.level, .shopManagerRank = c.rank, .m_BenefitMul = c.mul};
+        const SubbranchShopManagerSkillLevelModel model{
+            .SkillLevel = c.level, .shopManagerRank = c.rank, .m_BenefitMul = c.mul};
         EXPECT_FLOAT_EQ(model.GetSkillDiamondBenefitMultiple(), c.multiple);
     }
 }

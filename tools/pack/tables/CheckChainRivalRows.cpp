@@ -65,7 +65,8 @@ void CheckCities(TableFaults& faults) {
         for (const SubbranchCfg_EnemyCfgs& store : city.EnemyCfgs) {
             faults.Expect(ParseEnum<SubbranchCityPlace>(store.Name).has_value(), row,
                           "the rival store \"{}\" stands on no spot of the map", store.Name);
-            faults.Expect(spots.insert(store.Name).second, row, "two rival stores stand on \"{}\"", store.Name);
+            faults.Expect(spots.insert(store.Name).second, row, "two rival stores stand on \"{}\"",
+                          store.Name);
             faults.Expect(GameDataManager::BranchPKCfgs().FindConfig(store.PKID) != nullptr, row,
                           "no duel named \"{}\"", store.PKID);
         }
@@ -78,15 +79,19 @@ void CheckCities(TableFaults& faults) {
                       "the card pool \"{}\" cannot deal three cards", fair.DebrisPool);
     }
     // The tutorial points at the middle slot of a one-round duel.
-    if (const SubbranchCfg* first = GameDataManager::SubbranchCfgs().GetCityConfig(SubbranchCityOrderInMapEnum::ChengDu);
+    if (const SubbranchCfg* first =
+            GameDataManager::SubbranchCfgs().GetCityConfig(SubbranchCityOrderInMapEnum::ChengDu);
         first && !first->EnemyCfgs.empty())
-        if (const BranchPKCfg* duel = GameDataManager::BranchPKCfgs().FindConfig(first->EnemyCfgs.front().PKID))
-            faults.Expect(duel->RoundsType.size() == 1, {"BranchPKCfgs", duel->ID}, "ChengDu's first duel has one round");
+        if (const BranchPKCfg* duel =
+                GameDataManager::BranchPKCfgs().FindConfig(first->EnemyCfgs.front().PKID))
+            faults.Expect(duel->RoundsType.size() == 1, {"BranchPKCfgs", duel->ID},
+                          "ChengDu's first duel has one round");
 }
 
 void CheckManagers(TableFaults& faults) {
     const auto& managers = GameDataManager::ShopManagerCfgs().DesList();
-    faults.Expect(managers.size() >= kLeastManagers, {"ShopManagerCfgs"}, "a five-round duel needs five managers");
+    faults.Expect(managers.size() >= kLeastManagers, {"ShopManagerCfgs"},
+                  "a five-round duel needs five managers");
     bool first = false;
     for (const ShopManagerCfg& manager : managers) {
         const TableFaults::Row row{"ShopManagerCfgs", manager.ID};
@@ -98,7 +103,8 @@ void CheckManagers(TableFaults& faults) {
         first = first || manager.UnlockGoodsID == kFirstShard;
     }
     faults.Expect(first, {"ShopManagerCfgs"}, "the first card needs a manager of \"{}\"", kFirstShard);
-    CheckShard(faults, {"SubbranchSettingsCfgs"}, GameDataManager::SubbranchSettingsCfgs().Setting().DefaultShopManager);
+    CheckShard(faults, {"SubbranchSettingsCfgs"},
+               GameDataManager::SubbranchSettingsCfgs().Setting().DefaultShopManager);
     for (const ShopManagerDebrisCfg& hire : GameDataManager::ShopManagerDebrisCfgs().DesList())
         CheckShard(faults, {"ShopManagerDebrisCfgs", hire.ID}, hire.DebrisID);
     for (const PKDebrisPoolCfg& card : GameDataManager::PKDebrisPoolCfgs().DesList())

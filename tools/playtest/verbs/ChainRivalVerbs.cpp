@@ -11,7 +11,8 @@ namespace quorin {
 
 namespace {
 
-const Verb kBeaten("beaten CITY N", "Records that the first N rival stores of an unlocked city were beaten and bought.",
+const Verb kBeaten("beaten CITY N",
+                   "Records that the first N rival stores of an unlocked city were beaten and bought.",
                    [](GameDriver& game, const Arguments& arguments) {
                        if (!game.WaitFor(GameLifecycle::IsGameInied))
                            throw PlayFailure("the game has not loaded its saves");
@@ -23,19 +24,21 @@ const Verb kBeaten("beaten CITY N", "Records that the first N rival stores of an
                        const auto& stores = GameDataManager::SubbranchCfgs().GetCityConfig(*city)->EnemyCfgs;
                        record->beatEnemys.clear();
                        for (int i = 0; i < arguments.Integer(1) && i < std::ssize(stores); ++i)
-                           record->beatEnemys.push_back(
-                               {.State = EnemyStoreState::Buy, .PKID = stores[static_cast<std::size_t>(i)].PKID, .hasBuy = true});
+                           record->beatEnemys.push_back({.State = EnemyStoreState::Buy,
+                                                         .PKID = stores[static_cast<std::size_t>(i)].PKID,
+                                                         .hasBuy = true});
                        chain.SaveData();
                        game.Step();
                    });
 
-const Verb kShards("shards ID N", "Grants shop-manager shards the way a prize does: the first hires the manager.",
-                   [](GameDriver& game, const Arguments& arguments) {
-                       if (!game.WaitFor(GameLifecycle::IsGameInied))
-                           throw PlayFailure("the game has not loaded its saves");
-                       SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(arguments.Word(0), arguments.Integer(1))});
-                       game.Step();
-                   });
+const Verb
+    kShards("shards ID N", "Grants shop-manager shards the way a prize does: the first hires the manager.",
+            [](GameDriver& game, const Arguments& arguments) {
+                if (!game.WaitFor(GameLifecycle::IsGameInied))
+                    throw PlayFailure("the game has not loaded its saves");
+                SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(arguments.Word(0), arguments.Integer(1))});
+                game.Step();
+            });
 
 } // namespace
 
