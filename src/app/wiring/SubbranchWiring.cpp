@@ -92,6 +92,8 @@ void WireChainStores() {
     TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchLvUpFloor, JumpToFlagship);
     TutorialHelper::AddJump(ActionConditionTypeEnum::DayGetDiamond, JumpToFlagship);
     App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>());
+    // Each floor opens its own list of managers; the link only shows the floors' manager slots.
+    WingLinks::Register(WingLink::ShopManagers, {.open = Callback<>::Unowned([] {})});
     // The rivals and the managers are reached from the flagship of ChengDu.
     TutorialHelper::AddJump(ActionConditionTypeEnum::ShopMgrNum, JumpToFlagship);
     TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchPK, JumpToFlagship);

@@ -4,6 +4,9 @@
 #include "subbranch/rivals/Pop_SubbranchEnemyStoreMap.h"
 #include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
+#include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
+#include "subbranch/rivals/SubbranchShopManagerActions.h"
+#include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
 
 namespace quorin {
@@ -29,6 +32,17 @@ const ScreenSample kPKSample("Pop_SubbranchPK", [](GameDriver&) {
     SubbranchPKViewModel model;
     model.RefreshModels(kRivalCity, 0);
     Pop_SubbranchPK::OpenFor(std::make_shared<SubbranchPKDuel>(std::move(model)));
+});
+
+const ScreenSample kManagersSample("Pop_SubbranchShopManagerSelectListView", [](GameDriver&) {
+    SubbranchCityUnlock::CheckDeafultUnlock();
+    SubbranchCityUnlock::PurchaseFlagShip(kRivalCity);
+    StorefrontFloor(kRivalCity, 0).TryUnlock();
+    StorefrontFloor(kRivalCity, 0).BuildStore("storefront_cafe", 0);
+    for (const char* shard : {"itemShopMgr3001", "itemShopMgr3002", "itemShopMgr3008"})
+        SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(shard, 1)});
+    SubbranchShopManagerActions::Assign(kRivalCity, 0, "shopMgr3001");
+    Pop_SubbranchShopManagerSelectList::OpenFor(kRivalCity, 0);
 });
 
 } // namespace
