@@ -21,6 +21,8 @@ void CheckIds(TableFaults& faults);
 void CheckHallRows(TableFaults& faults);
 void CheckMissionRows(TableFaults& faults);
 void CheckWingRows(TableFaults& faults);
+/// The match's tactics, commentary and rival teams.
+void CheckMatchRows(TableFaults& faults);
 /// Seven cities of six floors each, styles for every cell, and curves that last to the top level.
 void CheckChainStoreRows(TableFaults& faults);
 /// Rival stores on their spots, duels of one to five rounds, and managers and shards that the duels and the
