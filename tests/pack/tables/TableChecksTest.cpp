@@ -87,6 +87,22 @@ TEST_F(TableChecksTest, TheChainStoresStartAndLastToTheTopLevel) {
                                        ContainsRegex("city_ChengDu: floor 0 leaves its range")}));
 }
 
+TEST_F(TableChecksTest, TheRivalsDuelsAndManagersHoldTogether) {
+    Edit("BranchPKCfgs", R"("EnemyIds": \["rival_ChengDu_1_1"\])", R"("EnemyIds": [])");
+    Edit("BranchPKCfgs", R"("RoundsType": \["2", "3"\])", R"("RoundsType": ["2", "3", "1", "2", "3", "1"])");
+    Edit("SubbranchCfgs", R"("Name": "ChengDu_DongWuYuan")", R"("Name": "ChengDu_XiongMaoJiDi")");
+    Edit("PKDebrisPoolCfgs", R"("DebrisID": "itemShopMgr3002")", R"("DebrisID": "item1001")");
+    Edit("ShopManagerCfgs", R"("Rank": 3)", R"("Rank": 4)");
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(Check(),
+                testing::IsSupersetOf({ContainsRegex("duel_ChengDu_1: one rival per round"),
+                                       ContainsRegex("duel_ChengDu_2: a duel has one to five rounds"),
+                                       ContainsRegex("two rival stores stand on \"ChengDu_XiongMaoJiDi\""),
+                                       ContainsRegex("\"item1001\" needs a bag row of type ShopMgrDebris"),
+                                       ContainsRegex("ranks run from 0 to 3")}));
+}
+
 TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {
     Edit("PcComponentCfgs", R"("IconResName": "part_gpu_3_3")", R"("IconResName": "part_gpu_3_2")");
 
