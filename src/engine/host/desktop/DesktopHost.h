@@ -14,8 +14,9 @@ public:
     /// Gives the `App` its sound output, its desktop and the player's language.
     explicit DesktopHost(Window& window);
 
-    /// Calls `stepFrame` sixty times a second, except while minimised, until the game is to quit.
-    void Run(const std::function<void()>& stepFrame);
+    /// Calls `stepFrame` sixty times a second, except while minimised, until the game is to quit, and
+    /// `afterDraw`, if given, after each picture that it shows.
+    void Run(const std::function<void()>& stepFrame, const std::function<void()>& afterDraw = {});
 
 private:
     Window& m_Window;
