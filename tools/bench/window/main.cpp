@@ -405,8 +405,8 @@ void MeasureSubject(const std::string& subject, glm::ivec2 size, const fs::path&
 }
 
 /// OpenTTD's own main menu, with its title game running behind it, measured from outside.
-void MeasurePeer(glm::ivec2 size, double seconds, Figures& figures) {
-    const pid_t process = Spawn({"openttd", "-r", SizeText(size), "-s", "null", "-m", "null"});
+void MeasurePeer(const std::string& peer, glm::ivec2 size, double seconds, Figures& figures) {
+    const pid_t process = Spawn({peer, "-r", SizeText(size), "-s", "null", "-m", "null"});
     Sleep(kPeerStartSeconds);
     const double cpuBefore = CpuSecondsOf(process);
     const auto start = Stopwatch::now();
@@ -436,8 +436,12 @@ double FirstPictureMs(const std::string& subject, const fs::path& cafe) {
     return shown ? static_cast<double>(shown - start) / 1e6 : 0;
 }
 
-bool HasPeer() {
-    return Shell("command -v openttd >/dev/null") == 0;
+/// Debian installs it among the games, which are not always on the path.
+std::string FindPeer() {
+    for (const char* place : {"/usr/games/openttd", "/usr/local/games/openttd"})
+        if (fs::exists(place))
+            return place;
+    return Shell("command -v openttd >/dev/null") == 0 ? "openttd" : "";
 }
 
 void PrintFigures(const Figures& figures) {
@@ -453,13 +457,13 @@ int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes) {
     const fs::path cafe = fs::temp_directory_path() / Format("window_bench_{}", getpid());
     FurnishCafe(cafe);
     Figures figures;
-    const bool hasPeer = HasPeer();
+    const std::string peer = FindPeer();
     for (int round = 0; round < rounds; ++round)
         for (const glm::ivec2 size : sizes) {
             for (const char* subject : {"bare", "title", "hall"})
                 MeasureSubject(subject, size, cafe, seconds, figures);
-            if (hasPeer)
-                MeasurePeer(size, seconds, figures);
+            if (!peer.empty())
+                MeasurePeer(peer, size, seconds, figures);
             std::cerr << Format("round {} at {} done\n", round + 1, SizeText(size));
         }
     constexpr int kStarts = 10;
