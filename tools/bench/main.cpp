@@ -15,6 +15,7 @@
 #include "engine/host/render/Renderer.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/scene/HallSceneNode.h"
+#include "minigames/vip/MiniGameController.h"
 #include "playtest/EnterGame.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
@@ -189,6 +190,24 @@ double MeasureWorstFirstOpening(GameDriver& game) {
     return worst * 1000;
 }
 
+/// Each arcade game that is in, in play after its intro, over the busy hall.
+void MeasureArcadeGames(GameDriver& game) {
+    constexpr double kIntroSeconds = 4.5;
+    constexpr int kArcadeFrames = 300;
+    for (const char* id : {"Game1001", "Game1002", "Game1003", "Game1004", "Game1005"}) {
+        MiniGameController& games = MiniGameController::Instance();
+        if (!games.HasGame(id))
+            continue;
+        games.StartGame(id, Callback<const MiniGamePlayResultModel&>::Unowned([](const auto&) {}));
+        game.Wait(kIntroSeconds);
+        const FrameFigures play = MeasureFrames(game, kArcadeFrames);
+        Print(Format("arcade_{0}_frame_median_ms", id), Percentile(play.milliseconds, 0.5));
+        Print(Format("arcade_{0}_frame_p99_ms", id), Percentile(play.milliseconds, 0.99));
+        games.CloseGame(id);
+        game.Wait(0.5);
+    }
+}
+
 void Bench() {
     const BareWindow bare = MeasureBareWindow();
     Print("bare_first_frame_ms", bare.firstFrameMs);
@@ -230,6 +249,7 @@ void Bench() {
     Print("frame_median_ms", Percentile(busy.milliseconds, 0.5));
     Print("frame_p99_ms", Percentile(busy.milliseconds, 0.99));
     Print("draw_calls", static_cast<double>(busy.mostBatches));
+    MeasureArcadeGames(game);
 
     start = Stopwatch::now();
     game.Wait(kHeadlessGameSeconds);

@@ -26,6 +26,7 @@
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/UserDataModel.h"
+#include "subbranch/rules/SubbranchPlaceAwardUtility.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/views/GameViewManager.h"
@@ -127,6 +128,7 @@ void GameManager::OnApplicationQuit() {
     if (GameLifecycle::IsGameInied()) {
         RubbishNode::SerializeAll();
         DropAwardNode::SerializeAll();
+        SubbranchPlaceAwardUtility::RecordOffline();
     }
     // Last: whatever is saved after this is lost.
     GameDataSaveBufferHelper::Stop();

@@ -1,9 +1,13 @@
 #include "app/wiring/Wiring.h"
 #include "engine/base/App.h"
+#include "guide/hints/TutorialHelper.h"
 #include "hall/decorations/HallDecController.h"
+#include "minigames/archer/ArcherGameController.h"
 #include "minigames/vip/MiniGameController.h"
 #include "minigames/vip/Pop_AddVipGameNum.h"
 #include "minigames/vip/Pop_VipRoomRanking.h"
+#include "minigames/vip/Pop_VipRoomStartGame.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/wings/WingLinks.h"
 
 #include <memory>
@@ -15,10 +19,26 @@ class ArcadePlay final : public VipGameState {
     bool IsRunning() const override { return MiniGameController::Instance().isMiniGameRun; }
 };
 
-// The arcade games themselves are not in yet, so the HUD's play button stays hidden; their leaderboards and
-// the advert for more plays need nothing of them.
+class ArcadeRound final : public PopQueueHold {
+    bool IsHeld() const override { return MiniGameController::Instance().IsAnyGamePlaying(); }
+};
+
+/// A place on a leaderboard is won by playing: the way there is the way to a play.
+void JumpToPlay(const TutorialMissionCfg& mission) {
+    TutorialHelper::Jump(ActionConditionTypeEnum::PlayVIPGame, mission);
+}
+
 void WireMiniGames() {
     App::Provide<VipGameState>(std::make_shared<ArcadePlay>());
+    App::Provide<PopQueueHold>(std::make_shared<ArcadeRound>());
+    MiniGameController& games = MiniGameController::Instance();
+    games.Register(ArcherGameController::Instance());
+    for (const ActionConditionTypeEnum rank :
+         {ActionConditionTypeEnum::GetVipGameTop, ActionConditionTypeEnum::GetVipGame1002Top,
+          ActionConditionTypeEnum::GetVipGame1003Top, ActionConditionTypeEnum::GetVipGameTop5})
+        TutorialHelper::AddJump(rank, JumpToPlay);
+    WingLinks::Register(WingLink::VipGame,
+                        {.open = Callback<>::Unowned([] { Pop_VipRoomStartGame::OpenPop(); })});
     WingLinks::Register(WingLink::VipRanking,
                         {.open = Callback<>::Unowned([] { Pop_VipRoomRanking::OpenPop(); })});
     WingLinks::Register(WingLink::VipGameAddPlays,

@@ -65,8 +65,16 @@ void Pop_VipRoomStartGame::OnDisable() {
     m_AdButton->onClick.Remove(this, &Pop_VipRoomStartGame::Btn_LockAdRefresh);
 }
 
+std::vector<const VipGameCfg*> Pop_VipRoomStartGame::PlayableGames() {
+    // A game whose machine stands in the room but whose play is not in the cafe yet is never drawn.
+    std::vector<const VipGameCfg*> games = GameDataManager::VipGameCfgs().GetIsOnCfg();
+    std::erase_if(games,
+                  [](const VipGameCfg* game) { return !MiniGameController::Instance().HasGame(game->ID); });
+    return games;
+}
+
 bool Pop_VipRoomStartGame::IsPlayable(const VipGameCfg* game) {
-    return game && game->UnlockType == "unlockHallDec" &&
+    return game && MiniGameController::Instance().HasGame(game->ID) && game->UnlockType == "unlockHallDec" &&
            GameDataManager::HallDecorationUserData().HasDecoration(game->UnlockValue) && game->IsOn == 1;
 }
 
@@ -86,7 +94,7 @@ void Pop_VipRoomStartGame::DrawGame() {
     m_GameInfoObj->SetActive(false);
     m_BtnGruop->SetActive(false);
 
-    const std::vector<const VipGameCfg*> games = GameDataManager::VipGameCfgs().GetIsOnCfg();
+    const std::vector<const VipGameCfg*> games = PlayableGames();
     if (games.size() > 1) {
         const VipGameCfg* drawn = GetRandElement(games);
         for (int redraw = 0; redraw < kRedrawsBeforeGivingIn && m_Lastcfg && drawn->ID == m_Lastcfg->ID;
@@ -110,7 +118,7 @@ void Pop_VipRoomStartGame::DrawGame() {
 
 // Ends with the popup. The game drawn is saved already, and the next opening shows it.
 Routine Pop_VipRoomStartGame::RandomIllusion() {
-    const std::vector<const VipGameCfg*> games = GameDataManager::VipGameCfgs().GetIsOnCfg();
+    const std::vector<const VipGameCfg*> games = PlayableGames();
     const int pictures = static_cast<int>(kDrawSeconds / kPictureSeconds);
     for (int shown = 0; shown < pictures; ++shown) {
         co_await WaitSeconds(kPictureSeconds);
@@ -133,7 +141,7 @@ void Pop_VipRoomStartGame::ShowSelectGame() {
     m_SelectGameObj->SetActive(false);
     m_GameInfoObj->SetActive(true);
     m_BtnGruop->SetActive(true);
-    m_AdBtnGo->SetActive(GameDataManager::VipGameCfgs().GetIsOnCfg().size() > 1);
+    m_AdBtnGo->SetActive(PlayableGames().size() > 1);
 
     const VipGameCfg* game =
         GameDataManager::VipGameCfgs().FindConfig(GameDataManager::VipRoomUserData().VipGameID);

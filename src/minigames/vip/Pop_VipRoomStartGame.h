@@ -5,6 +5,7 @@
 #include "ui/popups/PopBase.h"
 
 #include <string>
+#include <vector>
 
 namespace quorin {
 
@@ -47,6 +48,7 @@ private:
     void ShowSelectGame();
     void ShowIllusion(const VipGameCfg& game) const;
     static bool IsPlayable(const VipGameCfg* game);
+    static std::vector<const VipGameCfg*> PlayableGames();
 
     Ref<Node> m_SelectGameObj;
     Ref<Node> m_GameInfoObj;

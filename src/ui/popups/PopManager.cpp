@@ -2,6 +2,7 @@
 
 #include "core/log/LLog.h"
 #include "engine/draw/CanvasGroup.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/root/GuideState.h"
 #include "ui/root/UIManager.h"
 
@@ -55,7 +56,8 @@ void PopManager::OnPopClosed(const PopBase& pop) {
 }
 
 void PopManager::OnUpdate() {
-    if (!HandlingProcessWindow_ && !ProcessedPops_.empty()) {
+    const PopQueueHold* hold = App::Find<PopQueueHold>();
+    if (!HandlingProcessWindow_ && !ProcessedPops_.empty() && !(hold && hold->IsHeld())) {
         const ProcessPopArgs entry = std::move(ProcessedPops_.front());
         ProcessedPops_.pop_front();
         HandlingProcessWindow_ = entry.Pop;

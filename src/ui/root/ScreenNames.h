@@ -68,6 +68,13 @@ NAMED_ENUM(PopName,
     Pop_SubbranchEnemyStoreHasBuyView = 2209,
     Pop_SubbranchSwapShopManagerView = 2210,
     Pop_SubbranchShopManagerSelectListView = 2211,
+    Pop_SubbranchStyleSelectList = 2231,
+    Pop_SubbranchSetName = 2232,
+    Pop_SubbranchDoubleFloorAward = 2233,
+    Pop_SubbranchAddPKHP = 2234,
+    Pop_SubbranchAssetsList = 2235,
+    Pop_SubbranchUnlockNewCityTip = 2236,
+    Pop_SubbranchUnlockNewStorefrontTip = 2237,
     Pop_Test = 5000,
     Pop_WxTest = 6000)
 // clang-format on

@@ -17,6 +17,7 @@ NAMED_ENUM(WingLink,
     ESportsTeam, ESportsMatch, Sponsor, MOBALadder,
     // Chain stores
     ChainStores, ChainStoresUnlocked,
+    ShopManagers,
     // Mini-games
     VipGame, VipGameAddPlays, VipRanking, HardwareGame,
     DeveloperPanel)

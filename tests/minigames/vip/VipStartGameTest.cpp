@@ -17,8 +17,10 @@ namespace {
 /// Stands in for an arcade game: it opens, and ends when the test says so.
 class FakeGame final : public ISubMiniGameController {
 public:
+    explicit FakeGame(std::string id = "Game1001") : m_ID(std::move(id)) {}
+
     bool GetViewIsVisible() const override { return static_cast<bool>(m_OnComplete); }
-    std::string GameID() const override { return "Game1001"; }
+    std::string GameID() const override { return m_ID; }
     void OpenView(Callback<const MiniGamePlayResultModel&> onComplete) override { m_OnComplete = onComplete; }
     void CloseView() override { ++closed; }
     void Finish(int spins) { std::exchange(m_OnComplete, nullptr)({"Game1001", true, spins, 900}); }
@@ -26,6 +28,7 @@ public:
     int closed = 0;
 
 private:
+    std::string m_ID;
     Callback<const MiniGamePlayResultModel&> m_OnComplete;
 };
 
@@ -58,6 +61,8 @@ TEST_F(VipStartGameTest, DrawsTheGameOfTheDayAndAnotherForAnAdvert) {
     Play("tap Pop_VipRoomStartGame/Close\ngone Pop_VipRoomStartGame");
 
     Own({"VIPDec_Console_1001"});
+    FakeGame bridge("Game1002");
+    MiniGameController::Instance().Register(bridge);
     OpenAndDraw();
     EXPECT_EQ(Room().VipGameID, "Game1001") << "kept for the day";
     for (int redraw = 0; redraw < 4; ++redraw) {
@@ -73,9 +78,11 @@ TEST_F(VipStartGameTest, APlayCostsATryAndEndsAtThePrizeWheel) {
     Own({"VIPDec_Bar_1001"});
     OpenAndDraw();
     const int tries = Room().SurplusPlayGameNum;
+    Room().VipGameID = "Game1099";
     Tap("StartGameButton");
     Wait(1);
     EXPECT_EQ(Room().SurplusPlayGameNum, tries) << "nothing is spent on a game that is not in";
+    Room().VipGameID = "Game1001";
 
     FakeGame game;
     MiniGameController::Instance().Register(game);

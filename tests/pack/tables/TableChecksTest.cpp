@@ -74,6 +74,19 @@ TEST_F(TableChecksTest, NamesFileLineAndRowOfEachBreach) {
                              ContainsRegex("GameSettings.json:1: .*first desk and PC")));
 }
 
+TEST_F(TableChecksTest, TheChainStoresStartAndLastToTheTopLevel) {
+    Edit("SubbranchSettingsCfgs", R"("DeafultDiamand": \d+)", R"("DeafultDiamand": 10)");
+    Edit("SubbranchCfgs", R"("OrderInMap": 6)", R"("OrderInMap": 8)");
+    Edit("SubbranchCfgs", R"("PayX": "1.3")", R"("PayX": "1.6")");
+    Edit("SubbranchCfgs", R"("ProductiontimeX": "200")", R"("ProductiontimeX": "20")");
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(Check(),
+                testing::IsSupersetOf({ContainsRegex("SubbranchSettingsCfgs.*DeafultDiamand must buy"),
+                                       ContainsRegex("SubbranchCfgs.*seven cities"),
+                                       ContainsRegex("city_ChengDu: floor 0 leaves its range")}));
+}
+
 TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {
     Edit("PcComponentCfgs", R"("IconResName": "part_gpu_3_3")", R"("IconResName": "part_gpu_3_2")");
 

@@ -1,0 +1,99 @@
+#include "app/wiring/Wiring.h"
+#include "config/missions/TutorialMissionCfgs.h"
+#include "core/lifecycle/GameLifecycle.h"
+#include "core/text/Conversions.h"
+#include "core/timers/DelayCallAction.h"
+#include "engine/base/App.h"
+#include "guide/hints/TutorialHelper.h"
+#include "guide/hints/WeakGuideMgr.h"
+#include "screens/buttons/WingButtons.h"
+#include "screens/purchase/StackPop_BuyFitment.h"
+#include "subbranch/flagship/SubbranchFlagshipStoreView.h"
+#include "subbranch/map/SubbranchMapView.h"
+#include "subbranch/rules/Subbranch.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/root/GuideState.h"
+#include "ui/wings/WingLinks.h"
+
+#include <memory>
+
+namespace quorin {
+namespace {
+
+/// A jump waits this long for the flagship's fade before it points.
+constexpr float kAfterFlagshipOpens = 1.5f;
+
+class ChainStoreScreensOfWing final : public ChainStoreScreens {
+    bool IsSubbranchOpen() const override { return Subbranch::IsSubbranchOpen(); }
+    void CloseAndGoToHall(Callback<> onHallIsBack) override {
+        SubbranchMapView::CloseAndGoToHall(onHallIsBack);
+    }
+};
+
+Ref<Node> FloorOf(int floor) {
+    const Ref<SubbranchFlagshipStoreView> flagship = SubbranchFlagshipStoreView::Find();
+    return flagship ? flagship->GetNode().FindDescendant("StorefrontsView_" + std::to_string(floor))
+                    : Ref<Node>();
+}
+
+/// Opens the flagship if it is not open, and then points at a floor.
+void ShowFloor(SubbranchCity city, int floor) {
+    if (Subbranch::IsSubbranchOpen()) {
+        TutorialHelper::PointSoonAt([floor] { return FloorOf(floor); });
+        return;
+    }
+    Subbranch::Session().currentCity = city;
+    SubbranchFlagshipStoreView::OpenFlagshipView(city);
+    DelayCallAction::Instance().DelayStart(
+        kAfterFlagshipOpens,
+        Callback<>::Unowned([floor] { TutorialHelper::PointSoonAt([floor] { return FloorOf(floor); }); }));
+}
+
+class FloorGuide final : public BranchFloorGuide {
+    void ShowWayToFloor(int cityIndex, int floorIndex) override {
+        ShowFloor(static_cast<SubbranchCity>(cityIndex), floorIndex);
+    }
+};
+
+/// The chain's rows do nothing during a tutorial, whose own hand is in charge.
+bool MayJump() {
+    return !IsTutorialRunning() && !GameLifecycle::isTapTapCheck();
+}
+
+void JumpToChainButton(const TutorialMissionCfg&) {
+    if (!MayJump())
+        return;
+    TutorialHelper::PointSoonAt([] {
+        const auto button = FuncButton_Subbranch::Instance();
+        return button ? Ref<Node>(button->GetNode()) : Ref<Node>();
+    });
+}
+
+void JumpToStorefront(const TutorialMissionCfg& mission) {
+    if (MayJump())
+        ShowFloor(SubbranchCity::ChengDu, ToInt(mission.Value1) - 1);
+}
+
+void JumpToFlagship(const TutorialMissionCfg&) {
+    if (MayJump())
+        ShowFloor(SubbranchCity::ChengDu, 0);
+}
+
+void WireChainStores() {
+    App::Provide<ChainStoreScreens>(std::make_shared<ChainStoreScreensOfWing>());
+    App::Provide<BranchFloorGuide>(std::make_shared<FloorGuide>());
+    WingLinks::Register(WingLink::ChainStores,
+                        {.open = Callback<>::Unowned([] { SubbranchMapView::OpenViewFromHall(); })});
+    WingLinks::Register(WingLink::ChainStoresUnlocked,
+                        {.open = Callback<>::Unowned([] { Subbranch::Statistics(1); })});
+    TutorialHelper::AddJump(ActionConditionTypeEnum::OpenFlagship, JumpToChainButton);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::BuyChengDuStoreFront, JumpToStorefront);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchLvUpFloor, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::DayGetDiamond, JumpToFlagship);
+}
+
+} // namespace
+
+REGISTER_WIRING(Ports, WireChainStores)
+
+} // namespace quorin

@@ -1,0 +1,315 @@
+#include "subbranch/map/SubbranchMapView.h"
+
+#include "config/subbranch/SubbranchCfgs.h"
+#include "core/base/GameRootManager.h"
+#include "core/language/ToLanguage.h"
+#include "core/text/BigNumTool.h"
+#include "core/time/TrustedTime.h"
+#include "economy/CenterMessages.h"
+#include "engine/base/Format.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "save/GameDataManager.h"
+#include "save/records/subbranch/SubbranchUserData.h"
+#include "screens/hud/HudCounters.h"
+#include "subbranch/flagship/SubbranchFlagshipStoreView.h"
+#include "subbranch/popups/Pop_SubbranchUnlockCity.h"
+#include "subbranch/rules/SubbranchCityUnlock.h"
+#include "subbranch/rules/SubbranchPlaceAwardUtility.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/tools/DisplayObjectGroup.h"
+#include "ui/views/TransitionTool.h"
+#include "ui/views/WindowManager.h"
+
+#include <algorithm>
+
+namespace quorin {
+
+REGISTER_COMPONENT(SubbranchMapCityItemView)
+REGISTER_COMPONENT(SubbranchAwardView)
+REGISTER_COMPONENT(SubbranchMapView)
+
+namespace {
+
+using Award = SubbranchPlaceAwardUtility;
+
+/// The seconds in which a newly unlocked city shows its burst before it settles.
+constexpr float kUnlockShowSeconds = 1.5f;
+
+std::int64_t OwedAt(SubbranchCity city) {
+    const auto now = Subbranch::Now();
+    return now ? Award::GetTotalOfflineAwardAmount(city, *now) : 0;
+}
+
+SubbranchCityStatusEnum StateOf(SubbranchCity city) {
+    const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
+    if (!record)
+        return SubbranchCityStatusEnum::Locked;
+    if (!record->isPlayUnlockAnim)
+        return SubbranchCityStatusEnum::UnlockNotPlayUnlockAnim;
+    if (!record->hasBuyFlagShip)
+        return SubbranchCityStatusEnum::UnlockAreadyPlayUnlockAnimNoFlagShip;
+    const bool hasBonus = Award::GetIfAllowPopPlaceAward(city) && OwedAt(city) > 0;
+    return hasBonus ? SubbranchCityStatusEnum::UnlockFlagShipHaveDiamond
+                    : SubbranchCityStatusEnum::UnlockFlagShipNoDiamond;
+}
+
+} // namespace
+
+void SubbranchMapCityItemView::Refresh(SubbranchCity city) {
+    const SubbranchCfg* row = Subbranch::GetCityConfig(city);
+    if (!row)
+        return;
+    m_State = StateOf(city);
+    m_ZoneIcon->SetSprite(row->MapCityIconResName);
+    m_ZoneIcon->SetEffect(m_State == SubbranchCityStatusEnum::Locked ? ImageEffect::Grey : ImageEffect::None);
+    m_CityName->SetText(ToLanguage(row->CityNameID));
+    const int bought = Subbranch::GetCityUserData(city) ? Subbranch::GetEnemyStoreHasBuyCount(city) : 0;
+    m_ProgressText->SetText(Format("{0}/{1}", bought, row->EnemyCfgs.size()));
+    m_Looks->Display(m_State);
+
+    // The burst of a new city plays once; then it waits for its flagship.
+    if (m_State == SubbranchCityStatusEnum::UnlockNotPlayUnlockAnim && !m_Unlocking) {
+        m_Unlocking = true;
+        StartRoutine([](SubbranchCity unlocked) -> Routine {
+            co_await WaitSeconds(kUnlockShowSeconds);
+            if (SubbranchUserData_City* record = Subbranch::GetCityUserData(unlocked)) {
+                record->isPlayUnlockAnim = true;
+                Subbranch::SaveMainUserData();
+            }
+        }(city));
+    }
+}
+
+void SubbranchAwardView::Refresh(SubbranchCity city, std::int64_t amount) {
+    const SubbranchCfg* row = Subbranch::GetCityConfig(city);
+    GetNode().SetActive(row && amount > 0);
+    if (!row || amount <= 0)
+        return;
+    m_CityName->SetText(ToLanguage(row->CityNameID));
+    m_Amount->SetText(ToBigNumStr(amount));
+    const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
+    const std::int64_t remaining =
+        record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps - GameDataManager::NowTimeStamp())
+               : 0;
+    m_DoubleAwardObj->SetActive(remaining > 0);
+    m_NoDoubleAwardObj->SetActive(remaining <= 0);
+    m_DoubleAwardTxt->SetText(
+        "x2 " + Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true));
+}
+
+Ref<SubbranchMapView> SubbranchMapView::Find() {
+    const Ref<SubbranchMapView> map =
+        WindowManager::Instance().GetActive<SubbranchMapView>(WindowName::SubbranchMapView);
+    return map && map->IsOpen() ? map : Ref<SubbranchMapView>();
+}
+
+void SubbranchMapView::OpenViewFromHall() {
+    SubbranchSession& session = Subbranch::Session();
+    session.mapOpenOK = false;
+    session.mapIsOpen = true;
+    TransitionTool::Instance().PlayNoraml(Callback<>::Unowned([] {
+        GameRootManager::Instance().MainViewMoveCameraOutside();
+        MOpenView();
+        TransitionTool::Instance().HideNoraml();
+        Subbranch::Session().mapOpenOK = true;
+    }));
+}
+
+void SubbranchMapView::OpenViewFrom(Callback<> closePrev) {
+    Subbranch::Session().mapOpenOK = false;
+    closePrev();
+    MOpenView();
+}
+
+void SubbranchMapView::MOpenView() {
+    SubbranchCityUnlock::CheckDeafultUnlock();
+    WindowManager::Instance().Open(WindowName::SubbranchMapView);
+}
+
+void SubbranchMapView::Open() {
+    SubbranchCityUnlock::CheckNewUnlockCity();
+    if (const auto now = Subbranch::Now())
+        Award::UpdateAllEnemyStoreBenifet(*now);
+    SubbranchUserData& chain = GameDataManager::SubbranchUserData();
+    if (const int progress = static_cast<int>(chain.cities.size()) - 1;
+        chain.unlockCityProgress != progress) {
+        chain.unlockCityProgress = progress;
+        chain.SaveData();
+    }
+    WindowBase::Open();
+    Subbranch::ShowHallHud(false);
+}
+
+void SubbranchMapView::Close() {
+    SetPanel(false);
+    WindowBase::Close();
+    if (!SubbranchFlagshipStoreView::Find())
+        Subbranch::ShowHallHud(true);
+}
+
+void SubbranchMapView::CloseView() {
+    WindowManager::Instance().Close(WindowName::SubbranchMapView);
+}
+
+void SubbranchMapView::CloseAndGoToHall(Callback<> action) {
+    TransitionTool::Instance().PlayNoraml(Callback<>::Unowned([action] {
+        Subbranch::Session().mapIsOpen = false;
+        CloseView();
+        SubbranchFlagshipStoreView::CloseView();
+        GameRootManager::Instance().ResetMainView();
+        TransitionTool::Instance().HideNoraml(action);
+    }));
+}
+
+void SubbranchMapView::OnBuilt() {
+    WindowBase::OnBuilt();
+    m_PanelOnX = m_Panel->GetAnchoredPosition().x;
+}
+
+void SubbranchMapView::OnEnable() {
+    WindowBase::OnEnable();
+    m_LeftButton->onClick.Add(this, [] { CloseAndGoToHall(); });
+    m_RightButton->onClick.Add(this, [this] { SetPanel(true); });
+    m_PanelMask->onClick.Add(this, [this] { SetPanel(false); });
+    m_ClaimAll->onClick.Add(this, &SubbranchMapView::OnClaimAll);
+    for (std::size_t index = 0; index < m_Cities.size(); ++index)
+        m_Cities[index]->GetButton()->onClick.Add(this,
+                                                  [this, index] { OnClickCity(static_cast<City>(index)); });
+    StartRoutine(Tick());
+}
+
+void SubbranchMapView::OnDisable() {
+    WindowBase::OnDisable();
+    m_LeftButton->onClick.RemoveAllOf(this);
+    m_RightButton->onClick.RemoveAllOf(this);
+    m_PanelMask->onClick.RemoveAllOf(this);
+    m_ClaimAll->onClick.RemoveAllOf(this);
+    for (const auto& city : m_Cities)
+        city->GetButton()->onClick.RemoveAllOf(this);
+}
+
+Routine SubbranchMapView::Tick() {
+    constexpr float kTickSeconds = 1;
+    while (true) {
+        RefreshMapView();
+        RefreshPanel();
+        co_await WaitSeconds(kTickSeconds);
+    }
+}
+
+void SubbranchMapView::RefreshMapView() {
+    for (const City city : EnumValues<City>()) {
+        const auto index = static_cast<std::size_t>(city);
+        if (index < m_Cities.size())
+            m_Cities[index]->Refresh(city);
+        TogglePath(city, Subbranch::GetCityUserData(city) != nullptr);
+    }
+}
+
+void SubbranchMapView::RefreshPanel() {
+    for (const City city : EnumValues<City>()) {
+        if (const auto index = static_cast<std::size_t>(city); index < m_Rows.size())
+            m_Rows[index]->Refresh(city, OwedAt(city));
+    }
+}
+
+void SubbranchMapView::TogglePath(City city, bool isOn) {
+    const auto index = static_cast<std::size_t>(city);
+    if (index >= m_MapPath.size() || !m_MapPath[index])
+        return;
+    for (const Ref<Node>& stone : m_MapPath[index]->GetChildren()) {
+        const auto& looks = stone->GetChildren();
+        if (looks.size() >= 2) {
+            looks[0]->SetActive(!isOn);
+            looks[1]->SetActive(isOn);
+        }
+    }
+}
+
+Ref<SubbranchMapCityItemView> SubbranchMapView::GetItem(City city) const {
+    const auto index = static_cast<std::size_t>(city);
+    return index < m_Cities.size() ? m_Cities[index] : Ref<SubbranchMapCityItemView>();
+}
+
+Ref<UIButton> SubbranchMapView::GetCityButton(City city) const {
+    const Ref<SubbranchMapCityItemView> item = GetItem(city);
+    return item ? item->GetButton() : Ref<UIButton>();
+}
+
+void SubbranchMapView::OnClickCity(City city) {
+    const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
+    if (record && record->hasBuyFlagShip) {
+        SubbranchFlagshipStoreView::OpenView(city, Callback<>::Unowned([] { CloseView(); }));
+    } else if (record) {
+        Pop_SubbranchUnlockCity::OpenFor(city);
+    } else if (const int order = static_cast<int>(city); order > 0) {
+        if (const SubbranchCfg* previous = Subbranch::GetCityConfig(static_cast<City>(order - 1)))
+            TellPlayer(Subbranch::GetCityConfig(city)->UnlockHint.empty()
+                           ? previous->UnlockHint
+                           : Subbranch::GetCityConfig(city)->UnlockHint);
+    }
+}
+
+void SubbranchMapView::SetPanel(bool isOn) {
+    // The panel slides in from the right edge, and out again, over a dimmed map.
+    constexpr float kFadeTime = 0.3f;
+    constexpr float kOffScreen = 420;
+    if (isOn == m_PanelIsOn)
+        return;
+    m_PanelIsOn = isOn;
+    Tweens::KillAll(*m_Panel);
+    Node& panel = *m_Panel;
+    if (isOn) {
+        RefreshPanel();
+        panel.SetActive(true);
+        panel.SetAnchoredPosition({m_PanelOnX + kOffScreen, panel.GetAnchoredPosition().y});
+        Tweens::MoveAnchoredX(panel, m_PanelOnX, kFadeTime);
+    } else if (IsOpen() && panel.IsActiveInTree()) {
+        Tweens::MoveAnchoredX(panel, m_PanelOnX + kOffScreen, kFadeTime).OnComplete(Callback<>(this, [this] {
+            m_Panel->SetActive(false);
+        }));
+    } else {
+        panel.SetActive(false);
+    }
+    m_PanelMask->GetNode().SetActive(isOn);
+}
+
+void SubbranchMapView::OnClaimAll() {
+    // The advert may pay after the map has closed: the claim needs nothing of the window.
+    AdsPlayManager::Reward().Play(Callback<>::Unowned(&SubbranchMapView::ClaimAllAfterAdvert),
+                                  "全国地图双倍领取");
+}
+
+void SubbranchMapView::ClaimAllAfterAdvert() {
+    const auto now = Subbranch::Now();
+    if (now) {
+        std::int64_t total = 0;
+        const auto& cities = GameDataManager::SubbranchUserData().cities;
+        for (std::size_t position = 0; position < cities.size(); ++position) {
+            const SubbranchCfg* row = Subbranch::GetCityConfigByID(cities[position].ID);
+            if (!row)
+                continue;
+            const auto city = static_cast<City>(row->OrderInMap);
+            const std::int64_t paid = Award::WordMapClaimTotalAward(city, true, *now);
+            total += paid;
+            Award::RecordOffline(city);
+            // The diamonds fly from the city's line of the panel.
+            const Ref<SubbranchMapView> map = Find();
+            const Ref<FuncButton_Diamond> counter = FuncButton_Diamond::Instance();
+            if (paid > 0 && map && counter && row->OrderInMap < std::ssize(map->m_Rows))
+                counter->FlyDiamondToUI(Ref<Node>(map->m_Rows[row->OrderInMap]->GetNode()));
+        }
+        if (total > 0)
+            TellPlayer(Format(ToLanguage("AddDiamond_Format1"), ToBigNumStr(total)));
+    }
+    if (const Ref<SubbranchMapView> map = Find()) {
+        map->RefreshPanel();
+        map->RefreshMapView();
+    }
+}
+
+} // namespace quorin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "screens/hud/FuncButton.h"
+#include "ui/popups/PopBase.h"
+
+namespace quorin {
+
+class PreinstallButton;
+class Text;
+
+/// Refills stamina for an advert, a few times a day.
+class Pop_SubbranchAddPKHP : public PopBase {
+public:
+    static void OpenPop();
+
+private:
+    FIELDS(m_AddHpBtnAds, m_Content2Txt, m_Txt_RemainCount)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
+    void OnClickAds();
+
+    Ref<PreinstallButton> m_AddHpBtnAds;
+    Ref<Text> m_Content2Txt;
+    Ref<Text> m_Txt_RemainCount;
+};
+
+/// The stamina on the chain's screens: points out of the limit, and the time to the next one.
+class FuncButton_SubbranchHp : public FuncButton<FuncButton_SubbranchHp> {
+public:
+    void OnClickButton() override { Pop_SubbranchAddPKHP::OpenPop(); }
+
+private:
+    FIELDS(m_ValueText, m_TimeRemainText, m_CountDown)
+
+    void OnEnable() override;
+    Routine Tick();
+
+    Ref<Text> m_ValueText;
+    Ref<Text> m_TimeRemainText;
+    Ref<Node> m_CountDown;
+};
+
+} // namespace quorin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "subbranch/rules/Subbranch.h"
+#include "ui/popups/PopBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorin {
+
+class PreinstallButton;
+class Text;
+
+/// Lengthens a city's double offline income by an advert, up to the settings' limit.
+class Pop_SubbranchDoubleFloorAward : public PopBase {
+public:
+    enum class Extend { Extended, AtLimit, NoTime };
+
+    static void OpenFor(SubbranchCity city);
+    /// "2小时", "90分钟" or "90秒", through the text lookup.
+    static std::string DurationText(std::int64_t seconds);
+    static Extend ExtendDoubleIncome(SubbranchCity city);
+
+private:
+    FIELDS(desTxt, adsButton)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnClickAds();
+
+    Ref<Text> desTxt;
+    Ref<PreinstallButton> adsButton;
+    SubbranchCity m_City = SubbranchCity::ChengDu;
+};
+
+} // namespace quorin
