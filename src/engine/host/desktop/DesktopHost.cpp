@@ -78,9 +78,14 @@ DesktopHost::DesktopHost(Window& window) : m_Window(window), m_Audio(std::make_s
 }
 
 void DesktopHost::Run(const std::function<void()>& stepFrame, const std::function<void()>& afterDraw) {
+    Renderer renderer(m_Window.Handle(), /*waitsForDisplay=*/false);
+    Run(renderer, stepFrame, afterDraw);
+}
+
+void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame,
+                      const std::function<void()>& afterDraw) {
     using std::chrono::steady_clock;
 
-    Renderer renderer(m_Window.Handle(), /*waitsForDisplay=*/false);
     const PictureBinding picture(renderer);
     EventPump events(m_Window);
     m_Window.Show();

@@ -5,6 +5,7 @@
 
 namespace quorin {
 
+class Renderer;
 class SdlAudioOutput;
 class Window;
 
@@ -17,6 +18,9 @@ public:
     /// Calls `stepFrame` sixty times a second, except while minimised, until the game is to quit, and
     /// `afterDraw`, if given, after each picture that it shows.
     void Run(const std::function<void()>& stepFrame, const std::function<void()>& afterDraw = {});
+    /// The same with a renderer made beforehand, such as on another thread while the game started.
+    void Run(Renderer& renderer, const std::function<void()>& stepFrame,
+             const std::function<void()>& afterDraw);
 
 private:
     Window& m_Window;

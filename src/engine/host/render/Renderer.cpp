@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/base/App.h"
@@ -65,29 +66,78 @@ struct Renderer::Device {
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
 
-    /// Only the triangles that reach into the rectangle: the others would cost the driver their setting up.
-    void SubmitWithin(const DrawBatch& batch, const SDL_Rect& rect) {
-        const Rect within{Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)};
-        reaching.clear();
+    /// The batch cut to the changed rectangles, in one call: a pass for each rectangle would cost the
+    /// driver its setting up of every call again.
+    void SubmitWithin(const DrawBatch& batch, std::span<const Rect> areas) {
+        cutVertices.clear();
+        cutIndices.clear();
         for (std::size_t at = 0; at + 2 < batch.indices.size(); at += 3) {
-            const Vec2 a = batch.vertices[batch.indices[at]].position;
-            const Vec2 b = batch.vertices[batch.indices[at + 1]].position;
-            const Vec2 c = batch.vertices[batch.indices[at + 2]].position;
-            const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-            // Touching counts: a sliver of a pixel may still be drawn.
-            if (bounds.min.x <= within.max.x && within.min.x <= bounds.max.x &&
-                bounds.min.y <= within.max.y && within.min.y <= bounds.max.y)
-                reaching.insert(reaching.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(at),
-                                batch.indices.begin() + static_cast<std::ptrdiff_t>(at + 3));
+            const std::array<Vertex, 3> corners = {batch.vertices[batch.indices[at]],
+                                                   batch.vertices[batch.indices[at + 1]],
+                                                   batch.vertices[batch.indices[at + 2]]};
+            const Rect bounds{
+                glm::min(corners[0].position, glm::min(corners[1].position, corners[2].position)),
+                glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position))};
+            for (const Rect& area : areas)
+                if (bounds.Overlaps(area))
+                    AddCut(corners, bounds, area);
         }
-        if (reaching.empty())
+        if (cutIndices.empty())
             return;
         constexpr int kStride = sizeof(Vertex);
-        const Vertex& first = batch.vertices.front();
+        const Vertex& first = cutVertices.front();
         SDL_RenderGeometryRaw(renderer.get(), textures.Get(batch.texture), &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              static_cast<int>(batch.vertices.size()), reaching.data(),
-                              static_cast<int>(reaching.size()), sizeof(int));
+                              static_cast<int>(cutVertices.size()), cutIndices.data(),
+                              static_cast<int>(cutIndices.size()), sizeof(int));
+    }
+
+    /// The part of a triangle inside the rectangle. Its texture coordinates follow its corners linearly, so
+    /// the cut draws each pixel as the whole triangle would. The rectangles do not overlap, and lie on whole
+    /// pixels, so no pixel is drawn twice.
+    void AddCut(const std::array<Vertex, 3>& triangle, const Rect& bounds, const Rect& area) {
+        constexpr std::size_t kMostCorners = 7;
+        std::array<Vertex, kMostCorners> corners{};
+        std::size_t count = 3;
+        std::copy(triangle.begin(), triangle.end(), corners.begin());
+        if (bounds.min.x < area.min.x || bounds.min.y < area.min.y || bounds.max.x > area.max.x ||
+            bounds.max.y > area.max.y) {
+            // Each side of the rectangle keeps what lies within it: the coordinate along `axis` at least
+            // (or at most) `edge`.
+            const auto cut = [&](int axis, float edge, float inward) {
+                std::array<Vertex, kMostCorners> kept{};
+                std::size_t keptCount = 0;
+                for (std::size_t at = 0; at < count; ++at) {
+                    const Vertex& from = corners[at];
+                    const Vertex& to = corners[(at + 1) % count];
+                    const float fromSide = (from.position[axis] - edge) * inward;
+                    const float toSide = (to.position[axis] - edge) * inward;
+                    if (fromSide >= 0 && keptCount < kMostCorners)
+                        kept[keptCount++] = from;
+                    if ((fromSide < 0) != (toSide < 0) && keptCount < kMostCorners) {
+                        const float share = fromSide / (fromSide - toSide);
+                        Vertex crossing = from;
+                        crossing.position = glm::mix(from.position, to.position, share);
+                        crossing.position[axis] = edge;
+                        crossing.uv = glm::mix(from.uv, to.uv, share);
+                        kept[keptCount++] = crossing;
+                    }
+                }
+                corners = kept;
+                count = keptCount;
+            };
+            cut(0, area.min.x, 1);
+            cut(0, area.max.x, -1);
+            cut(1, area.min.y, 1);
+            cut(1, area.max.y, -1);
+            if (count < 3)
+                return;
+        }
+        const int first = static_cast<int>(cutVertices.size());
+        cutVertices.insert(cutVertices.end(), corners.begin(),
+                           corners.begin() + static_cast<std::ptrdiff_t>(count));
+        for (int corner = 2; corner < static_cast<int>(count); ++corner)
+            cutIndices.insert(cutIndices.end(), {first, first + corner - 1, first + corner});
     }
 
     /// Where the prepared picture differs from the one kept, in pixels of the picture.
@@ -138,15 +188,14 @@ struct Renderer::Device {
         KeepPictureOfSize(area.w, area.h);
         if (!changed.empty()) {
             SDL_SetRenderTarget(renderer.get(), picture.get());
-            for (const SDL_Rect& rect : changed) {
-                SDL_RenderSetClipRect(renderer.get(), &rect);
-                SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-                SDL_RenderFillRect(renderer.get(), &rect);
-                for (const DrawBatch& batch : list.GetBatches())
-                    SubmitWithin(batch, rect);
-            }
-            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+            SDL_RenderFillRects(renderer.get(), changed.data(), static_cast<int>(changed.size()));
+            changedAreas.clear();
+            for (const SDL_Rect& rect : changed)
+                changedAreas.push_back({Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)});
+            for (const DrawBatch& batch : list.GetBatches())
+                SubmitWithin(batch, changedAreas);
             SDL_SetRenderTarget(renderer.get(), nullptr);
         }
         SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
@@ -170,7 +219,9 @@ struct Renderer::Device {
     /// Of the window, for the picture prepared last.
     SDL_Rect area{};
     std::vector<SDL_Rect> changed;
-    std::vector<int> reaching;
+    std::vector<Rect> changedAreas;
+    std::vector<Vertex> cutVertices;
+    std::vector<int> cutIndices;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;
     bool hasShownAny = false;
@@ -180,6 +231,12 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     : m_Device(std::make_unique<Device>(OpenRenderer(window, waitsForDisplay))) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::HandOver() {
+    // The graphics library is current on one thread at a time; SDL makes it current again where it is next
+    // used.
+    SDL_GL_MakeCurrent(SDL_RenderGetWindow(m_Device->renderer.get()), nullptr);
+}
 
 Renderer::Change Renderer::Prepare() {
     Device& device = *m_Device;
