@@ -25,7 +25,8 @@ namespace {
 constexpr glm::ivec2 kWindowSize{320, 569};
 constexpr float kWindowScale = static_cast<float>(kWindowSize.x) / kReferenceSize.x;
 
-/// One thing that the player does: a click on a node, unless `target` is empty, repeated until `isDone`.
+/// One thing that the player does: a click on a node, or a key for a target "key NAME", unless `target`
+/// is empty, repeated until `isDone`.
 struct Move {
     const char* target;
     std::function<bool()> isDone;
@@ -49,6 +50,20 @@ bool ClickOn(std::string_view name) {
         }
     }
     return false;
+}
+
+/// Presses a key of the real keyboard, as xdotool names it.
+bool PressKey(std::string_view key) {
+    const auto command =
+        Format("xdotool search --sync --onlyvisible --name '^Quorin$' windowfocus --sync key {}", key);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return true;
+}
+
+/// Clicks the node, or presses the key that the target names.
+bool Act(std::string_view target) {
+    constexpr std::string_view kKey = "key ";
+    return target.starts_with(kKey) ? PressKey(target.substr(kKey.size())) : ClickOn(target);
 }
 
 void CloseTheWindow() {
@@ -92,7 +107,7 @@ std::size_t PlayUntilClosed(const DataFolder& folder, const std::vector<Move>& m
             framesSinceClick = kFramesBetweenClicks;
         } else if (++framesSinceClick >= kFramesBetweenClicks) {
             // A guest met for the first time is introduced by a popup of his own.
-            if (ClickOn("Pop_NewCusEnter/Body/Buttons/Welcome") || (move.target && ClickOn(move.target)))
+            if (ClickOn("Pop_NewCusEnter/Body/Buttons/Welcome") || (move.target && Act(move.target)))
                 framesSinceClick = 0;
         }
     });
@@ -178,6 +193,34 @@ TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWind
     EXPECT_EQ(PlayUntilClosed(folder, nextVisit), nextVisit.size());
     EXPECT_TRUE(isAllThere);
     EXPECT_GT(coinsAtClose, coinsBeforeServing);
+}
+
+// Esc is the phone's back key: it closes what lies on top, and asks to leave only when nothing does.
+TEST(RealGame, EscClosesTheTopmostPopupAndOnlyThenAsksToLeave) {
+    if (!std::getenv("QUORIN_SPARE_DISPLAY") || !std::getenv("QUORIN_CLOSE_WINDOW"))
+        GTEST_SKIP() << "Run it as `ctest -R window`";
+
+    const DataFolder folder;
+    const auto inHall = [] {
+        return IsShown("Window_Main") && !IsShown("Window_Start") && !IsShown("BlockClick");
+    };
+    const auto asksToLeave = [] { return IsShown("SystemDialog"); };
+    bool leaveAskedOverPopup = false;
+    const auto watchLeave = [&] { leaveAskedOverPopup = leaveAskedOverPopup || asksToLeave(); };
+    const std::vector<Move> moves = {
+        {nullptr, [] { return IsShown("Btn_Guest"); }, SkipIntroductions},
+        {"Btn_Guest", [] { return !IsShown("Btn_Guest"); }},
+        {nullptr, inHall},
+        {"Btn_Menu", [] { return IsShown("Pop_Menu"); }},
+        {"Dec_Desk1_1001", [] { return IsShown("StackPop_BuyFitment"); }},
+        {"key Escape", [] { return !IsShown("StackPop_BuyFitment"); }, watchLeave},
+        {nullptr, [] { return IsShown("Pop_Menu"); }, watchLeave},
+        {"key Escape", [] { return !IsShown("Pop_Menu"); }, watchLeave},
+        {"key Escape", asksToLeave},
+        {"key Escape", [&] { return !asksToLeave(); }, CloseTheWindow},
+    };
+    EXPECT_EQ(PlayUntilClosed(folder, moves), moves.size());
+    EXPECT_FALSE(leaveAskedOverPopup);
 }
 
 } // namespace

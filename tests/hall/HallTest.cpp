@@ -17,6 +17,7 @@
 #include "hall/hardware/PCComponentController.h"
 #include "hall/hardware/PCRunScoreController.h"
 #include "hall/idle/GetPlaceAwardOperation.h"
+#include "hall/idle/Pop_GetPlaceAwawd.h"
 #include "hall/scene/HallSceneNode.h"
 #include "hall/scene/ScenesNavigation.h"
 #include "hall/seats/Hall_PC_Groups.h"
@@ -222,6 +223,21 @@ TEST_F(HallTest, IdleIncomeIsDoubledByAnAdAndKeptWhenTheBagIsFull) {
     GoodsBagUtility::Coin().Set(GoodsBagUtility::Coin().GetMaxCount(), MathOperator::SetValue);
     EXPECT_FALSE(GetPlaceAwardOperation(GetPlaceAwardOperation::AwardType::Hall).ClaimAwards());
     EXPECT_GT(income.awardCount, 0);
+}
+
+TEST_F(HallTest, AnIdleIncomePopupPaysTheFigureThatItShowsEvenAfterStayingOpen) {
+    Play("pause 600\nuntil Btn_PlaceAward\ntap Btn_PlaceAward\nuntil Pop_GetPlaceAwawd");
+    const auto popup = PopManager::Instance().GetActive<Pop_GetPlaceAwawdBase>(PopName::Pop_GetPlaceAwawd);
+    ASSERT_TRUE(popup);
+    const std::int64_t atOpening = popup->GetShownAmount();
+    // The till goes on filling while the player reads.
+    Wait(120);
+    const std::int64_t shown = popup->GetShownAmount();
+    EXPECT_GT(shown, atOpening) << "the figure stood still";
+    Sees(Format("x{}", shown));
+    const std::int64_t before = Coins();
+    Play("tap Btn_Claim\ngone Pop_GetPlaceAwawd");
+    EXPECT_EQ(Coins() - before, shown);
 }
 
 TEST_F(HallTest, ThePenaltyForWeakPCsFollowsTheMembersAlsoAfterARestart) {

@@ -31,7 +31,13 @@ class SavedPlayerFlags final : public PlayerFlags {
 
 class SavedPlayerName final : public PlayerNameSource {
     std::string GetPlayerName() override {
-        return GameDataManager::Instance().HasRecords() ? GameDataManager::UserDataModel().Name : "";
+        const std::string name =
+            GameDataManager::Instance().HasRecords() ? GameDataManager::UserDataModel().Name : "";
+        // Signs show the name that every cafe is given, until this one has it.
+        if (!name.empty())
+            return name;
+        const LanguageManager& texts = LanguageManager::Instance();
+        return texts.GetText("豪华") + texts.GetText("Common_ForceNameSuffix");
     }
 };
 

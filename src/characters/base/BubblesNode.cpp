@@ -73,6 +73,12 @@ void BubblesNode::KeepOnScreen() {
     if (!area)
         return;
     const Rect screen = Camera::VisibleArea();
+    // One who stands well off the screen, as the hall's guests do while the camera is in the next room,
+    // keeps his bubble over his head and out of sight.
+    const float reach = (area->max.x - area->min.x) / 2;
+    const float feet = GetNode().ToWorld(Vec2(0)).x;
+    if (feet < screen.min.x - reach || feet > screen.max.x + reach)
+        return;
     const float push = area->min.x < screen.min.x   ? screen.min.x - area->min.x
                        : area->max.x > screen.max.x ? screen.max.x - area->max.x
                                                     : 0;

@@ -63,11 +63,21 @@ void SpeechBalloon::SetText(std::string_view text) {
 void SpeechBalloon::OnLateUpdate() {
     const Rect screen = Camera::VisibleArea();
     const float halfWidth = m_Panel->GetSize().x / 2;
-    const float leftmost = GetNode().ToLocal(screen.min).x + halfWidth;
-    const float rightmost = GetNode().ToLocal(screen.max).x - halfWidth;
+    // A speaker who faces the other way is mirrored, and so are the screen's edges in his space.
+    const float oneEdge = GetNode().ToLocal(screen.min).x, otherEdge = GetNode().ToLocal(screen.max).x;
+    const float leftmost = std::min(oneEdge, otherEdge) + halfWidth;
+    const float rightmost = std::max(oneEdge, otherEdge) - halfWidth;
+    // The whole saying stays on the screen; the tail keeps under the panel's straight edge, and leaves the
+    // speaker's head only for one who stands at the very edge.
     const float reach = std::max(halfWidth - kTailClearance, 0.f);
-    const float shift = std::clamp(std::max(leftmost, std::min(0.f, rightmost)), -reach, reach);
+    // One who stands well off the screen, as the hall's guests do while the camera is in the next room,
+    // keeps his words over his head and out of sight.
+    const bool isOffScreen = leftmost - 2 * halfWidth > halfWidth || rightmost + 2 * halfWidth < -halfWidth;
+    const float shift = isOffScreen ? 0 : std::max(leftmost, std::min(0.f, rightmost));
     m_Panel->SetAnchoredPosition({shift, m_Panel->GetAnchoredPosition().y});
+    if (m_Tail)
+        m_Tail->SetAnchoredPosition(
+            {std::clamp(0.f, shift - reach, shift + reach), m_Tail->GetAnchoredPosition().y});
 
     const Rect area = m_Panel->GetWorldRect();
     bool covers = false;

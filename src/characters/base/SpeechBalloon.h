@@ -29,7 +29,7 @@ public:
     bool IsWaiting() const { return m_Waiting; }
 
 private:
-    FIELDS(m_Panel, m_Label, m_MaxTextWidth, m_Padding)
+    FIELDS(m_Panel, m_Label, m_Tail, m_MaxTextWidth, m_Padding)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +38,7 @@ private:
 
     Ref<Node> m_Panel;
     Ref<Text> m_Label;
+    OptionalRef<Node> m_Tail;
     float m_MaxTextWidth = 170;
     Vec2 m_Padding{15, 11};
     bool m_Waiting = false;

@@ -1,5 +1,7 @@
 #include "characters/customers/CustomerFactory.h"
 
+#include "characters/base/BubblesNode.h"
+
 #include "characters/base/HallCharacters.h"
 #include "characters/customers/CustomerNode.h"
 #include "characters/movement/INavCharacterBridge.h"
@@ -95,8 +97,13 @@ std::vector<Ref<CustomerNode>> CustomerFactory::SpawnRandCusForAllNightEffect() 
 bool CustomerFactory::IsCustomerQueueFull(bool showMessage) const {
     const HallDecController& hall = HallDecController::Instance();
     const bool isFull = hall.GetCurrentBarCounterQueueCount() >= hall.GetBarCounterQueueCountMax();
-    if (isFull && showMessage)
-        TellPlayer("Msg_Publicity_QueueFull");
+    if (!isFull || !showMessage)
+        return isFull;
+    // Guests who wait at the PCs for the player keep their seats, and the line stays as it is until he serves
+    // them: the message says so, or out in the street he would never learn why nobody more comes in.
+    const bool isAnyoneWaitingToBeServed = std::ranges::any_of(
+        HallCustoms_, [](const Ref<CustomerNode>& guest) { return guest && guest->Bubble().isGameBubble(); });
+    TellPlayer(isAnyoneWaitingToBeServed ? "Msg_Publicity_QueueFull_Serve" : "Msg_Publicity_QueueFull");
     return isFull;
 }
 

@@ -50,7 +50,13 @@ public:
     std::vector<Ref<CustomerNode>> HallCustoms() const { return HallCustoms_; }
     std::vector<Ref<SpecialCustomerNode>> SpecialCustomers() const { return SpecialCustomers_; }
 
-    /// The bundle of a skin.
+    /// Each kind of customer comes in this many looks: its skin, and the skin with `_2`, `_3` and so on.
+    static constexpr int kLooksPerKind = 3;
+    static std::vector<std::string> LooksOf(const std::string& skin);
+    /// One of the kind's looks, at random among those that nobody in the hall wears, if there are any.
+    std::string PickLook(const std::string& skin) const;
+
+    /// The bundle of a skin, or of one of its looks.
     static std::string GetCusAB(std::string_view resName);
     /// `onLoaded` gets a new skin without a parent: at once if the bundle is loaded, or else when it is.
     /// Nothing is made if the callback's owner is gone by then.

@@ -1,17 +1,45 @@
 #include "characters/customers/CustomerFactory.h"
 
+#include "characters/customers/CustomerNode.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
+#include "core/math/RandomPicks.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
 namespace quorin {
 
+namespace {
+
+constexpr std::string_view kCustomerSkin = "Role_Cus_";
+
+} // namespace
+
 std::string CustomerFactory::GetCusAB(std::string_view resName) {
-    if (!resName.starts_with("Role_Cus_"))
+    if (!resName.starts_with(kCustomerSkin))
         return EnumName(AssetBundleNames::prefabs);
-    return "rolecus" + std::string(resName.substr(resName.rfind('_') + 1));
+    // "Role_Cus_1001_2" is a look of "Role_Cus_1001", and lies in its bundle.
+    const std::string_view number = resName.substr(kCustomerSkin.size());
+    return "rolecus" + std::string(number.substr(0, number.find('_')));
+}
+
+std::vector<std::string> CustomerFactory::LooksOf(const std::string& skin) {
+    if (!std::string_view(skin).starts_with(kCustomerSkin))
+        return {skin};
+    std::vector<std::string> looks{skin};
+    for (int look = 2; look <= kLooksPerKind; ++look)
+        looks.push_back(Format("{}_{}", skin, look));
+    return looks;
+}
+
+std::string CustomerFactory::PickLook(const std::string& skin) const {
+    std::vector<std::string> looks = LooksOf(skin);
+    std::vector<std::string> free = looks;
+    for (const Ref<CustomerNode>& inside : HallCustoms_)
+        if (inside)
+            std::erase(free, inside->GetLookName());
+    return GetRandElement(free.empty() ? looks : free);
 }
 
 void CustomerFactory::SpawnSkin(const std::string& abName, const std::string& res, Callback<Node&> onLoaded) {

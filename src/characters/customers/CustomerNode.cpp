@@ -1,5 +1,8 @@
 #include "characters/customers/CustomerNode.h"
 
+#include "characters/customers/CustomerFactory.h"
+#include "characters/factories/GameFactoryManager.h"
+
 #include "characters/base/BubblesNode.h"
 #include "characters/customers/CustomerController.h"
 #include "characters/movement/AStarAgentForCharacter.h"
@@ -58,7 +61,8 @@ void CustomerNode::AfterReadID() {
         return LogError("顾客配置异常，ID={0}", ReadID_);
     if (CustomerCfg_->ConsumeWeightsRange.size() < 2)
         LLog::e("顾客", "想要消费的概率 配置异常，ID = " + ReadID_);
-    LoadSkin(CustomerCfg_->ItemPrefab);
+    m_LookName = GameFactoryManager::CustomerFactory().PickLook(CustomerCfg_->ItemPrefab);
+    LoadSkin(m_LookName);
 }
 
 void CustomerNode::OnReplacedSkin(Node&) {

@@ -26,6 +26,8 @@ public:
     AStarAgentForCharacter& NavAgent() const { return *m_NavAgent; }
     /// An empty row if the table lacks his id.
     const CustomerCfg& GetConfig() const;
+    /// The template that dresses him: one of his kind's looks.
+    const std::string& GetLookName() const { return m_LookName; }
     /// The chance, as a fraction, that he feels like a visit to a station.
     float GetConsumeChance() const;
 
@@ -71,6 +73,7 @@ private:
     Ref<IUseableDec> m_UsingDec;
     /// The last one asked for, kept for a skin that arrives later.
     std::string m_Pose;
+    std::string m_LookName;
 };
 
 } // namespace quorin

@@ -2,10 +2,13 @@
 
 #include "characters/base/HallCharacters.h"
 #include "config/people/CustomerCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "hall/decorations/HallCounterNode.h"
+#include "hall/decorations/HallDecController.h"
 #include "hall/scene/HallSceneNode.h"
+#include "save/GameDataManager.h"
 
 namespace quorin {
 
@@ -38,7 +41,11 @@ Routine CustomerBehaviour_GotoBarCounter::ChatWhileWaiting() {
     constexpr int kLongestSilence = 5;
 
     co_await WaitSeconds(static_cast<float>(RandomRange(kShortestSilence, kLongestSilence + 1)));
-    m_Customer->MaybeChat(m_Customer->GetConfig().ChatIDsBarCounterWait);
+    // A full floor sends him away when his turn comes, whatever PC is free: he speaks of that, and not of a
+    // PC, so that the player sees why nobody sits down.
+    m_Customer->MaybeChat(HallDecController::Instance().IsSmelly()
+                              ? GameDataManager::GameSetting().ExitBecauseBegSpeakLanID
+                              : m_Customer->GetConfig().ChatIDsBarCounterWait);
 }
 
 void CustomerBehaviour_GotoVIPRoom::Begin() {

@@ -164,8 +164,11 @@ void MSDK::OnStart() {
 }
 
 void MSDK::OnUpdate() {
-    if (App::Get<Input>().WasBackKeyReleased())
-        ExitGame();
+    if (!App::Get<Input>().WasBackKeyReleased())
+        return;
+    if (auto* taker = App::Find<BackKeyTaker>(); taker && taker->TakeBackKey())
+        return;
+    ExitGame();
 }
 
 void MSDK::ListenToAdEvents() {

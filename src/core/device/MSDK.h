@@ -18,6 +18,15 @@ public:
     virtual void OnExitGame() = 0;
 };
 
+/// Port: what the back key closes before it asks to leave the game, such as the topmost popup.
+class BackKeyTaker {
+public:
+    virtual ~BackKeyTaker() = default;
+
+    /// True when the key was taken, even if nothing could be closed, so that it asks nothing more.
+    virtual bool TakeBackKey() = 0;
+};
+
 /// The root of the in-house SDK layer, on the node "M_SDK". It lasts as long as the process, hosts
 /// the layer's routines and receives the native side's answers.
 class MSDK : public MonoSingleton<MSDK> {

@@ -41,6 +41,8 @@ public:
     /// Fills in the player's name for "<username>" and a line break for "</n>".
     static std::string ReplaceHTMLMarks(std::string text);
 
+    /// The player's name has changed: labels that show it look their text up again.
+    void NoteNameChanged() { ++m_Revision; }
     /// Announces itself with `MEventType::OnLanguageChanged_NoArgs`.
     void ChangeLanguage(MultiLanguageType language);
     /// The language in which the game is published, whichever one is shown.

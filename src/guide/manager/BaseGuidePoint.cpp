@@ -185,11 +185,23 @@ Routine BaseGuidePoint::IWaitUntilMakeSure(Ref<Node> node, std::string guideID) 
 }
 
 Routine BaseGuidePoint::IMakeWayFor(PopName popup) {
-    constexpr int kMostFrames = 30;
+    // What stands in the way is never thrown away: an offer, a claim or a question that came up by itself
+    // waits for the player's answer, lifted above the mask, and the tutorial's own popup comes after it.
+    constexpr int kMostFramesWithNothingAhead = 30;
     PopManager& pops = PopManager::Instance();
-    for (int frame = 0; frame < kMostFrames && !pops.IsOpening(popup); ++frame) {
-        if (const Ref<PopBase> ahead = pops.GetShownPop())
-            ahead->Close();
+    for (int idle = 0; idle < kMostFramesWithNothingAhead && !pops.IsOpening(popup);) {
+        const Ref<PopBase> ahead = pops.GetShownPop();
+        if (ahead && ahead->IsOpening() && ahead->GetPopName() != popup) {
+            // Only a mask that is up covers it.
+            const Ref<Node> lifted = Mask().GetNode().IsActiveInTree() ? ahead->GetNode() : Ref<Node>();
+            Mask().SetHighlight(lifted, true);
+            co_await WaitWhile([ahead] { return ahead && ahead->IsOpening(); });
+            if (lifted)
+                Mask().SetHighlight(lifted, false);
+            idle = 0;
+            continue;
+        }
+        ++idle;
         co_await WaitFrame();
     }
     // Its lists fill in the frame after it opens.

@@ -8,6 +8,8 @@
 #include "save/GameDataManager.h"
 #include "save/records/profile/UserDataModel.h"
 
+#include <algorithm>
+
 namespace quorin {
 
 IPlaceAward& GetPlaceAwardOperation::RecordOf(AwardType awardType) {
@@ -20,7 +22,10 @@ IPlaceAward& GetPlaceAwardOperation::RecordOf(AwardType awardType) {
 bool GetPlaceAwardOperation::ClaimAwards() {
     IPlaceAward& record = RecordOf(m_AwardType);
     record.CheckAwardCount();
-    const std::int64_t amount = record.awardCount * m_MulAward;
+    const std::int64_t claimed =
+        std::clamp<std::int64_t>(m_ShownAmount.value_or(record.awardCount), 0, record.awardCount);
+    const std::int64_t leftOver = record.awardCount - claimed;
+    const std::int64_t amount = claimed * m_MulAward;
 
     const bool isHall = m_AwardType == AwardType::Hall;
     const BagGoodsOperation purse = isHall ? GoodsBagUtility::Coin() : GoodsBagUtility::VipGold();
@@ -29,6 +34,10 @@ bool GetPlaceAwardOperation::ClaimAwards() {
         return false;
     }
     record.SetClaim();
+    if (leftOver > 0) {
+        record.awardCount = leftOver;
+        record.SaveData();
+    }
     TellPlayer(Format(ToLanguage("Msg_GetPlaceAward_Format1"), amount));
     if (isHall)
         MEventCentre::Broadcast(MEventType::EarnHallPlaceAwardGold, EarnHallPlaceAwardGoldArgs(amount));

@@ -68,11 +68,14 @@ void PlaceAwardNode::FillPopup(Pop_GetPlaceAwawdBase& popup) {
     CheckAward();
     popup.Set(GetPlaceAwardOperation::RecordOf(GetAwardType()).awardCount,
               {this, &PlaceAwardNode::OnMakesureAwardCallback});
+    m_Popup = popup;
 }
 
 void PlaceAwardNode::OnMakesureAwardCallback(bool isAds) {
     GetPlaceAwardOperation claim(GetAwardType());
     claim.SetMul(isAds ? 2 : 1);
+    if (m_Popup)
+        claim.SetShownAmount(m_Popup->GetShownAmount());
     claim.ClaimAwards();
     CheckAward();
 }

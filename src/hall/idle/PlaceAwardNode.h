@@ -42,6 +42,8 @@ private:
     Ref<Node> VisibleBubble_;
     Ref<Animator> PlaceAwardAnimator_;
     Ref<Text> PlaceAwardAmountText_;
+    /// The last popup that it filled, whose figure a claim pays.
+    Ref<Pop_GetPlaceAwawdBase> m_Popup;
 };
 
 /// The same for the VIP room.

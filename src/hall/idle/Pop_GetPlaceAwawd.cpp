@@ -39,10 +39,24 @@ void Pop_GetPlaceAwawdBase::Set(std::int64_t bonusAmount, Callback<bool> claimCa
 
 void Pop_GetPlaceAwawdBase::Opened() {
     UpdateAmountText();
+    m_Live.Stop();
+    m_Live = StartRoutine(KeepAmountLive());
     AdsPlayManager::Banner().ShowBanner_H5();
 }
 
+Routine Pop_GetPlaceAwawdBase::KeepAmountLive() {
+    constexpr float kRefreshSeconds = 0.25f;
+    while (true) {
+        co_await WaitSeconds(kRefreshSeconds);
+        if (const auto count = Record().CheckAwardCount(); count && *count != CurrentAmount_) {
+            CurrentAmount_ = *count;
+            UpdateAmountText();
+        }
+    }
+}
+
 void Pop_GetPlaceAwawdBase::Closed() {
+    m_Live.Stop();
     AdsPlayManager::Banner().HideBanner_H5();
 }
 
@@ -55,15 +69,23 @@ void Pop_GetPlaceAwawdBase::Claim(bool isWatchAds) {
     Close();
 }
 
+IPlaceAward& Pop_GetPlaceAwawd::Record() const {
+    return GameDataManager::UserDataModel().HallPlaceAward;
+}
+
+IPlaceAward& Pop_GetPlaceAwawdVip::Record() const {
+    return GameDataManager::UserDataModel().VIPPlaceAward;
+}
+
 void Pop_GetPlaceAwawd::UpdateAmountText() {
-    const IPlaceAward& record = GameDataManager::UserDataModel().HallPlaceAward;
+    const IPlaceAward& record = Record();
     AmountTxt_->SetText(Format("{0} x{1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN), CurrentAmount_));
     m_HintText->SetText(
         Format(ToLanguage("UI_PlaceAward_Hint_Format2"), PerMinuteText(record), record.GetLimitAwardCount()));
 }
 
 void Pop_GetPlaceAwawdVip::UpdateAmountText() {
-    const IPlaceAward& record = GameDataManager::UserDataModel().VIPPlaceAward;
+    const IPlaceAward& record = Record();
     const std::string rate = PerMinuteText(record);
     const std::int64_t limit = record.GetLimitAwardCount();
     m_AmountSpeedTxt->SetText(Format(ToLanguage("UI_VIPRoomPlaceAwardIncome_Foramt1"), rate));

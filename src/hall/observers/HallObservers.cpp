@@ -14,6 +14,7 @@
 #include "economy/rules/ConditionHelper.h"
 #include "hall/scene/HallSceneNode.h"
 #include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/profile/GuideUserData.h"
 #include "save/records/profile/TempUserData.h"
 #include "ui/root/UIManager.h"
@@ -38,16 +39,30 @@ bool MarkIfNewlyFound(const Row& row) {
     return true;
 }
 
+bool OwnsAModelNamed(const std::string& name) {
+    const HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
+    return std::ranges::any_of(GameDataManager::HallDecoratCfgs().DesList(), [&](const HallDecorateCfg& row) {
+        return owned.HasDecoration(row.ID) && row.GetGoodsName() == name;
+    });
+}
+
 void OnDecIsFinded(const HallDecorateCfg& row) {
     const auto& defaults = GameDataManager::GameSetting().DefaultDecorationsIDs;
     if (std::ranges::find(defaults, row.ID) != defaults.end())
         return;
-    // The six desks of one model share a name, and one banner does for those that are found together.
-    const std::string topic = Format(ToLanguage("UINotify_FindNewDec_Topic_Format1"), row.GetGoodsName());
+    // The six desks of one model share a name, and one banner does for those that are found together. A model
+    // that the player has already bought is no news, and neither is one that he buys before the banner shows.
+    const std::string name = row.GetGoodsName();
+    if (OwnsAModelNamed(name))
+        return;
+    const std::string topic = Format(ToLanguage("UINotify_FindNewDec_Topic_Format1"), name);
     UINotification& banners = *UIManager::Instance().GetNotification();
-    if (!banners.HasNeedInfo([&](const UINotificationPlayInfo& info) { return info.topic == topic; }, true))
-        banners.Add(
-            {"DIF_" + row.ID, topic, ToLanguage("UINotify_FindNewDec_Content"), BaseGoods(row.ID, "1")});
+    if (banners.HasNeedInfo([&](const UINotificationPlayInfo& info) { return info.topic == topic; }, true))
+        return;
+    UINotificationPlayInfo news("DIF_" + row.ID, topic, ToLanguage("UINotify_FindNewDec_Content"),
+                                BaseGoods(row.ID, "1"));
+    news.isStale = [name] { return OwnsAModelNamed(name); };
+    banners.Add(std::move(news));
 }
 
 void OnFindGame(const PcGameCfg& row) {

@@ -30,6 +30,8 @@ void FuncButton_Deliver::Refresh() {
     const DeliverObserveInfo* closest = GameObserverManager::Deliver().GetClosestInfo();
     const bool isUnderWay = closest && closest->TimeRemain() > 0;
     Visible_->SetActive(isUnderWay);
+    if (m_Caption)
+        m_Caption->SetActive(!isUnderWay);
     if (!isUnderWay)
         return;
 

@@ -9,6 +9,8 @@
 #include "engine/text/Text.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallSkinUserData.h"
+#include "screens/buttons/FuncButtonUnlockByVIP.h"
+#include "screens/skin/Pop_Skin.h"
 
 namespace quorin {
 
@@ -22,8 +24,14 @@ constexpr const char* kSkinTimer = "FuncButton_Skin";
 
 void FuncButton_Skin::OnStart() {
     FuncButton::OnStart();
+    GetNode().Get<FuncButtonUnlockByVIP>()->Init(Pop_Skin::kMembersForSkin, "Msg_UnlockBag_NeedVIP_Format1");
     EventCenter::AddEvent(this, "BuySkin", &FuncButton_Skin::StartCountdown);
     StartCountdown();
+}
+
+void FuncButton_Skin::OnClickButton() {
+    if (GetNode().Get<FuncButtonUnlockByVIP>()->IsUnlock(true))
+        Pop_Skin::Open();
 }
 
 void FuncButton_Skin::OnDestroy() {

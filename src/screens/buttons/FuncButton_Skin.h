@@ -9,8 +9,12 @@ namespace quorin {
 class Text;
 struct HallSkinCfgItem;
 
-/// Offers the hall's skin while that is on sale, and counts down the time for which the player has it.
-class FuncButton_Skin : public PopupButton<FuncButton_Skin, PopName::Pop_Skin> {
+/// Offers the hall's skin while that is on sale, and counts down the time for which the player has it. It
+/// looks locked, and says what opens it, until the cafe has members enough.
+class FuncButton_Skin : public FuncButton<FuncButton_Skin> {
+public:
+    void OnClickButton() override;
+
 private:
     FIELDS(TimeRemain_, m_ButtonText, skinID)
 

@@ -22,7 +22,8 @@ void StackPop_HasGetNewComponentPanel::Show(const std::string& id) {
     PCInfo_->SetID(id);
     if (const PcComponentCfg* config = GameDataManager::PcComponentCfgs().FindConfig(id))
         ShareButton::SetShareInfoIn(GetNode(), PCComponentRect::GetName(*config, true));
-    m_Text1->SetText(ToLanguage("UI_PopGetPCComponent_Text1"));
+    // The caption comes with the number that it announces, not two seconds before it.
+    m_Text1->SetText("");
     if (MainAnimator_)
         MainAnimator_->Play("Enter", 0, 0);
 
@@ -59,6 +60,8 @@ void StackPop_HasGetNewComponentPanel::Reveal() {
     constexpr float kTypeSeconds = 1;
     ButtonArea_->SetActive(false);
     const std::int64_t score = PCRunScoreController::Instance().GetMyScore();
+    m_Text1->SetText(ToLanguage("UI_PopGetPCComponent_Text1"));
+    Score_->SetText("0");
     Tweens::NewSequence(*this)
         .Append(Tweens::Integer(
             *Score_, 0, score, kRollSeconds,

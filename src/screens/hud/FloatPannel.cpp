@@ -1,5 +1,6 @@
 #include "screens/hud/FloatPannel.h"
 
+#include "core/events/MEventCentre.h"
 #include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "guide/notifications/MLocalNotificationManager.h"
+#include "ui/popups/PopBase.h"
 
 namespace quorin {
 
@@ -35,12 +37,18 @@ void FloatPannel::CheckButtonVisible() const {
 
 void FloatPannel::OnEnable() {
     MaskButton_->onClick.Add(this, [this] { Turn(false); });
+    // What it opened, or what came up by itself, covers it: it folds away rather than wait below.
+    MEventCentre::AddListener(MEventType::OnPopStateChanged, this, [this](const OnPopStateChangedArgs& args) {
+        if (IsOn_ && args.changeState == OnPopStateChangedArgs::ChangeState::Open)
+            Turn(false);
+    });
     m_VerText->SetText(Format("{0}_{1}", Tools::GetAppVersion(), Tools::GetAppVersionCode()));
 }
 
 void FloatPannel::OnDisable() {
     // Deactivation rewinds the animator, which folds the panel.
     IsOn_ = false;
+    MEventCentre::RemoveListener(this);
     if (MaskButton_)
         MaskButton_->onClick.RemoveAllOf(this);
 }

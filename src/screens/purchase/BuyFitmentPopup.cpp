@@ -89,6 +89,9 @@ void BuyFitmentPopup::Opened() {
 }
 
 void BuyFitmentPopup::Closed() {
+    // The popup is only hidden, and a celebration left in it would fall on over the next piece shown.
+    for (const Ref<Node>& confetti : m_Celebration->GetChildren())
+        confetti->Destroy();
     RedPointManager::Instance().SetRedPointActive(RedPointGroup::DeliverComplete, ReadID_, false);
     if (const Ref<HallDecElement> card = std::exchange(m_ClickFrom, {}))
         card->UpdateItem();

@@ -23,12 +23,6 @@
 
 namespace quorin {
 
-namespace {
-
-constexpr std::int64_t kMembersForSkin = 150;
-
-} // namespace
-
 REGISTER_COMPONENT(Pop_Skin)
 
 Ref<Pop_Skin> Pop_Skin::Open() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/popups/PopBase.h"
 
 #include <string>
@@ -12,6 +14,9 @@ class Text;
 /// Offers a theme for the hall in return for an advert, and switches it on and off while it lasts.
 class Pop_Skin : public PopBase {
 public:
+    /// A theme is earned only by a cafe with this many members.
+    static constexpr std::int64_t kMembersForSkin = 150;
+
     /// Queues the popup.
     static Ref<Pop_Skin> Open();
 

@@ -1,6 +1,8 @@
 #include "ui/popups/StackPopManager.h"
 
 #include "engine/controls/Button.h"
+#include "engine/draw/Image.h"
+#include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 
 namespace quorin {
@@ -45,6 +47,19 @@ void StackPopManager::OnPopClosed(const StackPopBase& pop) {
 void StackPopManager::OnUpdate() {
     if (std::erase(HandingStackPops_, nullptr) > 0)
         OrderMask();
+    DimOnce();
+}
+
+void StackPopManager::DimOnce() {
+    // Over a popup that its own mask has dimmed already, a second full shade would leave the screen almost
+    // black: the popup below is only shaded a little, to show that it waits.
+    constexpr float kOverADimmedPopup = 0.4f;
+    if (!StackPopMask_ || !StackPopMask_->IsActive())
+        return;
+    if (!m_FullDim)
+        m_FullDim = StackPopMask_->Get<Image>()->GetColor().a;
+    StackPopMask_->Get<Image>()->SetAlpha(
+        PopManager::Instance().HasPopOpenning() ? kOverADimmedPopup * *m_FullDim : *m_FullDim);
 }
 
 void StackPopManager::OnMaskClicked() {

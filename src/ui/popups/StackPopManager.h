@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/base/IManager.h"
 #include "core/base/MonoSingleton.h"
 #include "ui/popups/StackPopBase.h"
@@ -46,10 +48,13 @@ private:
     void OnUpdate() override;
     void OnMaskClicked();
     void OrderMask();
+    void DimOnce();
 
     ScreenCache<StackPopEnum, StackPopBase> m_StackPopDic;
     std::vector<Ref<StackPopBase>> HandingStackPops_;
     Ref<Node> StackPopMask_;
+    /// The mask's own shade, as its template gives it.
+    std::optional<float> m_FullDim;
 };
 
 } // namespace quorin

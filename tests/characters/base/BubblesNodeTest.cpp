@@ -63,6 +63,33 @@ TEST_F(BubblesNodeTest, AWishStaysWhollyOnTheScreenWithoutMovingItsCharacter) {
         Wait(0.1);
         EXPECT_EQ(bubbles.FindDescendant("Styles")->GetLocalPosition().x, 0);
     }
+    // A guest of the hall seen from the next room keeps his wish out of sight, off its back arrow.
+    for (const float away : {screen.max.x + 3, screen.min.x - 3}) {
+        bubbles.SetPosition(Vec2(away, height));
+        Wait(0.1);
+        const auto [left, right] = WishSpan(bubbles);
+        EXPECT_TRUE(right < screen.min.x || left > screen.max.x) << "a wish of one at " << away << " shows";
+    }
+}
+
+// Once a guest's words were cut off at the screen's edge.
+TEST_F(BubblesNodeTest, ASayingStaysWhollyOnTheScreenAtItsEdges) {
+    const Rect screen = Camera::VisibleArea();
+    const float height = (screen.min.y + screen.max.y) / 2;
+    Node& bubbles = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    BubblesNode& bubble = *bubbles.Get<BubblesNode>();
+    bubble.ShowBubble_Chat("One more round, then home. Honest, this is the very last one.", Tween::kForever);
+    const Node& panel = *bubbles.FindDescendant("ChatBubble")->FindDescendant("Panel");
+    for (const float x :
+         {screen.min.x + 0.02f, screen.min.x + 0.1f, screen.max.x - 0.02f, screen.max.x - 0.1f}) {
+        SCOPED_TRACE(x);
+        bubbles.SetPosition(Vec2(x, height));
+        Wait(0.1);
+        const Rect raw = panel.GetWorldRect();
+        const Rect area{glm::min(raw.min, raw.max), glm::max(raw.min, raw.max)};
+        EXPECT_GE(area.min.x, screen.min.x - 0.001f);
+        EXPECT_LE(area.max.x, screen.max.x + 0.001f);
+    }
 }
 
 TEST_F(BubblesNodeTest, ASayingWaitsUnseenWhileItWouldCoverAnOlderOneOrAnAlert) {

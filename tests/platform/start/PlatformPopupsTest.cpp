@@ -70,6 +70,20 @@ TEST_F(PlatformPopupsTest, ANameIsCheckedAndThenReplacedByTheFixedOne) {
     EXPECT_EQ(GameDataManager::UserDataModel().Name, "Deluxe Cafe");
 }
 
+TEST_F(PlatformPopupsTest, ABlankIsRefusedInWordsAndEverySignShowsTheStoredName) {
+    Play("open Pop_SetName\ntap NameField");
+    Type(" 7");
+    Play("tap Confirm");
+    Sees("A name cannot contain a space");
+
+    Play("away 0\nenter\nfurnish 1\ndismiss\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone "
+         "Pop_SetName\nwait 1");
+    const std::string& name = GameDataManager::UserDataModel().Name;
+    ASSERT_EQ(name, "Deluxe Cafe");
+    // The hall's sign, which the street's storefront matches.
+    Sees(name);
+}
+
 TEST_F(PlatformPopupsTest, TheSettingsSwitchSoundOffForGoodAndLeadToTheRating) {
     Play("open Pop_Settings\ntap Btn_Audio\naway 60\nopen Pop_Settings\nuntil Btn_Audio/IsOff 1");
     EXPECT_FALSE(MAudioManager::Instance().SoundIsOpen());

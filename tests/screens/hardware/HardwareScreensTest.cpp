@@ -1,6 +1,7 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/App.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Text.h"
 #include "hall/hardware/PCRunScoreController.h"
 #include "hall/seats/HallPCController.h"
 #include "hall/seats/Hall_PC_Site.h"
@@ -135,6 +136,15 @@ TEST_F(HardwareScreensTest, AnAdvertMakesUpTheCoinsOfAPartAndTakesThemAll) {
     Step();
     Tap("TopUp");
     Until("StackPop_HasGetNewComponentPanel", 60);
+    // The caption never announces a score that is not there.
+    const auto caption = Until("StackPop_HasGetNewComponentPanel/Body/Caption").Get<Text>();
+    const auto score = Until("StackPop_HasGetNewComponentPanel/Body/Score").Get<Text>();
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        EXPECT_TRUE(caption->GetText().empty() || !score->GetText().empty())
+            << "after " << frame << " frames";
+    }
+    EXPECT_FALSE(score->GetText().empty());
     EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), 0);
     EXPECT_EQ(GoodsBagUtility::Chip().GetGoodsCount(), 0);
     EXPECT_EQ(GameDataManager::PcComponentUserData().Find(CPU)->Level, 3);

@@ -6,6 +6,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/vip/VipRoomUserData.h"
+#include "screens/hud/FloatPannel.h"
 #include "screens/hud/HudCounters.h"
 #include "screens/hud/HudTest.h"
 #include "screens/hud/Window_Main.h"
@@ -14,6 +15,39 @@
 namespace quorin {
 
 namespace {
+
+// Once the theme's button looked open, and only its popup told of the members that it needs.
+TEST_F(HudTest, TheThemeLooksLockedAndSaysWhatOpensItUntilTheMembersAreThere) {
+    Play("dismiss");
+    EXPECT_TRUE(IsShown("Btn_Skin/Lock"));
+    Play("tap Btn_Skin\nsees 150\nwait 1");
+    EXPECT_FALSE(IsShown("Pop_Skin"));
+
+    Play("give goods_vip 150\nwait 0.5\ndismiss");
+    EXPECT_FALSE(IsShown("Btn_Skin/Lock"));
+    Play("tap Btn_Skin\nuntil Pop_Skin");
+}
+
+// Once the panel under the gear stayed open beneath the popups opened from it.
+TEST_F(HudTest, ThePanelUnderTheGearFoldsAwayForAPopup) {
+    Play("dismiss\ntap Btn_FoldOut\nuntil Btn_Settings");
+    const auto panel = App::Get<Scene>().Find<FloatPannel>();
+    ASSERT_TRUE(panel && panel->IsOn());
+    Play("tap Btn_Settings\nuntil Pop_Settings\nwait 0.5");
+    EXPECT_FALSE(panel->IsOn());
+}
+
+// Once the countdown of double coins was drawn over the caption that it stands for.
+TEST_F(HudTest, TheCountdownOfDoubleCoinsTakesThePlaceOfItsCaptionAlsoAfterARestart) {
+    Play(
+        "give goods_vip 30\ngone Btn_ExtraCoin/Lock 1\ntap Btn_ExtraCoin\ntap Btn_Advert\nuntil HouseAdvert\n"
+        "gone HouseAdvert\ngone Pop_ExtraCoins\nwait 1");
+    EXPECT_TRUE(IsShown("Btn_ExtraCoin/Time"));
+    EXPECT_FALSE(IsShown("Btn_ExtraCoin/Label"));
+    Play("away 30\nenter\ndismiss\nwait 1");
+    EXPECT_TRUE(IsShown("Btn_ExtraCoin/Time"));
+    EXPECT_FALSE(IsShown("Btn_ExtraCoin/Label"));
+}
 
 TEST_F(HudTest, ACounterEndsOnTheNewestCount) {
     GoodsBagUtility::Coin().Add(1000);
@@ -99,7 +133,8 @@ TEST_F(HudTest, ALockedAreaShowsNoButtonsUntilItIsUnlocked) {
 TEST_F(HudTest, AWingsButtonShowsOnlyOnceTheWingHasRegistered) {
     // The chain stores register theirs when the game is wired.
     EXPECT_TRUE(IsShown("Btn_Subbranch"));
-    EXPECT_FALSE(IsShown("Btn_ZoneLeft/Arrow"));
+    // The e-sports wing has registered its area, so the way to it is open.
+    EXPECT_TRUE(IsShown("Btn_ZoneLeft/Arrow"));
 
     const auto visits = std::make_shared<int>(0);
     WingLinks::Register(WingLink::VipGame, {.open = Callback<>::Unowned([visits] { ++*visits; })});

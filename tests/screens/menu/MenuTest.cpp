@@ -41,6 +41,17 @@ protected:
     }
 };
 
+// Once the confetti of one purchase fell on over the next piece that the popup showed.
+TEST_F(MenuTest, ACelebrationEndsWithThePopupOfItsPurchase) {
+    SetGoods("goods_gold", 10'000);
+    Play("tap Btn_Menu\nuntil Pop_Menu\ntap Dec_Desk1_1001\nuntil StackPop_BuyFitment\ntap Buy\nwait 0.2");
+    const Node& celebration = Until("StackPop_BuyFitment/Celebration", 0);
+    ASSERT_FALSE(celebration.GetChildren().empty()) << "no confetti";
+    Play("tap StackPop_BuyFitment/Close\ngone StackPop_BuyFitment\ntap Dec_PC1_1001\nuntil "
+         "StackPop_BuyFitment");
+    EXPECT_TRUE(Until("StackPop_BuyFitment/Celebration", 0).GetChildren().empty());
+}
+
 TEST_F(MenuTest, OpensOnTheVipRoomOnlyWhenAsked) {
     PopManager::Instance().Open<Pop_Menu>(PopName::Pop_Menu)->OpenVipDecPage();
     Until("VipRoomPage/Content/Row_0/Cards/Slot_0/VIPDec_Bar_1001");

@@ -1,8 +1,10 @@
 #include "app/manager/GameManager.h"
 #include "core/base/GameRootManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/controls/Button.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/HitTest.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Template.h"
 #include "support/GameTest.h"
 #include "ui/pages/BaseSubPage.h"
@@ -91,6 +93,22 @@ TEST_F(ScreenLayersTest, EveryKindOfScreenOpensInItsLayerAndOrderAlsoAfterAResta
         EXPECT_FALSE(PopManager::Instance().HasPopOpenning());
         EXPECT_TRUE(StackPopManager::Instance().IsCloseAll());
     }
+}
+
+// Once two masks, one over the other, left the screen almost black.
+TEST_F(ScreenLayersTest, AStackedPopupOverAPopupDimsTheHallNoMoreThanAlmostOnce) {
+    constexpr float kDarkest = 0.85f;
+    Play("enter\ndismiss\ntap Btn_Menu\nuntil Pop_Menu\ntap Dec_Desk1_1001\nuntil StackPop_BuyFitment\nwait "
+         "0.5");
+    const float below = UIManager::Instance().popMask->GetNode().Get<Image>()->GetAlpha();
+    const float above = UIManager::Instance().stackPopMask->GetNode().Get<Image>()->GetAlpha();
+    EXPECT_GT(above, 0) << "the popup below does not look as if it waited";
+    EXPECT_LE(1 - (1 - below) * (1 - above), kDarkest);
+
+    Play("tap StackPop_BuyFitment/Close\ntap Pop_Menu/Close\ngone Pop_Menu\nopen StackPop_BuyFitment\nwait "
+         "0.5");
+    EXPECT_GT(UIManager::Instance().stackPopMask->GetNode().Get<Image>()->GetAlpha(), 0.7f)
+        << "alone, it dims fully";
 }
 
 TEST_F(ScreenLayersTest, AnOpenWindowKeepsItsPlaceAndAnUnloadedOneStartsAfresh) {

@@ -127,6 +127,15 @@ TEST_F(MessageWidgetsTest, APCLightsTheWayToItsTabButHasNoDotOfItsOwn) {
     EXPECT_TRUE(IsLit(RedPointGroup::NewDecFind, "Dec_Desk1_1003"));
 }
 
+// Once the menu and its tab kept a dot after the first desk was bought, for nothing new at all.
+TEST_F(MessageWidgetsTest, WhatWasOnSaleFromTheStartLightsNoWayToIt) {
+    for (const RedPointGroup group : {RedPointGroup::TabDecAny, RedPointGroup::ButtonMenuAny})
+        RedPointManager::Instance().Boradcast(group, "ANY", false);
+    MEventCentre::Broadcast(MEventType::OnDecIsFinded, OnDecIsFindedArgs{"Dec_Desk1_1001"});
+    EXPECT_FALSE(IsLit(RedPointGroup::TabDecAny, "ANY"));
+    EXPECT_FALSE(IsLit(RedPointGroup::ButtonMenuAny, "ANY"));
+}
+
 TEST_F(MessageWidgetsTest, BannersAndDotsWorkAfterARestartInTheMiddleOfABanner) {
     Banner().Add(UINotificationPlayInfo("Before"));
     Sees("Before");

@@ -51,7 +51,10 @@ void OnDecIsFinded(const OnDecIsFindedArgs& args) {
     const HallDecorateCfg* row = GameDataManager::HallDecoratCfgs().FindConfig(args.Id);
     const bool wasHidden =
         row && !row->Finds.empty() && !ConditionHelper::IsConditionNull(row->Finds.front());
-    if (wasHidden && !IsPC(row->GetDecType()))
+    // What was on sale from the start is no news, and lights no way to it.
+    if (!wasHidden)
+        return;
+    if (!IsPC(row->GetDecType()))
         LightDot(RedPointGroup::NewDecFind, args.Id);
     LightMenuTab(RedPointGroup::TabDecAny);
 }
@@ -71,6 +74,23 @@ void OnGameCanLevelup(const OnGameCanLevelupArgs& args) {
     LightMenuTab(RedPointGroup::TabPcGameLevelUpAny);
 }
 
+void PutOut(RedPointGroup group, const std::string& condition) {
+    RedPointManager::Instance().Boradcast(group, condition, false);
+}
+
+// A dot for a new thing goes once the player has it, however he came to buy it.
+void OnAddDecoratSuc(const OnAddDecoratSucArgs& args) {
+    PutOut(RedPointGroup::NewDecFind, args.ID);
+}
+
+void OnStaffLevelUp(const OnStaffLevelUpArgs& args) {
+    PutOut(RedPointGroup::NewStaffFind, args.id);
+}
+
+void OnPurchaseGameLvUp(const OnPurchaseGameLvUpArgs& args) {
+    PutOut(RedPointGroup::NewGameFind, args.goodsID);
+}
+
 template <class Record>
 void ListenFor(MEventType type, void (*handler)(const Record&)) {
     MEventCentre::AddListener<Record>(type, handler);
@@ -86,6 +106,9 @@ void RedPointEventListener::RegistEvent() {
     ListenFor(MEventType::OnStaffIsFinded, OnStaffIsFinded);
     ListenFor(MEventType::OnGameIsFinded, OnGameIsFinded);
     ListenFor(MEventType::OnGameCanLevelup, OnGameCanLevelup);
+    ListenFor(MEventType::OnAddDecoratSuc, OnAddDecoratSuc);
+    ListenFor(MEventType::OnStaffLevelUp, OnStaffLevelUp);
+    ListenFor(MEventType::OnPurchaseGameLvUp, OnPurchaseGameLvUp);
 }
 
 } // namespace quorin

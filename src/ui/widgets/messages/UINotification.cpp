@@ -66,6 +66,8 @@ void UINotification::OnUpdate() {
             PlaceFor(*ShownNotification_);
         return;
     }
+    std::erase_if(InfoQueue_,
+                  [](const UINotificationPlayInfo& info) { return info.isStale && info.isStale(); });
     const auto next = std::ranges::find_if(InfoQueue_, MayShowNow);
     if (next == InfoQueue_.end())
         return;

@@ -29,6 +29,9 @@ struct UINotificationPlayInfo {
     std::optional<BaseGoods> award;
     /// Called when the banner has left.
     Callback<> onComplete;
+    /// Asked before the banner shows, also again after a popup: true drops it, as news that the player has
+    /// overtaken, such as a piece of furniture that he has bought meanwhile.
+    std::function<bool()> isStale;
 };
 
 /// The banner that slides in at the top of the screen. Banners wait their turn.

@@ -22,6 +22,7 @@ float CountdownLabel::ReadSeconds() const {
 void CountdownLabel::ShowSeconds(float remaining) {
     const int seconds = std::max(0, SaturatingCast<int>(remaining));
     ToggleVisible(HideWhenNoCD_, seconds > 0);
+    ToggleVisible(ShowWhenNoCD_, seconds <= 0);
     const std::string time = ToMinSecond(seconds);
     CDText_->SetText(formatText.empty() ? time : Format(formatText, time));
 }

@@ -26,9 +26,11 @@ protected:
     std::string formatText;
 
 private:
-    FIELDS(HideWhenNoCD_, CDText_)
+    FIELDS(HideWhenNoCD_, ShowWhenNoCD_, CDText_)
 
     std::vector<Ref<Node>> HideWhenNoCD_;
+    /// What the time takes the place of, such as a button's caption.
+    std::vector<Ref<Node>> ShowWhenNoCD_;
     Ref<Text> CDText_;
 };
 

@@ -1,0 +1,54 @@
+#include "characters/customers/CustomerFactory.h"
+#include "characters/customers/CustomerNode.h"
+#include "characters/factories/GameFactoryManager.h"
+#include "config/people/CustomerCfgs.h"
+#include "engine/assets/Assets.h"
+#include "save/GameDataManager.h"
+#include "support/GameTest.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace quorin {
+namespace {
+
+class CustomerLooksTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("enter\nregulars\nfurnish 1\ndismiss");
+    }
+};
+
+TEST_F(CustomerLooksTest, EveryKindHasItsLooksAndTwinsAreRareInTheHall) {
+    for (const CustomerCfg& row : GameDataManager::CustomerCfgs().DesList()) {
+        // A special visitor is one of a kind.
+        if (!row.ItemPrefab.starts_with("Role_Cus_"))
+            continue;
+        const std::vector<std::string> looks = CustomerFactory::LooksOf(row.ItemPrefab);
+        EXPECT_EQ(std::ssize(looks), CustomerFactory::kLooksPerKind) << row.ID;
+        for (const std::string& look : looks)
+            EXPECT_NE(App::Get<Assets>().FindTemplate(look), nullptr) << look;
+    }
+
+    // Early on only a few kinds come, and several of one kind are often inside at once.
+    for (const char* kind : {"cus_1021", "cus_1001"})
+        for (int guest = 0; guest < CustomerFactory::kLooksPerKind; ++guest)
+            Play(Format("customer {}", kind));
+    Wait(1);
+    std::map<std::string, std::set<std::string>> looksByKind;
+    std::map<std::string, int> guestsByKind;
+    for (const auto& guest : GameFactoryManager::CustomerFactory().HallCustoms()) {
+        looksByKind[guest->GetID()].insert(guest->GetLookName());
+        ++guestsByKind[guest->GetID()];
+    }
+    for (const char* kind : {"cus_1021", "cus_1001"}) {
+        EXPECT_GE(guestsByKind[kind], 2) << kind;
+        EXPECT_EQ(std::ssize(looksByKind[kind]), std::min(guestsByKind[kind], CustomerFactory::kLooksPerKind))
+            << kind << " has twins";
+    }
+}
+
+} // namespace
+} // namespace quorin
