@@ -6,13 +6,9 @@
 #include "engine/host/SystemClock.h"
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/host/desktop/Window.h"
-#include "engine/host/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
 
-#include <exception>
-#include <memory>
 #include <random>
-#include <thread>
 
 namespace quorin {
 
@@ -24,28 +20,12 @@ void PlayOnDesktop(const LaunchOptions& options, const DesktopWatch& watch) {
     setup.app = {.clock = std::make_shared<SystemClock>(), .log = log, .seed = std::random_device()()};
 
     Window window(Window::Mode::OnDisplay, options.size);
-    // The graphics driver takes longest to start, and needs nothing of the game: it starts beside it.
-    std::unique_ptr<Renderer> renderer;
-    std::exception_ptr rendererFailure;
-    std::jthread opening([&] {
-        try {
-            renderer = std::make_unique<Renderer>(window.Handle(), /*waitsForDisplay=*/false);
-            renderer->HandOver();
-        } catch (...) {
-            rendererFailure = std::current_exception();
-        }
-    });
     Game game(setup);
     log->Open(App::Get<DataFolder>().Private() / "game.log");
+    window.SetIcon("app_icon");
     DesktopHost host(window);
     game.Start();
-    opening.join();
-    if (rendererFailure)
-        std::rethrow_exception(rendererFailure);
-    // Only now: making the renderer may make the window anew.
-    window.SetIcon("app_icon");
     host.Run(
-        *renderer,
         [&] {
             game.Step();
             if (watch.afterStep)

@@ -232,12 +232,6 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
 
 Renderer::~Renderer() = default;
 
-void Renderer::HandOver() {
-    // The graphics library is current on one thread at a time; SDL makes it current again where it is next
-    // used.
-    SDL_GL_MakeCurrent(SDL_RenderGetWindow(m_Device->renderer.get()), nullptr);
-}
-
 Renderer::Change Renderer::Prepare() {
     Device& device = *m_Device;
     int width = 0;

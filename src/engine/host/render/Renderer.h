@@ -26,9 +26,6 @@ public:
     explicit Renderer(SDL_Window* window, bool waitsForDisplay = true);
     ~Renderer();
 
-    /// Lets another thread take over drawing: the one that made the renderer calls this last.
-    void HandOver();
-
     /// Paints the scene at the window's real pixel density, centred in the shape of the `Screen`, and
     /// finds what it changes.
     Change Prepare();
