@@ -1,3 +1,4 @@
+#include "core/device/DevelopeGameSettings.h"
 #include "core/tools/Tools.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/panel/DevelopeManager.h"
@@ -5,6 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameClock.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallOutSideUserData.h"
+#include "save/records/progress/TutorialMissionUserData.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -157,7 +161,14 @@ TEST_F(DevPanelTest, PanelFieldsTakeAnyScriptAndReportEveryEdit) {
 TEST_F(DevPanelTest, EveryButtonOfEveryPageCanBePressedWithoutAnError) {
     Start(true);
     Key("F12");
+    const int mission = GameDataManager::TutorialMissionUserData().CurrentMissionOrder;
     Play("panelsweep\ndismiss");
+    // The tutorial-mission chain moved on, and the e-sports switches are flipped.
+    EXPECT_GT(GameDataManager::TutorialMissionUserData().CurrentMissionOrder, mission);
+    EXPECT_TRUE(DevelopeGameSettings::Instance()._isMOBAGameGod);
+    EXPECT_TRUE(DevelopeGameSettings::Instance()._isMOBAGameTacticsGod);
+    EXPECT_EQ(DevelopeGameSettings::Instance().MOBAForceQTE_, 0);
+    EXPECT_EQ(GameDataManager::HallOutSideUserData().Level, 1);
     // A sample of what the buttons did: the last coin button on the page gives endless coins.
     EXPECT_GE(GoodsBagUtility::Coin().GetGoodsCount(), 1000000);
     Play("panel \"资源/清空金币\"\nexpect goods_gold == 0\npanel \"资源/增加金币 100\"\nexpect goods_gold == "
