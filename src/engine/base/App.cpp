@@ -33,11 +33,18 @@ App& App::Current() {
 }
 
 bool App::WriteToSink(Severity severity, std::string_view line) {
+    const std::scoped_lock lock(m_LogMutex);
+    if (m_LogListener)
+        m_LogListener->Write(severity, line);
     if (!m_Log)
         return false;
-    const std::scoped_lock lock(m_LogMutex);
     m_Log->Write(severity, line);
     return true;
+}
+
+void App::SetLogListener(std::shared_ptr<LogSink> listener) {
+    const std::scoped_lock lock(m_LogMutex);
+    m_LogListener = std::move(listener);
 }
 
 std::size_t App::ClaimSlot() {

@@ -77,6 +77,8 @@ public:
     static int NextInstanceId() { return Current().m_NextInstanceId++; }
 
     bool WriteToSink(Severity severity, std::string_view line);
+    /// Hears every line as well as the sink, from whichever thread writes it; null for none.
+    void SetLogListener(std::shared_ptr<LogSink> listener);
 
 private:
     static constexpr std::size_t kSlotCount = 1024;
@@ -104,6 +106,7 @@ private:
     std::vector<Service> m_Services;
     std::recursive_mutex m_Mutex;
     std::shared_ptr<LogSink> m_Log;
+    std::shared_ptr<LogSink> m_LogListener;
     std::mutex m_LogMutex;
     std::atomic<int> m_NextInstanceId = 1'000'000'000;
     std::atomic<bool> m_ShuttingDown = false;

@@ -34,6 +34,12 @@ bool Input::Has(InputEvent::Kind kind) const {
     return std::ranges::find(m_Events, kind, &InputEvent::kind) != m_Events.end();
 }
 
+bool Input::WasKeyPressed(std::string_view name) const {
+    return std::ranges::any_of(m_Events, [name](const InputEvent& event) {
+        return event.kind == InputEvent::Kind::Key && event.text == name;
+    });
+}
+
 bool Input::MustWait(const InputEvent& event) const {
     if (!IsPointerEvent(event)) {
         return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -24,6 +25,7 @@ struct InputEvent {
         Text,        ///< Typed, pasted, or committed by the input method.
         Composition, ///< What the input method has not committed yet; empty when it gives up.
         Edit,
+        Key, ///< A key that types nothing in the game: its name is in `text` ("F12", ".", "M").
     };
 
     Kind kind = Kind::PointerMove;
@@ -52,6 +54,8 @@ public:
     bool IsHeld() const { return m_IsHeld; }
     bool WasReleased() const { return Has(InputEvent::Kind::PointerUp); }
     bool WasBackKeyReleased() const { return Has(InputEvent::Kind::BackKey); }
+    /// The key went down in this frame.
+    bool WasKeyPressed(std::string_view name) const;
 
     /// Asks the host for a keyboard, with the input method's candidates shown at a screen position.
     void BeginTextEntry(Vec2 caret) { m_TextCaret = caret; }

@@ -34,6 +34,24 @@ std::optional<EditKey> ToEditKey(SDL_Keycode key) {
     }
 }
 
+/// The keys that the developer tools listen for.
+std::optional<std::string> KeyName(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_F12:
+        return "F12";
+    case SDLK_PERIOD:
+        return ".";
+    case SDLK_COMMA:
+        return ",";
+    case SDLK_SLASH:
+        return "/";
+    case SDLK_m:
+        return "M";
+    default:
+        return std::nullopt;
+    }
+}
+
 std::string ClipboardText() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -133,6 +151,9 @@ void EventPump::HandleWindowEvent(int kind) {
 }
 
 void EventPump::HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (const auto name = KeyName(key.keysym.sym); name && !key.repeat) {
+        App::Get<Input>().Push({.kind = InputEvent::Kind::Key, .text = *name});
+    }
     if (!m_TextCaret) {
         return;
     }

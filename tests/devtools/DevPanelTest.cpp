@@ -1,0 +1,181 @@
+#include "core/device/DevelopeGameSettings.h"
+#include "core/tools/Tools.h"
+#include "devtools/panel/DevGUIRenderer.h"
+#include "devtools/panel/DevelopeManager.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/FrameClock.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallOutSideUserData.h"
+#include "save/records/progress/TutorialMissionUserData.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+namespace quorin {
+namespace {
+
+using Develope::DevGUIRenderer;
+
+class PanelTest : public GameTest {
+protected:
+    void Start(bool developer) {
+        Play("enter");
+        ASSERT_EQ(Tools::IsDev(), developer);
+    }
+    void Key(const char* name) {
+        App::Get<Input>().Push({.kind = InputEvent::Kind::Key, .text = name});
+        Step();
+        Step();
+    }
+    static float Speed() { return FrameClock::Instance().GetTimeScale(); }
+};
+
+class DevPanelTest : public PanelTest {
+protected:
+    DevPanelTest() {
+        Value build;
+        build.Set("db", 500);
+        Options().game.settings.Set("build", std::move(build));
+    }
+};
+
+using ReleasePanelTest = PanelTest;
+
+TEST_F(ReleasePanelTest, APlayersBuildHasNoWayToThePanelNorToTheSpeedKeys) {
+    Start(false);
+    ASSERT_TRUE(DevGUIRenderer::Instance().IsBuilt());
+    for (const char* key : {"F12", ".", ".", ",", "M", "/"})
+        Key(key);
+    EXPECT_FALSE(DevGUIRenderer::Instance().IsOpen);
+    EXPECT_EQ(Speed(), 1);
+    DevelopeManager::Find()->Toggle();
+    EXPECT_FALSE(DevGUIRenderer::Instance().IsOpen);
+}
+
+TEST_F(DevPanelTest, ADeveloperBuildOpensThePanelAndTheKeysSetTheSpeedWithinBounds) {
+    Start(true);
+    Key("F12");
+    EXPECT_TRUE(DevGUIRenderer::Instance().IsOpen);
+    Key(".");
+    EXPECT_EQ(Speed(), 2);
+    for (int i = 0; i < 10; ++i)
+        Key(".");
+    EXPECT_EQ(Speed(), DevelopeManager::kMaxTimeScale);
+    Key("M");
+    EXPECT_FLOAT_EQ(Speed(), 0.1f);
+    for (int i = 0; i < 10; ++i)
+        Key(",");
+    EXPECT_FLOAT_EQ(Speed(), DevelopeManager::kMinTimeScale);
+    Key("/");
+    EXPECT_EQ(Speed(), 1);
+    Key("F12");
+    EXPECT_FALSE(DevGUIRenderer::Instance().IsOpen);
+}
+
+TEST_F(DevPanelTest, TheKeysDoNothingWhileAFieldHasTheKeyboard) {
+    Start(true);
+    App::Get<Input>().BeginTextEntry({100, 100});
+    for (const char* key : {"F12", ".", "M"})
+        Key(key);
+    EXPECT_EQ(Speed(), 1);
+    EXPECT_FALSE(DevGUIRenderer::Instance().IsOpen);
+    App::Get<Input>().EndTextEntry();
+    Key("M");
+    EXPECT_FLOAT_EQ(Speed(), 0.1f);
+}
+
+TEST_F(DevPanelTest, TheManualSaveWritesEveryRecordBeforeItReports) {
+    Start(true);
+    const std::filesystem::path folder = Options().game.dataFolder;
+    const std::vector<std::string> records{"ArchiveKeyUserData",
+                                           "SettingModel",
+                                           "HallDecorationUserData",
+                                           "UserDataModel",
+                                           "PcGameUserData",
+                                           "CustomerUserData",
+                                           "StaffUserData",
+                                           "DailyUserData",
+                                           "AchievementUserData",
+                                           "ExpatriatesUserData",
+                                           "InBagItemUserData",
+                                           "GuideUserData",
+                                           "ESportsUserData",
+                                           "VipRoomUserData",
+                                           "TeamMemberUserData",
+                                           "ESportsMatchUserData",
+                                           "TutorialMissionUserData",
+                                           "GameAccelUserData",
+                                           "HallOutSideUserData",
+                                           "InGameStatistics",
+                                           "MOBAUserData",
+                                           "SubbranchUserData",
+                                           "SubbranchShopManagerUserData"};
+    Wait(2);
+    for (const std::string& record : records)
+        std::filesystem::remove(folder / record);
+    ASSERT_TRUE(DevGUIRenderer::Instance().Press("手动存档"));
+    // No frame has passed: the files are there as the toast says.
+    for (const std::string& record : records) {
+        EXPECT_TRUE(std::filesystem::exists(folder / record)) << record;
+        EXPECT_GT(std::filesystem::file_size(folder / record), 0u) << record;
+    }
+    Sees("存档成功");
+}
+
+TEST_F(DevPanelTest, TheLogViewerHearsTheLinesAsTheyCome) {
+    Start(true);
+    const Ref<DevelopeManager> manager = DevelopeManager::Find();
+    ASSERT_TRUE(DevGUIRenderer::Instance().Press("打开LogViewer"));
+    EXPECT_TRUE(manager->IsLogViewerOpen());
+    EXPECT_FALSE(manager->IsOpen());
+    LogInfo("the cafe opens its doors");
+    const auto lines = manager->GetLogLines().Copy();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "the cafe opens its doors");
+    Step();
+    Sees("the cafe opens its doors");
+}
+
+TEST_F(DevPanelTest, PanelFieldsTakeAnyScriptAndReportEveryEdit) {
+    Start(true);
+    std::vector<std::string> heard;
+    Develope::DevViewMaker::AddContent(
+        "",
+        std::make_shared<DevInput>("field", [&heard](const std::string& text) { heard.push_back(text); }));
+    Key("F12");
+    const auto& root = static_cast<const Develope::DevPannel&>(*DevGUIRenderer::Instance().root);
+    const int index = static_cast<int>(root.GetContents().size()) - 1;
+    const GuiRect cell = root.GetRect(index);
+    Tap(Vec2(cell.x + cell.width / 2 - root.scrollPos.x, cell.y + root.ScrollViewY + cell.height / 2));
+    Type("2");
+    Type("5");
+    Type("名字 ÉÑ 😀");
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard[0], "2");
+    EXPECT_EQ(heard[1], "25");
+    EXPECT_EQ(heard.back(), "25名字 ÉÑ 😀");
+}
+
+TEST_F(DevPanelTest, EveryButtonOfEveryPageCanBePressedWithoutAnError) {
+    Start(true);
+    Key("F12");
+    const int mission = GameDataManager::TutorialMissionUserData().CurrentMissionOrder;
+    Play("panelsweep\ndismiss");
+    // The tutorial-mission chain moved on, and the e-sports switches are flipped.
+    EXPECT_GT(GameDataManager::TutorialMissionUserData().CurrentMissionOrder, mission);
+    EXPECT_TRUE(DevelopeGameSettings::Instance()._isMOBAGameGod);
+    EXPECT_TRUE(DevelopeGameSettings::Instance()._isMOBAGameTacticsGod);
+    EXPECT_EQ(DevelopeGameSettings::Instance().MOBAForceQTE_, 0);
+    EXPECT_EQ(GameDataManager::HallOutSideUserData().Level, 1);
+    // A sample of what the buttons did: the last coin button on the page gives endless coins.
+    EXPECT_GE(GoodsBagUtility::Coin().GetGoodsCount(), 1000000);
+    Play("panel \"资源/清空金币\"\nexpect goods_gold == 0\npanel \"资源/增加金币 100\"\nexpect goods_gold == "
+         "100");
+    Key("/");
+    EXPECT_EQ(Speed(), 1);
+}
+
+} // namespace
+} // namespace quorin
