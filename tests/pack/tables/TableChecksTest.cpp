@@ -176,6 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
                        "pcgame_1001: every level must pay"}),
     [](const auto& info) { return std::to_string(info.index); });
 
+class QuickTimeRowsTest : public TableChecksTest, public testing::WithParamInterface<TutorialBreach> {};
+
+// Each of these leaves a quick-time game of a match unplayable, or one that never ends.
+TEST_P(QuickTimeRowsTest, CatchesAGameThatCouldNotBePlayed) {
+    const TutorialBreach& breach = GetParam();
+    Edit(breach.table, breach.pattern, breach.replacement);
+    EXPECT_THAT(Check(), testing::ElementsAre(testing::ContainsRegex(breach.fault)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaches, QuickTimeRowsTest,
+    testing::Values(TutorialBreach{"NewMOBAGameSettings", R"("QTEUltParams": \[[^\]]*\])",
+                                   R"("QTEUltParams": ["1", "1.2"])", "the arrow must fly at every degree"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("QTEUltParams": \[[^\]]*\])",
+                                   R"("QTEUltParams": ["0", "-1"])", "the arrow must fly at every degree"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("QTEGrassParams": \[")",
+                                   R"("QTEGrassParams": ["x)", "QTEGrassParams: the countdown"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("TopMovePararms": \["[^"]*")",
+                                   R"("TopMovePararms": ["0")", "TopMovePararms: the first entry"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("QTEBaronParams": \[[^\]]*\])",
+                                   R"("QTEBaronParams": ["15"])", "a parameter list has the wrong length"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
 } // namespace
 
 } // namespace quorin
