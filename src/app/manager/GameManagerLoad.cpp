@@ -10,6 +10,8 @@
 #include "core/timers/CoroutineManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/base/Clock.h"
+#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBAOfflineController.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/notifications/MLocalNotificationManager.h"
 #include "guide/observers/GameObserverManager.h"
@@ -120,6 +122,9 @@ void GameManager::InitServices() {
     GameViewManager::Instance().Init();
     GuideManager::Instance().Init(GuideDataModel(GameDataManager::GuideUserData().GuideCompleteDatas_));
     MLocalNotificationManager::Instance().Init();
+    // A restore of the save has dropped their listeners and replaced the records that they follow.
+    MOBAController::Instance().ListenToGame();
+    MOBAOfflineController::Instance().ListenToGame();
 }
 
 /// What needs trusted time and an initialised game. It runs again after a restart.

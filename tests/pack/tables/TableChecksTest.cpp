@@ -103,6 +103,21 @@ TEST_F(TableChecksTest, TheRivalsDuelsAndManagersHoldTogether) {
                                        ContainsRegex("ranks run from 0 to 3")}));
 }
 
+TEST_F(TableChecksTest, TheLadderBandsCoverEveryRankAndTheirOffsetsPointTheRightWay) {
+    Edit("NewMOBALadderEnemyCfgs", R"("Ranking": \["5001", "10000"\])", R"("Ranking": ["5101", "10000"])");
+    Edit("NewMOBALadderEnemyCfgs", R"("RankingOffset": \["-3", "-1"\])", R"("RankingOffset": ["-3", "0"])");
+    Edit("NewMOBALadderEnemyCfgs", R"("RankingOffsetBeAttack": \["1", "3"\])",
+         R"("RankingOffsetBeAttack": ["0", "3"])");
+    Edit("NewMOBARuneLevelUpCfgs", R"("ID": "rune_support_1", "RuneType": "support")",
+         R"("ID": "rune_support_1", "RuneType": "supports")");
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(Check(), testing::IsSupersetOf({ContainsRegex("NewMOBALadderEnemyCfgs.*ranks uncovered"),
+                                                ContainsRegex("ladder_10: RankingOffset must be negative"),
+                                                ContainsRegex("RankingOffsetBeAttack must be positive"),
+                                                ContainsRegex("no level 1: support")}));
+}
+
 TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {
     Edit("PcComponentCfgs", R"("IconResName": "part_gpu_3_3")", R"("IconResName": "part_gpu_3_2")");
 

@@ -4,6 +4,8 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
+#include "config/moba/NewMOBARuneLevelUpCfgs.h"
+#include "config/moba/NewMOBASeasonBonusCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "config/subbranch/BranchPKCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
@@ -82,6 +84,26 @@ void CheckTournaments(TableFaults& faults) {
     }
 }
 
+/// Every rank from 1 to the last is in a band, and the ladder reaches far enough down.
+void CheckLadderCover(TableFaults& faults) {
+    std::vector<std::pair<int, int>> spans;
+    for (const NewMOBALadderEnemyCfg& bracket : GameDataManager::NewMOBALadderEnemyCfgs().DesList()) {
+        if (bracket.Ranking.size() == 2)
+            spans.emplace_back(ToInt(bracket.Ranking[0]), ToInt(bracket.Ranking[1]));
+    }
+    std::ranges::sort(spans);
+    int next = 1;
+    for (const auto& [first, last] : spans) {
+        if (first > next)
+            break;
+        next = std::max(next, last + 1);
+    }
+    faults.Expect(!spans.empty() && next > GameDataManager::NewMOBALadderEnemyCfgs().MaxRank(),
+                  {"NewMOBALadderEnemyCfgs"}, "the bands leave ranks uncovered");
+    faults.Expect(GameDataManager::NewMOBALadderEnemyCfgs().MaxRank() > 40000, {"NewMOBALadderEnemyCfgs"},
+                  "the ladder must reach below rank 40000");
+}
+
 void CheckLadder(TableFaults& faults) {
     const NewMOBAGameSetting& setting = GameDataManager::MOBAGameSetting();
     faults.Expect(setting.QTEBaronParams.size() == 2 && setting.QTETurretParams.size() == 11 &&
@@ -92,7 +114,30 @@ void CheckLadder(TableFaults& faults) {
         const TableFaults::Row row{"NewMOBALadderEnemyCfgs", bracket.ID};
         faults.Expect(bracket.Ranking.size() == 2, row, "Ranking needs the first and the last rank");
         faults.Expect(ToFloat(bracket.DegreeParams1) >= 1, row, "DegreeParams1 is a divisor");
+        // An offer must lie above its anchor, and an attacker below the player, or the draws find nobody.
+        faults.Expect(bracket.RankingOffset.size() == 2 && ToInt(bracket.RankingOffset[0]) < 0 &&
+                          ToInt(bracket.RankingOffset[1]) < 0,
+                      row, "RankingOffset must be negative");
+        faults.Expect(bracket.RankingOffsetBeAttack.size() == 2 &&
+                          ToInt(bracket.RankingOffsetBeAttack[0]) > 0 &&
+                          ToInt(bracket.RankingOffsetBeAttack[1]) > 0,
+                      row, "RankingOffsetBeAttack must be positive");
+        faults.Expect(bracket.Level >= 1 && bracket.Level <= 10, row, "Level runs from 1 to 10");
     }
+    CheckLadderCover(faults);
+    // Three offers and the top ten need names that differ.
+    faults.Expect(GameDataManager::GameSetting().CafeNames.size() >= 10, {"GameSettings"},
+                  "CafeNames needs ten names or more");
+    for (const char* rune : {"operation", "support", "consciousness", "coordination"}) {
+        const auto& levels = GameDataManager::NewMOBARuneLevelUpCfgs().DesList();
+        faults.Expect(std::ranges::any_of(levels,
+                                          [rune](const NewMOBARuneLevelUpCfg& level) {
+                                              return level.RuneType == rune && ToInt(level.Level) == 1;
+                                          }),
+                      {"NewMOBARuneLevelUpCfgs"}, "a rune has no level 1: {0}", rune);
+    }
+    faults.Expect(!GameDataManager::NewMOBASeasonBonusCfgs().DesList().empty(), {"NewMOBASeasonBonusCfgs"},
+                  "a season needs its bonus rows");
 }
 
 /// A quick-time game whose arrow never arrives, or whose clock starts at nothing, cannot be played.

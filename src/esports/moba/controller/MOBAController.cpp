@@ -46,13 +46,7 @@ constexpr float kQteFadeSeconds = 1;
 } // namespace
 
 void MOBAController::OnSingletonInit() {
-    // A restart replaces the records, so the binding is made again after every start.
-    MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this, &MOBAController::InitCtrl);
-    MEventCentre::AddListener(MEventType::OnDailyMissionReset, this,
-                              [this](const OnDailyMissionResetArgs& args) {
-                                  if (args.data == &GameDataManager::DailyUserData().DailyESportsMatch_)
-                                      MInitModel();
-                              });
+    ListenToGame();
     m_Model.MOBALadderRremainTimes.onValueChanged.Add(this, [this] {
         GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainTimes =
             m_Model.MOBALadderRremainTimes.Get();
@@ -63,8 +57,25 @@ void MOBAController::OnSingletonInit() {
             m_Model.MOBALadderRremainAdsTimes.Get();
         GameDataManager::DailyUserData().SaveData();
     });
+    m_Model.MOBALadderRank.onValueChanged.Add(this, &MOBAController::OnLadderRankChanged);
+    m_Model.onResetLadderInGame.Add(this, [this] {
+        MInitModel();
+        m_Model.ladderEnemyInPop.clear();
+        m_Model.RefreshEnemyInPop();
+        m_PendingRankRise.reset();
+    });
     if (GameLifecycle::IsGameInied())
         InitCtrl();
+}
+
+void MOBAController::ListenToGame() {
+    // A restart replaces the records, so the binding is made again after every start.
+    MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this, &MOBAController::InitCtrl);
+    MEventCentre::AddListener(MEventType::OnDailyMissionReset, this,
+                              [this](const OnDailyMissionResetArgs& args) {
+                                  if (args.data == &GameDataManager::DailyUserData().DailyESportsMatch_)
+                                      MInitModel();
+                              });
 }
 
 void MOBAController::InitCtrl() {

@@ -46,6 +46,23 @@ public:
 
     /// Binds the ladder's counters and rank to their records; again after every start and day.
     void InitCtrl();
+    /// Listens for the game's start and day boundary. A restore of the save drops every listener, so every
+    /// start of the game calls this before it announces itself.
+    void ListenToGame();
+    /// What a new rank does: keeps the best, saves, and leaves the rise to be shown.
+    void OnLadderRankChanged();
+    /// A rank that rose and waits for its view: whether it is the best ever, the player's card from before
+    /// and the opponent that was beaten.
+    struct RankRise {
+        bool isBest = false;
+        MOBALadderPerson before;
+        MOBALadderPerson enemy;
+    };
+    const std::optional<RankRise>& PendingRankRise() const { return m_PendingRankRise; }
+    void ClearPendingRankRise() { m_PendingRankRise.reset(); }
+    /// What a watched advert gives: one more challenge for one of today's extra ones. Refused, with its
+    /// message, when none are left.
+    bool AddLadderTimesByAd();
     void MInitModel();
     void MInitGame();
     void MTick();
@@ -122,6 +139,7 @@ private:
     std::string m_LastCommentary;
     IMOBAQteController* m_CurrentQte = nullptr;
     MOBARuneEnum m_DrawnRune = MOBARuneEnum::coordination;
+    std::optional<RankRise> m_PendingRankRise;
 };
 
 } // namespace quorin

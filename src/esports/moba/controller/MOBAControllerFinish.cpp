@@ -267,15 +267,9 @@ void MOBAController::ClaimLadder(int factor) {
         claim.ClaimAwards();
         const MOBALadderPerson enemy = m_Model.ladderEnemy;
         const bool won = m_Model.GetIfBlueProgressBigger();
-        if (won && enemy && enemy->rank < GameDataManager::MOBAUserData().ranking) {
-            MOBAUserData& ladder = GameDataManager::MOBAUserData();
-            ladder.ranking = enemy->rank;
-            ladder.bestRanking = std::min(ladder.bestRanking, enemy->rank);
-            ladder.isRanking = true;
-            ladder.SaveData();
+        // The rank's own action keeps the best, saves and reports it.
+        if (won && enemy && enemy->rank < GameDataManager::MOBAUserData().ranking)
             m_Model.MOBALadderRank.Set(enemy->rank);
-            TrySendStatistics(ladder.bestRanking);
-        }
     }
     HideNormalResult();
     CloseView();

@@ -8,6 +8,7 @@
 #include "save/ModelProperty.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ namespace quorin {
 
 struct ESportsMatchCfg;
 struct ESportsMatchCfg_Matches;
+struct MOBAUserData_SimulateEnemyArgs;
 struct NewMOBAGameSetting;
+struct NewMOBALadderEnemyCfg;
 
 /// The one match that can run at a time: the race of the two sides, its turns and the rules that decide it,
 /// and what screens ask of the team outside a match. It keeps nothing over a restart.
@@ -70,6 +73,30 @@ public:
     static std::int64_t GetBattlePointTotal();
     /// The player as a ladder entrant, as of now.
     static MOBALadderPerson GetPlayerInifo();
+
+    // The ladder: bands of ranks, the persistent top ten, the weekly season and the offers.
+    /// The band that holds a rank, or the one with the highest last rank; null only for an empty table.
+    static const NewMOBALadderEnemyCfg* GetEnemyConfigByRank(int rank);
+    /// The portrait level of a rank; 1 when no band holds it.
+    static int GetRankLevel(std::int64_t rank);
+    /// A made-up opponent at a rank, drawn from its band.
+    static MOBALadderPerson CreateNewEnemyData(int rank);
+    static MOBALadderPerson GetNewPersonModel(const MOBAUserData_SimulateEnemyArgs& args);
+    static MOBAUserData_SimulateEnemyArgs ToArgs(const MOBALadderPersonModel& person);
+    /// Ends the season when its Monday has come, and keeps the player's place in the top ten; saves.
+    void CheckAndRefreshSeasonIfNeed();
+    /// Exactly ten places in rank order, after the season check; a missing one is null.
+    std::vector<MOBALadderPerson> GetTop10();
+    std::vector<MOBAUserData_SimulateEnemyArgs> MGetNewTop10(int count) const;
+    static void MSetRankByIndex(std::deque<MOBAUserData_SimulateEnemyArgs>& list);
+    /// The player loses his rank at a season's end.
+    void MOnRefreshLadderSeason();
+    /// Whoever stands at a rank: one of the top ten, or a new opponent below them; null below 0.
+    MOBALadderPerson MGetChallengeEnemy(int hopeEnemyRank);
+    /// Draws up to three offers above the anchor, if there are none.
+    void RefreshEnemyInPop();
+    /// How many draws the offers may take before they keep what they have.
+    static constexpr int kOfferTries = 200;
 
     /// Empty in a ladder match.
     std::string matchingID;

@@ -1,0 +1,343 @@
+#include "config/moba/NewMOBALadderEnemyCfgs.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
+#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBAOfflineController.h"
+#include "esports/moba/model/MOBAModel.h"
+#include "save/GameDataManager.h"
+#include "save/records/daily/DailyUserData.h"
+#include "save/records/esports/MOBAUserData.h"
+#include "support/SavedGameTest.h"
+#include "support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace quorin {
+namespace {
+
+constexpr int kUnranked = MOBAUserData::kUnranked;
+
+class MOBALadderTest : public SavedGameTest {
+protected:
+    MOBALadderTest() {
+        SetRows<NewMOBALadderEnemyCfgs>(
+            R"({"ID": "top", "Level": 7, "Ranking": ["1", "10"], "RankingOffset": ["-3", "-1"],
+                "RankingOffsetBeAttack": ["1", "4"], "BattlePointRange": ["9000", "9999"],
+                "OperationRange": ["20", "21"], "SupportRange": ["20", "21"], "ConsciousnessRange": ["20", "21"],
+                "CoordinationRange": ["20", "21"]},
+               {"ID": "mid", "Level": 5, "Ranking": ["11", "100"], "RankingOffset": ["-20", "-5"],
+                "RankingOffsetBeAttack": ["1", "20"], "BattlePointRange": ["1", "50"],
+                "OperationRange": ["5", "9"], "SupportRange": ["5", "9"], "ConsciousnessRange": ["5", "9"],
+                "CoordinationRange": ["5", "9"]},
+               {"ID": "low", "Level": 2, "Ranking": ["101", "1000"], "RankingOffset": ["-200", "-50"],
+                "RankingOffsetBeAttack": ["1", "100"], "BattlePointRange": ["1234", "5678"],
+                "OperationRange": ["1", "3"], "SupportRange": ["1", "3"], "ConsciousnessRange": ["1", "3"],
+                "CoordinationRange": ["1", "3"]})");
+    }
+
+    static MOBAUserData& Ladder() { return GameDataManager::MOBAUserData(); }
+    static MOBAModel& Model() { return MOBAController::Instance().model(); }
+
+    /// A running season whose top ten are "o1" to "o10", with the player at a rank.
+    void Season(int playerRank) {
+        MOBAUserData& ladder = Ladder();
+        ladder.seasonEndTime = Now() + 3600;
+        ladder.top10.clear();
+        for (int rank = 1; rank <= 10; ++rank) {
+            MOBAUserData_SimulateEnemyArgs entry;
+            entry.name = "o" + std::to_string(rank);
+            entry.rank = rank;
+            ladder.top10.push_back(entry);
+        }
+        ladder.ranking = playerRank;
+        ladder.isRanking = playerRank != kUnranked;
+    }
+
+    static std::vector<std::string> TopNames() {
+        std::vector<std::string> names;
+        for (const MOBAUserData_SimulateEnemyArgs& entry : Ladder().top10)
+            names.push_back(entry.isPlayer ? "me" : entry.name);
+        return names;
+    }
+};
+
+TEST_F(MOBALadderTest, ARankFindsItsBandAndLevelAndTheHighestBandCoversTheRest) {
+    struct Case {
+        int rank;
+        const char* band;
+        int level;
+    };
+    for (const Case& c : {Case{1, "top", 7}, Case{10, "top", 7}, Case{11, "mid", 5}, Case{100, "mid", 5},
+                          Case{1000, "low", 2}, Case{5000, "low", 1}, Case{0, "low", 1}}) {
+        const NewMOBALadderEnemyCfg* band = MOBAModel::GetEnemyConfigByRank(c.rank);
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->ID, c.band) << c.rank;
+        EXPECT_EQ(MOBAModel::GetRankLevel(c.rank), c.level) << c.rank;
+    }
+    EXPECT_EQ(GameDataManager::NewMOBALadderEnemyCfgs().MaxRank(), 1000);
+    SetRows<NewMOBALadderEnemyCfgs>("");
+    EXPECT_EQ(MOBAModel::GetEnemyConfigByRank(5), nullptr);
+}
+
+TEST_F(MOBALadderTest, AnOpponentIsDrawnFromItsBandInWholeHundredsAndKeepsARankInside) {
+    struct Case {
+        int rank;
+        int lowest;
+        int highest;
+        std::int64_t leastPoints;
+    };
+    for (int round = 0; round < 30; ++round) {
+        for (const Case& c : {Case{50, 50, 50, 100}, Case{700, 700, 700, 1200}, Case{5000, 101, 999, 1200},
+                              Case{0, 101, 999, 1200}}) {
+            const MOBALadderPerson enemy = MOBAModel::CreateNewEnemyData(c.rank);
+            ASSERT_TRUE(enemy);
+            EXPECT_FALSE(enemy->isPlayer);
+            EXPECT_GE(enemy->rank, c.lowest) << c.rank;
+            EXPECT_LE(enemy->rank, c.highest) << c.rank;
+            EXPECT_EQ(enemy->battlePoint % 100, 0);
+            EXPECT_GE(enemy->battlePoint, c.leastPoints);
+            EXPECT_FALSE(enemy->name.empty());
+            EXPECT_EQ(enemy->headIcon.name,
+                      "MOBA_Potrait_Level" + std::to_string(MOBAModel::GetRankLevel(enemy->rank)));
+        }
+    }
+}
+
+TEST_F(MOBALadderTest, ThePlayerTakesHisPlaceInTheTopTenAndTheOthersCloseUpWhenHeLeaves) {
+    Season(4);
+    Model().CheckAndRefreshSeasonIfNeed();
+    EXPECT_EQ(TopNames(),
+              (std::vector<std::string>{"o1", "o2", "o3", "me", "o4", "o5", "o6", "o7", "o8", "o9"}));
+    Ladder().ranking = 20;
+    Model().CheckAndRefreshSeasonIfNeed();
+    std::vector<std::string> names = TopNames();
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 9),
+              (std::vector<std::string>{"o1", "o2", "o3", "o4", "o5", "o6", "o7", "o8", "o9"}));
+    EXPECT_NE(names[9], "o10");
+    EXPECT_NE(names[9], "me");
+    for (int place = 0; place < 10; ++place)
+        EXPECT_EQ(Ladder().top10[static_cast<std::size_t>(place)].rank, place + 1);
+    // Unranked, he is never in it.
+    Ladder().ranking = kUnranked;
+    const std::vector<MOBALadderPerson> top = Model().GetTop10();
+    ASSERT_EQ(top.size(), 10u);
+    for (const MOBALadderPerson& person : top)
+        EXPECT_FALSE(person->isPlayer);
+}
+
+TEST_F(MOBALadderTest, TheFirstCheckOnlySetsTheSeasonsEndAndItsEndUnranksThePlayer) {
+    MOBAUserData& ladder = Ladder();
+    ladder.ranking = 3;
+    ladder.isRanking = true;
+    Model().CheckAndRefreshSeasonIfNeed();
+    EXPECT_GT(ladder.seasonEndTime, Now());
+    EXPECT_LE(ladder.seasonEndTime, Now() + 7 * 24 * 3600);
+    EXPECT_TRUE(ladder.top10.empty());
+    EXPECT_EQ(ladder.ranking, 3);
+
+    // Running: the upkeep fills the list.
+    Model().CheckAndRefreshSeasonIfNeed();
+    EXPECT_EQ(ladder.top10.size(), 10u);
+    EXPECT_TRUE(ladder.top10[2].isPlayer);
+
+    // The Monday has passed while the game was closed.
+    const std::int64_t end = ladder.seasonEndTime;
+    Away(static_cast<double>(end - Now() + 60));
+    MOBAUserData& after = Ladder();
+    Model().CheckAndRefreshSeasonIfNeed();
+    EXPECT_EQ(after.lastLadderRankingResult, 3);
+    EXPECT_EQ(after.ranking, kUnranked);
+    EXPECT_FALSE(after.isRanking);
+    EXPECT_EQ(after.ladderSeasonState, 1);
+    EXPECT_GT(after.seasonEndTime, end);
+    EXPECT_EQ(after.top10.size(), 10u);
+    // The next upkeep takes the unranked player out.
+    Model().CheckAndRefreshSeasonIfNeed();
+    for (const MOBAUserData_SimulateEnemyArgs& entry : after.top10)
+        EXPECT_FALSE(entry.isPlayer);
+    EXPECT_EQ(after.ladderSeasonState, 1);
+
+    // And while it runs: one more week.
+    after.ranking = 8;
+    after.isRanking = true;
+    const std::int64_t second = after.seasonEndTime;
+    Skip(static_cast<double>(second - Now() + 1));
+    Model().CheckAndRefreshSeasonIfNeed();
+    EXPECT_EQ(after.lastLadderRankingResult, 8);
+    EXPECT_EQ(after.ranking, kUnranked);
+}
+
+TEST_F(MOBALadderTest, OffersStandAboveThePlayerAndNeverShareANameARankOrThePlayer) {
+    struct Case {
+        int ranking;
+        int firstAtMost;
+    };
+    for (int round = 0; round < 20; ++round) {
+        for (const Case& c : {Case{kUnranked, 1000}, Case{300, 299}, Case{1, 5}}) {
+            Season(c.ranking);
+            MOBAModel& model = Model();
+            model.ladderEnemyInPop.clear();
+            model.RefreshEnemyInPop();
+            const std::vector<MOBALadderPerson>& offers = model.ladderEnemyInPop;
+            ASSERT_FALSE(offers.empty()) << c.ranking;
+            std::set<std::string> names;
+            std::set<int> ranks;
+            for (const MOBALadderPerson& offer : offers) {
+                EXPECT_FALSE(offer->isPlayer);
+                names.insert(offer->name);
+                ranks.insert(offer->rank);
+            }
+            EXPECT_EQ(names.size(), offers.size());
+            EXPECT_EQ(ranks.size(), offers.size());
+            EXPECT_TRUE(std::ranges::is_sorted(offers, {}, [](const auto& offer) { return offer->rank; }));
+            if (c.ranking == 1) {
+                // Nobody stands above the first: the first offer is the fifth, and a draw that again
+                // overshoots the top goes four below the deepest offer.
+                EXPECT_TRUE(ranks.contains(5));
+                EXPECT_TRUE(std::ranges::all_of(ranks, [](int rank) { return rank >= 2 && rank <= 13; }));
+            } else {
+                EXPECT_LE(offers.back()->rank, c.firstAtMost) << c.ranking;
+            }
+        }
+    }
+}
+
+TEST_F(MOBALadderTest, ABetterRankIsKeptAsTheBestAndWaitsForItsRiseView) {
+    MOBAController& controller = MOBAController::Instance();
+    Ladder().ranking = 50;
+    Ladder().bestRanking = 30;
+    controller.model().MOBALadderRank.Set(40);
+    ASSERT_TRUE(controller.PendingRankRise());
+    EXPECT_FALSE(controller.PendingRankRise()->isBest);
+    EXPECT_EQ(controller.PendingRankRise()->before->rank, 50);
+    controller.ClearPendingRankRise();
+    controller.model().MOBALadderRank.Set(20);
+    ASSERT_TRUE(controller.PendingRankRise());
+    EXPECT_TRUE(controller.PendingRankRise()->isBest);
+    EXPECT_EQ(Ladder().bestRanking, 20);
+    controller.ClearPendingRankRise();
+    controller.model().MOBALadderRank.Set(60);
+    EXPECT_FALSE(controller.PendingRankRise());
+    EXPECT_EQ(Ladder().ranking, 60);
+    EXPECT_EQ(Ladder().bestRanking, 20);
+    EXPECT_TRUE(Ladder().isRanking);
+}
+
+TEST_F(MOBALadderTest, AttacksAreOwedFromThreeHoursAwayUpToFive) {
+    struct Case {
+        std::int64_t seconds;
+        bool ranked;
+        int owed;
+    };
+    for (const Case& c : {Case{2 * 3600, true, 0}, Case{3 * 3600 - 60, true, 0}, Case{3 * 3600, true, 1},
+                          Case{4 * 3600, true, 2}, Case{10 * 3600, true, 5}, Case{3 * 24 * 3600, true, 5},
+                          Case{3 * 24 * 3600, false, 0}}) {
+        Ladder().isRanking = c.ranked;
+        Ladder().ranking = c.ranked ? 300 : kUnranked;
+        Ladder().ladderOfflineTimestamp = Now() - c.seconds;
+        EXPECT_EQ(MOBAOfflineController::Instance().GetSimulateBeattackTimes(), c.owed) << c.seconds;
+    }
+    Ladder().ladderOfflineTimestamp = 0;
+    EXPECT_EQ(MOBAOfflineController::Instance().GetSimulateBeattackTimes(), 0);
+}
+
+TEST_F(MOBALadderTest, AwayForDaysTheSeriesEndsAtTheFirstWinnerWhoTakesAWorseRank) {
+    MOBAOfflineController& offline = MOBAOfflineController::Instance();
+    for (int round = 0; round < 30; ++round) {
+        Season(300);
+        Ladder().ladderOfflineTimestamp = Now() - 3 * 24 * 3600;
+        ASSERT_TRUE(offline.OpenPopIfOfflineTimeFit());
+        const auto& series = offline.LastSeries();
+        ASSERT_FALSE(series.attacks.empty());
+        ASSERT_LE(series.attacks.size(), 5u);
+        for (std::size_t i = 0; i + 1 < series.attacks.size(); ++i)
+            EXPECT_FALSE(series.attacks[i].isEnemyWin);
+        EXPECT_EQ(series.prev, 300);
+        const auto& last = series.attacks.back();
+        const int expected = last.isEnemyWin && last.enemy->rank > 300 ? last.enemy->rank : 300;
+        EXPECT_EQ(series.current, expected);
+        EXPECT_EQ(Ladder().ranking, expected);
+        EXPECT_EQ(Ladder().ladderOfflineTimestamp, Now());
+        EXPECT_FALSE(offline.OpenPopIfOfflineTimeFit());
+    }
+    // Two hours later nothing is owed.
+    Skip(2 * 3600);
+    EXPECT_EQ(offline.GetSimulateBeattackTimes(), 0);
+}
+
+TEST_F(MOBALadderTest, AnAttackerInTheTopTenIsThatPersonAndOnlyThePlayerWouldEndTheDrawsAfterTwoHundred) {
+    Season(4);
+    MOBAOfflineModel model;
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& attack : model.Simulates(5, 4)) {
+            ASSERT_TRUE(attack.enemy);
+            EXPECT_FALSE(attack.enemy->isPlayer);
+            const int rank = attack.enemy->rank;
+            if (rank <= 10)
+                EXPECT_EQ(attack.enemy->name, "o" + std::to_string(rank < 4 ? rank : rank - 1));
+        }
+    }
+    // Offsets that reach no one but the player: the draws stop and keep nothing.
+    SetRows<NewMOBALadderEnemyCfgs>(R"({"ID": "top", "Level": 7, "Ranking": ["1", "10"],
+        "RankingOffset": ["-3", "-1"], "RankingOffsetBeAttack": ["0", "0"], "BattlePointRange": ["100", "200"],
+        "OperationRange": ["1", "2"], "SupportRange": ["1", "2"], "ConsciousnessRange": ["1", "2"],
+        "CoordinationRange": ["1", "2"]})");
+    EXPECT_TRUE(model.Simulates(5, 4).empty());
+}
+
+TEST_F(MOBALadderTest, ARestoredSaveKeepsTheTriesTheDayAndTheDeparturesBound) {
+    // The save that the cloud holds.
+    Ladder().isRanking = true;
+    Ladder().ranking = 77;
+    Ladder().SaveData();
+    GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainTimes = 2;
+    GameDataManager::DailyUserData().SaveData();
+    Quit();
+    Launch();
+    MOBAController& controller = MOBAController::Instance();
+    MOBAOfflineController& offline = MOBAOfflineController::Instance();
+    // What this device played since.
+    controller.model().MOBALadderRank.SetValueNotListenter(500);
+    controller.model().MOBALadderRremainTimes.SetValueNotListenter(4);
+
+    // What a restore does: every listener goes, the records come back from the files, the game starts again.
+    GameDataManager::Instance().StopRun();
+    MEventCentre::RemoveAll();
+    GameDataManager::Instance().LoadAll();
+    controller.ListenToGame();
+    offline.ListenToGame();
+    MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
+
+    EXPECT_EQ(Ladder().ranking, 77);
+    EXPECT_EQ(controller.model().MOBALadderRank.Get(), 77);
+    EXPECT_EQ(controller.model().MOBALadderRremainTimes.Get(), 2);
+    controller.model().MOBALadderRremainTimes.Set(1);
+    EXPECT_EQ(GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainTimes, 1);
+    // A new day refills the restored record, and the model follows it.
+    GameDataManager::DailyUserData().DailyESportsMatch_.ResetMobaUserData();
+    EXPECT_EQ(controller.model().MOBALadderRremainTimes.Get(),
+              GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainTimes);
+    EXPECT_GT(controller.model().MOBALadderRremainTimes.Get(), 1);
+    // Leaving the app is still a departure.
+    MEventCentre::Broadcast(MEventType::OnAppAFK, OnAppAFKArgs{.IsLeave = true});
+    EXPECT_EQ(Ladder().ladderOfflineTimestamp, Now());
+}
+
+TEST_F(MOBALadderTest, TheExtraChallengesRunOutAndAreThenRefused) {
+    MOBAModel& model = Model();
+    model.MOBALadderRremainTimes.Set(0);
+    model.MOBALadderRremainAdsTimes.Set(2);
+    MOBAController& controller = MOBAController::Instance();
+    EXPECT_TRUE(controller.AddLadderTimesByAd());
+    EXPECT_TRUE(controller.AddLadderTimesByAd());
+    EXPECT_FALSE(controller.AddLadderTimesByAd());
+    EXPECT_EQ(model.MOBALadderRremainTimes.Get(), 2);
+    EXPECT_EQ(model.MOBALadderRremainAdsTimes.Get(), 0);
+    EXPECT_EQ(GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainAdsTimes, 0);
+}
+
+} // namespace
+} // namespace quorin
