@@ -3,6 +3,7 @@
 #include "guide/hints/TutorialHelper.h"
 #include "hall/decorations/HallDecController.h"
 #include "minigames/archer/ArcherGameController.h"
+#include "minigames/flying/FlyingGameController.h"
 #include "minigames/vip/MiniGameController.h"
 #include "minigames/vip/Pop_AddVipGameNum.h"
 #include "minigames/vip/Pop_VipRoomRanking.h"
@@ -33,6 +34,7 @@ void WireMiniGames() {
     App::Provide<PopQueueHold>(std::make_shared<ArcadeRound>());
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
+    games.Register(FlyingGameController::Instance());
     for (const ActionConditionTypeEnum rank :
          {ActionConditionTypeEnum::GetVipGameTop, ActionConditionTypeEnum::GetVipGame1002Top,
           ActionConditionTypeEnum::GetVipGame1003Top, ActionConditionTypeEnum::GetVipGameTop5})

@@ -15,6 +15,18 @@ void StartArcadeGame(GameDriver& game, const char* id) {
 
 const ScreenSample kArcherSample("Window_ArcherGame",
                                  [](GameDriver& game) { StartArcadeGame(game, "Game1001"); });
+/// The flyer in the air: the intro ends as it would, and a few gentle taps keep it up.
+const ScreenSample kFlyingSample("Window_FlyingGame", [](GameDriver& game) {
+    constexpr double kIntroSeconds = 4;
+    constexpr double kTapEvery = 0.45;
+    MiniGameController::Instance().StartGame(
+        "Game1004", Callback<const MiniGamePlayResultModel&>::Unowned([](const auto&) {}));
+    game.Wait(kIntroSeconds);
+    for (int tap = 0; tap < 2; ++tap) {
+        game.Tap(Vec2(320, 760));
+        game.Wait(kTapEvery);
+    }
+});
 
 } // namespace
 } // namespace quorin
