@@ -29,7 +29,7 @@ REGISTER_COMPONENT(Window_FlyingGame)
 namespace {
 
 constexpr const char* kGameID = FlyingGameModel::kGameID;
-constexpr float kResultDelay = 1.2f;
+constexpr float kResultDelay = 1.5f;
 constexpr float kCapHeight = 36;
 constexpr float kCapWidth = 124;
 /// How much of the top pillar is drawn above the map.
@@ -190,7 +190,7 @@ void Window_FlyingGame::MTick() {
     if (outcome.paidPair >= 0)
         PickCoin(outcome.paidPair);
     if (outcome.passedPair >= 0)
-        OnPassPillar(outcome.passedPair, outcome.addedSpin);
+        OnPassPillar(outcome.addedSpin);
     if (outcome.ended)
         EndPlay(outcome.hit);
 }
@@ -213,14 +213,11 @@ void Window_FlyingGame::PickCoin(int pair) {
     MAudioManager::Instance().PlaySound("SoundEffect_MiniGames_GetGold");
 }
 
-void Window_FlyingGame::OnPassPillar(int pair, bool addedSpin) {
+void Window_FlyingGame::OnPassPillar(bool addedSpin) {
     MAudioManager::Instance().PlaySound("SoundEffect_FlyingGame_Pass");
-    const std::size_t index = static_cast<std::size_t>(pair);
-    if (index < m_Pillars.size() && m_Pillars[index]) {
-        const auto& info = Model().Course()[index];
-        const Vec2 at{info->width / 2, info->GetBottomHeight(FlyingGameModel::kMapHeight) + info->gapHeight + 40};
-        MiniGameFactory::CreateFloatScore(*m_Pillars[index], at, Format("+{0}", FlyingGameModel::kScorePerPass));
-    }
+    // The points rise over the flyer, where the eye is.
+    MiniGameFactory::CreateFloatScore(*m_Player->GetParent(), m_Player->GetAnchoredPosition() + Vec2(0, 70),
+                                      Format("+{0}", FlyingGameModel::kScorePerPass));
     if (addedSpin)
         UIManager::ShowMessageCenter("Msg_AddGame");
 }
@@ -251,8 +248,8 @@ Routine Window_FlyingGame::OpenResultLater() {
 void Window_FlyingGame::RefreshHud() {
     const FlyingGameModel& model = Model();
     m_Hud->Show(model.GetScore(), model.vipCoins.Get(), model.lotteryCount.Get());
-    m_Hud->SetGoal(Format(ToLanguage("FlyingGame_Goal_Format2"), model.passPillarCount.Get(),
-                          model.totalPillarCount));
+    m_Hud->SetGoal(
+        Format(ToLanguage("FlyingGame_Goal_Format2"), model.passPillarCount.Get(), model.totalPillarCount));
     const int remain = model.passPillarCount.Get() > 0 ? model.GetNextLotteryCountNeedPillar() : 0;
     m_Hud->SetProgress(remain > 0 ? Format(ToLanguage("FlyingGame_ProgressText_Format1"), remain)
                                   : std::string());

@@ -22,8 +22,8 @@ public:
     void ResetScene();
 
 private:
-    FIELDS(m_Map, m_PillarsRoot, m_Player, m_PlayerAnimator, m_FarLayer, m_NearLayer, m_Ground, m_PillarPrefab,
-           m_Hud)
+    FIELDS(m_Map, m_PillarsRoot, m_Player, m_PlayerAnimator, m_FarLayer, m_NearLayer, m_Ground,
+           m_PillarPrefab, m_Hud)
 
     void OnUpdate() override;
     void OnFixedUpdate() override;
@@ -38,7 +38,7 @@ private:
     void ScrollMap(float position, float seconds);
     void PlacePlayer();
     void PickCoin(int pair);
-    void OnPassPillar(int pair, bool addedSpin);
+    void OnPassPillar(bool addedSpin);
     void EndPlay(bool hit);
     Routine OpenResultLater();
     void RefreshHud();

@@ -58,7 +58,8 @@ TEST(FlyingGameModelTest, TheCourseIsLaidOutFromTheRow) {
     EXPECT_NEAR(model.Course()[0]->gapPosY_01, 0.6f, 0.01f);
     EXPECT_FALSE(model.Course()[0]->hasCoin);
     const auto& pair = *model.Course()[0];
-    EXPECT_NEAR(pair.GetBottomHeight(Model::kMapHeight) + pair.gapHeight + pair.GetTopHeight(Model::kMapHeight),
+    EXPECT_NEAR(pair.GetBottomHeight(Model::kMapHeight) + pair.gapHeight +
+                    pair.GetTopHeight(Model::kMapHeight),
                 Model::kMapHeight, 0.01f);
 
     // A first parameter that is no number starts the course at the line; a missing row keeps the last course.

@@ -40,7 +40,8 @@ std::vector<FlyingGap> FlyingGapsAhead(float tail) {
         const Ref<Node> body = pair->FindDescendant("Bottom/Body");
         if (!bottom || !top || !body)
             continue;
-        const FlyingGap gap{body->GetWorldRect().max.x, bottom->GetWorldRect().max.y, top->GetWorldRect().min.y};
+        const FlyingGap gap{body->GetWorldRect().max.x, bottom->GetWorldRect().max.y,
+                            top->GetWorldRect().min.y};
         if (gap.right > tail)
             gaps.push_back(gap);
     }
@@ -48,72 +49,81 @@ std::vector<FlyingGap> FlyingGapsAhead(float tail) {
     return gaps;
 }
 
-const Verb kFly("fly PAIRS",
-                "Keeps the flyer in the gap ahead, tapping as it sinks below the middle, until PAIRS pillar pairs "
-                "have gone past it or none is left; then stops tapping.",
-                [](GameDriver& game, const Arguments& arguments) {
-                    const int wanted = static_cast<int>(arguments.Number(0));
-                    int passed = 0;
-                    double sinceTap = kFlyingTapGap;
-                    float lastRight = -1;
-                    constexpr double kFrame = 1.0 / 60;
-                    const double patience = 3.0 * wanted + 10;
-                    for (double elapsed = 0; passed < wanted; elapsed += kFrame) {
-                        if (elapsed > patience)
-                            throw PlayFailure("the flyer got past " + std::to_string(passed) + " pairs of " + std::to_string(wanted));
-                        game.Step();
-                        sinceTap += kFrame;
-                        const Ref<Node> flyer = FindFlyingPiece("FlyingGame_Player/Body");
-                        if (!flyer)
-                            continue;
-                        const Rect body = flyer->GetWorldRect();
-                        const std::vector<FlyingGap> gaps = FlyingGapsAhead(body.min.x);
-                        if (gaps.empty()) {
-                            if (lastRight >= 0)
-                                break;
-                            continue;
-                        }
-                        const FlyingGap& gap = gaps.front();
-                        if (lastRight >= 0 && gap.right > lastRight + 1)
-                            ++passed;
-                        lastRight = gap.right;
-                        if (passed >= wanted)
-                            break;
-                        // Tap a little below the middle: the kick carries the flyer up about a quarter of the
-                        // gap. Inside a pair, a player already leans toward the next gap as far as this one allows.
-                        // Every gap is 200 canvas pixels high, whatever the screen.
-                        const float unit = (gap.top - gap.bottom) / 200;
-                        const auto lowLine = [](const FlyingGap& at) {
-                            return at.bottom + (at.top - at.bottom) * 0.38f;
-                        };
-                        float low = lowLine(gap);
-                        const bool inside = body.max.x >= gap.right - 100 * unit;
-                        if (inside && gaps.size() > 1)
-                            low = std::clamp(lowLine(gaps[1]), gap.bottom + 30 * unit, gap.top - 96 * unit);
-                        if (body.Center().y < low && sinceTap >= kFlyingTapGap) {
-                            game.Tap(kFlyingSky);
-                            sinceTap = 0;
-                        }
-                    }
-                });
+const Verb
+    kFly("fly PAIRS",
+         "Keeps the flyer in the gap ahead, tapping as it sinks below the middle, until PAIRS pillar pairs "
+         "have gone past it or none is left; then stops tapping.",
+         [](GameDriver& game, const Arguments& arguments) {
+             const int wanted = static_cast<int>(arguments.Number(0));
+             int passed = 0;
+             double sinceTap = kFlyingTapGap;
+             float lastRight = -1;
+             constexpr double kFrame = 1.0 / 60;
+             const double patience = 3.0 * wanted + 10;
+             for (double elapsed = 0; passed < wanted; elapsed += kFrame) {
+                 if (elapsed > patience)
+                     throw PlayFailure("the flyer got past " + std::to_string(passed) + " pairs of " +
+                                       std::to_string(wanted));
+                 game.Step();
+                 sinceTap += kFrame;
+                 const Ref<Node> flyer = FindFlyingPiece("FlyingGame_Player/Body");
+                 if (!flyer)
+                     continue;
+                 const Rect body = flyer->GetWorldRect();
+                 const std::vector<FlyingGap> gaps = FlyingGapsAhead(body.min.x);
+                 if (gaps.empty()) {
+                     if (lastRight >= 0)
+                         break;
+                     continue;
+                 }
+                 const FlyingGap& gap = gaps.front();
+                 if (lastRight >= 0 && gap.right > lastRight + 1)
+                     ++passed;
+                 lastRight = gap.right;
+                 if (passed >= wanted)
+                     break;
+                 // Tap a little below the middle: the kick carries the flyer up about a quarter of the
+                 // gap. Inside a pair, a player already climbs toward a higher gap next as far as this one
+                 // allows; sinking to a lower one is quick enough after it.
+                 // Every gap is 200 canvas pixels high, whatever the screen.
+                 const float unit = (gap.top - gap.bottom) / 200;
+                 const auto lowLine = [](const FlyingGap& at) {
+                     return at.bottom + (at.top - at.bottom) * 0.38f;
+                 };
+                 float low = lowLine(gap);
+                 const bool inside = body.max.x >= gap.right - 100 * unit;
+                 if (inside && gaps.size() > 1)
+                     low = std::max(low, std::min(lowLine(gaps[1]), gap.top - 100 * unit));
+                 if (body.Center().y < low && sinceTap >= kFlyingTapGap) {
+                     game.Tap(kFlyingSky);
+                     sinceTap = 0;
+                 }
+             }
+         });
 
 /// The VIP room's start popup draws a game at random among those in the cafe; a player who wants another
 /// asks for a new draw, as many times as it takes.
-const Verb kRedraw("redraw NAME",
-                   "On the VIP room's start popup, asks for a new draw until the game named NAME is shown.",
-                   [](GameDriver& game, const Arguments& arguments) {
-                       const std::string& name = arguments.Word(0);
-                       constexpr int kTries = 12;
-                       constexpr double kDrawSeconds = 3;
-                       for (int attempt = 0; attempt < kTries; ++attempt) {
-                           if (Sight::ShowsText(name))
-                               return;
-                           game.Tap("Buttons/Redraw");
-                           game.Wait(kDrawSeconds);
-                       }
-                       if (!Sight::ShowsText(name))
-                           throw PlayFailure("the start popup never drew " + name);
-                   });
+const Verb
+    kRedraw("redraw NAME",
+            "On the VIP room's start popup, asks for a new draw, watching its advert, until the game named "
+            "NAME is shown.",
+            [](GameDriver& game, const Arguments& arguments) {
+                const std::string& name = arguments.Word(0);
+                constexpr int kTries = 12;
+                constexpr double kDrawSeconds = 3;
+                constexpr double kAdvertSeconds = 40;
+                for (int attempt = 0; attempt < kTries; ++attempt) {
+                    if (Sight::ShowsText(name))
+                        return;
+                    game.Tap("Buttons/Redraw");
+                    // The new draw is the advert's reward, once it has been watched to its end.
+                    if (game.WaitFor([] { return !Sight::FindShown("HouseAdvert").empty(); }, 2))
+                        game.Gone("HouseAdvert", kAdvertSeconds);
+                    game.Wait(kDrawSeconds);
+                }
+                if (!Sight::ShowsText(name))
+                    throw PlayFailure("the start popup never drew " + name);
+            });
 
 } // namespace
 
