@@ -3,6 +3,7 @@
 #include "guide/hints/TutorialHelper.h"
 #include "hall/decorations/HallDecController.h"
 #include "minigames/archer/ArcherGameController.h"
+#include "minigames/fishing/FishingGameController.h"
 #include "minigames/flying/FlyingGameController.h"
 #include "minigames/vip/MiniGameController.h"
 #include "minigames/vip/Pop_AddVipGameNum.h"
@@ -35,6 +36,7 @@ void WireMiniGames() {
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
     games.Register(FlyingGameController::Instance());
+    games.Register(FishingGameController::Instance());
     for (const ActionConditionTypeEnum rank :
          {ActionConditionTypeEnum::GetVipGameTop, ActionConditionTypeEnum::GetVipGame1002Top,
           ActionConditionTypeEnum::GetVipGame1003Top, ActionConditionTypeEnum::GetVipGameTop5})

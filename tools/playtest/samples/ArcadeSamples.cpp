@@ -28,5 +28,8 @@ const ScreenSample kFlyingSample("Window_FlyingGame", [](GameDriver& game) {
     }
 });
 
+const ScreenSample kFishingSample("Window_FishingGame",
+                                  [](GameDriver& game) { StartArcadeGame(game, "Game1003"); });
+
 } // namespace
 } // namespace quorin
