@@ -37,6 +37,8 @@ constexpr float kResultDelay = 1;
 constexpr float kSpinMessageScale = 1.5f;
 /// The reeling bar's time marker runs across this many canvas pixels.
 constexpr float kBarReach = 280;
+constexpr int kRowLength = 10;
+constexpr float kIconStep = 54;
 
 std::string MinutesAndSeconds(float seconds) {
     const int whole = std::max(static_cast<int>(std::ceil(seconds)), 0);
@@ -220,6 +222,11 @@ Routine Window_FishingGame::PlayNewFishAnim(bool withCoins) {
         co_return;
     Node& icon = App::Get<Assets>().GetTemplate(m_GotFishPrefab).Instantiate(m_GotFishParent);
     const Ref<Node> iconRef = icon;
+    // Ten to a row, left to right, the rows going down.
+    const int place = static_cast<int>(m_GotFishList.size());
+    icon.SetAnchoredPosition(
+        {static_cast<float>(place % kRowLength) * kIconStep - kIconStep * (kRowLength - 1) / 2,
+         -static_cast<float>(place / kRowLength) * kIconStep});
     m_GotFishList.push_back(iconRef);
     const Ref<Node> picture = icon.GetChildren().empty() ? Ref<Node>() : icon.GetChildren().front();
     if (picture)

@@ -19,7 +19,8 @@ public:
     static constexpr const char* kGameID = "Game1004";
     /// Seconds between two steps of the map.
     static constexpr float kTick = 0.1f;
-    static constexpr float kMapHeight = 960;
+    /// Low enough that a mouse can climb from the lowest gap to the highest between two pairs.
+    static constexpr float kMapHeight = 760;
     static inline const Vec2 kPlayerStart{20, 500};
     static inline const Vec2 kPlayerSize{64, 48};
     /// The body's physics speaks in units of a hundred canvas pixels.

@@ -87,14 +87,14 @@ TEST(FlyingGameModelTest, TheFirstPairIsReachedAndPaidAfterSixteenTicks) {
 }
 
 TEST(FlyingGameModelTest, OnlyAStrictOverlapWithAPillarIsAHit) {
-    // Gaps from 480 to 680 on a map 960 high; the pair spans 500 to 600 on the map.
+    // The gap in the middle of the map; the pair spans 500 to 600 on the map.
     struct Case {
         Vec2 pos;
         bool hit;
         const char* what;
     };
-    const float bottom = 480;
-    const float top = 680;
+    const float bottom = Model::kMapHeight / 2;
+    const float top = bottom + 200;
     const Vec2 size = Model::kPlayerSize;
     for (const Case& test : {
              Case{{440, bottom}, false, "resting on the bottom pillar's edge"},
@@ -105,7 +105,7 @@ TEST(FlyingGameModelTest, OnlyAStrictOverlapWithAPillarIsAHit) {
              Case{{437, 100}, true, "low, a pixel into the bottom pillar's side"},
              Case{{600, 100}, false, "low, just past the pair"},
              Case{{540, 3000}, true, "far above the map, over the top pillar"},
-             Case{{540, 560}, false, "in the middle of the gap"},
+             Case{{540, bottom + 80}, false, "in the middle of the gap"},
          }) {
         Model::PillarPairInfo pair;
         pair.localPosFromStart = 500;
