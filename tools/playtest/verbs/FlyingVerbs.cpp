@@ -15,7 +15,7 @@ namespace {
 /// A tap on the sky, clear of the frame's buttons.
 const Vec2 kFlyingSky{320, 760};
 /// A player's quickest taps.
-constexpr double kFlyingTapGap = 0.18;
+constexpr double kFlyingTapGap = 0.15;
 
 Ref<Node> FindFlyingPiece(std::string_view name) {
     const std::vector<Ref<Node>> shown = Sight::FindShown(name);
@@ -83,8 +83,7 @@ const Verb
                  if (passed >= wanted)
                      break;
                  // Tap a little below the middle: the kick carries the flyer up about a quarter of the
-                 // gap. Inside a pair, a player already climbs toward a higher gap next as far as this one
-                 // allows; sinking to a lower one is quick enough after it.
+                 // gap. Inside a pair, a player already leans toward the next gap as far as this one allows.
                  // Every gap is 200 canvas pixels high, whatever the screen.
                  const float unit = (gap.top - gap.bottom) / 200;
                  const auto lowLine = [](const FlyingGap& at) {
@@ -93,7 +92,7 @@ const Verb
                  float low = lowLine(gap);
                  const bool inside = body.max.x >= gap.right - 100 * unit;
                  if (inside && gaps.size() > 1)
-                     low = std::max(low, std::min(lowLine(gaps[1]), gap.top - 100 * unit));
+                     low = std::clamp(lowLine(gaps[1]), gap.bottom + 50 * unit, gap.top - 100 * unit);
                  if (body.Center().y < low && sinceTap >= kFlyingTapGap) {
                      game.Tap(kFlyingSky);
                      sinceTap = 0;
