@@ -5,6 +5,8 @@
 #include "minigames/archer/ArcherGameController.h"
 #include "minigames/fishing/FishingGameController.h"
 #include "minigames/flying/FlyingGameController.h"
+#include "minigames/jumping/JumpingGameController.h"
+#include "minigames/stick/StickGameController.h"
 #include "minigames/vip/MiniGameController.h"
 #include "minigames/vip/Pop_AddVipGameNum.h"
 #include "minigames/vip/Pop_VipRoomRanking.h"
@@ -35,6 +37,8 @@ void WireMiniGames() {
     App::Provide<PopQueueHold>(std::make_shared<ArcadeRound>());
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
+    games.Register(StickGameController::Instance());
+    games.Register(JumpingGameController::Instance());
     games.Register(FlyingGameController::Instance());
     games.Register(FishingGameController::Instance());
     for (const ActionConditionTypeEnum rank :

@@ -100,30 +100,6 @@ const Verb
              }
          });
 
-/// The VIP room's start popup draws a game at random among those in the cafe; a player who wants another
-/// asks for a new draw, as many times as it takes.
-const Verb
-    kRedraw("redraw NAME",
-            "On the VIP room's start popup, asks for a new draw, watching its advert, until the game named "
-            "NAME is shown.",
-            [](GameDriver& game, const Arguments& arguments) {
-                const std::string& name = arguments.Word(0);
-                constexpr int kTries = 12;
-                constexpr double kDrawSeconds = 3;
-                constexpr double kAdvertSeconds = 40;
-                for (int attempt = 0; attempt < kTries; ++attempt) {
-                    if (Sight::ShowsText(name))
-                        return;
-                    game.Tap("Buttons/Redraw");
-                    // The new draw is the advert's reward, once it has been watched to its end.
-                    if (game.WaitFor([] { return !Sight::FindShown("HouseAdvert").empty(); }, 2))
-                        game.Gone("HouseAdvert", kAdvertSeconds);
-                    game.Wait(kDrawSeconds);
-                }
-                if (!Sight::ShowsText(name))
-                    throw PlayFailure("the start popup never drew " + name);
-            });
-
 } // namespace
 
 } // namespace quorin
