@@ -3,6 +3,8 @@
 #include "guide/hints/TutorialHelper.h"
 #include "hall/decorations/HallDecController.h"
 #include "minigames/archer/ArcherGameController.h"
+#include "minigames/fishing/FishingGameController.h"
+#include "minigames/flying/FlyingGameController.h"
 #include "minigames/jumping/JumpingGameController.h"
 #include "minigames/stick/StickGameController.h"
 #include "minigames/vip/MiniGameController.h"
@@ -37,6 +39,8 @@ void WireMiniGames() {
     games.Register(ArcherGameController::Instance());
     games.Register(StickGameController::Instance());
     games.Register(JumpingGameController::Instance());
+    games.Register(FlyingGameController::Instance());
+    games.Register(FishingGameController::Instance());
     for (const ActionConditionTypeEnum rank :
          {ActionConditionTypeEnum::GetVipGameTop, ActionConditionTypeEnum::GetVipGame1002Top,
           ActionConditionTypeEnum::GetVipGame1003Top, ActionConditionTypeEnum::GetVipGameTop5})
