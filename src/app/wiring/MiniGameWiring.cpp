@@ -3,6 +3,7 @@
 #include "guide/hints/TutorialHelper.h"
 #include "hall/decorations/HallDecController.h"
 #include "minigames/archer/ArcherGameController.h"
+#include "minigames/dig/HardwareGameController.h"
 #include "minigames/vip/MiniGameController.h"
 #include "minigames/vip/Pop_AddVipGameNum.h"
 #include "minigames/vip/Pop_VipRoomRanking.h"
@@ -43,6 +44,8 @@ void WireMiniGames() {
                         {.open = Callback<>::Unowned([] { Pop_VipRoomRanking::OpenPop(); })});
     WingLinks::Register(WingLink::VipGameAddPlays,
                         {.open = Callback<>::Unowned([] { Pop_AddVipGameNum::OpenPop(); })});
+    WingLinks::Register(WingLink::HardwareGame,
+                        {.open = Callback<>::Unowned([] { HardwareGameController::Instance().OpenView(); })});
 }
 
 } // namespace
