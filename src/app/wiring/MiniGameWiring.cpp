@@ -21,7 +21,9 @@ class ArcadePlay final : public VipGameState {
 };
 
 class ArcadeRound final : public PopQueueHold {
-    bool IsHeld() const override { return MiniGameController::Instance().IsAnyGamePlaying(); }
+    bool IsHeld() const override {
+        return MiniGameController::Instance().IsAnyGamePlaying() || HardwareGameController::Instance().IsDigging();
+    }
 };
 
 /// A place on a leaderboard is won by playing: the way there is the way to a play.

@@ -265,7 +265,8 @@ Routine GameView_HardwareGame::IFinish() {
     co_await WaitSeconds(1);
     for (const PopName result : {PopName::Pop_HardwareGameResultItems, PopName::Pop_HardwareGameResultMaterial}) {
         m_ResultShown = false;
-        PopManager::Instance().Open<PopBase>(result, {this, [this](PopBase&) { m_ResultShown = true; }});
+        // Ahead of the hall's popups, which wait until the board has closed.
+        PopManager::Instance().OpenFirst(result, {this, [this](PopBase&) { m_ResultShown = true; }});
         co_await WaitSeconds(0.1f);
         // It may wait in the queue behind another popup before its turn comes.
         co_await WaitUntil([this, result] {

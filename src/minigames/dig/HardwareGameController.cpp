@@ -44,6 +44,11 @@ void HardwareGameController::CloseView() {
     GameViewManager::Instance().CloseAndUnload(GameViewName::GameView_HardwareGame, kBundle);
 }
 
+bool HardwareGameController::IsDigging() const {
+    const Ref<GameViewBase> view = GameViewManager::Instance().GetActive(GameViewName::GameView_HardwareGame);
+    return view && view->IsOpen();
+}
+
 void HardwareGameController::PlayGame(GameView_HardwareGame& view) {
     const std::vector<DefaultGoods> goods = GetTreasureGoodsAwards(3, 1);
     const int grid2Count = GameDataManager::GameSetting().HardwareGameGridHP2Count;

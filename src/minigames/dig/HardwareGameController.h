@@ -50,6 +50,8 @@ public:
     const std::vector<int>& DugTreasures() const { return m_GoodsData; }
 
     const HardwareDigBoard& Board() const { return m_Board; }
+    /// The board is open: the hall's popups wait until it closes.
+    bool IsDigging() const;
 
     HardwareGameStateEnum GameState = HardwareGameStateEnum::Null;
     int HandleCount = MaxHandleCount;

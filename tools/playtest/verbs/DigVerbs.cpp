@@ -4,6 +4,8 @@
 #include "playtest/Sight.h"
 #include "playtest/Verb.h"
 
+#include <algorithm>
+
 // The dig board played by eye: a player who taps where a treasure glints, or taps about at random. The verbs
 // look at the board's nodes and tap, and ask its rules for nothing.
 
@@ -26,7 +28,8 @@ bool HasSoil(const Node& cell) {
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
-    constexpr float kInset = 8;
+    // A tenth of a cell, whatever the units of the world are.
+    const float kInset = 0.1f * std::min({a.Size().x, a.Size().y, b.Size().x, b.Size().y});
     return a.min.x + kInset < b.max.x && b.min.x + kInset < a.max.x && a.min.y + kInset < b.max.y &&
            b.min.y + kInset < a.max.y;
 }
@@ -74,8 +77,11 @@ const Verb kDigTreasure("dig",
                             const Ref<Node> layer = treasure->GetParent();
                             for (int tap = 0; tap < kMostTapsForOne && treasure; ++tap) {
                                 const std::vector<Ref<Node>> over = CellsOver(*treasure);
-                                if (over.empty() || treasure->GetParent() != layer)
+                                if (over.empty() || treasure->GetParent() != layer) {
+                                    if (tap == 0)
+                                        throw PlayFailure("no cell lies over the treasure " + treasure->GetName());
                                     return;
+                                }
                                 TapCell(game, *over.front());
                             }
                         });
