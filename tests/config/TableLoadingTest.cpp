@@ -69,7 +69,7 @@ TEST_F(TableLoadingTest, EveryTableHasTheSameRowsInBothForms) {
         EXPECT_TRUE(ProtobufLoader::Convert(name).value().Encode() == fromEncoded) << name;
         EXPECT_EQ(m_Log->Count("==" + name + ":"), 1);
     }
-    EXPECT_EQ(tables, 36);
+    EXPECT_EQ(tables, 37);
 }
 
 TEST_F(TableLoadingTest, LoadsOnceAndJoinsTheTablesThatShareARow) {

@@ -295,6 +295,15 @@ void Bench() {
     const FrameFigures crowded = MeasureFrames(game, kCrowdFrames);
     Print("scale_ratio", Percentile(crowded.milliseconds, 0.5) / Percentile(busy.milliseconds, 0.5));
 
+    // A tournament's first stage, measured while its race runs behind the commentary.
+    for (const char* line :
+         {"dismiss", "open Pop_ESportsSelectMatch", "tap Enter", "tap Start", "tactic win"})
+        Run(game, line);
+    const FrameFigures match = MeasureFrames(game);
+    Print("match_frame_median_ms", Percentile(match.milliseconds, 0.5));
+    Print("match_frame_p99_ms", Percentile(match.milliseconds, 0.99));
+    Print("match_draw_calls", static_cast<double>(match.mostBatches));
+
     Print("rss_over_bare_mib", PeakMemoryMib() - bare.memoryMib);
     game.Quit();
 }

@@ -1,10 +1,15 @@
 #include "playtest/Follower.h"
 
 #include "characters/street/Agent_OutsideChar.h"
+#include "config/moba/NewMOBAEvts.h"
+#include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/widgets/MOBAEventFirstNormalView.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
@@ -12,6 +17,7 @@
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
+#include "save/GameDataManager.h"
 #include "screens/offers/FuncButton_Accel.h"
 #include "ui/views/WindowManager.h"
 
@@ -67,7 +73,7 @@ bool Follower::IsFree() const {
 bool Follower::TryMove() {
     if (IsAtTheStart())
         return std::ranges::any_of(kWayIn, [this](auto name) { return TapIfThere(name); }) || ScratchCard();
-    return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn() ||
+    return ReadSpeech() || NameTheCafe() || FollowHand() || HandOutFlyer() || TapToGoOn() || PlayMatch() ||
            std::ranges::any_of(kInterruptions, [this](auto name) { return TapIfThere(name); });
 }
 
@@ -135,6 +141,28 @@ bool Follower::TapToGoOn() {
     Film();
     m_Game.Tap(Sight::FlipY(Camera::WorldToScreen(Camera::VisibleArea().Center())));
     return true;
+}
+
+bool Follower::PlayMatch() {
+    MOBAController& match = MOBAController::Instance();
+    if (!match.IsPlaying())
+        return false;
+    const Ref<Node> view = match.CurrentTacticsView();
+    const Ref<MOBAEventFirstNormalView> board = view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
+    const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(match.CurrentTacticsEvent());
+    if (board && board->IsReadyForClick() && event) {
+        for (const char* name : {"Answer1", "Answer2", "Answer3"}) {
+            const Ref<Node> label = view->FindDescendant(std::string(name) + "/Text");
+            if (label && label->Get<Text>()->GetText() == ToLanguage(event->WinButton))
+                return TapIfThere(name);
+        }
+    }
+    if (m_Game.FindTapPoint("Trophy/Show/Hint")) {
+        Film();
+        m_Game.Tap(Sight::FlipY(Camera::WorldToScreen(Camera::VisibleArea().Center())));
+        return true;
+    }
+    return TapIfThere("Win/Buttons/Claim") || TapIfThere("Lose/Buttons/Leave");
 }
 
 bool Follower::IsHintShown() {

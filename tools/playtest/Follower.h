@@ -35,6 +35,8 @@ private:
     bool NameTheCafe();
     bool FollowHand();
     bool HandOutFlyer();
+    /// A match plays without the tutorial's hand: he answers its tactics and takes what it pays.
+    bool PlayMatch();
     bool TapToGoOn();
     static bool IsHintShown();
     void Film();

@@ -4,6 +4,8 @@
 #include "hall/decorations/HallDecController.h"
 #include "minigames/archer/ArcherGameController.h"
 #include "minigames/dig/HardwareGameController.h"
+#include "minigames/jumping/JumpingGameController.h"
+#include "minigames/stick/StickGameController.h"
 #include "minigames/vip/MiniGameController.h"
 #include "minigames/vip/Pop_AddVipGameNum.h"
 #include "minigames/vip/Pop_VipRoomRanking.h"
@@ -36,6 +38,8 @@ void WireMiniGames() {
     App::Provide<PopQueueHold>(std::make_shared<ArcadeRound>());
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
+    games.Register(StickGameController::Instance());
+    games.Register(JumpingGameController::Instance());
     for (const ActionConditionTypeEnum rank :
          {ActionConditionTypeEnum::GetVipGameTop, ActionConditionTypeEnum::GetVipGame1002Top,
           ActionConditionTypeEnum::GetVipGame1003Top, ActionConditionTypeEnum::GetVipGameTop5})

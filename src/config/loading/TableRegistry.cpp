@@ -25,6 +25,7 @@
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "config/moba/NewMOBARuneLevelUpCfgs.h"
 #include "config/moba/NewMOBASeasonBonusCfgs.h"
+#include "config/moba/RivalTeamCfgs.h"
 #include "config/people/CustomerCfgs.h"
 #include "config/people/ExpatriatesCfgs.h"
 #include "config/people/StaffCfgs.h"
@@ -103,6 +104,7 @@ void LoadAllTables() {
                      HardwareGameMatCfgs, GoodsAffectInESportsCfgs, ESportsBoardTextsCfgs, FreshGuideCfgs,
                      LocalNotificationCfgs, HallSkinCfg, VipGameCfgs, VipGameLotteryCfgs, NewMOBAGameSettings,
                      NewMOBALadderEnemyCfgs, NewMOBARuneLevelUpCfgs, NewMOBASeasonBonusCfgs, NewMOBAEvts>();
+    LoadSchemaTables<RivalTeamCfgs>();
     LoadJsonTables<SubbranchCfgs, StorefrontCfgs, SubbranchSettingsCfgs, SubbranchAssetsCfgs, ShopManagerCfgs,
                    ShopManagerDebrisCfgs, EnemyShopMgrCfgs, BranchPKCfgs, PKDebrisPoolCfgs>();
 }

@@ -133,7 +133,8 @@ TEST_F(HudTest, ALockedAreaShowsNoButtonsUntilItIsUnlocked) {
 TEST_F(HudTest, AWingsButtonShowsOnlyOnceTheWingHasRegistered) {
     // The chain stores register theirs when the game is wired.
     EXPECT_TRUE(IsShown("Btn_Subbranch"));
-    EXPECT_FALSE(IsShown("Btn_ZoneLeft/Arrow"));
+    // The e-sports wing has registered its area, so the way to it is open.
+    EXPECT_TRUE(IsShown("Btn_ZoneLeft/Arrow"));
 
     const auto visits = std::make_shared<int>(0);
     WingLinks::Register(WingLink::VipGame, {.open = Callback<>::Unowned([visits] { ++*visits; })});

@@ -5,6 +5,7 @@
 #include "config/hall/HardwareGameMatCfgs.h"
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "config/subbranch/BranchPKCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
@@ -12,6 +13,7 @@
 #include "config/vip/VipGameCfgs.h"
 #include "config/vip/VipGameLotteryCfgs.h"
 #include "core/text/Conversions.h"
+#include "esports/operations/NewSponsorController.h"
 #include "pack/tables/TableChecks.h"
 #include "save/GameDataManager.h"
 
@@ -23,6 +25,29 @@ namespace quorin {
 namespace {
 
 constexpr std::size_t kMostDuelRounds = 5;
+
+/// A new wing has every area in an unbuilt state that can be built, and the sponsors' fixed label holds.
+void CheckWingStart(TableFaults& faults) {
+    const GameSetting& setting = GameDataManager::GameSetting();
+    std::vector<ESportsAreaTypeEnum> types;
+    for (const std::string& id : setting.DefaultESportsAreaIDs) {
+        const ESportsAreaCfg* state = GameDataManager::ESportsAreaCfgs().FindConfig(id);
+        if (!faults.Expect(state != nullptr, {"GameSettings", "DefaultESportsAreaIDs"}, "{0} is no area", id))
+            continue;
+        types.push_back(state->GetAreaType());
+        faults.Expect(state->HasNextState() &&
+                          GameDataManager::ESportsAreaCfgs().FindConfig(state->NextStateID),
+                      {"ESportsAreaCfgs", id}, "an unbuilt area needs a next state to be built into");
+    }
+    std::ranges::sort(types);
+    faults.Expect(std::ranges::adjacent_find(types) == types.end() &&
+                      types.size() == EnumValues<ESportsAreaTypeEnum>().size() - 1,
+                  {"GameSettings", "DefaultESportsAreaIDs"},
+                  "each of the nine areas needs one unbuilt state");
+    faults.Expect(setting.FreeSponsorPerDay <= NewSponsorController::kFreeCountShown,
+                  {"GameSettings", "FreeSponsorPerDay"}, "the sponsor page shows the free claims out of {0}",
+                  NewSponsorController::kFreeCountShown);
+}
 
 void CheckAreasAndTeam(TableFaults& faults) {
     for (const ESportsAreaCfg& state : GameDataManager::ESportsAreaCfgs().DesList()) {
@@ -37,6 +62,7 @@ void CheckAreasAndTeam(TableFaults& faults) {
     for (const TeamMemberCfg& member : GameDataManager::TeamMemberCfgs().DesList())
         faults.Expect(CountsUpFrom(1, member.Lvs, [](const auto& level) { return ToInt(level.Level); }),
                       {"TeamMemberCfgs", member.ID}, "levels must count up from 1");
+    CheckWingStart(faults);
 }
 
 void CheckTournaments(TableFaults& faults) {

@@ -20,6 +20,7 @@ void CheckTables(const std::filesystem::path& root, bool allowMissingArt, Faults
         CheckHallRows(tables);
         CheckMissionRows(tables);
         CheckWingRows(tables);
+        CheckMatchRows(tables);
         CheckChainStoreRows(tables);
         CheckTutorialRows(tables);
     });

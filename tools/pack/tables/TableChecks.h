@@ -21,6 +21,8 @@ void CheckIds(TableFaults& faults);
 void CheckHallRows(TableFaults& faults);
 void CheckMissionRows(TableFaults& faults);
 void CheckWingRows(TableFaults& faults);
+/// The match's tactics, commentary and rival teams.
+void CheckMatchRows(TableFaults& faults);
 /// Seven cities of six floors each, styles for every cell, and curves that last to the top level.
 void CheckChainStoreRows(TableFaults& faults);
 /// Nothing in a tutorial times out, so each of its steps must be possible when it comes.

@@ -15,6 +15,10 @@ void StartArcadeGame(GameDriver& game, const char* id) {
 
 const ScreenSample kArcherSample("Window_ArcherGame",
                                  [](GameDriver& game) { StartArcadeGame(game, "Game1001"); });
+const ScreenSample kStickSample("Window_StickGame",
+                                [](GameDriver& game) { StartArcadeGame(game, "Game1002"); });
+const ScreenSample kJumpingSample("Window_JumpingGame",
+                                  [](GameDriver& game) { StartArcadeGame(game, "Game1005"); });
 
 } // namespace
 } // namespace quorin

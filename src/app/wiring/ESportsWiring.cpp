@@ -1,0 +1,106 @@
+#include "app/wiring/Wiring.h"
+#include "characters/services/UseGoodsRealize_ReleaseTrainTime.h"
+#include "config/missions/TutorialMissionCfgs.h"
+#include "engine/base/App.h"
+#include "esports/operations/ESportsObserver.h"
+#include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
+#include "esports/popups/Pop_ESports_Train.h"
+#include "esports/popups/Pop_NewSponsor.h"
+#include "esports/wing/ESportsAreaButtons.h"
+#include "esports/wing/ESportsAreaNodes.h"
+#include "esports/wing/ESportsSceneNode.h"
+#include "guide/hints/TutorialHelper.h"
+#include "guide/observers/GameObserverManager.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
+#include "ui/wings/WingLinks.h"
+
+#include <memory>
+
+namespace quorin {
+namespace {
+
+/// The items that cut a training short act on the training page that is open.
+class OpenTrainingPage final : public OpenTrainingArea {
+    std::optional<ESportsAreaTypeEnum> GetOpenTrainingArea() const override {
+        const auto page = PopManager::Instance().GetActive<Pop_ESports_Train>(PopName::Pop_ESports_Train);
+        if (!page || !page->IsOpening())
+            return std::nullopt;
+        return page->CurrentSelectType();
+    }
+};
+
+void FocusWing() {
+    if (const Ref<ESportsSceneNode> wing = ESportsSceneNode::GetInstance())
+        wing->Focus();
+}
+
+void JumpToUnlock(const TutorialMissionCfg&) {
+    FocusWing();
+    TutorialHelper::PointSoonAt([] {
+        const Ref<ESportsSceneNode> wing = ESportsSceneNode::GetInstance();
+        const Ref<Node> button = wing ? wing->GetNode().FindDescendant("Btn_UnlockESports") : nullptr;
+        return button && button->IsActiveInTree() ? button : Ref<Node>();
+    });
+}
+
+void JumpToAreas(const TutorialMissionCfg& mission) {
+    const ESportsAreaTypeEnum area =
+        ParseEnum<ESportsAreaTypeEnum>(mission.Value1).value_or(ESportsAreaTypeEnum::Nil);
+    FocusWing();
+    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Areas);
+    TutorialHelper::PointSoonAt([area] {
+        const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
+            PopName::Pop_ESports_AreaAndTeamMember);
+        const auto row = team ? team->Find(area) : nullptr;
+        return row ? Ref<Node>(row->GetNode()) : Ref<Node>();
+    });
+}
+
+void JumpToMembers(const TutorialMissionCfg& mission) {
+    const std::string member = mission.Value1;
+    FocusWing();
+    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Members);
+    TutorialHelper::PointSoonAt([member] {
+        const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
+            PopName::Pop_ESports_AreaAndTeamMember);
+        const auto row = team ? team->GetMemberItem(member) : nullptr;
+        return row ? Ref<Node>(row->GetNode()) : Ref<Node>();
+    });
+}
+
+void JumpToTraining(const TutorialMissionCfg& mission) {
+    const ESportsAreaTypeEnum area =
+        ParseEnum<ESportsAreaTypeEnum>(mission.Value1).value_or(ESportsAreaTypeEnum::ReplayArea);
+    FocusWing();
+    TutorialHelper::PointSoonAt([area] {
+        const Ref<ESportsSceneNode> wing = ESportsSceneNode::GetInstance();
+        const Ref<BaseESportsAreaNode> node = wing ? wing->GetArea(area) : nullptr;
+        const Ref<ESportAreaTopHandle> handle =
+            node ? node->GetNode().GetInChildren<ESportAreaTopHandle>() : Ref<ESportAreaTopHandle>();
+        return handle ? Ref<Node>(handle->GetNode()) : Ref<Node>();
+    });
+}
+
+void WireESports() {
+    WingLinks::RegisterESportsArea("ESportsScene");
+    WingLinks::Register(WingLink::ESportsTeam,
+                        {.open = Callback<>::Unowned([] {
+                             if (!PopManager::Instance().IsOpening(PopName::Pop_ESports_AreaAndTeamMember))
+                                 Pop_ESports_AreaAndTeamMember::OpenPop(
+                                     Pop_ESports_AreaAndTeamMember::Page::Members);
+                         })});
+    WingLinks::Register(WingLink::Sponsor, {.open = Callback<>::Unowned([] { Pop_NewSponsor::OpenPop(); })});
+    App::Provide<OpenTrainingArea>(std::make_shared<OpenTrainingPage>());
+    TutorialHelper::AddJump(ActionConditionTypeEnum::UnlockESports, JumpToUnlock);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::PurchaseESportsArea, JumpToAreas);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::PurchaseTeamMember, JumpToMembers);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::Train, JumpToTraining);
+    GameObserverManager::Instance().Register<ESportsObserver>(ObserverTurn::Wings);
+}
+
+} // namespace
+
+REGISTER_WIRING(Ports, WireESports)
+
+} // namespace quorin

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "config/moba/MOBARuneEnum.h"
+#include "economy/goods/Goods.h"
+#include "engine/base/Signal.h"
+#include "esports/moba/model/MOBAEnums.h"
+#include "esports/moba/model/MOBALadderPersonModel.h"
+#include "save/ModelProperty.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorin {
+
+struct ESportsMatchCfg;
+struct ESportsMatchCfg_Matches;
+struct NewMOBAGameSetting;
+
+/// The one match that can run at a time: the race of the two sides, its turns and the rules that decide it,
+/// and what screens ask of the team outside a match. It keeps nothing over a restart.
+class MOBAModel {
+public:
+    using GameTyep = MOBAGameTyep;
+    using GameTurnState = MOBAGameTurnState;
+    using GameTacticsResult = MOBAGameTacticsResult;
+
+    /// One tick of the race adds the speed times this; just below 0.2 in single precision.
+    static constexpr float kMoveTimeBase = 0.19999999f;
+    static constexpr float kTurn2Progress = 33;
+    static constexpr float kTurn3Progress = 66;
+    static constexpr float kEndProgress = 99;
+    /// No cap on the speed outside the ladder.
+    static constexpr float kNoSpeedLimit = 2147483648.0f;
+
+    GameTyep GetCurrentGameType() const;
+    bool isPractice() const;
+
+    void ResetBeforeStart();
+    void ResetBeforeStart_Normal(std::string matchID);
+    void ResetBeforeStart_Ladder(MOBALadderPerson enemy, float awardMul);
+    void MResetParamsCommon();
+    void MInitNormalSpeed();
+    void MInitLadderSpeed();
+
+    void AddProgress(float moveTimeBase);
+    void MCheckProgress();
+    float GerBiggerProgressNow() const;
+    bool GetIfBlueProgressBigger() const;
+    /// The speed factors of this tick: the latest tactics winner's factor applied, before the cap.
+    float PlayerSpeed() const;
+    float EnemySpeed() const;
+
+    std::string GetRandTextByGameTurn() const;
+    std::string GetLadderFirstEventLan(MOBARuneEnum type) const;
+    float GetQteDifficultyReleaseDegree(MOBARuneEnum qteType) const;
+    std::vector<DefaultGoods> GetLadderAwards(bool isWin) const;
+
+    const ESportsMatchCfg_Matches* GetMOBAMatchByType() const;
+    const ESportsMatchCfg* GetMOBAConfig() const { return GetMOBAConfig(matchingID); }
+    static const ESportsMatchCfg* GetMOBAConfig(const std::string& id);
+    static const NewMOBAGameSetting& GetGameSettings();
+    /// The tournament has been won at least once.
+    static bool GetIfMatchComlete(const std::string& id);
+    /// The ladder opens once its tournament is won.
+    static bool IsUnlock();
+    static constexpr const char* kLadderTournament = "match_1002";
+    static std::int64_t GetBattlePoint(const std::string& id);
+    static std::int64_t GetBattlePointTotal();
+    /// The player as a ladder entrant, as of now.
+    static MOBALadderPerson GetPlayerInifo();
+
+    /// Empty in a ladder match.
+    std::string matchingID;
+    MOBALadderPerson ladderEnemy;
+    /// The ladder's offers; empty means that they are drawn anew.
+    std::vector<MOBALadderPerson> ladderEnemyInPop;
+    ModelProperty<bool> isGameRunning{false};
+    ModelProperty<float> redProgress{0};
+    ModelProperty<float> blueProgress{0};
+    ModelProperty<GameTurnState> gameTurn{GameTurnState::Nil};
+    /// Seconds to the next line of commentary.
+    float showTextInterval = 0;
+    GameTacticsResult tacticsResult = GameTacticsResult::Nil;
+    Signal<> onProgressFull;
+    ModelProperty<int> MOBALadderRremainTimes;
+    ModelProperty<int> MOBALadderRremainAdsTimes;
+    ModelProperty<int> MOBALadderRank;
+    /// The runes whose game has not been played in this match.
+    std::vector<MOBARuneEnum> QteTypePool;
+    float m_AwardMul = 0;
+    float m_TopMoveWinnerMul = 0;
+    float m_PlayerMoveBaseMul = 0;
+    float m_EnemyMoveBaseMul = 0;
+    float m_CurrentFinalySpeedLimit = 0;
+    bool popTop10ShowRedPointFlag = false;
+    Signal<> onResetLadderInGame;
+
+private:
+    /// p0 to p5 of `TopMovePararms`; a missing or unreadable entry is 0.
+    static float TopMoveParam(std::size_t index);
+};
+
+} // namespace quorin

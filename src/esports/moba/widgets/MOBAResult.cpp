@@ -1,0 +1,170 @@
+#include "esports/moba/widgets/MOBAResult.h"
+
+#include "core/audio/MAudioManager.h"
+#include "core/input/InputManager.h"
+#include "core/language/ToLanguage.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Wait.h"
+#include "engine/text/Text.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/widgets/goods/GoodsItemsGroup.h"
+#include "ui/widgets/goods/PreinstallButton.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(MOBANormalResult)
+REGISTER_COMPONENT(MOBATrophyResult)
+REGISTER_COMPONENT(MOBAResult)
+REGISTER_ACTION(MOBATrophyResult, ShowAwards)
+
+void MOBANormalResult::PlayState(std::string_view state) {
+    if (m_ResultAnim && m_ResultAnim->IsActiveAndEnabled() && m_ResultAnim->HasState(state))
+        m_ResultAnim->Play(state, Animator::kAnyLayer, 0);
+}
+
+void MOBANormalResult::PlayAnimWinner() {
+    m_Enter.Stop();
+    MAudioManager::Instance().PlaySound("SoundEffect_MOBA_GameWin_Enter");
+    // A routine starts only on a node that is shown.
+    MToggleVisible(true);
+    m_Enter = StartRoutine(Enter(true));
+}
+
+void MOBANormalResult::PlayAnimDefeat() {
+    m_Enter.Stop();
+    MAudioManager::Instance().PlaySound("SoundEffect_MOBA_GameLose_Enter");
+    MToggleVisible(true);
+    m_Enter = StartRoutine(Enter(false));
+}
+
+Routine MOBANormalResult::Enter(bool isWin) {
+    m_WinAdsButton->GetNode().SetActive(false);
+    m_WinNormaltButton->GetNode().SetActive(false);
+    m_FailAdsButton->GetNode().SetActive(false);
+    m_FailNormaltButton->GetNode().SetActive(false);
+    m_WinGroup->SetActive(isWin);
+    m_FailGroup->SetActive(!isWin);
+    m_ReadyToClick = false;
+    MToggleVisible(true);
+    PlayState("MOBA_GameWinLose_Idle");
+    co_await WaitEndOfFrame();
+    co_await WaitEndOfFrame();
+    PlayState(isWin ? "MOBA_GameWin_Enter" : "MOBA_GameLose_Enter");
+    co_await WaitSeconds(isWin ? kWinEnterSeconds : kLoseEnterSeconds);
+    (isWin ? m_WinAdsButton->GetNode() : m_FailAdsButton->GetNode()).SetActive(true);
+    (isWin ? m_WinNormaltButton->GetNode() : m_FailNormaltButton->GetNode()).SetActive(true);
+    PlayState(isWin ? "MOBA_GameWin_Loop" : "MOBA_GameLose_Loop");
+    m_ReadyToClick = true;
+}
+
+void MOBANormalResult::SetFailTips(const std::string& lanID) {
+    m_TipsText->SetText(ToLanguage(lanID));
+}
+
+void MOBANormalResult::SetAdsButton(bool isWin, const std::string& adsButtonTextID, Callback<> onClick) {
+    PreinstallButton& button = isWin ? *m_WinAdsButton : *m_FailAdsButton;
+    button.SetRewardText(adsButtonTextID);
+    button.onClick.Add(this, [this, onClick] {
+        if (m_ReadyToClick)
+            onClick();
+    });
+}
+
+void MOBANormalResult::SetNormalButton(bool isWin, const std::string& buttonTextID, Callback<> onClick) {
+    (isWin ? m_WinNormaltButtonText : m_FailNormaltButtonText)->SetText(ToLanguage(buttonTextID));
+    (isWin ? m_WinNormaltButton : m_FailNormaltButton)->onClick.Add(this, [this, onClick] {
+        if (m_ReadyToClick)
+            onClick();
+    });
+    m_DefaultBackgroundButton->onClick.Add(this, [] {});
+}
+
+void MOBANormalResult::SetGoods(bool isWin, const std::vector<DefaultGoods>& goods) {
+    if (isWin) {
+        m_WinGoods->SetGoods(goods);
+        m_FailGoods->SetGoods({});
+        return;
+    }
+    m_WinGoods->SetGoods({});
+    m_FailGoods->SetGoods(goods);
+    const bool visible = !goods.empty() && !goods.front().IsEmptyGoods();
+    for (const Ref<Node>& frame : m_GoodsVisible)
+        frame->SetActive(visible);
+}
+
+void MOBANormalResult::MToggleVisible(bool visible) {
+    GetNode().SetActive(visible);
+}
+
+void MOBANormalResult::RemoveListeners() {
+    m_DefaultBackgroundButton->onClick.Clear();
+    m_WinAdsButton->onClick.Clear();
+    m_WinNormaltButton->onClick.Clear();
+    m_FailAdsButton->onClick.Clear();
+    m_FailNormaltButton->onClick.Clear();
+}
+
+void MOBANormalResult::Hide() {
+    m_Enter.Stop();
+    m_ReadyToClick = false;
+    RemoveListeners();
+    MToggleVisible(false);
+}
+
+void MOBATrophyResult::OnEnable() {
+    InputManager::Instance().onPress.Add(this, &MOBATrophyResult::OnPress);
+    InputManager::Instance().onDragUpdate.Add(this, &MOBATrophyResult::OnDrag);
+}
+
+void MOBATrophyResult::OnDisable() {
+    InputManager::Instance().onPress.Remove(this, &MOBATrophyResult::OnPress);
+    InputManager::Instance().onDragUpdate.Remove(this, &MOBATrophyResult::OnDrag);
+}
+
+void MOBATrophyResult::SetAnim(const SpriteName& trophyIcon, const std::vector<DefaultGoods>& goods) {
+    if (!trophyIcon.IsEmpty())
+        m_TrophyIcon->SetSprite(trophyIcon);
+    m_Goods->SetGoods(goods);
+}
+
+void MOBATrophyResult::PlayAnim(Callback<bool> onComplete) {
+    _onComplete = std::move(onComplete);
+    m_IsAnimStart = true;
+    GetNode().SetActive(true);
+    m_TrophyAnimator->GetNode().SetActive(true);
+    m_TrophyAnimator->SetBool("IsHold", false);
+    m_TrophyAnimator->SetBool("ShowAwards", false);
+}
+
+void MOBATrophyResult::ShowAwards() {
+    if (m_TrophyAnimator)
+        m_TrophyAnimator->SetBool("ShowAwards", true);
+}
+
+bool MOBATrophyResult::IsShowingAwards() const {
+    return m_IsAnimStart && m_TrophyAnimator && m_TrophyAnimator->IsActiveAndEnabled() &&
+           m_TrophyAnimator->GetBool("ShowAwards");
+}
+
+void MOBATrophyResult::OnPress(bool isDown) {
+    if (isDown && IsShowingAwards())
+        FinishPlay();
+}
+
+void MOBATrophyResult::OnDrag(Vec2 delta) {
+    if (m_TrophyAnimator && m_TrophyAnimator->IsActiveAndEnabled())
+        m_TrophyAnimator->SetFloat("DragVertical", delta.y);
+}
+
+void MOBATrophyResult::FinishPlay() {
+    const Callback<bool> done = std::move(_onComplete);
+    _onComplete = {};
+    m_IsAnimStart = false;
+    m_TrophyAnimator->GetNode().SetActive(false);
+    GetNode().SetActive(false);
+    done(false);
+}
+
+} // namespace quorin

@@ -1,0 +1,172 @@
+#include "esports/popups/ESportsTrainWidgets.h"
+
+#include "config/esports/GoodsAffectInESportsCfgs.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
+#include "core/log/LLog.h"
+#include "core/text/Durations.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Wait.h"
+#include "engine/text/Text.h"
+#include "esports/operations/ESportsControllers.h"
+#include "esports/operations/ESportsTrainOperations.h"
+#include "esports/popups/StackPop_ESports_Train_SelectMember.h"
+#include "esports/wing/ESportsAreaButtons.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "save/GameDataManager.h"
+#include "save/models/ESportsTeamMemberTrainModel.h"
+#include "save/records/esports/TeamMemberUserData.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/popups/StackPopBase.h"
+#include "ui/tools/DisplayObjectGroup.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(ESportsTrainMemberSelectButton)
+REGISTER_COMPONENT(TrainMemberButton)
+
+namespace {
+
+constexpr float kDelayRefreshSeconds = 0.5f;
+
+} // namespace
+
+void ESportsTrainMemberSelectButton::SetAreaType(ESportsAreaTypeEnum areaType) {
+    _AreaType = areaType;
+    _HeadIcon->SetAreaType(areaType);
+    _HeadIcon->onTimeRemainZero = {this, &ESportsTrainMemberSelectButton::DelayRefreshUI};
+}
+
+void ESportsTrainMemberSelectButton::RefreshUI() {
+    m_State = ESportsTrainHandleZone_UIState::HandleButton;
+    if (_AreaType != ESportsAreaTypeEnum::Nil) {
+        const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(_AreaType);
+        if (ESportsTeamMemberTrainModel::GetIfTraining(id)) {
+            _HeadIcon->SetID(id);
+            m_State = ESportsTrainHandleZone_UIState::Member;
+        } else if (ESportsTeamMemberTrainModel::GetIfAnyAwards(id)) {
+            m_State = ESportsTrainHandleZone_UIState::ClaimButton;
+        }
+    }
+    _DiffrentStyle->Display(m_State);
+}
+
+void ESportsTrainMemberSelectButton::DelayRefreshUI() {
+    if (isReadyForUpdate)
+        return;
+    isReadyForUpdate = true;
+    StartRoutine(IDelayRefreshUI());
+}
+
+Routine ESportsTrainMemberSelectButton::IDelayRefreshUI() {
+    const ESportsTrainHandleZone_UIState before = m_State;
+    RefreshUI();
+    while (m_State == before) {
+        co_await WaitSeconds(kDelayRefreshSeconds);
+        RefreshUI();
+    }
+    isReadyForUpdate = false;
+}
+
+void ESportsTrainMemberSelectButton::OnEnable() {
+    isReadyForUpdate = false;
+    _SelectTrainButton->onClick.Add(this, &ESportsTrainMemberSelectButton::OnClickSelect);
+    _ClaimTrainButton->onClick.Add(this, &ESportsTrainMemberSelectButton::OnClickClaim);
+    MEventCentre::AddListener(MEventType::OnUseConsumeGoods, this,
+                              &ESportsTrainMemberSelectButton::OnUseConsumeGoods);
+}
+
+void ESportsTrainMemberSelectButton::OnDisable() {
+    _SelectTrainButton->onClick.RemoveAllOf(this);
+    _ClaimTrainButton->onClick.RemoveAllOf(this);
+    MEventCentre::RemoveListener(this);
+}
+
+void ESportsTrainMemberSelectButton::OnClickSelect() {
+    StackPop_ESports_Train_SelectMember::OpenFor(_AreaType);
+}
+
+void ESportsTrainMemberSelectButton::OnClickClaim() {
+    if (GetESportsMemberTrainAwardsOperation(_AreaType).ClaimAwards())
+        RefreshUI();
+}
+
+void ESportsTrainMemberSelectButton::OnUseConsumeGoods(const OnUseConsumeGoodsArgs& args) {
+    if (!GameDataManager::GoodsAffectInESportsCfgs().FindConfig(args.ID))
+        return;
+    if (m_LevelUpAnim) {
+        m_LevelUpAnim->GetNode().SetActive(true);
+        m_LevelUpAnim->Play("BattleScoreLevelUP_Animation", 0, 0);
+    }
+    DelayRefreshUI();
+}
+
+void TrainMemberButton::SetID(const std::string& memberID) {
+    _MemberID = memberID;
+    Refresh();
+}
+
+void TrainMemberButton::OnEnable() {
+    _TrainButton->onClick.Add(this, &TrainMemberButton::OnClickTrain);
+    _TrainAdsButton->onClick.Add(this, &TrainMemberButton::OnClickAds);
+    StartRoutine(CountDown());
+}
+
+void TrainMemberButton::OnDisable() {
+    _TrainButton->onClick.RemoveAllOf(this);
+    _TrainAdsButton->onClick.RemoveAllOf(this);
+}
+
+void TrainMemberButton::Refresh() {
+    if (!GameDataManager::TeamMemberUserData().Find(_MemberID))
+        return;
+    _CurState = TrainMemberButton_UIState::AnPai;
+    if (ESportsTeamMemberTrainModel::GetIfTraining(_MemberID) ||
+        ESportsTeamMemberTrainModel::GetIfAnyAwards(_MemberID))
+        _CurState = TrainMemberButton_UIState::YiAnPai;
+    else if (ESportsTeamMemberTrainModel::GetIfTrainCD(_MemberID))
+        _CurState = TrainMemberButton_UIState::XiuXiZhong;
+    _ButtonDiffStyle->Display(_CurState);
+}
+
+Routine TrainMemberButton::CountDown() {
+    while (true) {
+        if (_CurState == TrainMemberButton_UIState::XiuXiZhong) {
+            const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(_MemberID);
+            const int left = member ? member->TrainCD.GetCDTimeRemain() : 0;
+            _CDText->SetText(Format(ToLanguage("UI_TeamMember_Rest_Format1"), ToMinSecond(left)));
+            if (left <= 0)
+                Refresh();
+        }
+        co_await WaitSeconds(1);
+    }
+}
+
+void TrainMemberButton::OnClickTrain() {
+    if (_CurState != TrainMemberButton_UIState::AnPai)
+        return;
+    if (!SetESportsMemberTrainOperation(_MemberID, _AreaType).StartTrain())
+        return;
+    if (const auto list = GetNode().GetInParents<StackPopBase>())
+        list->Close();
+}
+
+void TrainMemberButton::OnClickAds() {
+    if (_CurState != TrainMemberButton_UIState::XiuXiZhong)
+        return;
+    if (!ESportsTeamMemberTrainModel::GetIfTrainCD(_MemberID)) {
+        LLog::e("电竞", "显示了广告按钮 但是队员没有处于CD状态");
+        return;
+    }
+    const std::string id = _MemberID;
+    AdsPlayManager::Reward().Play({this,
+                                   [this, id] {
+                                       ESportsTeamMemberTrainController::SetClearTrainCD(id);
+                                       Refresh();
+                                   }},
+                                  "Ads_Reward_ReleaseTrainCD");
+}
+
+} // namespace quorin

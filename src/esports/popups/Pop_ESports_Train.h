@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/enums/ESportsEnums.h"
+#include "ui/popups/PopBase.h"
+
+namespace quorin {
+
+class Bottom_Bag;
+class CustomImageText;
+class ESportsAreaTopicBorad;
+class ESportsTrainMemberSelectButton;
+class PreinstallButton;
+class Text;
+struct OnESportsMemberTrainStartArgs;
+
+/// The training page of an area: what a session gives, who trains, the items that cut it short, and the way
+/// to the area's upgrade.
+class Pop_ESports_Train : public PopBase {
+public:
+    static Ref<Pop_ESports_Train> OpenFor(ESportsAreaTypeEnum areaType);
+
+    void SetAreaType(ESportsAreaTypeEnum areaType);
+    ESportsAreaTypeEnum CurrentSelectType() const { return m_AreaType; }
+    Ref<ESportsTrainMemberSelectButton> GetHandleZone() const { return _HandleZone; }
+    Ref<Bottom_Bag> GetBag() const { return _Bag; }
+
+private:
+    FIELDS(m_Topic, _ESportsAreaTopicBorad, _AwardImageText, _HandleZone, m_GotoLevelUp, _Bag)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Opened() override;
+    void Closed() override;
+    void Refresh();
+    void OnTrainStart(const OnESportsMemberTrainStartArgs& args);
+    void OnClickGotoLevelUp();
+
+    Ref<Text> m_Topic;
+    Ref<ESportsAreaTopicBorad> _ESportsAreaTopicBorad;
+    Ref<CustomImageText> _AwardImageText;
+    Ref<ESportsTrainMemberSelectButton> _HandleZone;
+    Ref<PreinstallButton> m_GotoLevelUp;
+    Ref<Bottom_Bag> _Bag;
+    ESportsAreaTypeEnum m_AreaType = ESportsAreaTypeEnum::Nil;
+};
+
+} // namespace quorin

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/base/GameBase.h"
+#include "core/enums/ESportsEnums.h"
+#include "engine/scene/Routine.h"
+#include "ui/popups/PopBase.h"
+
+namespace quorin {
+
+class Animator;
+class GoodsItemsGroup;
+class PreinstallButton;
+class UIButton;
+class UITimerTraceInfo2;
+
+/// Lists every goods that a kind of sponsor can give.
+class Sponsor_MagnifyingGlass : public GameBase {
+private:
+    FIELDS(_Button, _SponsorType)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnClick();
+
+    Ref<UIButton> _Button;
+    ESportsSponsorType _SponsorType = ESportsSponsorType::Null;
+};
+
+/// One offer of the sponsor page: its button, its glass and, for the ordinary one, the wait.
+class NewSponsor_Item : public GameBase {
+public:
+    PreinstallButton& GetMainButton() const { return *_MainButton; }
+    UITimerTraceInfo2& GetItemCD() const { return *_ItemCD; }
+
+private:
+    FIELDS(_MainButton, _Glass, _ItemCD)
+
+    Ref<PreinstallButton> _MainButton;
+    Ref<Sponsor_MagnifyingGlass> _Glass;
+    Ref<UITimerTraceInfo2> _ItemCD;
+};
+
+/// The reveal of three sponsor gifts. They are granted when the player taps it away.
+struct ESportsSponsorAnimationPlayInfo {
+    ESportsSponsorType sponsorType = ESportsSponsorType::Null;
+    /// Runs when the player taps the reveal away.
+    Callback<> callBack;
+};
+
+class ESportsSponsorAnimation : public GameBase {
+public:
+    using PlayInfo = ESportsSponsorAnimationPlayInfo;
+    static constexpr const char* AnimParam_Bool_ShowSponsor = "ShowSponsor";
+    static constexpr const char* AnimParam_Int_SponsorType = "SponsorType";
+
+    void PlaySponsorAnim(PlayInfo playInfo);
+    void ToggleVisible(bool visible);
+    GoodsItemsGroup& GetGoodsItems() const { return *_GoodsItems; }
+    Ref<UIButton> GetCloseRange() const { return _CloseSponsorClickRange; }
+
+private:
+    FIELDS(_MainAnimator, _CloseSponsorClickRange, _GoodsItems)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine IShow();
+    void OnClickClose();
+
+    Ref<Animator> _MainAnimator;
+    Ref<UIButton> _CloseSponsorClickRange;
+    Ref<GoodsItemsGroup> _GoodsItems;
+    PlayInfo _Info;
+};
+
+/// The sponsors: an ordinary one, free a few times a day and then for an advert, with a wait after each; and
+/// an exclusive one that every few ordinary ones unlock.
+class Pop_NewSponsor : public PopBase {
+public:
+    static Ref<Pop_NewSponsor> OpenPop();
+
+    void UpdateItem();
+    NewSponsor_Item& GetNormalSponsor() const { return *_NormalSponsor; }
+
+private:
+    FIELDS(_NormalSponsor, _SpecialSponsor, _ESportsSponsorAnimation, m_ShowIfFreeTimes0)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Opened() override;
+    void UpdateNormal();
+    void UpdateSpecial();
+    void OnClickNormal();
+    void OnClickSpecial();
+    void ClaimNormal();
+
+    Ref<NewSponsor_Item> _NormalSponsor;
+    Ref<NewSponsor_Item> _SpecialSponsor;
+    Ref<ESportsSponsorAnimation> _ESportsSponsorAnimation;
+    Ref<Node> m_ShowIfFreeTimes0;
+};
+
+} // namespace quorin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/enums/ESportsEnums.h"
+#include "ui/popups/StackPopBase.h"
+
+namespace quorin {
+
+class Animator;
+class ESportsAreaConditionInfoBorad;
+class ESportsAreaConsumeInfoBorad;
+class ESportsAreaLevelUpInfoBorad;
+class ESportsAreaTopicBorad;
+class PreinstallButton;
+
+/// Where an area is built, upgraded or rebuilt into its next state, for coins or, when a few are missing, for
+/// an advert and all the coins that the player has.
+class StackPop_ESports_AreaBuild : public StackPopBase {
+public:
+    /// Empty if it could not open.
+    static Ref<StackPop_ESports_AreaBuild> OpenFor(ESportsAreaTypeEnum areaType);
+
+    void SetAreaType(ESportsAreaTypeEnum areaType);
+    Ref<PreinstallButton> GetPurchaseButton() const { return _PurchaseButton; }
+
+private:
+    FIELDS(_ESportsAreaTopicBorad, _ESportsAreaLevelUpInfoBorad, _ESportsAreaConditionInfoBorad,
+           _ESportsAreaConsumeInfoBorad, _PurchaseButton, _AdsPurchaseButton, m_LevelUpAnimation)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
+    void SetButtons();
+    void OnClickPurchase();
+    void OnClickAdsPurchase();
+    void CloseAfterPurchase();
+    void AfterLevelUp();
+
+    Ref<ESportsAreaTopicBorad> _ESportsAreaTopicBorad;
+    Ref<ESportsAreaLevelUpInfoBorad> _ESportsAreaLevelUpInfoBorad;
+    Ref<ESportsAreaConditionInfoBorad> _ESportsAreaConditionInfoBorad;
+    Ref<ESportsAreaConsumeInfoBorad> _ESportsAreaConsumeInfoBorad;
+    Ref<PreinstallButton> _PurchaseButton;
+    Ref<PreinstallButton> _AdsPurchaseButton;
+    OptionalRef<Animator> m_LevelUpAnimation;
+    ESportsAreaTypeEnum m_AreaType = ESportsAreaTypeEnum::Nil;
+};
+
+} // namespace quorin

@@ -1,0 +1,353 @@
+#include "esports/popups/StackPop_ESports_MemberInfo.h"
+
+#include "config/esports/TeamMemberCfgs.h"
+#include "core/audio/MAudioManager.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
+#include "core/log/LLog.h"
+#include "core/text/Conversions.h"
+#include "core/text/Durations.h"
+#include "core/text/RichText.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "economy/rules/ConditionHelper.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Wait.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "esports/operations/ESportsControllers.h"
+#include "esports/operations/ESportsMemberLevelUpPurchaseOperation.h"
+#include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
+#include "esports/wing/ESportsFactory.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
+#include "save/models/ESportsTeamMemberTrainModel.h"
+#include "save/records/esports/TeamMemberUserData.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/tools/DisplayObjectGroup.h"
+#include "ui/tools/GameResources.h"
+#include "ui/widgets/goods/GoodsItemsGroup.h"
+#include "ui/widgets/goods/GoodsNames.h"
+#include "ui/widgets/goods/PreinstallButton.h"
+#include "ui/widgets/progress/UIProgressBar.h"
+#include "ui/widgets/text/CustomImageText.h"
+#include "ui/widgets/text/UIDescriptionLines.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(UITeamMemberInfo)
+REGISTER_COMPONENT(TeamMemberRankUpAnim)
+REGISTER_COMPONENT(TeamMemberBattlePointUI)
+REGISTER_COMPONENT(StackPop_ESports_MemberInfo)
+
+namespace {
+
+constexpr float kRankUpSeconds = 1.4f;
+
+std::vector<DefaultGoods> ItemCosts(const TeamMemberDataGroup& member) {
+    return member.configCurLv ? ToGoods(member.configCurLv->GetLvUpConsumes()) : std::vector<DefaultGoods>{};
+}
+
+std::int64_t BattlePointOf(const TeamMemberDataGroup& member) {
+    return member.configCurLv ? ToLong(member.configCurLv->Combat) : 0;
+}
+
+} // namespace
+
+void UITeamMemberInfo::SetID(const std::string& memberID) {
+    _ReadID = memberID;
+    UpdateInfo();
+}
+
+void UITeamMemberInfo::OnEnable() {
+    StartRoutine(Tick());
+}
+
+Routine UITeamMemberInfo::Tick() {
+    while (true) {
+        UpdateCountdown();
+        co_await WaitSeconds(1);
+    }
+}
+
+void UITeamMemberInfo::ShowRankBadge(bool visible) {
+    if (_RankImage)
+        _RankImage->GetNode().SetActive(visible);
+}
+
+void UITeamMemberInfo::UpdateInfo() {
+    const TeamMemberDataGroup member(_ReadID);
+    if (!member.IsEnable())
+        return;
+    const TeamMemberUserDataArgs& saved = *member.userData;
+    const bool isMax = saved.Level >= member.config->MaxLevel();
+    const bool isCD = saved.LevelUpInfo.GetCDTimeRemain() > 0;
+    const bool isRankUp = !isMax && member.configNextLv && !member.configNextLv->RankUp.empty() && !isCD;
+    if (_Name)
+        _Name->SetTextId(TextId(member.config->NameID));
+    if (_Introduce)
+        _Introduce->SetTextId(TextId(member.config->DescriptionID));
+    if (_Icon)
+        _Icon->SetSprite(GameResources::LoadIcon(member.config->ItemIcon));
+    if (_Level)
+        _Level->SetText(Format(ToLanguage("UI_Level_Format"), saved.Level));
+    if (_RankImage)
+        _RankImage->SetSprite(GameResources::LoadMemberRankIcon_Small(saved.Rank));
+    if (_RankName)
+        _RankName->SetTextId(TextId(EnumName(saved.Rank)));
+    if (_RankCustomImageText && member.configCurLv && member.configCurLv->ShowStars.size() >= 2)
+        _RankCustomImageText->SetText(ESportsFactory::GetRankImageText(
+            ToInt(member.configCurLv->ShowStars[0]), ToInt(member.configCurLv->ShowStars[1])));
+    if (_BattlePoint)
+        _BattlePoint->SetText(
+            Format(ToLanguage("UI_PopESPortsMemberBattlePoint_Format1"), BattlePointOf(member)));
+    if (_PriceCustomImageText)
+        _PriceCustomImageText->SetText(
+            isMax ? ToLanguage("UI_MemberInfo_LevelUpButton_Max")
+                  : ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " " +
+                        (member.configCurLv ? member.configCurLv->LevelNeedExp : ""));
+    const std::int64_t owned = GoodsBagUtility::Exp().GetGoodsCount();
+    const std::int64_t need = member.configCurLv ? ToLong(member.configCurLv->LevelNeedExp) : 0;
+    const bool short_ = !isMax && owned < need;
+    const float fix =
+        member.configCurLv ? static_cast<float>(member.configCurLv->VideoFixCoin) * 0.01f : 1.0f;
+    const bool canFix = short_ && static_cast<float>(owned) > fix * static_cast<float>(need);
+    if (_VideoFixCoinText) {
+        _VideoFixCoinText->SetText(
+            short_ ? Format(ToLanguage("UI_MemberInfo_NeedCoins_Format1"), need - owned) : "");
+        _VideoFixCoinText->GetNode().SetActive(!isCD);
+    }
+    for (const Ref<Node>& node : _ShowOnVideoFixCoin)
+        node->SetActive(canFix);
+    if (_NeedItemGroup) {
+        _NeedItemGroup->GetNode().SetActive(isRankUp);
+        _NeedItemGroup->SetGoods(isRankUp ? ItemCosts(member) : std::vector<DefaultGoods>{});
+    }
+    for (const Ref<Node>& node : _ShowIfNeedItem)
+        node->SetActive(isRankUp);
+    for (const Ref<Node>& node : _HideIfNeedItem)
+        node->SetActive(!isRankUp);
+    UpdateCountdown();
+}
+
+void UITeamMemberInfo::UpdateCountdown() {
+    if (!_Progress)
+        return;
+    const TeamMemberDataGroup member(_ReadID);
+    if (!member.IsEnable())
+        return;
+    const TeamMemberLevelUpInfo& wait = member.userData->LevelUpInfo;
+    const int left = wait.GetCDTimeRemain();
+    if (member.userData->Level >= member.config->MaxLevel()) {
+        _Progress->SetProgress(1, "");
+    } else if (left > 0) {
+        const auto whole = static_cast<float>(std::max<std::int64_t>(1, wait.CDRecoverCycle));
+        _Progress->SetProgress((whole - static_cast<float>(left)) / whole,
+                               Format(ToLanguage("UI_MemberInfo_CDText_Format1"), ToDayHourMin(left)));
+    } else {
+        _Progress->SetProgress(1, ToLanguage("UI_MemberInfo_NoCDText"));
+    }
+}
+
+void TeamMemberBattlePointUI::SetID(const std::string& memberID) {
+    m_ReadID = memberID;
+    m_Roll.Kill();
+    m_ReadedBattleP = BattlePointOf(TeamMemberDataGroup(memberID));
+    Show(m_ReadedBattleP);
+}
+
+void TeamMemberBattlePointUI::UpdateInfo() {
+    constexpr float kRollSeconds = 1;
+    const std::int64_t now = BattlePointOf(TeamMemberDataGroup(m_ReadID));
+    if (now == m_ReadedBattleP)
+        return Show(now);
+    m_Roll.Kill();
+    m_Roll =
+        Tweens::Integer(*this, m_ReadedBattleP, now, kRollSeconds, {this, &TeamMemberBattlePointUI::Show});
+    m_ReadedBattleP = now;
+}
+
+void TeamMemberBattlePointUI::LevelUP() {
+    UpdateInfo();
+    if (m_LevelUPEffecet) {
+        m_LevelUPEffecet->GetNode().SetActive(true);
+        m_LevelUPEffecet->Play("BattleScoreLevelUP_Animation", 0, 0);
+    }
+}
+
+void TeamMemberBattlePointUI::Show(std::int64_t value) {
+    m_BattlePoint->SetText(Format(ToLanguage("UI_PopESPortsMemberBattlePoint_Format1"), value));
+}
+
+void TeamMemberRankUpAnim::Play(TeamMemberRankEnum from, TeamMemberRankEnum to) {
+    _RankFrom->SetSprite(GameResources::LoadMemberRankIcon_Big(from)[0]);
+    _RankTo->SetSprite(GameResources::LoadMemberRankIcon_Big(to)[0]);
+    _Animator->GetNode().SetActive(true);
+    _Animator->Play("LevelupAnimation", 0, 0);
+    StartRoutine(IPlay());
+}
+
+Routine TeamMemberRankUpAnim::IPlay() {
+    co_await WaitSeconds(kRankUpSeconds);
+    Complete();
+}
+
+void TeamMemberRankUpAnim::Complete() {
+    Callback<> complete = std::move(onComplete);
+    _Animator->GetNode().SetActive(false);
+    if (complete)
+        complete();
+}
+
+Ref<StackPop_ESports_MemberInfo> StackPop_ESports_MemberInfo::OpenFor(const std::string& memberID) {
+    const auto popup = StackPopManager::Instance().Open<StackPop_ESports_MemberInfo>(
+        StackPopEnum::StackPop_ESports_MemberInfo);
+    if (popup)
+        popup->SetID(memberID);
+    return popup;
+}
+
+void StackPop_ESports_MemberInfo::SetID(const std::string& memberID) {
+    _ReadID = memberID;
+    _MemberInfo->SetID(memberID);
+    m_TeamMemberBattlePointUI->SetID(memberID);
+    UpdateInfo();
+}
+
+void StackPop_ESports_MemberInfo::UpdateInfo() {
+    const TeamMemberDataGroup member(_ReadID);
+    if (!member.IsEnable())
+        return;
+    ESportsMemberLevelUpPurchaseOperation step(_ReadID);
+    step.showMessage = false;
+    if (const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
+            PopName::Pop_ESports_AreaAndTeamMember);
+        team && team->IsOpening())
+        team->UpdateMembers();
+    _MemberInfo->UpdateInfo();
+    m_ConsumeText->SetTextId(
+        TextId(step.IsRankUp() ? "UI_PopESPortsMemberRankUp" : "UI_PopESPortsMemberLevelUp"));
+    const std::vector<DefaultGoods> costs = ItemCosts(member);
+    m_LevelUpConsume->SetGoods(costs);
+    m_LevelUpConsume->GetNode().SetActive(!costs.empty());
+    m_ConsumeText->GetNode().SetActive(!costs.empty());
+
+    const TeamMemberCfg_Lvs* next = member.configNextLv;
+    const bool hasCondition = next && !next->UpConditions.empty();
+    m_ConditionArea->SetActive(hasCondition);
+    if (hasCondition)
+        m_ConditionLines->SetText(std::vector{DefaultConditioin(next->UpConditions, next->Value)});
+
+    m_IsInCd = ESportsTeamMemberTrainModel::GetIfLevelUpCD(_ReadID);
+    const bool isMax = step.IsLevelMax();
+    if (m_IsInCd) {
+        m_Button1->SetRewardText("UI_PopESportsMember_CleanLvupCD");
+    } else {
+        m_Button1->SetPriceWithFix_Exp(step.GetExpPrice(), "UI_PopESportsMember_LevelUp", 1);
+    }
+    m_ProgressBar->SetActive(m_IsInCd);
+    // The second button makes up for missing experience, as the card's shortfall offers.
+    const std::int64_t owned = GoodsBagUtility::Exp().GetGoodsCount();
+    const std::int64_t need = step.GetExpPrice();
+    const float fix =
+        member.configCurLv ? static_cast<float>(member.configCurLv->VideoFixCoin) * 0.01f : 1.0f;
+    const bool canFix =
+        !isMax && !m_IsInCd && owned<need&& static_cast<float>(owned)> fix * static_cast<float>(need);
+    m_Button2->GetNode().SetActive(canFix);
+    m_Button2->SetRewardText("UI_PopESportsMember_LevelUpAds");
+    m_LevelMaxDis->Display(isMax ? "LevelMax" : "NotMax");
+}
+
+void StackPop_ESports_MemberInfo::OnClickButton1() {
+    if (m_IsInCd) {
+        const std::string id = _ReadID;
+        AdsPlayManager::Reward().Play({this,
+                                       [this, id] {
+                                           ESportsTeamMemberTrainController::SetClearLevelUpCD(id);
+                                           if (IsOpen())
+                                               UpdateInfo();
+                                       }},
+                                      "Ads_Reward_ESportsMatch_MemberLvUpCD");
+        return;
+    }
+    ESportsMemberLevelUpPurchaseOperation step(_ReadID);
+    if (!step.Purchase())
+        return;
+    UpdateRank(step.prevRank(), step.newRank());
+    OnLevelUp();
+}
+
+void StackPop_ESports_MemberInfo::OnClickButton2() {
+    ESportsMemberLevelUpPurchaseOperation check(_ReadID);
+    if (!check.GetCanClaim())
+        return;
+    const std::string id = _ReadID;
+    AdsPlayManager::Reward().Play({this,
+                                   [this, id] {
+                                       ESportsMemberLevelUpPurchaseOperation step(id);
+                                       if (!step.PurchaseWithAllExp()) {
+                                           LLog::w("电竞", "购买条件满足 但是购买失败");
+                                           return;
+                                       }
+                                       if (!IsOpen())
+                                           return;
+                                       UpdateRank(step.prevRank(), step.newRank());
+                                       OnLevelUp();
+                                   }},
+                                  "Ads_Reward_ESportsMatch_MemberLvUpCD");
+}
+
+void StackPop_ESports_MemberInfo::UpdateRank(TeamMemberRankEnum prevRank, TeamMemberRankEnum newRank) {
+    if (newRank == TeamMemberRankEnum::Nil || newRank == prevRank) {
+        UpdateInfo();
+        return;
+    }
+    MAudioManager::Instance().PlaySound("SoundEffect_RankUP");
+    _MemberInfo->ShowRankBadge(false);
+    _RankUpAnim->onComplete = {this, [this] {
+                                   UpdateInfo();
+                                   _MemberInfo->ShowRankBadge(true);
+                               }};
+    _RankUpAnim->Play(prevRank, newRank);
+}
+
+void StackPop_ESports_MemberInfo::OnLevelUp() {
+    if (m_LevelUpAnim) {
+        m_LevelUpAnim->GetNode().SetActive(true);
+        m_LevelUpAnim->Play("StarLevelUP_Animation", 0, 0);
+    }
+    m_TeamMemberBattlePointUI->LevelUP();
+    UpdateInfo();
+}
+
+Routine StackPop_ESports_MemberInfo::PerSecond() {
+    while (true) {
+        co_await WaitSeconds(1);
+        if (ESportsTeamMemberTrainModel::GetIfLevelUpCD(_ReadID) != m_IsInCd)
+            UpdateInfo();
+    }
+}
+
+void StackPop_ESports_MemberInfo::OnEnable() {
+    StackPopBase::OnEnable();
+    m_Button1->onClick.Add(this, &StackPop_ESports_MemberInfo::OnClickButton1);
+    m_Button2->onClick.Add(this, &StackPop_ESports_MemberInfo::OnClickButton2);
+    // Experience that arrives behind the page, from a training or a sponsor, may bring either button in
+    // reach.
+    MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
+                              [this](const OnBagGoodsItemCountChangedArgs&) { UpdateInfo(); });
+    StartRoutine(PerSecond());
+}
+
+void StackPop_ESports_MemberInfo::OnDisable() {
+    m_Button1->onClick.RemoveAllOf(this);
+    m_Button2->onClick.RemoveAllOf(this);
+    MEventCentre::RemoveListener(this);
+    StackPopBase::OnDisable();
+}
+
+} // namespace quorin

@@ -1,0 +1,119 @@
+#include "esports/wing/ESportsSceneNode.h"
+
+#include "config/settings/GameSettings.h"
+#include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
+#include "core/redpoint/RedPointManager.h"
+#include "core/text/RichText.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Register.h"
+#include "esports/operations/UnlockESportsPurchaseOperation.h"
+#include "esports/wing/ESportsAreaNodes.h"
+#include "save/GameDataManager.h"
+#include "save/records/esports/ESportsUserData.h"
+#include "save/records/esports/MOBAUserData.h"
+#include "screens/hud/HudCounters.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/widgets/goods/GoodsNames.h"
+#include "ui/widgets/text/CustomImageText.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(ESportsSceneNode)
+
+namespace {
+
+constexpr int kLadderSeasonEnded = 1;
+
+struct LoadedESportsScene {
+    Ref<ESportsSceneNode> node;
+};
+
+} // namespace
+
+Ref<ESportsSceneNode> ESportsSceneNode::GetInstance() {
+    return App::Get<LoadedESportsScene>().node;
+}
+
+Ref<BaseESportsAreaNode> ESportsSceneNode::GetArea(ESportsAreaTypeEnum type) const {
+    using enum ESportsAreaTypeEnum;
+    switch (type) {
+    case SponsorArea:
+        return _SponsorArea;
+    case SreenArea:
+        return _SreenArea;
+    case TrophyArea:
+        return _TrophyArea;
+    case TacticArea:
+        return _TacticArea;
+    case ReactionArea:
+        return _ReactionArea;
+    case CoachArea:
+        return _CoachArea;
+    case TeamMemberArea:
+        return _TeamMemberArea;
+    case PTArea:
+        return _PTArea;
+    case ReplayArea:
+        return _ReplayArea;
+    case Nil:
+        break;
+    }
+    return {};
+}
+
+void ESportsSceneNode::OnBuilt() {
+    BaseSceneNode::OnBuilt();
+    App::Get<LoadedESportsScene>().node = this;
+}
+
+void ESportsSceneNode::OnEnable() {
+    _UnlockButton->onClick.Add(this, &ESportsSceneNode::TryUnlockESports);
+    const GameSetting& setting = GameDataManager::GameSetting();
+    _UnlockNeedCoinText->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
+                                        Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
+                                               setting.UnlockESportsConsumeCoin)));
+    _UnlockNeedMembersText->SetText(Format(ToLanguage("UI_ESportsUnlock_NeedVIP_Format1"),
+                                           Format("{0}  {1}", ToSpriteText(GoodsResNameString::RES_ICON_VIP),
+                                                  setting.UnlockESportsNeedMembers)));
+    RefreshLock();
+}
+
+void ESportsSceneNode::OnDisable() {
+    _UnlockButton->onClick.RemoveAllOf(this);
+}
+
+void ESportsSceneNode::RefreshLock() {
+    const bool locked = !GameDataManager::ESportsUserData().GetIsUnlock();
+    _LockTrans->SetActive(locked);
+    // The screen's words lie on a canvas of their own, above the veil.
+    if (_SreenArea)
+        if (const Ref<Node> board = _SreenArea->GetNode().FindDescendant("Board"))
+            board->SetActive(!locked);
+}
+
+void ESportsSceneNode::TryUnlockESports() {
+    const ESportsUnlockResult result = quorin::TryUnlockESports();
+    if (result.justUnlocked) {
+        m_PlayOnUnlock->GetNode().SetActive(true);
+        m_PlayOnUnlock->Play();
+    }
+    RefreshLock();
+}
+
+void ESportsSceneNode::OnFocus() {
+    if (const auto exp = FuncButton_Exp::Instance())
+        exp->ToggleVisible(true);
+    // A ladder season that has ended waits for the player to collect its bonus.
+    if (GameDataManager::MOBAUserData().ladderSeasonState == kLadderSeasonEnded)
+        RedPointManager::Instance().Boradcast(RedPointGroup::Ladder, "ANY", true);
+    if (onFocus)
+        onFocus();
+}
+
+void ESportsSceneNode::LoseFocust() {
+    if (const auto exp = FuncButton_Exp::Instance())
+        exp->ToggleVisible(false);
+}
+
+} // namespace quorin

@@ -1,0 +1,77 @@
+#include "esports/moba/controller/MOBAController.h"
+#include "engine/scene/Node.h"
+#include "esports/moba/qte/MOBAEventQTEStartView.h"
+#include "esports/moba/window/Window_MOBA.h"
+#include "save/GameDataManager.h"
+#include "save/records/esports/ESportsMatchUserData.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin {
+namespace {
+
+using MOBAControllerTest = GameTest;
+
+/// Far above any squad, so that the ladder match is lost.
+MOBALadderPerson Champion() {
+    return std::make_shared<MOBALadderPersonModel>(false, "Champion", 1, 90000, 10, 10, 10, 10);
+}
+
+TEST_F(MOBAControllerTest, LeavingALostLadderMatchKeepsTheTournamentUnderWay) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch\ntap "
+         "Pop_ESportsInMatch/Close\ngone Pop_ESportsInMatch");
+    ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
+    ASSERT_TRUE(record.IsMatching());
+
+    MOBAController::Instance().OpenLadderView(Champion(), 1, {});
+    Play("tactic lose\nquicktime lose\nquicktime lose\nuntil Leave 120\ntap Leave\ngone Window_MOBA 10");
+    EXPECT_TRUE(record.IsMatching());
+    EXPECT_EQ(record.ExcutingMatcheID_, "match_1001");
+    EXPECT_EQ(record.OrderTimes_, 1);
+}
+
+TEST_F(MOBAControllerTest, AClaimThatAnswersAfterTheWindowHasGonePaysOnce) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic win\nquicktime "
+         "win\nquicktime win\nuntil Claim 120");
+    const std::int64_t before = GameDataManager::ESportsMatchUserData().OrderTimes_;
+    // The advert of the double claim is still up when the player leaves by the other button.
+    Play("tap Double\nuntil HouseAdvert");
+    MOBAController::Instance().CloseView();
+    Play("gone Window_MOBA 10\ngone HouseAdvert 40\nwait 1");
+    EXPECT_EQ(GameDataManager::ESportsMatchUserData().OrderTimes_, before + 1);
+    EXPECT_FALSE(MOBAController::Instance().IsPlaying());
+}
+
+TEST_F(MOBAControllerTest, AQuickTimeResultThatIsStillWaitingEndsWithTheWindow) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\nuntil Window_MOBA");
+    const Ref<Window_MOBA> window = MOBAController::Instance().GetWindow();
+    ASSERT_TRUE(window);
+    Node& root = Node::Create("FinishedGame", window->HandleBorad()->GameSlot());
+    const auto completed = std::make_shared<bool>(false);
+    MOBAController::Instance().ShowQTEEventResult(root, true, MOBARuneEnum::support,
+                                                  Callback<>::Unowned([completed] { *completed = true; }), 2);
+    MOBAController::Instance().CloseView();
+    Play("gone Window_MOBA 10\nwait 5");
+    EXPECT_FALSE(*completed) << "the banner never came up, and nothing ran on a closed window";
+}
+
+TEST_F(MOBAControllerTest, TheFirstTurnsTacticsDecideWhichSideRunsFaster) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start");
+    struct Case {
+        const char* answer;
+        bool blueAhead;
+    };
+    for (const Case& c : {Case{"win", true}, Case{"lose", false}}) {
+        Play(std::string("tactic ") + c.answer + "\nwait 5");
+        const MOBAModel& model = MOBAController::Instance().model();
+        EXPECT_EQ(model.gameTurn.Get(), MOBAGameTurnState::Turn1_Running) << c.answer;
+        EXPECT_GT(model.blueProgress.Get(), 0) << c.answer;
+        EXPECT_EQ(model.blueProgress.Get() > model.redProgress.Get(), c.blueAhead) << c.answer;
+        // The same stage again, from its first turn.
+        MOBAController::Instance().MRetryGame();
+    }
+}
+
+} // namespace
+} // namespace quorin

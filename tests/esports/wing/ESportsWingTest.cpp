@@ -1,0 +1,292 @@
+#include "config/esports/ESportsMatchCfgs.h"
+#include "config/missions/TutorialMissionCfgs.h"
+#include "core/language/ToLanguage.h"
+#include "core/timers/TimerManager.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/text/Text.h"
+#include "esports/operations/NewSponsorController.h"
+#include "guide/hints/TutorialHelper.h"
+#include "guide/manager/GuideManager.h"
+#include "save/GameDataManager.h"
+#include "save/models/ESportsTeamMemberTrainModel.h"
+#include "save/records/daily/DailyMissionUserDatas.h"
+#include "save/records/daily/DailyUserData.h"
+#include "save/records/esports/ESportsMatchUserData.h"
+#include "save/records/esports/ESportsUserData.h"
+#include "save/records/esports/TeamMemberUserData.h"
+#include "support/GameTest.h"
+
+#include "app/manager/GameManager.h"
+#include "config/esports/TeamMemberCfgs.h"
+#include "core/events/EventArgs.h"
+#include "core/events/MEventCentre.h"
+#include "core/text/Conversions.h"
+#include "save/files/GameDataSaveBufferHelper.h"
+
+namespace quorin {
+namespace {
+
+using enum ESportsAreaTypeEnum;
+
+constexpr const char* kZip = "esports_teamMember_1001";
+constexpr const char* kMochi = "esports_teamMember_1002";
+
+/// A cafe that has the members and the coins to open the wing, with the camera on the wing.
+class ESportsWingTest : public GameTest {
+protected:
+    void OpenWing() {
+        Play("enter\ngive goods_vip 3000\ngive goods_gold 900000\nwait 1\ntap Btn_ZoneLeft\nwait 2\n"
+             "tap Btn_UnlockESports\nwait 2\ndismiss");
+        ASSERT_TRUE(GameDataManager::ESportsUserData().GetIsUnlock());
+    }
+    /// Builds an area from the list of the team's areas, and takes it up to its second level.
+    void BuildFromList(const std::string& row) {
+        Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/" + row +
+             "\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\nwait 1\ndismiss");
+    }
+    static ESportsUserDataArgs& Area(ESportsAreaTypeEnum type) {
+        return *GameDataManager::ESportsUserData().FindDataByType(type);
+    }
+    static TeamMemberUserDataArgs& Member(const char* id) {
+        return *GameDataManager::TeamMemberUserData().Find(id);
+    }
+    static std::int64_t Count(const char* goods) { return GoodsBagUtility::GetGoods(goods).GetGoodsCount(); }
+    /// From the area's handle: the training page, the list, and the member's train button.
+    void SendToTrain(const std::string& area, const std::string& row) {
+        Play("tap " + area +
+             "/Handle/Visible/Offer\nuntil Pop_ESports_Train\ntap Handle/Send\n"
+             "until StackPop_ESports_Train_SelectMember\ntap " +
+             row +
+             "/Train/Go\n"
+             "gone StackPop_ESports_Train_SelectMember\ntap Close\ngone Pop_ESports_Train");
+    }
+};
+
+TEST_F(ESportsWingTest, OpeningTheWingBuildsTheCoachAndTheDesksForNothingMore) {
+    OpenWing();
+    EXPECT_EQ(Count("goods_gold"), 900000 + 400 - 20000);
+    EXPECT_EQ(Area(CoachArea).ID, "area_Coach_1");
+    EXPECT_EQ(Area(TeamMemberArea).ID, "area_TeamMember_1");
+    // The lock is gone, so nothing can be tapped twice; the team sits at its PCs.
+    Gone("Btn_UnlockESports");
+    Until("Desk1001/Site");
+}
+
+TEST_F(ESportsWingTest, EveryAreaIsBuiltAndRebuiltByTaps) {
+    OpenWing();
+    Play("give goods_gold 9000000\ngive item3002 40");
+    struct Case {
+        ESportsAreaTypeEnum type;
+        const char* node;
+        const char* row;
+        int levels;
+    };
+    const Case cases[] = {{ReplayArea, "Replay", "A1", 5},     {TacticArea, "Tactic", "A2", 5},
+                          {ReactionArea, "Reaction", "A3", 5}, {PTArea, "Gym", "A4", 5},
+                          {SponsorArea, "Sponsor", "A7", 3},   {SreenArea, "Screen", "A8", 3},
+                          {TrophyArea, "Trophy", "A9", 3},     {CoachArea, nullptr, "A5", 5},
+                          {TeamMemberArea, nullptr, "A6", 3}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        if (each.node) {
+            Play(std::string("tap ") + each.node +
+                 "/Build/Visible\nuntil StackPop_ESports_AreaBuild\n"
+                 "tap Buttons/Buy\ngone StackPop_ESports_AreaBuild\ndismiss");
+            EXPECT_TRUE(Area(each.type).ID.ends_with("_1"));
+        }
+        Play(std::string("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/") +
+             each.row + "\nuntil StackPop_ESports_AreaBuild");
+        for (int level = 1; level < each.levels; ++level) {
+            Play("tap Buttons/Buy\nwait 0.8");
+            EXPECT_EQ(Area(each.type).Level, level + 1);
+        }
+        // From the top of the first state into the second: the popups close, the area looks new.
+        Play("tap Buttons/Buy\ngone StackPop_ESports_AreaBuild\ngone Pop_ESports_AreaAndTeamMember\ndismiss");
+        EXPECT_TRUE(Area(each.type).ID.ends_with("_2"));
+        EXPECT_EQ(Area(each.type).Level, 1);
+    }
+}
+
+TEST_F(ESportsWingTest, TwoMembersTrainAtOnceAndOneFinishesWhileTheGameIsClosed) {
+    OpenWing();
+    Play("tap Replay/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss\n"
+         "tap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    SendToTrain("Replay", "M1");
+    SendToTrain("Tactic", "M2");
+    EXPECT_TRUE(ESportsTeamMemberTrainModel::GetIfTraining(kZip));
+    EXPECT_TRUE(ESportsTeamMemberTrainModel::GetIfTraining(kMochi));
+    // Zip is off his seat while he trains.
+    Gone("Desk1001/Site/Agent_TeamMember");
+
+    const std::int64_t exp = Count("goods_exp");
+    Wait(61);
+    Play("dismiss\ntap Replay/Handle/Visible/Claim\nwait 1");
+    EXPECT_EQ(Count("goods_exp"), exp + 40);
+    EXPECT_FALSE(ESportsTeamMemberTrainModel::GetIfAnyAwards(kZip));
+
+    // The tactics take three minutes, spent away from the game.
+    Away(3600);
+    Play("enter\nwait 1\ndismiss\ntap Btn_ZoneLeft\nwait 2\ndismiss\nuntil Tactic/Handle/Visible/Claim\n"
+         "tap Tactic/Handle/Visible/Claim\nwait 1");
+    EXPECT_EQ(Count("goods_exp"), exp + 40 + 150);
+    EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(TacticArea).empty());
+}
+
+TEST_F(ESportsWingTest, ABagItemCutsATrainingShort) {
+    OpenWing();
+    Play("give item1002 1\ntap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    SendToTrain("Tactic", "M3");
+    // The training page has the item in its strip; using it leaves the award to collect.
+    Play(
+        "tap Tactic/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
+        "until StackPop_InBagItem\ntap Bottom/Use\nwait 2\nuntil Claim/Collect 3\ntap Claim/Collect\nwait 1");
+    EXPECT_EQ(Count("item1002"), 0);
+    EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(TacticArea).empty());
+    EXPECT_EQ(Count("goods_exp"), 150);
+}
+
+TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
+    OpenWing();
+    const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
+    Play("give goods_exp " + zip.FindLv(1)->LevelNeedExp);
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\n"
+         "tap Buttons/LevelUp\nwait 1");
+    EXPECT_EQ(Member(kZip).Level, 2);
+    EXPECT_EQ(Count("goods_exp"), 0);
+
+    // Level 3 costs coins besides the experience; the advert makes up for missing experience alone.
+    Member(kZip).Level = 3;
+    Member(kZip).LevelUpInfo.CompleteTimestamp = 0;
+    const TeamMemberCfg_Lvs& third = *zip.FindLv(3);
+    Play("give goods_exp " + std::to_string(ToLong(third.LevelNeedExp) - 5) +
+         "\nwait 1.5\nuntil Buttons/TopUp\ntap Buttons/TopUp\nwait 8");
+    EXPECT_EQ(Member(kZip).Level, 4);
+    EXPECT_EQ(Count("goods_exp"), 0);
+    EXPECT_EQ(Count("goods_gold"), 900000 + 400 - 20000 - ToLong(third.NeedGoodsCount1));
+}
+
+TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
+    OpenWing();
+    Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Normal/Buy\nuntil Reveal\nwait 3\ntap Reveal\nwait 1");
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), 2);
+    EXPECT_GT(NewSponsorController::GetRecoverNextTimeRemain(), 0);
+    EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), -1);
+    Play("tap Special/Buy\nwait 8\nuntil Reveal\nwait 3\ntap Reveal\nwait 1");
+    EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), DailySponsor::GetSpecialSponsorNeedTimes());
+    Away(60);
+    LoadGame();
+    EXPECT_EQ(GameDataManager::DailyUserData().DailySponsor_.FreeTimesRemain_, 2);
+}
+
+TEST_F(ESportsWingTest, TheBigScreenFollowsTheTournamentUnderWay) {
+    OpenWing();
+    const auto text = [this](std::string_view name) { return Until(name, 0).Get<Text>()->GetText(); };
+    Until("Board/Idle");
+    ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
+    const ESportsMatchCfg& cup = *GameDataManager::ESportsMatchCfgs().FindConfig("match_1001");
+    const int count = cup.MatchesCount();
+    ASSERT_GE(count, 3);
+    matches.ExcutingMatcheID_ = cup.ID;
+    for (int stage = 1; stage <= count; ++stage) {
+        SCOPED_TRACE(stage);
+        matches.SetOrderTimes(stage);
+        MEventCentre::Broadcast(MEventType::OnESportsMatchEnroll, OnESportsMatchEnrollArgs{cup.ID});
+        Wait(0.1);
+        // The circle of the match under way stays in view: first, middle, or last.
+        const int first = stage == 1 ? 1 : stage == count ? count - 2 : stage - 1;
+        EXPECT_EQ(text("C1/Num"), std::to_string(first));
+        EXPECT_EQ(text("C3/Num"), std::to_string(first + 2));
+        EXPECT_EQ(text("Board/Title"), Format(ToLanguage("UI_ScreenArea_MatchProgress_Format3"),
+                                              ToLanguage(cup.NameID), stage, count - stage + 1));
+    }
+    matches.ResetMatch();
+    MEventCentre::Broadcast(MEventType::OnESportsMatchComplete1);
+    Wait(0.1);
+    Until("Board/Idle");
+}
+
+// Sending members to train is a daily mission of an open wing, drawn from the next day's pool on.
+TEST_F(ESportsWingTest, TrainingsCountForTheDailyMissionOfTheWing) {
+    constexpr const char* kTrainDaily = "daily_1011";
+    OpenWing();
+    DailyMissionUserDatas& daily = GameDataManager::DailyUserData().DailyMission_;
+    for (int draw = 0; draw < 500 && !daily.FindMission(kTrainDaily); ++draw)
+        daily.Dev_GenNewMissions();
+    ASSERT_TRUE(daily.FindMission(kTrainDaily));
+    Play("wait 1\ntap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    SendToTrain("Tactic", "M5");
+    EXPECT_EQ(daily.FindMission(kTrainDaily)->ProgressValue, 1);
+}
+
+TEST_F(ESportsWingTest, TutorialMissionsLeadIntoTheWing) {
+    OpenWing();
+    TutorialMissionCfg mission;
+    mission.Value1 = kMochi;
+    TutorialHelper::Jump(ActionConditionTypeEnum::PurchaseTeamMember, mission);
+    Until("Pop_ESports_AreaAndTeamMember");
+    Until("Grid/M2");
+    Play("tap Close\ngone Pop_ESports_AreaAndTeamMember");
+    mission.Value1 = EnumName(ReplayArea);
+    TutorialHelper::Jump(ActionConditionTypeEnum::PurchaseESportsArea, mission);
+    Until("Areas/A1");
+}
+
+// The first tournament won, the free sponsor is shown; the wing adds it for the day and keeps it.
+TEST_F(ESportsWingTest, TheFirstTournamentWonLeadsToTheFreeSponsor) {
+    Play("newcomer\nfollow");
+    GuideDataModel& model = *GuideManager::Instance().GetModel();
+    for (const GuideGroupType group : EnumValues<GuideGroupType>())
+        if (group != GuideGroupType::Null && group != GuideGroupType::Sponsor)
+            model.SetGuideComplete(EnumName(group));
+    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait "
+         "2\ndismiss\n"
+         "tap Btn_UnlockESports\nwait 2\ndismiss");
+    const int free = NewSponsorController::GetCurrentFreeCount();
+    MEventCentre::Broadcast(MEventType::OnESportsMatchComplete,
+                            OnESportsMatchCompleteArgs{.MatchID = "match_1001", .IsCompleteAll = true});
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free + 1);
+    Play("follow 120\ndone Sponsor");
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free);
+}
+
+// A restore from the cloud replaces the records while the game runs, so the wing listens to the new ones.
+TEST_F(ESportsWingTest, AfterARestartTheWingWatchesTheRecordsItFinds) {
+    LoadGame();
+    SponsorCDInfo& wait = GameDataManager::DailyUserData().DailySponsor_.PublicCDInfo_;
+    wait.CompleteTimestamp = *GameDataManager::GetServerTimeStamp() + 100;
+    wait.CDRecoverCycle = 180;
+    GameDataManager::DailyUserData().SaveData();
+    GameDataSaveBufferHelper::Flush();
+    TimerManager::Instance().Destroy(NewSponsorController::kCDTimerKey);
+    GameManager::Instance().ReStartGame();
+    Wait(1.5);
+    LoadGame();
+    ASSERT_GT(NewSponsorController::GetRecoverNextTimeRemain(), 0);
+    EXPECT_TRUE(TimerManager::Instance().IsRunning(NewSponsorController::kCDTimerKey));
+    const int free = NewSponsorController::GetCurrentFreeCount();
+    MEventCentre::Broadcast(MEventType::OnESportsMatchComplete,
+                            OnESportsMatchCompleteArgs{.MatchID = "match_1001", .IsCompleteAll = true});
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free + 1);
+}
+
+TEST_F(ESportsWingTest, ANewcomerWhoOpensTheWingIsShownRoundIt) {
+    Play("newcomer\nfollow");
+    // The cafe's own tutorials are behind him; only the wing's are to come.
+    GuideDataModel& model = *GuideManager::Instance().GetModel();
+    for (const GuideGroupType group : EnumValues<GuideGroupType>())
+        if (group != GuideGroupType::Null && group != GuideGroupType::ESports &&
+            group != GuideGroupType::ESportsMatch && group != GuideGroupType::Sponsor)
+            model.SetGuideComplete(EnumName(group));
+    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait "
+         "2\ndismiss\n"
+         "tap Btn_UnlockESports\nahead ESports\nfollow 400\ndone ESports");
+    EXPECT_EQ(Member("esports_teamMember_1005").Level, 2);
+    EXPECT_FALSE(Area(ReplayArea).ID.ends_with("_0"));
+}
+
+} // namespace
+} // namespace quorin
