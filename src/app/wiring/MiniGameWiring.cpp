@@ -24,7 +24,8 @@ class ArcadePlay final : public VipGameState {
 
 class ArcadeRound final : public PopQueueHold {
     bool IsHeld() const override {
-        return MiniGameController::Instance().IsAnyGamePlaying() || HardwareGameController::Instance().IsDigging();
+        return MiniGameController::Instance().IsAnyGamePlaying() ||
+               HardwareGameController::Instance().IsDigging();
     }
 };
 

@@ -85,7 +85,8 @@ void GameView_HardwareGame::BuildCells() {
     for (const HardwareDigBoard::Cell& cell : Game().Board().Cells()) {
         Node& node = prefab.Instantiate(m_GridsParent);
         node.SetName(Format("Cell_{0}_{1}", cell.spot.x, cell.spot.y));
-        node.SetAnchoredPosition(CellCentre(static_cast<float>(cell.spot.x), static_cast<float>(cell.spot.y)));
+        node.SetAnchoredPosition(
+            CellCentre(static_cast<float>(cell.spot.x), static_cast<float>(cell.spot.y)));
         node.SetSize(Vec2(m_CellSize - kCellGap));
         const int index = static_cast<int>(m_Cells.size());
         if (const Ref<UIButton> button = node.Get<UIButton>())
@@ -263,15 +264,15 @@ Routine GameView_HardwareGame::IFinish() {
     co_await WaitUntil([this] { return m_Flying <= 0; });
     UIManager::ShowMessageCenter("Msg_HardwareGameOver", 1.5f);
     co_await WaitSeconds(1);
-    for (const PopName result : {PopName::Pop_HardwareGameResultItems, PopName::Pop_HardwareGameResultMaterial}) {
+    for (const PopName result :
+         {PopName::Pop_HardwareGameResultItems, PopName::Pop_HardwareGameResultMaterial}) {
         m_ResultShown = false;
         // Ahead of the hall's popups, which wait until the board has closed.
         PopManager::Instance().OpenFirst(result, {this, [this](PopBase&) { m_ResultShown = true; }});
         co_await WaitSeconds(0.1f);
         // It may wait in the queue behind another popup before its turn comes.
-        co_await WaitUntil([this, result] {
-            return m_ResultShown && !PopManager::Instance().IsOpening(result);
-        });
+        co_await WaitUntil(
+            [this, result] { return m_ResultShown && !PopManager::Instance().IsOpening(result); });
     }
     ClearBoard();
     Game().CloseView();

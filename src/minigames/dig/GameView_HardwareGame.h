@@ -29,8 +29,8 @@ public:
     static constexpr float kStartDelay = 2;
 
 private:
-    FIELDS(m_CellPrefab, m_TreasurePrefab, m_DustPrefab, m_Columns, m_Rows, m_CellSize, m_GridsParent, m_TreasuresParent,
-           m_FlyingSlot, m_Slots, m_Counter, m_CounterLabel, m_AdsButton, m_Hint)
+    FIELDS(m_CellPrefab, m_TreasurePrefab, m_DustPrefab, m_Columns, m_Rows, m_CellSize, m_GridsParent,
+           m_TreasuresParent, m_FlyingSlot, m_Slots, m_Counter, m_CounterLabel, m_AdsButton, m_Hint)
 
     void Opened() override;
     void Closed() override;

@@ -34,7 +34,8 @@ DigSpot TreasureSizeOf(std::string_view goodsID) {
 }
 
 bool IsChipPiece(std::string_view goodsID) {
-    return std::ranges::any_of(kChipPieces, [&](const PieceShape& piece) { return piece.goodsID == goodsID; });
+    return std::ranges::any_of(kChipPieces,
+                               [&](const PieceShape& piece) { return piece.goodsID == goodsID; });
 }
 
 HardwareDigBoard::HardwareDigBoard(std::vector<DigSpot> cells) {
@@ -93,7 +94,8 @@ std::optional<int> HardwareDigBoard::PlaceTreasureAt(DefaultGoods goods, int cel
     Treasure treasure{.goods = std::move(goods), .spot = corner, .size = size};
     for (int i = 0; i < static_cast<int>(m_Cells.size()); ++i) {
         const DigSpot spot = m_Cells[i].spot;
-        if (Share(corner.x, size.x, spot.x, 1) && Share(corner.y, size.y, spot.y, 1) && m_Cells[i].CurHP() > 0)
+        if (Share(corner.x, size.x, spot.x, 1) && Share(corner.y, size.y, spot.y, 1) &&
+            m_Cells[i].CurHP() > 0)
             treasure.overlaps.push_back(i);
     }
     m_Treasures.push_back(std::move(treasure));

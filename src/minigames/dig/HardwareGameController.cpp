@@ -36,8 +36,8 @@ std::vector<DefaultGoods> HardwareGameController::GetTreasureGoodsAwards(int mat
 }
 
 void HardwareGameController::OpenView(Callback<GameView_HardwareGame&> onOpen) {
-    GameViewManager::Instance().LoadAndOpen<GameView_HardwareGame>(GameViewName::GameView_HardwareGame, kBundle,
-                                                                   std::move(onOpen));
+    GameViewManager::Instance().LoadAndOpen<GameView_HardwareGame>(GameViewName::GameView_HardwareGame,
+                                                                   kBundle, std::move(onOpen));
 }
 
 void HardwareGameController::CloseView() {

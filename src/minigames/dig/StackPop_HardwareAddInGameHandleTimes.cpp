@@ -61,7 +61,8 @@ void StackPop_HardwareAddInGameHandleTimes::OnClickAdsButton() {
 
 void StackPop_HardwareAddGameTimes::UpdateItem() {
     m_AddNumberText->SetText(Format("+{0}", PlaysForAnAdvert()));
-    m_ContentTipsText->SetText(Format(ToLanguage("UI_PopHardwareAddGameTimes_ContentTips"), PlaysForAnAdvert()));
+    m_ContentTipsText->SetText(
+        Format(ToLanguage("UI_PopHardwareAddGameTimes_ContentTips"), PlaysForAnAdvert()));
 }
 
 void StackPop_HardwareAddGameTimes::OnEnable() {

@@ -20,8 +20,8 @@ std::vector<DigSpot> Grid(int columns, int rows) {
 }
 
 int CellsWithHP(const HardwareDigBoard& board, int hp) {
-    return static_cast<int>(
-        std::ranges::count_if(board.Cells(), [hp](const HardwareDigBoard::Cell& cell) { return cell.hp == hp; }));
+    return static_cast<int>(std::ranges::count_if(
+        board.Cells(), [hp](const HardwareDigBoard::Cell& cell) { return cell.hp == hp; }));
 }
 
 class HardwareDigBoardTest : public SavedGameTest {
@@ -48,10 +48,10 @@ TEST(HardwareDigShapes, EachChipPieceHasItsShapeAndAnythingElseOneCell) {
         DigSpot size;
         bool chip;
     };
-    for (const Case& test : {Case{"item2001", {1, 1}, true}, Case{"item2002", {1, 2}, true},
-                             Case{"item2003", {2, 1}, true}, Case{"item2004", {2, 2}, true},
-                             Case{"item1001", {1, 1}, false}, Case{"goods_chip", {1, 1}, false},
-                             Case{"", {1, 1}, false}}) {
+    for (const Case& test :
+         {Case{"item2001", {1, 1}, true}, Case{"item2002", {1, 2}, true}, Case{"item2003", {2, 1}, true},
+          Case{"item2004", {2, 2}, true}, Case{"item1001", {1, 1}, false}, Case{"goods_chip", {1, 1}, false},
+          Case{"", {1, 1}, false}}) {
         EXPECT_EQ(TreasureSizeOf(test.id), test.size) << test.id;
         EXPECT_EQ(IsChipPiece(test.id), test.chip) << test.id;
     }

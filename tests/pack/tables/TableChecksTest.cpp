@@ -110,9 +110,10 @@ TEST_F(TableChecksTest, TheDigBandsCoverEveryRunScore) {
     Edit("HardwareGameMatCfgs", "9223372036854775807", "999999999");
 
     using testing::ContainsRegex;
-    EXPECT_THAT(Check(), testing::UnorderedElementsAre(
-                             ContainsRegex(R"(HardwareGameMatCfgs.json:3: .*dig_2: the bands must follow on)"),
-                             ContainsRegex(R"(HardwareGameMatCfgs.*the last band must reach every run score)")));
+    EXPECT_THAT(Check(),
+                testing::UnorderedElementsAre(
+                    ContainsRegex(R"(HardwareGameMatCfgs.json:3: .*dig_2: the bands must follow on)"),
+                    ContainsRegex(R"(HardwareGameMatCfgs.*the last band must reach every run score)")));
 }
 
 struct TutorialBreach {

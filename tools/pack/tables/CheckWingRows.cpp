@@ -168,7 +168,8 @@ void CheckDigBands(TableFaults& faults) {
     for (const Band& band : bands) {
         faults.Expect(band.least == next, {"HardwareGameMatCfgs", band.id},
                       "the bands must follow on from run score 0 without a gap or an overlap");
-        faults.Expect(band.most >= band.least, {"HardwareGameMatCfgs", band.id}, "a band ends below its start");
+        faults.Expect(band.most >= band.least, {"HardwareGameMatCfgs", band.id},
+                      "a band ends below its start");
         next = band.most == std::numeric_limits<std::int64_t>::max() ? band.most : band.most + 1;
     }
     faults.Expect(!bands.empty() && bands.back().most == std::numeric_limits<std::int64_t>::max(),

@@ -66,42 +66,45 @@ void TapCell(GameDriver& game, const Node& cell) {
     game.Wait(kBetweenTaps);
 }
 
-const Verb kDigTreasure("dig",
-                        "Taps the cells over the next treasure still buried, each until it is cleared, so that "
-                        "the treasure comes out.",
-                        [](GameDriver& game, const Arguments&) {
-                            const std::vector<Ref<Node>> buried = Children("Board/Treasures");
-                            if (buried.empty())
-                                throw PlayFailure("no treasure is buried on the board");
-                            const Ref<Node> treasure = buried.front();
-                            const Ref<Node> layer = treasure->GetParent();
-                            for (int tap = 0; tap < kMostTapsForOne && treasure; ++tap) {
-                                const std::vector<Ref<Node>> over = CellsOver(*treasure);
-                                if (over.empty() || treasure->GetParent() != layer) {
-                                    if (tap == 0)
-                                        throw PlayFailure("no cell lies over the treasure " + treasure->GetName());
-                                    return;
-                                }
-                                TapCell(game, *over.front());
-                            }
-                        });
+const Verb
+    kDigTreasure("dig",
+                 "Taps the cells over the next treasure still buried, each until it is cleared, so that "
+                 "the treasure comes out.",
+                 [](GameDriver& game, const Arguments&) {
+                     const std::vector<Ref<Node>> buried = Children("Board/Treasures");
+                     if (buried.empty())
+                         throw PlayFailure("no treasure is buried on the board");
+                     const Ref<Node> treasure = buried.front();
+                     const Ref<Node> layer = treasure->GetParent();
+                     for (int tap = 0; tap < kMostTapsForOne && treasure; ++tap) {
+                         const std::vector<Ref<Node>> over = CellsOver(*treasure);
+                         if (over.empty() || treasure->GetParent() != layer) {
+                             if (tap == 0)
+                                 throw PlayFailure("no cell lies over the treasure " + treasure->GetName());
+                             return;
+                         }
+                         TapCell(game, *over.front());
+                     }
+                 });
 
-const Verb kDigMiss("dig miss N", "Taps N times on cells that hide nothing, as a player who guesses badly, or until no tap is left.",
-                    [](GameDriver& game, const Arguments& arguments) {
-                        if (arguments.Word(0) != "miss")
-                            throw PlayFailure("usage: dig miss N");
-                        for (std::int64_t tap = 0; tap < arguments.Integer(1) && !TapsRunOut(); ++tap) {
-                            Ref<Node> target;
-                            for (const Ref<Node>& cell : Children("Board/Grids"))
-                                if (HasSoil(*cell) && !CoversATreasure(*cell)) {
-                                    target = cell;
-                                    break;
-                                }
-                            if (!target)
-                                throw PlayFailure("every cell left hides a treasure");
-                            TapCell(game, *target);
-                        }
-                    });
+const Verb kDigMiss(
+    "dig miss N",
+    "Taps N times on cells that hide nothing, as a player who guesses badly, or until no tap is left.",
+    [](GameDriver& game, const Arguments& arguments) {
+        if (arguments.Word(0) != "miss")
+            throw PlayFailure("usage: dig miss N");
+        for (std::int64_t tap = 0; tap < arguments.Integer(1) && !TapsRunOut(); ++tap) {
+            Ref<Node> target;
+            for (const Ref<Node>& cell : Children("Board/Grids"))
+                if (HasSoil(*cell) && !CoversATreasure(*cell)) {
+                    target = cell;
+                    break;
+                }
+            if (!target)
+                throw PlayFailure("every cell left hides a treasure");
+            TapCell(game, *target);
+        }
+    });
 
 } // namespace
 
