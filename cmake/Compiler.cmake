@@ -15,3 +15,12 @@ add_compile_options(
     -ffp-contract=off                     # Single precision rounding is part of the game's rules.
     "SHELL:-Xclang -fno-pch-timestamp")   # Lets ccache reuse what was built on the precompiled header.
 add_link_options(-fuse-ld=mold)
+
+# ccache serves nothing built on a precompiled header unless told that the header's defines and times may
+# be overlooked, which the build says itself rather than leave to each machine's ccache settings. The base
+# folder lets a second checkout of the project reuse the first's work.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()

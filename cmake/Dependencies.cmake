@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
-    fmt sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz icu-uc
+    fmt sdl2 SDL2_image SDL2_mixer x11 freetype2 harfbuzz icu-uc
     protobuf yaml-cpp sqlite3 libcrypto libzip libcurl pugixml libzstd)
 find_file(QUORIN_FONT_FILE NotoSansCJK-Bold.ttc REQUIRED
     PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/noto noto-cjk)

@@ -17,6 +17,12 @@ target_link_libraries(playtest PRIVATE game driving)
 add_dependencies(playtest test_content)
 
 add_executable(bench)
-quorin_add_sources(bench tools FOLDER bench)
+quorin_add_sources(bench tools FOLDER bench EXCLUDE "^bench/window/")
 target_link_libraries(bench PRIVATE game driving)
 add_dependencies(bench content)
+
+# The real window under a display, against a bare one and a peer: see docs/MEASURES.md.
+add_executable(window_bench)
+quorin_add_sources(window_bench tools FOLDER bench/window)
+target_link_libraries(window_bench PRIVATE game driving)
+add_dependencies(window_bench content)

@@ -12,7 +12,7 @@
 
 namespace quorin {
 
-void PlayOnDesktop(const LaunchOptions& options) {
+void PlayOnDesktop(const LaunchOptions& options, const DesktopWatch& watch) {
     GameSetup setup = GameSetup::From(options);
     if (setup.dataFolder.empty())
         setup.dataFolder = DefaultDataFolder();
@@ -25,7 +25,13 @@ void PlayOnDesktop(const LaunchOptions& options) {
     window.SetIcon("app_icon");
     DesktopHost host(window);
     game.Start();
-    host.Run([&game] { game.Step(); });
+    host.Run(
+        [&] {
+            game.Step();
+            if (watch.afterStep)
+                watch.afterStep();
+        },
+        watch.afterDraw);
     game.Quit();
 }
 

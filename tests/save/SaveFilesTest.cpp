@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -46,6 +47,12 @@ protected:
         SaveName("newest");
         Quit();
     }
+    /// The name as the main file holds it now.
+    std::string SavedName() const {
+        const std::string json =
+            Crypto::AesDecrypt(Crypto::FromBase64(Bytes().substr(3)), "QuorinNightShift", CipherMode::CBC);
+        return JsonUtil::Parse(json).At("Name").AsString();
+    }
     std::vector<std::string> TakeReports() {
         RunFrames(2);
         return std::exchange(m_Progress->reports, {});
@@ -76,8 +83,10 @@ TEST_F(SaveFilesTest, AnyKindOfDamageFallsBackToThePreviousState) {
     const std::string good = Bytes();
     std::string flipped = good;
     flipped[3] = flipped[3] == 'A' ? 'B' : 'A';
-    const std::vector<std::string> damaged{good.substr(0, good.size() / 2), flipped, "",
-                                           R"({"LoginTimes": []})", R"({"Name": )"};
+    // Sound JSON that holds none of the record's keys is no state of it either.
+    const std::vector<std::string> damaged{good.substr(0, good.size() / 2), flipped,        "",
+                                           R"({"LoginTimes": []})",         R"({"Name": )", "{}",
+                                           R"({"NoSuchKey": "Ada"})",       "[]",           "7"};
 
     for (const std::string& text : damaged) {
         FileUtil::WriteFileByPath(Path(), text);
@@ -87,6 +96,15 @@ TEST_F(SaveFilesTest, AnyKindOfDamageFallsBackToThePreviousState) {
                                               : std::vector<std::string>{"主存档反序列化错误UserDataModel"});
         Quit();
     }
+}
+
+TEST_F(SaveFilesTest, AHugeValueInADamagedFileIsQuotedOnlyInPart) {
+    FillAllCopies();
+    FileUtil::WriteFileByPath(Path(), Format(R"({{"LoginTimes": "{0}"}})", std::string(1 << 20, '7') + "x"));
+    Launch();
+    EXPECT_EQ(Name(), "previous");
+    for (const auto& line : m_Log->Lines())
+        EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 80);
 }
 
 TEST_F(SaveFilesTest, TheSecondBackupAndThenANewGameAreTheLastResorts) {
@@ -141,6 +159,81 @@ TEST_F(SaveFilesTest, AFullDiskLosesNoEarlierStateAndLeavesNoDraft) {
         EXPECT_FALSE(entry.path().has_extension()) << entry.path();
     Away(1);
     EXPECT_EQ(Name(), "kept");
+}
+
+TEST_F(SaveFilesTest, TheMainFileIsWrittenWhenItsBackupCannotBe) {
+    SaveName("first");
+    SaveName("second");
+    std::filesystem::remove_all(m_Folder.Persistent() / "Backup");
+    FileUtil::WriteFileByPath(m_Folder.Persistent() / "Backup", "a file where a folder is");
+    SaveName("newest");
+    SaveName("newer still");
+    EXPECT_EQ(SavedName(), "newer still");
+    EXPECT_THAT(TakeReports(), ElementsAre("备份档文件写入不成功_UserDataModel"));
+}
+
+TEST_F(SaveFilesTest, AWriteThatFailsIsTriedAgainEachCycleUntilItWorks) {
+    SaveName("before");
+    const std::filesystem::path drafts = m_Folder.Temporary();
+    std::filesystem::remove_all(drafts);
+    FileUtil::WriteFileByPath(drafts, "a file where the drafts go");
+    Name() = "earned";
+    GameDataManager::UserDataModel().SaveData();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        GameDataSaveBufferHelper::Flush();
+        EXPECT_EQ(GameDataSaveBufferHelper::CurrentFault(), SaveFault::Unwritable);
+    }
+    EXPECT_EQ(SavedName(), "before");
+    // A fault that lasts is reported when it begins, not at every try.
+    const std::vector<std::string> reports = TakeReports();
+    for (const char* report : {"备份档文件写入不成功_UserDataModel", "主存档文件写入不成功_UserDataModel"})
+        EXPECT_EQ(std::ranges::count(reports, report), 1) << report;
+
+    std::filesystem::remove(drafts);
+    GameDataSaveBufferHelper::Flush();
+    EXPECT_EQ(SavedName(), "earned");
+    EXPECT_EQ(GameDataSaveBufferHelper::CurrentFault(), SaveFault::None);
+    EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(SaveFilesTest, ANewerSnapshotReplacesOneThatFailed) {
+    const std::filesystem::path drafts = m_Folder.Temporary();
+    std::filesystem::remove_all(drafts);
+    FileUtil::WriteFileByPath(drafts, "a file where the drafts go");
+    Name() = "older";
+    GameDataManager::UserDataModel().SaveData();
+    GameDataSaveBufferHelper::Flush();
+    Name() = "newer";
+    GameDataManager::UserDataModel().SaveData();
+    std::filesystem::remove(drafts);
+    GameDataSaveBufferHelper::Flush();
+    EXPECT_EQ(SavedName(), "newer");
+    TakeReports();
+}
+
+/// A record with a number that JSON cannot hold.
+class EndlessRecord final : public BaseUserData<EndlessRecord> {
+public:
+    double rate = 1;
+
+private:
+    FIELDS(rate)
+};
+
+TEST_F(SaveFilesTest, ARecordThatCannotBeWrittenIsAnErrorThatTheGameShows) {
+    EndlessRecord record;
+    record.rate = std::numeric_limits<double>::infinity();
+    record.SaveData();
+    GameDataSaveBufferHelper::Flush();
+    GameDataSaveBufferHelper::Flush();
+    EXPECT_EQ(m_Log->Take("EndlessRecord cannot be saved: a number is not finite"), 1);
+    EXPECT_EQ(GameDataSaveBufferHelper::CurrentFault(), SaveFault::Unencodable);
+
+    record.rate = 2;
+    record.SaveData();
+    GameDataSaveBufferHelper::Flush();
+    EXPECT_EQ(GameDataSaveBufferHelper::CurrentFault(), SaveFault::None);
+    EXPECT_TRUE(std::filesystem::exists(m_Folder.Persistent() / "EndlessRecord"));
 }
 
 TEST_F(SaveFilesTest, QuittingWritesTheRecordAsItWasWhenLastSaved) {

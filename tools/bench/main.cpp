@@ -1,5 +1,6 @@
 // Sets up the busiest hall and prints one "name value" line per figure. A benchmark, not a test: it
 // judges nothing, and its figures are read against the targets in docs/MEASURES.md.
+#include "bench/JsonBench.h"
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
 #include "characters/factories/GameFactoryManager.h"
@@ -51,6 +52,8 @@ constexpr int kManyCustomers = 200;
 /// Before the crowd has thinned out.
 constexpr int kCrowdFrames = 120;
 constexpr int kDrops = 30;
+/// A large save: many small objects, as in a long-played bag.
+constexpr std::size_t kLargeSaveBytes = 3'400'000;
 
 double MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -306,6 +309,8 @@ void Bench() {
 
     Print("rss_over_bare_mib", PeakMemoryMib() - bare.memoryMib);
     game.Quit();
+
+    Print("json_mb_per_s", MeasureJsonMegabytesPerSecond(kLargeSaveBytes));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "guide/tips/GuideTextTips.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/QtePlayer.h"
 #include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "screens/offers/FuncButton_Accel.h"
@@ -147,6 +148,11 @@ bool Follower::PlayMatch() {
     MOBAController& match = MOBAController::Instance();
     if (!match.IsPlaying())
         return false;
+    if (QtePlayer::IsIntroWaiting()) {
+        Film();
+        QtePlayer::PlayInMatch(m_Game, true);
+        return true;
+    }
     const Ref<Node> view = match.CurrentTacticsView();
     const Ref<MOBAEventFirstNormalView> board = view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
     const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(match.CurrentTacticsEvent());

@@ -47,6 +47,7 @@ private:
     void OnBundleLoaded();
     void SetLoadText(const std::string& text);
     Routine InitData();
+    Routine WaitForTrustedTime();
     void InitServices();
     void InitObservers();
 

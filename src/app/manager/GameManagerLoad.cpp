@@ -70,7 +70,7 @@ Routine GameManager::InitGameComponent(Callback<> loadCallBack) {
     const Clock& clock = App::Get<Clock>();
     const double start = clock.MonotonicSeconds();
     InitServices();
-    co_await WaitUntil(GetServerTime::IsGetServerTime);
+    co_await WaitForTrustedTime();
 
     GameLifecycle::SetGameInied(true);
     UIManager::Instance().OnGameInited();
@@ -79,6 +79,24 @@ Routine GameManager::InitGameComponent(Callback<> loadCallBack) {
     LogInfo("==Other Scripts Load total: {0:.0f} ms", (clock.MonotonicSeconds() - start) * std::milli::den);
     loadCallBack();
     LogInfo("== GameManager IsGameInied 游戏初始化完成");
+}
+
+/// Cooldowns and income are measured against the agreed time, so the game cannot start without it. While the
+/// time sources are silent, the player is told what the game waits for.
+Routine GameManager::WaitForTrustedTime() {
+    constexpr double kPatienceSeconds = 3;
+    const Clock& clock = App::Get<Clock>();
+    const double start = clock.MonotonicSeconds();
+    bool isToldWhy = false;
+    while (!GetServerTime::IsGetServerTime()) {
+        if (!isToldWhy && clock.MonotonicSeconds() - start >= kPatienceSeconds) {
+            isToldWhy = true;
+            TransitionTool::Instance().RunProgress();
+            SetLoadText(ToLanguage("Loading_WaitingForTime"));
+            LogInfo("== No time source has answered yet; still asking");
+        }
+        co_await WaitFrame();
+    }
 }
 
 /// The tables, once per process, and the saved records.

@@ -10,6 +10,7 @@
 #include "screens/purchase/StackPop_BuyFitment.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/map/SubbranchMapView.h"
+#include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rules/Subbranch.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/root/GuideState.h"
@@ -90,6 +91,16 @@ void WireChainStores() {
     TutorialHelper::AddJump(ActionConditionTypeEnum::BuyChengDuStoreFront, JumpToStorefront);
     TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchLvUpFloor, JumpToFlagship);
     TutorialHelper::AddJump(ActionConditionTypeEnum::DayGetDiamond, JumpToFlagship);
+    App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>());
+    // Each floor opens its own list of managers; the link only shows the floors' manager slots.
+    WingLinks::Register(WingLink::ShopManagers, {.open = Callback<>::Unowned([] {})});
+    // The rivals and the managers are reached from the flagship of ChengDu.
+    TutorialHelper::AddJump(ActionConditionTypeEnum::ShopMgrNum, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchPK, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::BuyChengDuEnemyStore, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::PKDebrisEnemyStore, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::LvUpShopMgr, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::InviteShopMgr, JumpToFlagship);
 }
 
 } // namespace

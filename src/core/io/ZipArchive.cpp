@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace quorin::ZipArchive {
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr zip_uint32_t kBestCompression = 9;
-constexpr size_t kCopyBufferSize = 2048;
+constexpr size_t kCopyBufferSize = 16384;
 constexpr std::string_view kFinderLitter = ".DS_Store";
 constexpr std::array<std::string_view, 3> kSkippedNameParts = {"__MACOSX", kFinderLitter, ".zip"};
 
@@ -103,17 +104,29 @@ std::optional<fs::path> PlaceOf(const std::string& name) {
     return place;
 }
 
-void Extract(const Archive& archive, zip_uint64_t index, const fs::path& path) {
+/// `budget` is what all entries together may still unpack to.
+void Extract(const Archive& archive, zip_uint64_t index, const fs::path& path, std::uintmax_t& budget) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), index, 0),
                                                                    &zip_fclose);
     Check(entry != nullptr, archive);
     std::ofstream file = Create(path);
     std::array<char, kCopyBufferSize> buffer;
+    std::uintmax_t written = 0;
     // The checksum is tested by the read that finds the end.
     while (const zip_int64_t size = zip_fread(entry.get(), buffer.data(), buffer.size())) {
         if (size < 0) {
             throw std::runtime_error(zip_file_strerror(entry.get()));
         }
+        written += static_cast<std::uintmax_t>(size);
+        if (written > kMaxEntryBytes) {
+            throw std::runtime_error("An entry of the archive unpacks to more than " +
+                                     std::to_string(kMaxEntryBytes) + " bytes");
+        }
+        if (static_cast<std::uintmax_t>(size) > budget) {
+            throw std::runtime_error("The archive unpacks to more than " + std::to_string(kMaxUnpackedBytes) +
+                                     " bytes");
+        }
+        budget -= static_cast<std::uintmax_t>(size);
         file.write(buffer.data(), size);
     }
     file.close();
@@ -141,6 +154,7 @@ void Unpack(const std::string& archivePath, const std::string& targetFolder, con
     const Archive archive = Open(archivePath, ZIP_RDONLY);
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
     std::set<fs::path> written;
+    std::uintmax_t budget = kMaxUnpackedBytes;
     for (zip_uint64_t index = 0; index < count; ++index) {
         const char* name = zip_get_name(archive.get(), index, 0);
         Check(name != nullptr, archive);
@@ -150,7 +164,7 @@ void Unpack(const std::string& archivePath, const std::string& targetFolder, con
         }
         fs::create_directories(root / place->parent_path());
         if (place->has_filename() && written.insert(*place).second) {
-            Extract(archive, index, root / *place);
+            Extract(archive, index, root / *place, budget);
         }
     }
 }

@@ -29,7 +29,8 @@ constexpr std::string_view kFatal = "#FF0000";
 void LLog::print(DebugLogLevelEnum level, std::string_view tag, std::string_view text) {
     if (!IsEnabled())
         return;
-    const std::string line = Format("[{0}] {1}", tag, text);
+    // The text is often put together from outside texts, such as an error's message.
+    const std::string line = Format("[{0}] {1}", tag, CutForLog(text, 2 * kLongestLogQuote));
     switch (level) {
     case DebugLogLevelEnum::Verbose:
         return WriteLog(Severity::Info, FormatWithColor(line, MLogColor::kVerbose));

@@ -12,6 +12,8 @@ namespace quorin {
 namespace {
 
 constexpr const char* kForceOpenLogKey = "ForceOpenLog";
+/// These lines are put together from texts that may come from outside, such as an error's message.
+constexpr std::size_t kLongestLine = 2 * kLongestLogQuote;
 
 /// A copy of the stored switch that worker threads can read.
 struct SdkLogSwitch {
@@ -26,7 +28,7 @@ std::string TaggedLine(std::string_view tag, std::string_view text) {
 
 void Log::Write(std::string_view text, bool isForce) {
     if (isForce || App::Get<SdkLogSwitch>().ForceOpenLog_ || Tools::IsDev())
-        WriteLog(Severity::Info, text);
+        WriteLog(Severity::Info, CutForLog(text, kLongestLine));
 }
 
 void Log::i(std::string_view tag, std::string_view text) {
@@ -34,7 +36,7 @@ void Log::i(std::string_view tag, std::string_view text) {
 }
 
 void Log::w(std::string_view text) {
-    WriteLog(Severity::Warning, text);
+    WriteLog(Severity::Warning, CutForLog(text, kLongestLine));
 }
 
 void Log::w(std::string_view tag, std::string_view text) {
@@ -42,7 +44,7 @@ void Log::w(std::string_view tag, std::string_view text) {
 }
 
 void Log::e(std::string_view text) {
-    WriteLog(Severity::Error, text);
+    WriteLog(Severity::Error, CutForLog(text, kLongestLine));
 }
 
 void Log::e(std::string_view tag, std::string_view text) {

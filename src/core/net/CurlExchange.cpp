@@ -77,6 +77,9 @@ public:
             return std::nullopt;
         }
         // A reply that breaks off has a status too, which must not pass for success.
+        if (m_IsTooLarge || *result == CURLE_FILESIZE_EXCEEDED) {
+            return NetworkReply::Failure(std::string(kReplyTooLarge));
+        }
         if (*result != CURLE_OK) {
             return NetworkReply::Failure(curl_easy_strerror(*result));
         }
@@ -102,12 +105,25 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a request would wait for its name lookup.
         Set(CURLOPT_QUICK_EXIT, 1L);
-        Set(CURLOPT_WRITEDATA, &m_Reply.body);
+        if (m_Request.maxReplyBytes > 0) {
+            Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Request.maxReplyBytes));
+        }
+        Set(CURLOPT_WRITEDATA, this);
         Set(
-            CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* body) {
-                static_cast<std::string*>(body)->append(data, size * count);
-                return size * count;
+            CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* exchange) {
+                return static_cast<CurlExchange*>(exchange)->Receive(data, size * count);
             });
+    }
+
+    /// A reply without a length, or one longer than it said, is still held to the limit.
+    size_t Receive(const char* data, size_t size) {
+        const size_t limit = m_Request.maxReplyBytes;
+        if (limit > 0 && size > limit - std::min(limit, m_Reply.body.size())) {
+            m_IsTooLarge = true;
+            return 0;
+        }
+        m_Reply.body.append(data, size);
+        return size;
     }
 
     void SetMethod() {
@@ -157,6 +173,7 @@ private:
     std::shared_ptr<CurlSession> m_Session;
     HttpRequest m_Request;
     NetworkReply m_Reply;
+    bool m_IsTooLarge = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_Headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Transfer{curl_easy_init(), &curl_easy_cleanup};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,12 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;
     std::chrono::milliseconds timeout = std::chrono::seconds(15);
+    /// A reply whose body would be longer fails as it arrives; 0 for no limit.
+    std::size_t maxReplyBytes = 0;
 };
+
+/// Why an exchange failed when the reply passed `HttpRequest::maxReplyBytes`.
+inline constexpr std::string_view kReplyTooLarge = "The reply is too large";
 
 struct DatagramRequest {
     std::string host;

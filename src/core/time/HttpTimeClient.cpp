@@ -1,5 +1,6 @@
 #include "core/time/HttpTimeClient.h"
 
+#include "core/device/MSDK.h"
 #include "core/net/HttpClient.h"
 #include "core/time/GetServerTime.h"
 #include "core/time/ServerTimeUtil.h"
@@ -9,6 +10,7 @@ namespace quorin {
 void HttpTimeClient::GetHttpTimeAsync() {
     sortUrls = TimeSources::Http();
     index = 0;
+    m_Rounds = 0;
     RequestHttpTime();
 }
 
@@ -24,6 +26,16 @@ void HttpTimeClient::OnReply(const HttpRet& result) {
         ServerTimeUtil::AddTime(source.url, seconds);
     }
     index = (index + 1) % sortUrls.size();
+    if (index != 0) {
+        return RequestHttpTime();
+    }
+    if (!GetServerTime::IsGetServerTime()) {
+        MSDK::Instance().StartRoutine(AskAgainLater());
+    }
+}
+
+Routine HttpTimeClient::AskAgainLater() {
+    co_await WaitSeconds(static_cast<float>(TimeSources::PauseBeforeRound(++m_Rounds).count()));
     RequestHttpTime();
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kNtpPort = 123;
 constexpr std::chrono::seconds kNtpTimeout{4};
-constexpr float kSecondsBetweenSweeps = 1;
 
 /// One question to one server.
 class RequestNtp {
@@ -55,13 +54,13 @@ private:
 
 Routine GetTimeAsync() {
     const std::vector<std::string> servers = TimeSources::Ntp();
-    while (!servers.empty() && !GetServerTime::IsGetServerTime()) {
+    for (int round = 1; !servers.empty() && !GetServerTime::IsGetServerTime(); ++round) {
         std::vector<RequestNtp> pending(servers.begin(), servers.end());
         while (!pending.empty()) {
             co_await WaitFrame();
             std::erase_if(pending, [](RequestNtp& request) { return request.Poll(); });
         }
-        co_await WaitSeconds(kSecondsBetweenSweeps);
+        co_await WaitSeconds(static_cast<float>(TimeSources::PauseBeforeRound(round).count()));
     }
 }
 

@@ -4,8 +4,8 @@
 
 namespace quorin::NTPTimeClient {
 
-/// Asks all NTP servers at once, and again a second after the last has answered or failed, until trusted
-/// time is agreed.
+/// Asks all NTP servers at once, and again after `TimeSources::PauseBeforeRound` once the last has
+/// answered or failed, until trusted time is agreed.
 Routine GetTimeAsync();
 
 } // namespace quorin::NTPTimeClient

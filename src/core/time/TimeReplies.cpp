@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace quorin::TimeReplies {
@@ -15,6 +16,10 @@ constexpr int kNtpServerMode = 4;
 constexpr size_t kNtpStratumOffset = 1;
 constexpr size_t kNtpTransmitOffset = 40;
 constexpr int64_t kSecondsFrom1900To1970 = 2'208'988'800;
+/// NTP counts seconds in 32 bits, which wrap on 2036-02-07. A count with its top bit clear is taken to be
+/// in the era after that, so the reader serves from 1968 to 2104.
+constexpr uint64_t kNtpEraTopBit = 0x8000'0000;
+constexpr int64_t kSecondsInNtpEra = int64_t{1} << 32;
 
 /// The first ten digits are the seconds, also when a source counts milliseconds.
 int64_t LeadingSeconds(std::string_view text) {
@@ -22,9 +27,9 @@ int64_t LeadingSeconds(std::string_view text) {
     if (text.size() < kDigits) {
         return 0;
     }
-    int32_t seconds = 0;
+    int64_t seconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + kDigits, seconds);
-    return error == std::errc() && end == text.data() + kDigits ? std::max(seconds, 0) : 0;
+    return error == std::errc() && end == text.data() + kDigits ? std::max<int64_t>(seconds, 0) : 0;
 }
 
 int64_t SecondsInJson(std::string_view text, std::initializer_list<const char*> path) {
@@ -92,12 +97,18 @@ int64_t Ntp_Parse(std::string_view datagram) {
         datagram[kNtpStratumOffset] == 0) {
         return 0;
     }
-    const auto seconds =
-        static_cast<int64_t>(BigEndian32(datagram, kNtpTransmitOffset)) - kSecondsFrom1900To1970;
+    const uint64_t count = BigEndian32(datagram, kNtpTransmitOffset);
+    const uint64_t fraction = BigEndian32(datagram, kNtpTransmitOffset + 4);
+    // A transmit time of zero is a server that has no time to give.
+    if (count == 0 && fraction == 0) {
+        return 0;
+    }
+    const int64_t era = (count & kNtpEraTopBit) != 0 ? 0 : kSecondsInNtpEra;
+    const int64_t seconds = static_cast<int64_t>(count) + era - kSecondsFrom1900To1970;
     if (seconds <= 0) {
         return 0;
     }
-    const uint64_t milliseconds = BigEndian32(datagram, kNtpTransmitOffset + 4) * 1000 >> 32;
+    const uint64_t milliseconds = fraction * 1000 >> 32;
     const bool roundsUp = milliseconds > 500 || (milliseconds == 500 && seconds % 2 == 1);
     return seconds + (roundsUp ? 1 : 0);
 }

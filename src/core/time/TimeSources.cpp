@@ -4,6 +4,7 @@
 #include "core/time/TimeReplies.h"
 #include "core/tools/Tools.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -68,6 +69,13 @@ std::vector<std::string> Ntp() {
         }
     }
     return servers;
+}
+
+std::chrono::seconds PauseBeforeRound(int round) {
+    constexpr std::chrono::seconds kFirstPause{1};
+    constexpr std::chrono::seconds kLongestPause{60};
+    constexpr int kDoublings = 6;
+    return std::min(kFirstPause * (1 << std::clamp(round - 1, 0, kDoublings)), kLongestPause);
 }
 
 } // namespace quorin::TimeSources

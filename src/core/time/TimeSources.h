@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,5 +22,9 @@ struct HttpSource {
 std::vector<HttpSource> Http();
 /// Each is a name or an address, optionally followed by ":PORT".
 std::vector<std::string> Ntp();
+
+/// How long a client waits before it asks all its sources again, after `round` rounds without an agreed
+/// time: a second, doubling each round up to a minute, so that sources that are down are not flooded.
+std::chrono::seconds PauseBeforeRound(int round);
 
 } // namespace quorin::TimeSources

@@ -106,6 +106,30 @@ Bitmap Assets::DecodePage(int page) const {
     return bitmap;
 }
 
+Bitmap Assets::DecodeSprite(std::string_view name) const {
+    const Sprite* sprite = FindSprite(name);
+    if (!sprite)
+        return {};
+    const int width = sprite->texels.width;
+    const int height = sprite->texels.height;
+    // Decoding fills the gutter around the sprite too.
+    const int framed = width + 2 * kSpriteGutter;
+    Bitmap frame{
+        framed, height + 2 * kSpriteGutter,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(framed * (height + 2 * kSpriteGutter) * 4))};
+    Archive& archive = m_Content->archive;
+    DecodeTexels(archive.ReadBody(*archive.Find(AssetKind::Sprite, name)),
+                 {kSpriteGutter, kSpriteGutter, width, height}, frame);
+    Bitmap bitmap{width, height, {}};
+    bitmap.rgba.reserve(static_cast<std::size_t>(width * height * 4));
+    for (int row = 0; row < height; ++row) {
+        const auto first = frame.rgba.begin() +
+                           static_cast<std::ptrdiff_t>(((row + kSpriteGutter) * framed + kSpriteGutter) * 4);
+        bitmap.rgba.insert(bitmap.rgba.end(), first, first + static_cast<std::ptrdiff_t>(width * 4));
+    }
+    return bitmap;
+}
+
 const Template* Assets::FindTemplate(std::string_view name) const {
     return m_Content->Find(AssetKind::Template, name, m_Content->templates, [&](const Archive::Entry& entry) {
         return Template(std::string(name), DecodeValue(m_Content->archive.ReadBody(entry)));

@@ -39,6 +39,8 @@ public:
     const AtlasPage& GetPage(int page) const;
     /// Not cached: the renderer keeps the texture and lets the bitmap go.
     Bitmap DecodePage(int page) const;
+    /// One sprite by itself, which is far quicker than its page; empty when there is none of that name.
+    Bitmap DecodeSprite(std::string_view name) const;
 
     const Template* FindTemplate(std::string_view name) const;
     /// Throws when there is none: for names that `pack` has checked.

@@ -1,11 +1,13 @@
 #include "engine/data/Value.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace quorin {
 
@@ -60,7 +62,11 @@ template <class T>
 const T& Value::Expect(std::string_view kind) const {
     if (const T* data = std::get_if<T>(&m_Data))
         return *data;
-    const std::string found = IsNull() ? "nothing" : IsList() ? "a list" : IsMap() ? "a map" : ToText();
+    // The value may come from a file or a reply of any size, and the message goes to the log.
+    const std::string found = IsNull()   ? "nothing"
+                              : IsList() ? "a list"
+                              : IsMap()  ? "a map"
+                                         : CutForLog(ToText());
     throw DataError(*this, Format("expected {}, found {}", kind, found));
 }
 
@@ -77,6 +83,13 @@ std::int64_t Value::AsInteger() const {
 
 double Value::AsDouble() const {
     return IsInteger() ? static_cast<double>(AsInteger()) : Expect<double>("a number");
+}
+
+float Value::AsFloat() const {
+    // Narrowing a double that a float cannot hold is undefined, and the infinity it tends to give would
+    // make the record that holds it unwritable.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(AsDouble(), -kLargest, kLargest));
 }
 
 const std::string& Value::AsString() const {

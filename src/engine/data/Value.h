@@ -64,7 +64,8 @@ public:
     /// Also takes a real number without a fraction.
     std::int64_t AsInteger() const;
     double AsDouble() const;
-    float AsFloat() const { return static_cast<float>(AsDouble()); }
+    /// A number beyond a float's range reads as the largest float of its sign.
+    float AsFloat() const;
     const std::string& AsString() const;
     const List& AsList() const;
     List& AsList();

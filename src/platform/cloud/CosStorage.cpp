@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "platform/cloud/CosTips.h"
 #include "platform/cloud/CosToken.h"
+#include "platform/cloud/CosZipUtil.h"
 #include "platform/compliance/UserData.h"
 
 namespace quorin::CosStorage {
@@ -20,6 +21,9 @@ using Replied = Callback<const NetworkReply&>;
 constexpr std::chrono::seconds kTimeout{45};
 constexpr int kNotFound = 404;
 constexpr char kNoKeys[] = "GetToken fail";
+/// A backup packs into at most `CosZipUtil::kMaxArchiveBytes`; four times that is room for any archive of
+/// ours, and a bigger one is refused before it fills the memory or the disk.
+constexpr std::size_t kMaxDownloadBytes = 4 * CosZipUtil::kMaxArchiveBytes;
 
 /// Not through `HttpClient`, which logs the address and drops the body of a refusal.
 Routine Exchange(HttpRequest request, Replied onReply) {
@@ -37,7 +41,8 @@ void Send(const CosArgs& args, ReqType type, std::string body, Replied onReply) 
     HttpRequest request{.type = type,
                         .url = ServiceUrl("storage", Format("/{0}/{1}", args.bucket, args.cosPath)),
                         .body = std::move(body),
-                        .timeout = kTimeout};
+                        .timeout = kTimeout,
+                        .maxReplyBytes = kMaxDownloadBytes};
     // Dated by the key service's clock, since the device's may be wrong.
     RequestSignature::Sign(request, {args.keys.secretid, args.keys.secretkey, args.keys.token}, args.region,
                            args.keys.start_time);

@@ -6,6 +6,9 @@
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/files/SLTools.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace quorin {
 
 namespace {
@@ -19,6 +22,16 @@ struct SnapshotCounter {
 RecordSnapshot SavedRecord::TakeSnapshot() {
     BeforeSave();
     return {DefaultFileName(), Write(), ++App::Get<SnapshotCounter>().last};
+}
+
+bool SavedRecord::HoldsAnyField(const Value& data) const {
+    const Value written = Write();
+    if (!data.IsMap() || !written.IsMap() || written.AsMap().empty())
+        return data.IsMap();
+    std::unordered_set<std::string_view> keys;
+    for (const auto& [key, value] : written.AsMap())
+        keys.insert(key);
+    return std::ranges::any_of(data.AsMap(), [&](const auto& entry) { return keys.contains(entry.first); });
 }
 
 void SavedRecord::SaveData() {

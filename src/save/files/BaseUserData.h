@@ -30,6 +30,9 @@ public:
     RecordSnapshot TakeSnapshot();
     /// Takes the keys that `data` has, and leaves the other members as they are. Throws if they do not fit.
     virtual void Read(const Value& data, ReadContext& context) = 0;
+    /// Whether `data` is a map with at least one of this record's keys. A file without any is no state
+    /// of this record, however well it parses.
+    bool HoldsAnyField(const Value& data) const;
 
     // The two load hooks run before `GameDataManager` holds the record. They may use the tables and the
     // records that load earlier.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <utility>
+#include <vector>
 
 namespace quorin {
 
@@ -74,8 +75,27 @@ void GameDataSaveBufferHelper::WritePending() {
         const std::scoped_lock lock(lockObj);
         pending.swap(requestDic);
     }
-    for (const auto& [fileName, snapshot] : pending)
-        SLTools::Save(snapshot);
+    if (pending.empty())
+        return;
+    SaveFault firstFault = SaveFault::None;
+    std::vector<RecordSnapshot> failed;
+    for (auto& [fileName, snapshot] : pending) {
+        if (const SaveFault fault = SLTools::Save(snapshot); fault != SaveFault::None) {
+            firstFault = firstFault == SaveFault::None ? fault : firstFault;
+            failed.push_back(std::move(snapshot));
+        }
+    }
+    const std::scoped_lock lock(lockObj);
+    for (RecordSnapshot& snapshot : failed) {
+        std::string fileName = snapshot.fileName;
+        requestDic.try_emplace(std::move(fileName), std::move(snapshot));
+    }
+    m_Fault = firstFault;
+}
+
+SaveFault GameDataSaveBufferHelper::CurrentFault() {
+    const auto* buffer = App::Find<GameDataSaveBufferHelper>();
+    return buffer ? buffer->m_Fault.load() : SaveFault::None;
 }
 
 void GameDataSaveBufferHelper::EndThread() {

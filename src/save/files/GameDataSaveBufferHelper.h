@@ -1,7 +1,9 @@
 #pragma once
 
 #include "save/files/BaseUserData.h"
+#include "save/files/SaveFault.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -11,7 +13,8 @@
 namespace quorin {
 
 /// The save thread. It wakes every 800 ms and writes the newest snapshot of each record that changed, so
-/// a frame never waits for the disk. Call these from the main thread.
+/// a frame never waits for the disk. A snapshot that could not be written stays pending, unless a newer one
+/// came meanwhile, and is tried again on the next cycle. Call these from the main thread.
 class GameDataSaveBufferHelper {
 public:
     GameDataSaveBufferHelper();
@@ -27,6 +30,9 @@ public:
     static void Stop();
     /// For a restart: discards what is pending and ends the thread. No file changes after it returns.
     static void Clear();
+    /// Why the last cycle that had something to write could not write it all; `None` once one could.
+    /// Safe on any thread.
+    static SaveFault CurrentFault();
 
 private:
     void Run();
@@ -41,6 +47,7 @@ private:
     std::mutex m_WriteLock;
     std::condition_variable m_Wake;
     std::thread m_Thread;
+    std::atomic<SaveFault> m_Fault = SaveFault::None;
 };
 
 } // namespace quorin

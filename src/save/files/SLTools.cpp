@@ -11,7 +11,10 @@
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "save/files/SecretHelper.h"
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace quorin {
@@ -44,6 +47,15 @@ std::string ShortenForReport(const std::string& text) {
     return characterStarts.size() > kLongest ? text.substr(0, characterStarts[kLongest - 1]) : text;
 }
 
+/// What a failed write means for the player.
+SaveFault FaultOf(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    const bool isFull =
+        system && (system->code() == std::errc::no_space_on_device || system->code().value() == EDQUOT ||
+                   system->code() == std::errc::file_too_large);
+    return isFull ? SaveFault::NoSpace : SaveFault::Unwritable;
+}
+
 } // namespace
 
 SLTools::SLTools()
@@ -71,9 +83,10 @@ std::unique_ptr<SavedRecord> SLTools::Load(const std::string& fileName, MakeReco
     SLTools& tools = App::Get<SLTools>();
     const auto setMainGood = [&](bool isGood) {
         const std::scoped_lock lock(tools.m_SaveLock);
+        FileState& file = tools.dataFlagDic[fileName];
         if (isGood)
-            tools.WriteBackupData(fileName, Copy::BackupC);
-        tools.dataFlagDic[fileName].isMainGood = isGood;
+            tools.WriteBackupData(fileName, Copy::BackupC, file);
+        file.isMainGood = isGood;
     };
 
     bool anyFileHadText = false;
@@ -104,9 +117,9 @@ std::unique_ptr<SavedRecord> SLTools::LoadUserDataFromString(const std::string& 
             LogInfo("=={0} json is null", fileName);
         } else {
             const Value data = JsonUtil::Parse(json);
-            if (!data.IsMap())
-                throw DataError(data, "the file holds no record");
             auto record = makeRecord();
+            if (!record->HoldsAnyField(data))
+                throw DataError(data, "the file holds none of the record's keys");
             JsonUtil::StoredContext context;
             record->Read(data, context);
             record->AfterLoaded();
@@ -127,44 +140,60 @@ void SLTools::Save(SavedRecord& record) {
     }
 }
 
-void SLTools::Save(const RecordSnapshot& snapshot) {
+SaveFault SLTools::Save(const RecordSnapshot& snapshot) {
+    SLTools& tools = App::Get<SLTools>();
+    std::string json;
     try {
-        SLTools& tools = App::Get<SLTools>();
-        const std::string json = JsonUtil::Write(snapshot.data, true);
-        const std::string text = SecretHelper::AESEncrypt(json, tools.m_Key, CipherMode::CBC);
-        if (SecretHelper::AESDecrypt(text, tools.m_Key, CipherMode::CBC) == json)
-            tools.WriteFileToSave(snapshot, text);
-        else
-            ReportSaveFault("加密_" + snapshot.fileName);
+        json = JsonUtil::Write(snapshot.data, true);
     } catch (const std::exception& error) {
-        LogWarning("{0} Error:{1}", snapshot.fileName, error.what());
+        // Trying again cannot help: the record itself must change. Until then its newest state is not kept.
+        const std::scoped_lock lock(tools.m_SaveLock);
+        FileState& file = tools.dataFlagDic[snapshot.fileName];
+        if (std::exchange(file.mainFault, SaveFault::Unencodable) != SaveFault::Unencodable)
+            LogError("{0} cannot be saved: {1}", snapshot.fileName, error.what());
+        return SaveFault::Unencodable;
     }
+    const std::string text = SecretHelper::AESEncrypt(json, tools.m_Key, CipherMode::CBC);
+    if (SecretHelper::AESDecrypt(text, tools.m_Key, CipherMode::CBC) != json) {
+        ReportSaveFault("加密_" + snapshot.fileName);
+        return SaveFault::Unencodable;
+    }
+    return tools.WriteFileToSave(snapshot, text);
 }
 
-void SLTools::WriteFileToSave(const RecordSnapshot& snapshot, const std::string& text) {
+SaveFault SLTools::WriteFileToSave(const RecordSnapshot& snapshot, const std::string& text) {
     const std::scoped_lock lock(m_SaveLock);
     FileState& file = dataFlagDic[snapshot.fileName];
     if (snapshot.serial < file.writtenSerial)
-        return;
-    if (file.isMainGood && !WriteBackupData(snapshot.fileName, Copy::Backup))
-        return;
-    file.isMainGood = WriteMainData(snapshot.fileName, text);
+        return SaveFault::None;
+    // A backup that cannot be written is no reason to keep the newest state off the disk too.
+    if (file.isMainGood)
+        WriteBackupData(snapshot.fileName, Copy::Backup, file);
+    const SaveFault fault = WriteMainData(snapshot.fileName, text, file);
+    file.isMainGood = fault == SaveFault::None;
     if (file.isMainGood)
         file.writtenSerial = snapshot.serial;
+    return fault;
 }
 
-bool SLTools::WriteMainData(const std::string& fileName, const std::string& text) const {
+SaveFault SLTools::WriteMainData(const std::string& fileName, const std::string& text,
+                                 FileState& file) const {
     try {
         WriteFileAtomically(PathOf(fileName, Copy::Main), kByteOrderMark + text, m_DraftFolder);
-        return true;
+        if (std::exchange(file.mainFault, SaveFault::None) != SaveFault::None)
+            LogInfo("== {0} is saved again", fileName);
+        return SaveFault::None;
     } catch (const std::exception& error) {
-        ReportSaveFault("主存档文件写入不成功_" + fileName);
-        LogWarning("{0}", error.what());
-        return false;
+        const SaveFault fault = FaultOf(error);
+        if (std::exchange(file.mainFault, fault) != fault) {
+            ReportSaveFault("主存档文件写入不成功_" + fileName);
+            LogWarning("{0}", error.what());
+        }
+        return fault;
     }
 }
 
-bool SLTools::WriteBackupData(const std::string& fileName, Copy copy) const {
+bool SLTools::WriteBackupData(const std::string& fileName, Copy copy, FileState& file) const {
     const std::string mainPath = PathOf(fileName, Copy::Main);
     if (!FileUtil::FileExists(mainPath))
         return true;
@@ -176,10 +205,13 @@ bool SLTools::WriteBackupData(const std::string& fileName, Copy copy) const {
         const std::string backupPath = PathOf(fileName, copy);
         if (FileUtil::ReadFileByPathToByte(backupPath) != bytes)
             WriteFileAtomically(backupPath, *bytes, m_DraftFolder);
+        file.isBackupFailing = false;
         return true;
     } catch (const std::exception& error) {
-        ReportSaveFault("备份档文件写入不成功_" + fileName);
-        LogWarning("{0}", error.what());
+        if (!std::exchange(file.isBackupFailing, true)) {
+            ReportSaveFault("备份档文件写入不成功_" + fileName);
+            LogWarning("{0}", error.what());
+        }
         return false;
     }
 }

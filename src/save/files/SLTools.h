@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save/files/BaseUserData.h"
+#include "save/files/SaveFault.h"
 
 #include <concepts>
 #include <cstdint>
@@ -36,8 +37,9 @@ public:
 
     /// Writes at once and waits for the disk. In play, use the record's `SaveData`.
     static void Save(SavedRecord& record);
-    /// Safe on any thread. A failure is reported, not thrown.
-    static void Save(const RecordSnapshot& snapshot);
+    /// Safe on any thread. A failure is reported and returned, not thrown. The main file is written even
+    /// when its backup cannot be.
+    static SaveFault Save(const RecordSnapshot& snapshot);
 
     // Reports to analytics, each text once per run. Main thread only.
     static void OnExceptionEvent(const std::string& reason);
@@ -53,6 +55,9 @@ private:
         /// Only a main file that was read or written without fault may replace the backup.
         bool isMainGood = false;
         std::uint64_t writtenSerial = 0;
+        /// What failed on the last try, so that a fault that lasts is reported once, not every cycle.
+        SaveFault mainFault = SaveFault::None;
+        bool isBackupFailing = false;
     };
 
     static std::unique_ptr<SavedRecord> Load(const std::string& fileName, MakeRecord makeRecord);
@@ -61,9 +66,9 @@ private:
                                                         const std::string& fileName, Copy copy,
                                                         MakeRecord makeRecord) const;
     std::string PathOf(const std::string& fileName, Copy copy) const;
-    void WriteFileToSave(const RecordSnapshot& snapshot, const std::string& text);
-    bool WriteMainData(const std::string& fileName, const std::string& text) const;
-    bool WriteBackupData(const std::string& fileName, Copy copy) const;
+    SaveFault WriteFileToSave(const RecordSnapshot& snapshot, const std::string& text);
+    SaveFault WriteMainData(const std::string& fileName, const std::string& text, FileState& file) const;
+    bool WriteBackupData(const std::string& fileName, Copy copy, FileState& file) const;
 
     std::string m_Folder;
     /// Half-written files stay out of the folder that a cloud backup packs.

@@ -66,7 +66,11 @@ NetworkReply StandInTransport::Answer(const std::string& host, const HttpRequest
     if (found == m_HandlersByHost.end())
         return NetworkReply::Failure("The service has no host");
     try {
-        return found->second(request);
+        NetworkReply reply = found->second(request);
+        // As a real connection would.
+        if (request.maxReplyBytes > 0 && reply.body.size() > request.maxReplyBytes)
+            return NetworkReply::Failure(std::string(kReplyTooLarge));
+        return reply;
     } catch (const std::exception& error) {
         return {.status = kInternalServerError, .body = error.what()};
     }

@@ -41,7 +41,7 @@ public:
 
 private:
     FIELDS(m_Content, m_EnemyStoreProgress, m_MapButton, m_HallButton, m_AssetsButton, m_DoubleButton,
-           m_DoubleTime, m_DoubleLock, m_AssetsLock)
+           m_DoubleTime, m_DoubleLock, m_AssetsLock, m_EnemyStoreButton)
 
     static void Begin(City city, bool fromMap, Callback<> onStartLoad);
     void PlaceSkin();
@@ -61,6 +61,8 @@ private:
     Ref<Node> m_DoubleLock;
     /// Shown while the reputation is below the market's threshold.
     Ref<Node> m_AssetsLock;
+    /// Opens the city's rival stores.
+    Ref<UIButton> m_EnemyStoreButton;
 
     City m_City = City::ChengDu;
     Ref<SubbranchFlagshipSkinView> m_Skin;

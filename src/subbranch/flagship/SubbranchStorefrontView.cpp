@@ -1,4 +1,5 @@
 #include "subbranch/flagship/SubbranchStorefrontView.h"
+#include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
 
 #include "config/subbranch/StorefrontCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
@@ -60,6 +61,10 @@ void SubbranchStorefrontView::Init(City city, int index) {
     m_BuildButton->onClick.Add(this, &SubbranchStorefrontView::OnClickBuild);
     m_StoreContentButton->onClick.Add(this, &SubbranchStorefrontView::OnClickStore);
     m_Button->onClick.Add(this, &SubbranchStorefrontView::OnClickPrice);
+    if (const Ref<UIButton> managers = m_ShopManagertButton->Get<UIButton>()) {
+        managers->onClick.RemoveAllOf(this);
+        managers->onClick.Add(this, [this] { Pop_SubbranchShopManagerSelectList::OpenFor(m_City, m_Index); });
+    }
     MEventCentre::RemoveListener(this);
     MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
                               &SubbranchStorefrontView::OnReputationChanged);

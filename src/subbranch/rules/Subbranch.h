@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ struct SubbranchSession {
     bool flagshipIsOpen = false;
     /// The city of the flagship opened last.
     std::optional<SubbranchCity> currentCity;
+    /// Shard cards that are drawn with weight 1 for the rest of the game: the player held every shard
+    /// that their manager could use when they were last drawn.
+    std::set<std::string> spentDebrisCards;
 };
 
 /// A manager at work on a floor, or nobody.

@@ -75,6 +75,9 @@ NAMED_ENUM(PopName,
     Pop_SubbranchAssetsList = 2235,
     Pop_SubbranchUnlockNewCityTip = 2236,
     Pop_SubbranchUnlockNewStorefrontTip = 2237,
+    Pop_SubbranchEnemyStoreMap = 2238,
+    Pop_SubbranchPK = 2239,
+    Pop_SubbranchFindShopManager = 2240,
     Pop_Test = 5000,
     Pop_WxTest = 6000)
 // clang-format on

@@ -16,6 +16,7 @@
 #include "ui/popups/PopManager.h"
 #include "ui/root/ScreenCache.h"
 #include "ui/views/TransitionTool.h"
+#include "ui/widgets/messages/SaveTroubleNotice.h"
 #include "ui/widgets/messages/UIFloatText.h"
 #include "ui/widgets/messages/UINotification.h"
 #include "ui/widgets/progress/LoadingRes.h"
@@ -50,6 +51,8 @@ void UIManager::Init() {
 
     transitionTool_ = AddRootWidget<TransitionTool>("UITransitions", "global", *m_TransitionToolParent);
     AddRootWidget<UILoadRes>("UILoadRes", "global", *m_TransitionToolParent)->Hide();
+    // Above the loading screen too: a save can fail while it shows.
+    AddRootWidget<SaveTroubleNotice>("SaveTroubleNotice", "global", *m_TransitionToolParent);
 }
 
 void UIManager::OnGameInited() {

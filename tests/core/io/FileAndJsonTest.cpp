@@ -2,8 +2,11 @@
 #include "core/io/JsonUtil.h"
 #include "support/AppTest.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 namespace quorin {
@@ -83,6 +86,64 @@ TEST_F(JsonUtilTest, UnusableTextGivesNothingAndIsNotQuoted) {
         EXPECT_FALSE(JsonUtil::FromJson<Tab>(text, "Tab")) << text.substr(0, 20);
     EXPECT_EQ(m_Log->Count("Tab-----json字符串序列化为对象 异常-----"), 5);
     EXPECT_EQ(m_Log->Count("secret"), 0);
+}
+
+TEST_F(JsonUtilTest, AFloatBeyondSinglePrecisionLoadsAsTheLargestAndIsSavedAgain) {
+    for (const double beyond : {1e300, -1e39, 3.5e38}) {
+        const auto tab = JsonUtil::FromJson<Tab>(Format(R"({{"share": {0}}})", beyond));
+        ASSERT_TRUE(tab) << beyond;
+        EXPECT_EQ(tab->share, std::copysign(std::numeric_limits<float>::max(), beyond)) << beyond;
+        EXPECT_NO_THROW(JsonUtil::ToJson(*tab));
+    }
+    EXPECT_EQ(Value(1e-50).AsFloat(), 0);
+}
+
+TEST_F(JsonUtilTest, ARepeatedKeyTakesTheLastValueInTheFirstPlace) {
+    std::string many = R"({"a": 1)";
+    for (int i = 0; i < 40; ++i)
+        many += Format(R"(, "k{0}": {0})", i);
+    many += R"(, "a": 2, "k3": "three"})";
+    const Value value = JsonUtil::Parse(many);
+    EXPECT_EQ(value.AsMap().size(), 41u);
+    EXPECT_EQ(value.AsMap().front(), (std::pair<std::string, Value>("a", 2)));
+    EXPECT_EQ(value.At("k3").AsString(), "three");
+    EXPECT_EQ(JsonUtil::Write(JsonUtil::Parse(R"({"b": 1, "c": [1, {"d": 0}], "b": 3})")),
+              R"({"b":3,"c":[1,{"d":0}]})");
+    EXPECT_EQ(JsonUtil::Parse("18446744073709551615").AsDouble(), 18446744073709551615.0);
+}
+
+TEST_F(JsonUtilTest, NestingIsRefusedPastSixtyFourLevels) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+    EXPECT_NO_THROW(JsonUtil::Parse(nested(64)));
+    EXPECT_THROW(JsonUtil::Parse(nested(65)), DataError);
+    EXPECT_THROW(JsonUtil::Parse(R"({"a": 1} trailing)"), DataError);
+}
+
+/// The fastest of three parses, in seconds.
+double ParseSeconds(const std::string& json) {
+    double fastest = std::numeric_limits<double>::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        JsonUtil::Parse(json);
+        fastest = std::min(fastest,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+}
+
+std::string ManySmallObjects(int count) {
+    std::string json = R"({"list": [)";
+    for (int i = 0; i < count; ++i)
+        json += Format(R"({0}{{"id": "item{1}", "count": {1}}})", i == 0 ? "" : ",", i);
+    return json + "]}";
+}
+
+TEST_F(JsonUtilTest, ParsingTakesTimeInProportionToTheText) {
+    // Eight times the text takes about eight times as long; a reader that goes over what it has read for
+    // each new item takes sixty-four times as long, and minutes for a large save.
+    const double small = ParseSeconds(ManySmallObjects(5'000));
+    const double large = ParseSeconds(ManySmallObjects(40'000));
+    EXPECT_LT(large / small, 24) << small << " s and then " << large << " s";
 }
 
 } // namespace

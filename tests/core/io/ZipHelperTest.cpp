@@ -1,5 +1,7 @@
 #include "core/io/ZipHelper.h"
 
+#include "core/io/ZipArchive.h"
+
 #include "core/io/FileUtil.h"
 #include "support/AppTest.h"
 #include "support/LoopbackServer.h"
@@ -37,13 +39,13 @@ protected:
     }
 
     /// Stores entries under any name, as a stranger's archive might.
-    std::string Forge(const Files& entries) {
+    std::string Forge(const Files& entries, zip_int32_t method = ZIP_CM_STORE) {
         const std::string path = m_Root + "/forged";
         zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, bytes] : entries) {
             const auto index = zip_file_add(archive, name.c_str(),
                                             zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0);
         }
         EXPECT_EQ(zip_close(archive), 0);
         return path;
@@ -109,6 +111,26 @@ TEST_F(ZipHelperTest, AMissingOrDamagedArchiveFails) {
         EXPECT_FALSE(UnZip(m_Root + "/damaged")) << bytes.size() << " bytes";
     }
     EXPECT_EQ(m_Log->Take("==解压错误:"), 5);
+}
+
+TEST_F(ZipHelperTest, AnArchiveThatUnpacksBeyondAnyRealSaveFails) {
+    // Zeros pack into a thousandth of their size, so that a small download would fill the phone.
+    const std::string largest(ZipArchive::kMaxEntryBytes, '0');
+    const std::string tooLarge(ZipArchive::kMaxEntryBytes + 1, '0');
+    EXPECT_TRUE(UnZip(Forge({{"UserDataModel", largest}}, ZIP_CM_DEFLATE)));
+    EXPECT_FALSE(UnZip(Forge({{"UserDataModel", tooLarge}}, ZIP_CM_DEFLATE)));
+    Files many;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        many.emplace(name, largest);
+    const std::string bomb = Forge(many, ZIP_CM_DEFLATE);
+    EXPECT_LT(std::filesystem::file_size(bomb), ZipArchive::kMaxUnpackedBytes / 500);
+    std::filesystem::remove_all(m_Root + "/out");
+    EXPECT_FALSE(UnZip(bomb));
+    std::uintmax_t unpacked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Root + "/out/target"))
+        unpacked += entry.is_regular_file() ? entry.file_size() : 0;
+    EXPECT_LE(unpacked, ZipArchive::kMaxUnpackedBytes);
+    EXPECT_EQ(m_Log->Take("bytes"), 2);
 }
 
 } // namespace

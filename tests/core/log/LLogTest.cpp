@@ -31,6 +31,26 @@ TEST_F(LLogTest, TheStoredSwitchOpensTheSdkLog) {
     EXPECT_EQ(m_Log->Count("==[Ads]==:  second"), 1);
 }
 
+TEST_F(LLogTest, ALineQuotesOnlyAFewHundredCharactersOfAText) {
+    const std::string huge = std::string(299, 'a') + "错" + std::string(1 << 20, 'b');
+    LogInfo("id {0} and {1}", huge, 7);
+    LogWarning("{0}", huge.c_str());
+    Log::w("Cos", huge);
+    Log::SetForceOpenLog(true);
+    Log::i(huge);
+    LLog::w("Save", huge);
+    const auto lines = m_Log->Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    for (const auto& line : lines) {
+        EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 40);
+        EXPECT_NE(line.text.find("more bytes"), std::string::npos) << line.text.substr(0, 40);
+    }
+    // A character is never cut in two.
+    EXPECT_EQ(lines[0].text,
+              Format("id {0}... ({1} more bytes) and 7", std::string(299, 'a'), huge.size() - 299));
+    EXPECT_EQ(CutForLog("short"), "short");
+}
+
 TEST_F(LLogTest, QueuedLinesAreWrittenOutBeforeShutdown) {
     for (int line = 0; line < 50; ++line)
         LLogThreadingHelper::LogInThreading("queued");

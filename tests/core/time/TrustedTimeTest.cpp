@@ -3,6 +3,7 @@
 #include "core/time/GetServerTime.h"
 #include "core/time/ServerTimeUtil.h"
 #include "core/time/TimeReplies.h"
+#include "core/time/TimeSources.h"
 #include "engine/data/Settings.h"
 #include "engine/storage/Preferences.h"
 #include "standins/StandIns.h"
@@ -20,6 +21,8 @@ constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
 constexpr std::int64_t kDeviceTime = SteppedClock::kDefaultStart;
 constexpr std::int64_t kTrueTime = 1'800'000'000;
+constexpr std::int64_t k2040 = 2'208'988'800;
+constexpr std::int64_t k2100 = 4'102'444'800;
 
 std::string NtpReply(std::int64_t unixSeconds, std::uint32_t fraction = 0, char mode = 4, char stratum = 2) {
     std::string datagram(40, '\0');
@@ -134,6 +137,47 @@ TEST_F(TrustedTimeTest, SweepsTheNtpServersUntilTheirRepliesAreUsable) {
     EXPECT_EQ(m_Log->Count("Unusable reply"), 2);
 }
 
+TEST_F(TrustedTimeTest, SourcesThatAnswerGarbageAreAskedLessAndLessOften) {
+    const LoopbackServer server(
+        [](const HttpRequest&) { return NetworkReply{.status = 200, .body = "<html>Be right back</html>"}; });
+    LoopbackNtp ntp;
+    SetHost("time-shop", server.Url("/shop"));
+    SetHost("time-cdn", server.Url("/cdn"));
+    SetHost("ntp-pool", Format("127.0.0.1:{0}", ntp.port));
+    Start();
+
+    // When each request came, in game seconds.
+    std::vector<double> httpTimes;
+    std::vector<double> ntpTimes;
+    const double end = m_Clock->MonotonicSeconds() + 40;
+    ASSERT_TRUE(SpinUntil([&] { return m_Clock->MonotonicSeconds() >= end; },
+                          [&] {
+                              ntp.AnswerIfAsked("\x1c garbage");
+                              if (ntpTimes.size() < static_cast<std::size_t>(ntp.answered))
+                                  ntpTimes.push_back(m_Clock->MonotonicSeconds());
+                              if (httpTimes.size() < server.Requests().size())
+                                  httpTimes.push_back(m_Clock->MonotonicSeconds());
+                              RunFrames();
+                          }));
+    EXPECT_FALSE(Tools::IsGetServerTime());
+
+    // A round asks both HTTP sources, one after the other; the NTP server is asked once a round. Rounds
+    // begin at 0, 1, 3, 7, 15 and 31 s.
+    ASSERT_GE(httpTimes.size(), 8u);
+    EXPECT_LE(httpTimes.size(), 12u);
+    for (std::size_t round = 1; 2 * round + 1 < httpTimes.size(); ++round)
+        EXPECT_GE(httpTimes[2 * round] - httpTimes[2 * round - 1],
+                  static_cast<double>(TimeSources::PauseBeforeRound(static_cast<int>(round)).count()))
+            << "HTTP round " << round;
+    ASSERT_GE(ntpTimes.size(), 4u);
+    EXPECT_LE(ntpTimes.size(), 6u);
+    for (std::size_t round = 1; round < ntpTimes.size(); ++round)
+        EXPECT_GE(ntpTimes[round] - ntpTimes[round - 1],
+                  static_cast<double>(TimeSources::PauseBeforeRound(static_cast<int>(round)).count()))
+            << "NTP round " << round;
+    EXPECT_EQ(TimeSources::PauseBeforeRound(100), std::chrono::seconds(60));
+}
+
 TEST_F(TrustedTimeTest, ASilentNtpServerTimesOut) {
     const LoopbackNtp silent;
     const auto exchange =
@@ -158,7 +202,18 @@ TEST(TimeRepliesTest, ReadsATimeOrNothing) {
         {QQVideo_Parse, "<root><s>1</s><t>1800000000</t></root>", kTrueTime},
         {QQVideo_Parse, "<root><t>1800000000</root>", 0},
         {Google_Parse, "18000000x0", 0},
-        {Akamai_Parse, "9999999999", 0},
+        {Akamai_Parse, "9999999999", 9'999'999'999},
+        // Past 2038 a second no longer fits in 32 bits.
+        {Morvane_Parse, R"({"time":2147483648})", 2'147'483'648},
+        {Morvane_Parse, R"({"time":4102444800})", k2100},
+        {Taobao_Parse, R"({"data":{"t":"4102444800123"}})", k2100},
+        {QQVideo_Parse, "<root><t>2208988800</t></root>", k2040},
+        // NTP's seconds wrap on 2036-02-07, and count on from 0 in the next era.
+        {Ntp_Parse, NtpReply(k2040), k2040},
+        {Ntp_Parse, NtpReply(k2100, 0xC000'0000), k2100 + 1},
+        {Ntp_Parse, NtpReply(2'085'978'495), 2'085'978'495},
+        {Ntp_Parse, NtpReply(2'085'978'496, 0x1000'0000), 2'085'978'496},
+        {Ntp_Parse, NtpReply(0), 0},
         {Ntp_Parse, NtpReply(kTrueTime, 0xC000'0000), kTrueTime + 1},
         {Ntp_Parse, NtpReply(kTrueTime, 0x8000'0000), kTrueTime},
         {Ntp_Parse, NtpReply(kTrueTime + 1, 0x8000'0000), kTrueTime + 2},

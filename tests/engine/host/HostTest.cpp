@@ -1,4 +1,5 @@
 #include "engine/host/Device.h"
+#include "engine/host/DrawPacer.h"
 #include "engine/host/FramePacer.h"
 #include "support/AppTest.h"
 
@@ -16,6 +17,26 @@ TEST(FramePacerTest, RunsSixtyFramesASecondAndLetsALongStallGo) {
 
     EXPECT_EQ(pacer.TakeDueFrames(start + 1h), FramePacer::kMaxCatchUp);
     EXPECT_EQ(pacer.TakeDueFrames(start + 1h), 0);
+}
+
+TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewTimesASecond) {
+    using namespace std::chrono_literals;
+    const DrawPacer::TimePoint start = DrawPacer::TimePoint() + 1h;
+    const auto showsPerSecond = [&](DrawPacer::TimePoint lastInput, float share) {
+        DrawPacer pacer;
+        int shown = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto now = start + frame * 16667us;
+            if (pacer.IsDue(now, lastInput, share)) {
+                pacer.Shown(now);
+                ++shown;
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(showsPerSecond(start, 0.01f), 60) << "just tapped";
+    EXPECT_EQ(showsPerSecond(start - 1min, 0.5f), 60) << "a popup slides in by itself";
+    EXPECT_EQ(showsPerSecond(start - 1min, 0.01f), DrawPacer::kIdleDrawsPerSecond) << "idle";
 }
 
 using DeviceTest = AppTest;

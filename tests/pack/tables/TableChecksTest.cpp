@@ -87,6 +87,22 @@ TEST_F(TableChecksTest, TheChainStoresStartAndLastToTheTopLevel) {
                                        ContainsRegex("city_ChengDu: floor 0 leaves its range")}));
 }
 
+TEST_F(TableChecksTest, TheRivalsDuelsAndManagersHoldTogether) {
+    Edit("BranchPKCfgs", R"("EnemyIds": \["rival_ChengDu_1_1"\])", R"("EnemyIds": [])");
+    Edit("BranchPKCfgs", R"("RoundsType": \["2", "3"\])", R"("RoundsType": ["2", "3", "1", "2", "3", "1"])");
+    Edit("SubbranchCfgs", R"("Name": "ChengDu_DongWuYuan")", R"("Name": "ChengDu_XiongMaoJiDi")");
+    Edit("PKDebrisPoolCfgs", R"("DebrisID": "itemShopMgr3002")", R"("DebrisID": "item1001")");
+    Edit("ShopManagerCfgs", R"("Rank": 3)", R"("Rank": 4)");
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(Check(),
+                testing::IsSupersetOf({ContainsRegex("duel_ChengDu_1: one rival per round"),
+                                       ContainsRegex("duel_ChengDu_2: a duel has one to five rounds"),
+                                       ContainsRegex("two rival stores stand on \"ChengDu_XiongMaoJiDi\""),
+                                       ContainsRegex("\"item1001\" needs a bag row of type ShopMgrDebris"),
+                                       ContainsRegex("ranks run from 0 to 3")}));
+}
+
 TEST_F(TableChecksTest, EachComponentModelHasItsOwnIcon) {
     Edit("PcComponentCfgs", R"("IconResName": "part_gpu_3_3")", R"("IconResName": "part_gpu_3_2")");
 
@@ -170,6 +186,29 @@ INSTANTIATE_TEST_SUITE_P(
         // The customer of the first visit likes only these, and a game that pays nothing stalls it.
         TutorialBreach{"PcGameCfgs", R"("PayCoins": "12")", R"("PayCoins": "0")",
                        "pcgame_1001: every level must pay"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+class QuickTimeRowsTest : public TableChecksTest, public testing::WithParamInterface<TutorialBreach> {};
+
+// Each of these leaves a quick-time game of a match unplayable, or one that never ends.
+TEST_P(QuickTimeRowsTest, CatchesAGameThatCouldNotBePlayed) {
+    const TutorialBreach& breach = GetParam();
+    Edit(breach.table, breach.pattern, breach.replacement);
+    EXPECT_THAT(Check(), testing::ElementsAre(testing::ContainsRegex(breach.fault)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaches, QuickTimeRowsTest,
+    testing::Values(TutorialBreach{"NewMOBAGameSettings", R"("QTEUltParams": \[[^\]]*\])",
+                                   R"("QTEUltParams": ["1", "1.2"])", "the arrow must fly at every degree"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("QTEUltParams": \[[^\]]*\])",
+                                   R"("QTEUltParams": ["0", "-1"])", "the arrow must fly at every degree"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("QTEGrassParams": \[")",
+                                   R"("QTEGrassParams": ["x)", "QTEGrassParams: the countdown"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("TopMovePararms": \["[^"]*")",
+                                   R"("TopMovePararms": ["0")", "TopMovePararms: the first entry"},
+                    TutorialBreach{"NewMOBAGameSettings", R"("QTEBaronParams": \[[^\]]*\])",
+                                   R"("QTEBaronParams": ["15"])", "a parameter list has the wrong length"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "core/io/JsonUtil.h"
+#include "core/io/ZipArchive.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/tools/Tools.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/data/Settings.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/account/AppAuth.h"
+#include "platform/cloud/CosConst.h"
 #include "platform/story/FirstPlotPlayer.h"
 #include "playtest/EnterGame.h"
 #include "playtest/Sight.h"
@@ -268,6 +270,36 @@ TEST_F(CloudSaveTest, ABrokenOrStrayingArchiveLeavesTheLocalGame) {
     std::ofstream(ArchiveInStore(), std::ios::binary) << backup;
     Tap("Btn_Retry");
     ExpectInHallWith(kBackedUpCoins);
+}
+
+TEST_F(CloudSaveTest, AnArchiveTooLargeToDownloadOrToUnpackLeavesTheLocalGame) {
+    BackUpFromFirstPhone();
+    Allow("解压错误");
+    // A few kilobytes that unpack to more than any save.
+    PlayAsGuestOnNewPhone();
+    ForgeArchive({{"UserDataModel", std::string(ZipArchive::kMaxEntryBytes + 1, '0')}});
+    ASSERT_LT(fs::file_size(ArchiveInStore()), kArchiveLimit);
+    SignInFromHall();
+    Files before = SavesOnceTornDown();
+    Until("Pop_GetCloudDataFail", 600);
+    EXPECT_EQ(Saves(), before);
+    EXPECT_EQ(m_Log->Count("unpacks to more than"), 1);
+
+    // Far more than a backup can be is not even downloaded.
+    PlayAsGuestOnNewPhone();
+    std::string noise(4 * kArchiveLimit + 1, '\0');
+    std::mt19937 random(7);
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    std::ofstream(ArchiveInStore(), std::ios::binary) << noise;
+    SignInFromHall();
+    before = SavesOnceTornDown();
+    Until("Pop_GetCloudDataFail", 600);
+    EXPECT_EQ(Saves(), before);
+    EXPECT_FALSE(fs::exists(CosConst::DownloadedArchive()) &&
+                 fs::file_size(CosConst::DownloadedArchive()) > kArchiveLimit);
+    // It never came to unpacking.
+    EXPECT_EQ(m_Log->Count("解压错误"), 1);
 }
 
 TEST_F(CloudSaveTest, ABackupTooLargeIsNotUploaded) {

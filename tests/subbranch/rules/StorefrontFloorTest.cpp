@@ -74,8 +74,9 @@ TEST_F(StorefrontFloorTest, ATopFloorMovesDownOntoTheFirstUnbuiltBelowIt) {
     for (int floor = 0; floor < kFlagshipFloors; ++floor)
         City().storefronts.push_back({.level = 1, .index = floor});
     Floor(5) = {.level = 7, .index = 5, .hasBuild = true, .id = kCafe, .buildEndTime = 5, .buildTimeMax = 9};
-    GameDataManager::SubbranchShopManagerUserData().placing.push_back(
-        {.city = "ChengDu", .floor = 5, .id = kManager});
+    auto& placing = GameDataManager::SubbranchShopManagerUserData().placing;
+    placing.push_back({.city = "XiAn", .floor = 5, .id = "shopMgr3002"});
+    placing.push_back({.city = "ChengDu", .floor = 5, .id = kManager});
     StorefrontFloor::CompactFloors(kChengDu);
     EXPECT_TRUE(Floor(4).hasBuild);
     EXPECT_EQ(Floor(4).level, 7);
@@ -83,7 +84,9 @@ TEST_F(StorefrontFloorTest, ATopFloorMovesDownOntoTheFirstUnbuiltBelowIt) {
     EXPECT_EQ(Floor(4).index, 4);
     EXPECT_FALSE(Floor(5).hasBuild);
     EXPECT_EQ(Floor(5).level, 1);
-    EXPECT_TRUE(GameDataManager::SubbranchShopManagerUserData().placing.empty());
+    // The top floor of another city keeps its manager.
+    ASSERT_EQ(placing.size(), 1u);
+    EXPECT_EQ(placing.front().city, "XiAn");
 }
 
 TEST_F(StorefrontFloorTest, AssetsListOnSaleThenLockedThenOwned) {

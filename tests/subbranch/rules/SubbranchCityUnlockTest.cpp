@@ -97,8 +97,8 @@ TEST_F(SubbranchCityUnlockTest, ARefusalNamesTheFirstConditionThatIsNotMet) {
     rows[1].Unlocks = {met, unmet};
     App::Get<SubbranchCfgs>().Init(rows);
     BuyAllRivals(SubbranchCity::ChengDu);
-    Subbranch::GetCityUserData(SubbranchCity::ChengDu)->beatEnemys.back() = {.State =
-                                                                                 EnemyStoreState::NeedBuy};
+    // XiAn asks for the fifth store of ChengDu.
+    Subbranch::GetCityUserData(SubbranchCity::ChengDu)->beatEnemys[4] = {.State = EnemyStoreState::NeedBuy};
     Unlock::SetUnlockCity(SubbranchCity::XiAn);
     ASSERT_TRUE(ConditionHelper::IsMeetCondition(met));
     const ICondition* refusal = Unlock::FirstUnmetCondition(SubbranchCity::XiAn);

@@ -1,4 +1,5 @@
 #include "pack/checks/ContentCheck.h"
+#include "pack/checks/MatchSceneRules.h"
 
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
@@ -67,6 +68,7 @@ void ContentCheck::CheckTemplate(const Template& checked) {
         const auto checkBuilt = [&](Node& root) {
             CheckAnimators(root, place);
             CheckTutorialScene(root, report);
+            CheckMatchScene(root, report);
             m_StreetOverHud.Look(root, report);
             m_CameraOnHall.Look(root, report);
         };

@@ -99,6 +99,21 @@ void CheckLadder(TableFaults& faults) {
     }
 }
 
+/// A quick-time game whose arrow never arrives, or whose clock starts at nothing, cannot be played.
+void CheckQuickTimeGames(TableFaults& faults) {
+    const NewMOBAGameSetting& setting = GameDataManager::MOBAGameSetting();
+    const TableFaults::Row row{"NewMOBAGameSettings"};
+    const auto at = [](const std::vector<std::string>& list, std::size_t index) {
+        return index < list.size() ? ToFloat(list[index]) : 0.0f;
+    };
+    const float arrowSpeed = at(setting.QTEUltParams, 0);
+    faults.Expect(arrowSpeed > 0 && arrowSpeed - at(setting.QTEUltParams, 1) > 0, row,
+                  "QTEUltParams: the arrow must fly at every degree from 0 to 1");
+    faults.Expect(at(setting.QTETurretParams, 8) > 0, row, "QTETurretParams: the countdown must be above 0");
+    faults.Expect(at(setting.QTEGrassParams, 0) > 0, row, "QTEGrassParams: the countdown must be above 0");
+    faults.Expect(at(setting.TopMovePararms, 0) > 0, row, "TopMovePararms: the first entry must be above 0");
+}
+
 /// One such prize fills any number of slots, whatever the player owns or has won today.
 bool IsEndlessPrize(const std::string& id) {
     const VipGameLotteryCfg* prize = GameDataManager::VipGameLotteryCfgs().FindConfig(id);
@@ -183,6 +198,7 @@ void CheckWingRows(TableFaults& faults) {
     CheckAreasAndTeam(faults);
     CheckTournaments(faults);
     CheckLadder(faults);
+    CheckQuickTimeGames(faults);
     CheckArcade(faults);
     CheckChainStores(faults);
 }

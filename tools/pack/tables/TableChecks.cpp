@@ -22,6 +22,7 @@ void CheckTables(const std::filesystem::path& root, bool allowMissingArt, Faults
         CheckWingRows(tables);
         CheckMatchRows(tables);
         CheckChainStoreRows(tables);
+        CheckChainRivalRows(tables);
         CheckTutorialRows(tables);
     });
 }

@@ -25,6 +25,9 @@ void CheckWingRows(TableFaults& faults);
 void CheckMatchRows(TableFaults& faults);
 /// Seven cities of six floors each, styles for every cell, and curves that last to the top level.
 void CheckChainStoreRows(TableFaults& faults);
+/// Rival stores on their spots, duels of one to five rounds, and managers and shards that the duels and the
+/// card choice can count on.
+void CheckChainRivalRows(TableFaults& faults);
 /// Nothing in a tutorial times out, so each of its steps must be possible when it comes.
 void CheckTutorialRows(TableFaults& faults);
 

@@ -9,6 +9,37 @@ int CellAt(float position, int cellCount) {
     return static_cast<int>(std::min(std::max(0.0f, position), static_cast<float>(cellCount - 1)));
 }
 
+/// FNV-1a, over the bytes of plain values.
+class LookHash {
+public:
+    template <class Value>
+    void Add(const Value& value) {
+        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t at = 0; at < sizeof(Value); ++at)
+            m_Hash = (m_Hash ^ byte[at]) * kPrime;
+    }
+    std::uint64_t Get() const { return m_Hash; }
+
+private:
+    static constexpr std::uint64_t kPrime = 0x100000001b3;
+    std::uint64_t m_Hash = 0xcbf29ce484222325;
+};
+
+ShapeMark MarkShape(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds) {
+    LookHash art;
+    art.Add(texture.page);
+    art.Add(texture.sprite);
+    art.Add(texture.effect);
+    art.Add(texture.live);
+    for (const Polygon::Corner& corner : shape.GetCorners())
+        art.Add(corner.uv);
+    LookHash look = art;
+    look.Add(color);
+    for (const Polygon::Corner& corner : shape.GetCorners())
+        look.Add(corner.position);
+    return {.look = look.Get(), .art = art.Get(), .bounds = bounds, .color = color, .live = texture.live};
+}
+
 } // namespace
 
 void DrawList::Reset(Vec2 size) {
@@ -16,9 +47,11 @@ void DrawList::Reset(Vec2 size) {
     m_CellsPerPixel = Vec2(kColumns / size.x, kRows / size.y);
     m_BatchCount = 0;
     m_TopBatch = {};
+    m_Shapes.clear();
 }
 
 void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds) {
+    m_Shapes.push_back(MarkShape(texture, shape, color, bounds));
     DrawBatch& batch = ChooseBatch(texture, bounds);
     const int first = static_cast<int>(batch.vertices.size());
     for (const Polygon::Corner& corner : shape.GetCorners())

@@ -40,6 +40,19 @@ struct DrawBatch {
     std::vector<int> indices;
 };
 
+/// One shape of a picture as far as telling two pictures apart goes: what it looks like, and where.
+struct ShapeMark {
+    /// A hash of its texture, corners and colour.
+    std::uint64_t look = 0;
+    /// A hash of its texture and texture coordinates alone: the same part of the art, wherever it lies.
+    std::uint64_t art = 0;
+    /// In device pixels.
+    Rect bounds;
+    Texel color;
+    /// The texture whose texels may change under the same look.
+    const LiveTexture* live = nullptr;
+};
+
 /// One frame's triangles, sorted into as few batches as give the same picture.
 ///
 /// Shapes arrive back to front. A shape joins the earliest batch of its texture that is not behind
@@ -55,6 +68,8 @@ public:
     Vec2 GetSize() const { return m_Size; }
     /// Back to front.
     std::span<const DrawBatch> GetBatches() const { return {m_Batches.data(), m_BatchCount}; }
+    /// Every shape in the order it arrived.
+    std::span<const ShapeMark> GetShapes() const { return m_Shapes; }
 
 private:
     static constexpr int kColumns = 32;
@@ -67,6 +82,7 @@ private:
     Vec2 m_CellsPerPixel{};
     std::vector<DrawBatch> m_Batches;
     std::size_t m_BatchCount = 0;
+    std::vector<ShapeMark> m_Shapes;
     /// For each cell of a coarse grid over the picture, the last batch that draws in it.
     std::array<std::array<std::uint16_t, kColumns>, kRows> m_TopBatch{};
 };

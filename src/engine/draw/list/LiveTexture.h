@@ -46,6 +46,8 @@ public:
         m_Changed = {std::min(m_Changed.begin, y), std::max(m_Changed.end, y + 1)};
     }
 
+    /// Whether rows have been written since the last `TakeChangedRows`.
+    bool HasChanges() const { return m_Changed.begin < m_Changed.end; }
     /// The rows written since the last call; none when `begin` is not below `end`.
     Rows TakeChangedRows();
 

@@ -11,6 +11,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/ScreenPicture.h"
 #include "engine/host/Device.h"
+#include "engine/host/DrawPacer.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/desktop/EventPump.h"
 #include "engine/host/desktop/SdlAudioOutput.h"
@@ -76,16 +77,22 @@ DesktopHost::DesktopHost(Window& window) : m_Window(window), m_Audio(std::make_s
     App::Get<Device>().SetLanguage(PlayerLanguage());
 }
 
-void DesktopHost::Run(const std::function<void()>& stepFrame) {
+void DesktopHost::Run(const std::function<void()>& stepFrame, const std::function<void()>& afterDraw) {
+    Renderer renderer(m_Window.Handle(), /*waitsForDisplay=*/false);
+    Run(renderer, stepFrame, afterDraw);
+}
+
+void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame,
+                      const std::function<void()>& afterDraw) {
     using std::chrono::steady_clock;
 
-    Renderer renderer(m_Window.Handle(), /*waitsForDisplay=*/false);
     const PictureBinding picture(renderer);
     EventPump events(m_Window);
     m_Window.Show();
 
     const Device& device = App::Get<Device>();
     FramePacer pacer(steady_clock::now());
+    DrawPacer draws;
     for (events.Poll(); !device.IsQuitRequested(); events.Poll()) {
         if (device.IsPaused()) {
             m_Audio->SetPaused(true);
@@ -94,12 +101,25 @@ void DesktopHost::Run(const std::function<void()>& stepFrame) {
             }
             m_Audio->SetPaused(device.IsPaused());
             pacer = FramePacer(steady_clock::now());
+            renderer.Refresh();
             continue;
         }
         for (int due = pacer.TakeDueFrames(steady_clock::now()); due > 0; --due) {
             stepFrame();
         }
-        renderer.Draw();
+        if (events.TakeExposure())
+            renderer.Refresh();
+        // Out of sight, the game plays on but draws nothing.
+        if (!events.IsOutOfSight()) {
+            const Renderer::Change change = renderer.Prepare();
+            const auto now = steady_clock::now();
+            if (change.isAny && draws.IsDue(now, events.LastInput(), change.share)) {
+                renderer.Show();
+                draws.Shown(now);
+                if (afterDraw)
+                    afterDraw();
+            }
+        }
         std::this_thread::sleep_until(pacer.NextWake(device.TargetFrameRate()));
     }
 }

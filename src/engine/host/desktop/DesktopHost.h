@@ -5,6 +5,7 @@
 
 namespace quorin {
 
+class Renderer;
 class SdlAudioOutput;
 class Window;
 
@@ -14,8 +15,12 @@ public:
     /// Gives the `App` its sound output, its desktop and the player's language.
     explicit DesktopHost(Window& window);
 
-    /// Calls `stepFrame` sixty times a second, except while minimised, until the game is to quit.
-    void Run(const std::function<void()>& stepFrame);
+    /// Calls `stepFrame` sixty times a second, except while minimised, until the game is to quit, and
+    /// `afterDraw`, if given, after each picture that it shows.
+    void Run(const std::function<void()>& stepFrame, const std::function<void()>& afterDraw = {});
+    /// The same with a renderer made beforehand, such as on another thread while the game started.
+    void Run(Renderer& renderer, const std::function<void()>& stepFrame,
+             const std::function<void()>& afterDraw);
 
 private:
     Window& m_Window;

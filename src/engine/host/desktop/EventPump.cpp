@@ -41,7 +41,7 @@ std::string ClipboardText() {
 
 } // namespace
 
-EventPump::EventPump(const Window& window) : m_Window(window) {
+EventPump::EventPump(const Window& window) : m_Window(window), m_Cover(window.Handle()) {
     // SDL starts out taking text, and an input method would then swallow the back key.
     SDL_StopTextInput();
 }
@@ -63,6 +63,23 @@ void EventPump::Wait() {
 void EventPump::Handle(const SDL_Event& event) {
     using enum InputEvent::Kind;
     Input& input = App::Get<Input>();
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+        m_LastInput = std::chrono::steady_clock::now();
+        break;
+    case SDL_SYSWMEVENT:
+        m_Cover.Take(*event.syswm.msg);
+        break;
+    default:
+        break;
+    }
     switch (event.type) {
     case SDL_QUIT: // The window's close button, SIGINT and SIGTERM.
         App::Get<Device>().RequestQuit();
@@ -103,6 +120,10 @@ void EventPump::Handle(const SDL_Event& event) {
 }
 
 void EventPump::HandleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_HIDDEN || kind == SDL_WINDOWEVENT_SHOWN)
+        m_IsHidden = kind == SDL_WINDOWEVENT_HIDDEN;
+    if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SHOWN)
+        m_IsExposed = true;
     if (kind == SDL_WINDOWEVENT_MINIMIZED) {
         App::Get<Device>().SetPaused(true);
     } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||

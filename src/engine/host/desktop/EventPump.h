@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/base/Geometry.h"
 
+#include "engine/host/desktop/x11/CoverWatch.h"
 #include "engine/input/Input.h"
 
 union SDL_Event;
@@ -23,6 +25,13 @@ public:
     /// Sleeps until something happens, then takes it.
     void Wait();
 
+    /// Hidden, or covered by other windows, so that nothing drawn would be seen.
+    bool IsOutOfSight() const { return m_IsHidden || m_Cover.IsCovered(); }
+    /// Whether the window's pixels were lost since the last call, as when it is uncovered.
+    bool TakeExposure() { return std::exchange(m_IsExposed, false); }
+    /// When the player last pressed, moved, scrolled or typed.
+    std::chrono::steady_clock::time_point LastInput() const { return m_LastInput; }
+
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
@@ -32,6 +41,10 @@ private:
 
     const Window& m_Window;
     std::optional<Vec2> m_TextCaret;
+    CoverWatch m_Cover;
+    bool m_IsHidden = false;
+    bool m_IsExposed = false;
+    std::chrono::steady_clock::time_point m_LastInput = std::chrono::steady_clock::now();
 };
 
 } // namespace quorin

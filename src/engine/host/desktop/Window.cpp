@@ -3,6 +3,8 @@
 #include "engine/base/App.h"
 #include "engine/draw/list/LiveTexture.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -100,16 +102,15 @@ Window::~Window() {
 }
 
 void Window::SetIcon(std::string_view spriteName) {
-    const Assets& assets = App::Get<Assets>();
-    const Sprite* sprite = assets.FindSprite(spriteName);
-    if (!sprite)
+    const Bitmap picture = App::Get<Assets>().DecodeSprite(spriteName);
+    if (picture.rgba.empty())
         return;
-    const LiveTexture picture(assets.DecodePage(sprite->page), sprite->texels);
-    std::vector<Texel> texels;
-    std::ranges::transform(picture.GetTexels(), std::back_inserter(texels), WithStraightAlpha);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-        texels.data(), picture.GetWidth(), picture.GetHeight(), 32,
-        picture.GetWidth() * static_cast<int>(sizeof(Texel)), SDL_PIXELFORMAT_RGBA32);
+    std::vector<Texel> texels(static_cast<std::size_t>(picture.width) * picture.height);
+    std::memcpy(texels.data(), picture.rgba.data(), picture.rgba.size());
+    std::ranges::transform(texels, texels.begin(), WithStraightAlpha);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), picture.width, picture.height, 32,
+                                                           picture.width * static_cast<int>(sizeof(Texel)),
+                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_Handle, icon);
     SDL_FreeSurface(icon);
 }

@@ -10,14 +10,33 @@ namespace quorin {
 struct Bitmap;
 
 /// Shows the scene of the current `App` in a window, which must outlive it.
+///
+/// The picture is kept between frames, and only what changed is drawn again: the rasteriser's time, on a
+/// software driver nearly all of a frame's, then goes to those pixels alone.
 class Renderer {
 public:
+    /// What a new picture would change of the one shown.
+    struct Change {
+        bool isAny = false;
+        /// Of the picture's pixels, from 0 to 1.
+        float share = 0;
+    };
+
     /// Throws when nothing can draw to the window.
     explicit Renderer(SDL_Window* window, bool waitsForDisplay = true);
     ~Renderer();
 
-    /// Draws one frame at the window's real pixel density, centred in the shape of the `Screen`.
+    /// Paints the scene at the window's real pixel density, centred in the shape of the `Screen`, and
+    /// finds what it changes.
+    Change Prepare();
+    /// Shows what `Prepare` painted, drawing only what changed.
+    void Show();
+    /// Both in one, and shows even a picture that has not changed.
     void Draw();
+    /// The next `Show` draws the whole picture again, as after the window was uncovered.
+    void Refresh();
+    /// The picture kept between frames, as last shown; empty before the second.
+    Bitmap ReadShown();
 
     /// Draws the scene off screen at any size.
     Bitmap Capture(int width, int height);

@@ -50,6 +50,11 @@ SDL_Texture* TextureCache::Get(const TextureKey& key) {
     return GetPage(key.page);
 }
 
+bool TextureCache::IsUpToDate(const LiveTexture& live) const {
+    // A weak pointer tells a texture made at the address of one that is gone from it.
+    return !live.HasChanges() && m_Live.contains(live.weak_from_this());
+}
+
 void TextureCache::Sweep() {
     std::erase_if(m_Live, [](const auto& entry) { return entry.first.expired(); });
 }
@@ -101,8 +106,8 @@ SdlHandle<SDL_Texture> TextureCache::Create(int width, int height, SDL_TextureAc
 
 SdlHandle<SDL_Texture> TextureCache::UploadArt(int width, int height, std::span<const std::uint8_t> rgba) {
     auto texture = Create(width, height, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, rgba.data(), width * kTexelBytes);
-    AddMipmaps(texture.get(), rgba, width, height);
+    if (!UploadWithMipmaps(texture.get(), rgba, width, height))
+        SDL_UpdateTexture(texture.get(), nullptr, rgba.data(), width * kTexelBytes);
     return texture;
 }
 
@@ -125,41 +130,51 @@ std::vector<Texel> TextureCache::ReadBack(const Sprite& sprite) {
 
 /// SDL has no mipmaps of its own, and without them an icon drawn at half its size has ragged lines. The
 /// levels are made here rather than by the driver: a software driver's first generated chain costs several
-/// times what the rest of the first picture does.
-void TextureCache::AddMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
-                              int height) {
+/// times what the rest of the first picture does. The texture's storage is given all its levels at once,
+/// since a driver that meets the levels one by one keeps the first in storage of its own until the chain
+/// is complete, and then holds it twice while it copies.
+bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
+                                     int height) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Renderer, &info);
     if (std::string_view(info.name) != "opengl")
-        return;
-    auto* setParameter = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+        return false;
+    auto* setParameter = FindGlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
+    auto* setBias = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
     auto* setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei");
-    auto* uploadLevel =
-        FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
-            "glTexImage2D");
+    auto* makeStorage = FindGlFunction<void(GLenum, GLsizei, GLenum, GLsizei, GLsizei)>("glTexStorage2D");
+    auto* uploadPart =
+        FindGlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>(
+            "glTexSubImage2D");
     float extentX = 0;
     float extentY = 0;
-    if (!setParameter || !setUnpacking || !uploadLevel ||
+    if (!setParameter || !setBias || !setUnpacking || !makeStorage || !uploadPart ||
         SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
-        return;
+        return false;
     // A driver without textures of any size pads the page or keeps it as a rectangle, for which levels of
     // half its size would be wrong.
     if (extentX != 1 || extentY != 1) {
         SDL_GL_UnbindTexture(texture);
-        return;
+        return false;
     }
+    makeStorage(GL_TEXTURE_2D, kDeepestMipmap + 1, GL_RGBA8, width, height);
     // SDL leaves the row length of its last upload behind.
     setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
+    uploadPart(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     Bitmap level{width, height, {}};
     for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
         level = HalvePicture(depth == 1 ? rgba : level.rgba, level.width, level.height);
-        uploadLevel(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    level.rgba.data());
+        uploadPart(GL_TEXTURE_2D, depth, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.rgba.data());
     }
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+    // Each pixel takes the one level nearest its scale: a sprite is drawn at one scale, so it meets one
+    // level all over, and the filter reads four texels where blending two levels reads eight.
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
+    return true;
 }
 
 } // namespace quorin

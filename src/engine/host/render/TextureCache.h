@@ -16,6 +16,8 @@ public:
     explicit TextureCache(SDL_Renderer* renderer);
 
     SDL_Texture* Get(const TextureKey& key);
+    /// Whether the copy of a live texture holds all that was written to it.
+    bool IsUpToDate(const LiveTexture& live) const;
     /// Frees the copies of live textures that are gone.
     void Sweep();
 
@@ -27,7 +29,7 @@ private:
     SdlHandle<SDL_Texture> Create(int width, int height, SDL_TextureAccess access);
     SdlHandle<SDL_Texture> UploadArt(int width, int height, std::span<const std::uint8_t> rgba);
     std::vector<Texel> ReadBack(const Sprite& sprite);
-    void AddMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width, int height);
+    bool UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width, int height);
 
     SDL_Renderer* m_Renderer;
     SDL_BlendMode m_BlendMode;

@@ -63,6 +63,36 @@ TEST_F(RendererTest, TintsFadesAndRecoloursSprites) {
     EXPECT_NEAR(grey.g, 180, 30);
 }
 
+TEST_F(RendererTest, DrawingOnlyWhatChangedMakesThePictureThatDrawingItAllWould) {
+    Node& showcase = App::Get<Assets>().GetTemplate("Showcase").Instantiate();
+    showcase.FindDescendant("Walker")->Get<Animator>()->SetFloat("moveSpeed", 1);
+    m_Renderer.Draw();
+    int changedFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunSeconds(0.05);
+        if (frame == 20)
+            showcase.FindDescendant("Overlay")->SetActive(false);
+        const Renderer::Change change = m_Renderer.Prepare();
+        changedFrames += change.isAny ? 1 : 0;
+        // The first is drawn whole into the kept picture, and the overlay covers it all.
+        if (frame != 0 && frame != 20)
+            EXPECT_LT(change.share, 0.5f) << "only some of it, in frame " << frame;
+        m_Renderer.Show();
+    }
+    EXPECT_GT(changedFrames, 30) << "the walker walks";
+    const Bitmap kept = m_Renderer.ReadShown();
+    m_Renderer.Refresh();
+    m_Renderer.Draw();
+    const Bitmap whole = m_Renderer.ReadShown();
+    ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
+    // Shapes that crept by less than a third of a pixel are left where they were drawn; whatever was
+    // missed would leave a whole sprite behind.
+    std::size_t wrong = 0;
+    for (std::size_t at = 0; at < kept.rgba.size(); ++at)
+        wrong += std::abs(int{kept.rgba[at]} - int{whole.rgba[at]}) > 64 ? 1 : 0;
+    EXPECT_LT(wrong, kept.rgba.size() / 1000);
+}
+
 /// Leaves its pictures beside the test program, for a person to look at.
 TEST_F(RendererTest, DrawsTheShowcaseInFewCallsWithEveryLabelFitting) {
     const Assets& assets = App::Get<Assets>();

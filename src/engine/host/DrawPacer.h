@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+
+namespace quorin {
+
+/// Decides when a changed picture is worth showing. While the player acts, or much of the picture changes,
+/// every change is shown at once; an idle scene whose only changes are small, such as people strolling or a
+/// lamp flickering, is shown a few times a second, which looks the same at a fraction of the cost.
+class DrawPacer {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    /// How long after the player's last press, move or key the game counts as played.
+    static constexpr std::chrono::milliseconds kLivelyAfterInput{1500};
+    /// A change of at least this share of the pixels is shown at once.
+    static constexpr float kLargeChange = 0.5f;
+    static constexpr int kIdleDrawsPerSecond = 12;
+
+    /// Whether a picture that changes `share` of the pixels is to be shown now.
+    bool IsDue(TimePoint now, TimePoint lastInput, float share) const;
+    void Shown(TimePoint now) { m_LastShown = now; }
+
+private:
+    TimePoint m_LastShown{};
+};
+
+} // namespace quorin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/grass/MOBAQteGrassGameModel.h"
+
+namespace quorin {
+
+class MOBAHandle_GrassGame;
+class MOBAHandle_GrassGame_Grass;
+
+/// Runs the bush game of the consciousness rune.
+class MOBAQteGrassGameController : public Singleton<MOBAQteGrassGameController>, public IMOBAQteController {
+public:
+    static constexpr const char* kTickKey = "GrassGameTick";
+    static constexpr const char* kTemplate = "MOBAHandle_GrassGame";
+    static constexpr float kResultDelay = 1;
+    /// The tick asked for; the fixed step is used, which is no longer.
+    static constexpr float tick = 0.01f;
+
+    MOBARuneEnum RuneTyoe() const override { return MOBARuneEnum::consciousness; }
+    Ref<Node> GetRoot() const override;
+    void OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args, Callback<bool> onComplete) override;
+    void StartGame() override;
+
+    MOBAQteGrassGameModel& model() { return m_Model; }
+    void MTick(float deltaTime) { MTickTime(deltaTime); }
+    void MTickTime(float deltaTime);
+    void MOnClickGrass(Ref<MOBAHandle_GrassGame_Grass> grassView);
+    void FinishGame();
+    void CloseView();
+
+private:
+    friend Singleton;
+    MOBAQteGrassGameController() = default;
+
+    MOBAQteGrassGameModel m_Model;
+    Ref<MOBAHandle_GrassGame> m_Handing;
+    Callback<bool> onComplete;
+};
+
+} // namespace quorin

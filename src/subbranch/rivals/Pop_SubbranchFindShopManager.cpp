@@ -1,0 +1,76 @@
+#include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
+
+#include "config/subbranch/ShopManagerCfgs.h"
+#include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/language/ToLanguage.h"
+#include "economy/CenterMessages.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Register.h"
+#include "engine/text/Text.h"
+#include "platform/ads/AdsPlayManager.h"
+#include "save/GameDataManager.h"
+#include "save/records/daily/DailyUserData.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "subbranch/rivals/SubbranchShopManagerActions.h"
+#include "subbranch/rules/Subbranch.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
+
+namespace quorin {
+
+REGISTER_COMPONENT(Pop_SubbranchFindShopManager)
+
+void Pop_SubbranchFindShopManager::OpenPop() {
+    PopManager::Instance().Open(PopName::Pop_SubbranchFindShopManager);
+}
+
+void Pop_SubbranchFindShopManager::OnEnable() {
+    PopBase::OnEnable();
+    m_NormalButton->onClick.Add(this, &Pop_SubbranchFindShopManager::OnNormal);
+    m_BossButton->onClick.Add(this, &Pop_SubbranchFindShopManager::OnBoss);
+    Refresh();
+}
+
+void Pop_SubbranchFindShopManager::OnDisable() {
+    PopBase::OnDisable();
+    m_NormalButton->onClick.RemoveAllOf(this);
+    m_BossButton->onClick.RemoveAllOf(this);
+}
+
+void Pop_SubbranchFindShopManager::Refresh() {
+    const DailySubbranchUserData& daily = GameDataManager::DailyUserData().DailySubbranch_;
+    const SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
+    m_NormalNumText->SetText(Format(ToLanguage("今日剩余普通招聘次数:{0}/{1}"), daily.daytimesRemain,
+                                    Subbranch::Setting().TotalHireCount));
+    m_BossText->SetText(managers.spClaimNeedNormal <= 0
+                            ? ToLanguage("老板特招")
+                            : Format(ToLanguage("UI_ButtonHireTimes_Format1"), managers.spClaimNeedNormal));
+    m_Owned->SetText(Format(ToLanguage("UI_ShopManagers_Owned_Format2"), managers.mgrs.size(),
+                            GameDataManager::ShopManagerCfgs().DesList().size()));
+}
+
+void Pop_SubbranchFindShopManager::OnNormal() {
+    const DailySubbranchUserData& daily = GameDataManager::DailyUserData().DailySubbranch_;
+    if (daily.daytimesRemain > 0 && daily.freetimesRemain <= 0) {
+        // The advert pays after the popup may have gone: the hire needs nothing of it.
+        AdsPlayManager::Reward().Play(Callback<>::Unowned([] {
+                                          if (const auto hired = SubbranchShopManagerActions::NormalHire();
+                                              !hired.message.empty())
+                                              TellPlayer(hired.message);
+                                      }),
+                                      "看广告普通招聘");
+        Close();
+        return;
+    }
+    if (const auto hired = SubbranchShopManagerActions::NormalHire(); !hired.message.empty())
+        TellPlayer(hired.message);
+    Refresh();
+}
+
+void Pop_SubbranchFindShopManager::OnBoss() {
+    if (const auto hired = SubbranchShopManagerActions::BossHire(); !hired.message.empty())
+        TellPlayer(hired.message);
+    Refresh();
+}
+
+} // namespace quorin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/popups/PopBase.h"
+
+namespace quorin {
+
+class Text;
+class UIButton;
+
+/// Hires shop managers: ordinary hires, free a few times a day and by advert after that, and a boss pick
+/// after every few ordinary ones.
+class Pop_SubbranchFindShopManager : public PopBase {
+public:
+    static void OpenPop();
+
+private:
+    FIELDS(m_NormalButton, m_BossButton, m_NormalNumText, m_BossText, m_Owned)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
+    void OnNormal();
+    void OnBoss();
+
+    Ref<UIButton> m_NormalButton;
+    Ref<UIButton> m_BossButton;
+    Ref<Text> m_NormalNumText;
+    Ref<Text> m_BossText;
+    Ref<Text> m_Owned;
+};
+
+} // namespace quorin

@@ -1,0 +1,147 @@
+#include "engine/draw/Canvas.h"
+#include "engine/scene/Node.h"
+#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQteRegistry.h"
+#include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
+#include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
+#include "esports/moba/qte/grass/MOBAQteGrassGameController.h"
+#include "esports/moba/qte/turret/MOBAQteTurretGameController.h"
+#include "esports/moba/qte/ult/MOBAQteUltGameController.h"
+#include "support/GameTest.h"
+#include "ui/buttons/UIButton.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin {
+namespace {
+
+class QteControllersTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("load");
+        Node& stage = Node::Create("QteTestStage");
+        stage.Add<Canvas>().SetFollowsCamera(true);
+        stage.Add<Raycaster>();
+        m_Stage = Ref<Node>(stage);
+    }
+
+    /// Opens the rune's game and starts it; the reports land in `reports`.
+    IMOBAQteController& Open(MOBARuneEnum rune, std::shared_ptr<std::vector<bool>> reports) {
+        IMOBAQteController* controller = MOBAQteRegistry::Find(rune);
+        EXPECT_TRUE(controller);
+        controller->OpenView(m_Stage, MOBAQTEInitArgs(0.5f, false, rune, nullptr, nullptr),
+                             Callback<bool>::Unowned([reports](bool won) { reports->push_back(won); }));
+        Step();
+        controller->StartGame();
+        return *controller;
+    }
+
+    Ref<Node> m_Stage;
+};
+
+TEST_F(QteControllersTest, EveryGameLeftAloneIsLostReportedOnceAndCleared) {
+    for (const MOBARuneEnum rune : EnumValues<MOBARuneEnum>()) {
+        SCOPED_TRACE(EnumName(rune));
+        const auto reports = std::make_shared<std::vector<bool>>();
+        IMOBAQteController& game = Open(rune, reports);
+        EXPECT_EQ(game.RuneTyoe(), rune);
+        ASSERT_TRUE(game.GetRoot());
+        ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 20));
+        Wait(3);
+        EXPECT_EQ(*reports, std::vector<bool>{false});
+        EXPECT_FALSE(game.GetRoot()) << "the view goes once the game has reported";
+        EXPECT_EQ(m_Stage->ChildCount(), 0);
+    }
+}
+
+TEST_F(QteControllersTest, AGameWhoseWindowWentAwayActsNoMore) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    Open(MOBARuneEnum::coordination, reports);
+    Wait(0.5);
+    MOBAQteBaronGameModel& model = MOBAQteBaronGameController::Instance().model();
+    ASSERT_LT(model.hpPercent, 100);
+    m_Stage->Destroy();
+    Step();
+    const float health = model.hpPercent;
+    Wait(5);
+    EXPECT_EQ(model.hpPercent, health) << "its tick ended with its view";
+    EXPECT_TRUE(reports->empty());
+
+    // The next game starts clean.
+    Node& stage = Node::Create("QteTestStage");
+    stage.Add<Canvas>().SetFollowsCamera(true);
+    m_Stage = Ref<Node>(stage);
+    Open(MOBARuneEnum::coordination, reports);
+    EXPECT_EQ(model.hpPercent, 100);
+    ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 10));
+    EXPECT_EQ(*reports, std::vector<bool>{false});
+}
+
+TEST_F(QteControllersTest, ABushGameStartsWithAShakeWhateverTheLastOneLeft) {
+    for (int game = 0; game < 2; ++game) {
+        const auto reports = std::make_shared<std::vector<bool>>();
+        Open(MOBARuneEnum::consciousness, reports);
+        Step();
+        EXPECT_TRUE(MOBAQteGrassGameController::Instance().model().shakingGrass) << game;
+        ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 10));
+        EXPECT_EQ(MOBAQteGrassGameController::Instance().model().grassShakingDelayTimer, 0);
+    }
+}
+
+TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame) {
+    struct Case {
+        MOBARuneEnum rune;
+        const char* button;
+        std::function<bool()> pressed;
+    } cases[] = {
+        {MOBARuneEnum::coordination, "SmiteButton",
+         [] { return MOBAQteBaronGameController::Instance().model().isClicked; }},
+        {MOBARuneEnum::support, "JumpButton",
+         [] { return MOBAQteTurretGameController::Instance().model().isPlayerInTowerRange.Get(); }},
+        {MOBARuneEnum::operation, "StasisButton",
+         [] { return MOBAQteUltGameController::Instance().model().hasClicked; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        IMOBAQteController* game = MOBAQteRegistry::Find(c.rune);
+        game->OpenView(m_Stage, MOBAQTEInitArgs(0.5f, false, c.rune, nullptr, nullptr), {});
+        // As the match does while its intro plays.
+        game->GetRoot()->SetActive(false);
+        Step();
+        game->GetRoot()->SetActive(true);
+        game->StartGame();
+        Step();
+        Tap(c.button);
+        EXPECT_TRUE(c.pressed());
+        game->GetRoot()->Destroy();
+        Step();
+    }
+}
+
+TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOneShowsWhereItHid) {
+    for (const bool pickShaking : {true, false}) {
+        SCOPED_TRACE(pickShaking);
+        const auto reports = std::make_shared<std::vector<bool>>();
+        Open(MOBARuneEnum::consciousness, reports);
+        MOBAQteGrassGameModel& model = MOBAQteGrassGameController::Instance().model();
+        ASSERT_TRUE(WaitFor([&] { return model.shakingGrass != nullptr; }, 5));
+        const int shaking = model.shakingGrass->index;
+        const int picked = pickShaking ? shaking : (shaking + 1) % MOBAQteGrassGameModel::GRASSCOUNT;
+        const auto bushes = m_Stage->GetAllInChildren<MOBAHandle_GrassGame_Grass>();
+        ASSERT_EQ(bushes.size(), 5u);
+        // The reveal is looked at before the view goes at the end of the frame.
+        bushes[static_cast<std::size_t>(picked)]->GetNode().Get<UIButton>()->Click();
+        for (const Ref<MOBAHandle_GrassGame_Grass>& bush : bushes) {
+            EXPECT_EQ(bush->GetNode().Find("Ward")->IsActive(), bush->Index() == picked) << bush->Index();
+            EXPECT_EQ(bush->GetNode().Find("Ambusher")->IsActive(), bush->Index() == shaking)
+                << bush->Index();
+        }
+        bushes[static_cast<std::size_t>(shaking)]->GetNode().Get<UIButton>()->Click();
+        Step();
+        EXPECT_EQ(*reports, std::vector<bool>{pickShaking}) << "only the first pick counts";
+    }
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,120 @@
+#include "config/moba/NewMOBAGameSettings.h"
+#include "engine/base/Random.h"
+#include "esports/moba/qte/baron/MOBAQteBaronGameModel.h"
+#include "esports/moba/qte/grass/MOBAQteGrassGameModel.h"
+#include "esports/moba/qte/turret/MOBAQteTurretGameModel.h"
+#include "esports/moba/qte/ult/MOBAQteUltGameModel.h"
+#include "save/GameDataManager.h"
+#include "support/SavedGameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin {
+namespace {
+
+// The shipped tuning must leave every quick-time game a test of skill at every degree: won by a player who
+// times the tap, lost by one who does not, with a window that a hand can hit.
+
+constexpr float kTick = 0.02f;
+constexpr float kDegrees[] = {0.0f, 0.5f, 1.0f};
+
+class QteShippedTuningTest : public SavedGameTest {
+protected:
+    const NewMOBAGameSetting& Settings() const { return GameDataManager::MOBAGameSetting(); }
+};
+
+/// Ticks of the baron game at which a press wins.
+int BaronWinningTicks(const std::vector<std::string>& params, float degree) {
+    int winning = 0;
+    for (int pressTick = 0; pressTick < 400; ++pressTick) {
+        MOBAQteBaronGameModel model;
+        model.ResetModel(degree, params);
+        model.StartGame();
+        for (int tick = 0; model.isGameRunning; ++tick) {
+            if (tick == pressTick)
+                model.Click();
+            model.MTick(kTick);
+        }
+        winning += model.isWin ? 1 : 0;
+    }
+    return winning;
+}
+
+TEST_F(QteShippedTuningTest, TheSmiteHasAWindowAHandCanHitAndAnEarlySmiteLoses) {
+    for (const float degree : kDegrees) {
+        const int winning = BaronWinningTicks(Settings().QTEBaronParams, degree);
+        EXPECT_GE(winning * kTick, 0.09f) << degree;
+        EXPECT_LE(winning * kTick, 0.5f) << degree;
+    }
+    EXPECT_GT(BaronWinningTicks(Settings().QTEBaronParams, 1),
+              BaronWinningTicks(Settings().QTEBaronParams, 0))
+        << "a stronger team has a wider window";
+}
+
+enum class Diver { Never, Always, Skilled };
+
+bool PlayTurret(const std::vector<std::string>& params, float degree, Diver diver) {
+    MOBAQteTurretGameModel model;
+    model.ResetModel(degree, params);
+    model.StartGame();
+    for (int tick = 0; model.isGameRunning && tick < 10000; ++tick) {
+        model.MTick(kTick);
+        const bool wantIn =
+            diver == Diver::Always || (diver == Diver::Skilled && model.isTowerSafeBlue.Get());
+        if (wantIn != model.isPlayerInTowerRange.Get())
+            model.FlipInRange();
+    }
+    return model.isGameWin;
+}
+
+TEST_F(QteShippedTuningTest, TheTowerFallsOnlyToADiverWhoStepsOutWhileItIsRed) {
+    for (const float degree : kDegrees) {
+        SCOPED_TRACE(degree);
+        EXPECT_TRUE(PlayTurret(Settings().QTETurretParams, degree, Diver::Skilled));
+        EXPECT_FALSE(PlayTurret(Settings().QTETurretParams, degree, Diver::Always));
+        EXPECT_FALSE(PlayTurret(Settings().QTETurretParams, degree, Diver::Never));
+    }
+}
+
+TEST_F(QteShippedTuningTest, AShakeLastsLongEnoughToReachAndSeveralComeInAGame) {
+    for (const float degree : kDegrees) {
+        MOBAQteGrassGameModel model;
+        model.ResetModel(degree, Settings().QTEGrassParams);
+        EXPECT_GE(model.hopeShakingTime, 0.4f) << degree;
+        EXPECT_LE(model.hopeShakingTime, 1.2f) << degree;
+        Random random(7);
+        model.StartGame();
+        int shakes = 0;
+        while (model.isGameRuning)
+            shakes += model.MTickTime(kTick, random).shakeStarted ? 1 : 0;
+        EXPECT_GE(shakes, 3) << degree;
+    }
+}
+
+TEST_F(QteShippedTuningTest, TheArrowMustBeMetNeitherAtLaunchNorLate) {
+    for (const float degree : kDegrees) {
+        SCOPED_TRACE(degree);
+        int launch = -1;
+        int winning = 0;
+        for (int pressTick = 0; pressTick < 300; ++pressTick) {
+            MOBAQteUltGameModel model;
+            model.ResetModel(degree, Settings().QTEUltParams);
+            model.StartGame();
+            for (int tick = 0; model.isGameRunning && tick < 10000; ++tick) {
+                if (tick == pressTick)
+                    model.MOnClick();
+                model.MTick(kTick);
+                if (launch < 0 && model.readyTime <= 0)
+                    launch = tick;
+            }
+            winning += model.isGameWin ? 1 : 0;
+            if (pressTick == launch + 1)
+                EXPECT_FALSE(model.isGameWin) << "a press at the launch is spent before the arrow arrives";
+        }
+        EXPECT_GE(winning * kTick, 0.4f);
+        EXPECT_LE(winning * kTick, 0.55f);
+    }
+}
+
+} // namespace
+} // namespace quorin

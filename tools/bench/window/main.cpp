@@ -1,0 +1,522 @@
+// What a player pays for the game in a real window: the share of a core, the pictures drawn each second and
+// the peak memory, idle on the title and in the furnished hall, beside a bare SDL window and, when it is
+// installed, beside OpenTTD's menu, all in one run and in turns. Also the time from launch to the first
+// picture, each start in a process of its own. A benchmark: it judges nothing, and docs/MEASURES.md reads
+// its figures against the targets.
+//
+// It needs an X display, for instance: xvfb-run -a -s '-screen 0 1920x1200x24' build/release/window_bench
+#include "app/DesktopGame.h"
+#include "app/options/LaunchOptions.h"
+#include "config/hall/PcGameCfgs.h"
+#include "config/people/StaffCfgs.h"
+#include "engine/base/App.h"
+#include "engine/base/Format.h"
+#include "engine/host/Device.h"
+#include "engine/input/Input.h"
+#include "playtest/EnterGame.h"
+#include "playtest/GameDriver.h"
+#include "playtest/Sight.h"
+#include "playtest/Verb.h"
+#include "save/GameDataManager.h"
+#include "save/models/StaffModel.h"
+#include "save/records/progress/PcGameUserData.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace quorin {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+/// Time for a window to come up, and for a change of its state to settle, before measuring.
+constexpr double kSettleSeconds = 2;
+constexpr double kPeerStartSeconds = 6;
+constexpr int kFramesPerSecond = 60;
+
+std::int64_t MonotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Stopwatch::now().time_since_epoch()).count();
+}
+
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+/// Of all the process's threads: the graphics driver draws on several.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The peak of a process's resident memory, in MiB.
+double PeakMemoryMib(const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
+    std::string key;
+    double kib = 0;
+    while (status >> key)
+        if (key == "VmHWM:" && status >> kib)
+            break;
+    return kib / 1024;
+}
+
+/// User and system time of another process and all its threads.
+double CpuSecondsOf(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in brackets may hold blanks; the fields are counted after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    if (values.size() < 13)
+        return 0;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (std::stod(values[11]) + std::stod(values[12])) / ticks;
+}
+
+int Shell(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+/// Starts a program with its output on a pipe, or on the bench's own output when `output` is null.
+pid_t Spawn(const std::vector<std::string>& arguments, FILE** output = nullptr) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pipeEnds[2] = {-1, -1};
+    if (output) {
+        if (pipe(pipeEnds) != 0)
+            throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    }
+    pid_t process = 0;
+    const int failed = posix_spawnp(&process, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (output) {
+        close(pipeEnds[1]);
+        *output = fdopen(pipeEnds[0], "r");
+    }
+    if (failed != 0)
+        throw std::runtime_error("cannot start " + arguments.front());
+    return process;
+}
+
+void Stop(pid_t process) {
+    kill(process, SIGTERM);
+    waitpid(process, nullptr, 0);
+}
+
+std::string SelfProgram() {
+    return fs::read_symlink("/proc/self/exe").string();
+}
+
+std::string SizeText(glm::ivec2 size) {
+    return Format("{}x{}", size.x, size.y);
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+    glm::ivec2 size{};
+    if (std::sscanf(text.c_str(), "%dx%d", &size.x, &size.y) != 2)
+        throw std::runtime_error("not a size: " + text);
+    return size;
+}
+
+unsigned long X11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        throw std::runtime_error("not an X11 window");
+    return info.info.x11.window;
+}
+
+// ---- The states a window is measured in, made as a desktop would make them ----
+
+/// A small window that takes the focus away, far from the measured one.
+int RunDecoy() {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Window* window = SDL_CreateWindow("Decoy", 0, 0, 64, 64, SDL_WINDOW_BORDERLESS);
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    }
+    return EXIT_SUCCESS;
+}
+
+/// A still window over the whole display.
+int RunCover() {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_DisplayMode display{};
+    SDL_GetDesktopDisplayMode(0, &display);
+    SDL_Window* window = SDL_CreateWindow("Cover", 0, 0, display.w, display.h, SDL_WINDOW_BORDERLESS);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    for (SDL_Event event;;) {
+        SDL_SetRenderDrawColor(renderer, 40, 40, 40, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT)
+            break;
+    }
+    return EXIT_SUCCESS;
+}
+
+struct Phase {
+    std::string name;
+    std::function<void()> enter;
+    std::function<void()> leave;
+};
+
+std::vector<Phase> Phases(unsigned long window, bool isGame) {
+    const std::string id = std::to_string(window);
+    std::vector<Phase> phases = {
+        {"focused", [id] { Shell("xdotool windowraise " + id + " windowfocus " + id); }, [] {}},
+    };
+    if (!isGame)
+        return phases;
+    auto helper = std::make_shared<pid_t>(0);
+    const auto runHelper = [helper](const char* kind) {
+        return [helper, kind] { *helper = Spawn({SelfProgram(), kind}); };
+    };
+    const auto stopHelper = [helper] { Stop(*helper); };
+    phases.push_back({"unfocused", runHelper("--decoy"), stopHelper});
+    phases.push_back({"covered", runHelper("--cover"), stopHelper});
+    // There is no window manager to ask, so this does what one does: the window is unmapped.
+    phases.push_back({"minimised", [id] { Shell("xdotool windowunmap " + id); },
+                      [id] { Shell("xdotool windowmap " + id + " windowfocus " + id); }});
+    return phases;
+}
+
+/// Measures each state in turn on its own thread while the window runs, prints a line for each, and
+/// ends the run.
+void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& draws, double seconds) {
+    for (const Phase& phase : phases) {
+        phase.enter();
+        Sleep(kSettleSeconds);
+        const double cpuBefore = CpuSeconds();
+        const int drawsBefore = draws;
+        const auto start = Stopwatch::now();
+        Sleep(seconds);
+        const double elapsed = std::chrono::duration<double>(Stopwatch::now() - start).count();
+        std::cout << Format("{} cpu_pct {:.2f} fps {:.2f}\n", phase.name,
+                            100 * (CpuSeconds() - cpuBefore) / elapsed, (draws - drawsBefore) / elapsed)
+                  << std::flush;
+        phase.leave();
+    }
+    std::cout << Format("all peak_mib {:.1f}\n", PeakMemoryMib()) << std::flush;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+// ---- The floor: a bare window that clears its picture sixty times a second ----
+
+SDL_Renderer* OpenBareWindow(glm::ivec2 size, SDL_Window** window) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    *window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = *window ? SDL_CreateRenderer(*window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!renderer)
+        throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    return renderer;
+}
+
+void DrawBare(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 0x2a, 0x24, 0x50, 0xff);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
+int RunBare(glm::ivec2 size, double seconds) {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = OpenBareWindow(size, &window);
+    std::atomic<int> draws = 0;
+    std::thread measuring(MeasurePhases, Phases(X11Window(window), false), std::cref(draws), seconds);
+    auto next = Stopwatch::now();
+    for (bool isRunning = true; isRunning;) {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            isRunning = isRunning && event.type != SDL_QUIT;
+        DrawBare(renderer);
+        ++draws;
+        next += std::chrono::nanoseconds(std::nano::den / kFramesPerSecond);
+        std::this_thread::sleep_until(next);
+    }
+    measuring.join();
+    return EXIT_SUCCESS;
+}
+
+int RunBareFirstPicture(glm::ivec2 size) {
+    SDL_Window* window = nullptr;
+    DrawBare(OpenBareWindow(size, &window));
+    std::cout << "first_picture_ns " << MonotonicNs() << '\n' << std::flush;
+    return EXIT_SUCCESS;
+}
+
+// ---- The game, started as the shipped program starts it ----
+
+bool IsShown(std::string_view name) {
+    return !Sight::FindShown(name).empty();
+}
+
+bool TapOn(std::string_view name) {
+    for (const Ref<Node>& node : Sight::FindShown(name))
+        if (const std::optional<Vec2> point = Sight::FindTapPoint(*node)) {
+            for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp})
+                App::Get<Input>().Push({.kind = kind, .position = Sight::FlipY(*point)});
+            return true;
+        }
+    return false;
+}
+
+bool IsInHall() {
+    return IsShown("Window_Main") && !IsShown("Window_Start") && !IsShown("BlockClick");
+}
+
+int RunGame(const std::string& subject, glm::ivec2 size, const fs::path& data, double seconds) {
+    LaunchOptions options{.dataFolder = data, .size = size};
+    std::atomic<int> draws = 0;
+    std::thread measuring;
+    int frames = 0;
+    int lastTap = 0;
+    const auto afterStep = [&] {
+        ++frames;
+        if (frames == kFramesPerSecond * 60 && !measuring.joinable()) {
+            std::cerr << "window_bench: not ready after a minute\n";
+            Sight::Dump(std::cerr);
+        }
+        if (measuring.joinable() || (!IsShown("Btn_EnterGame") && subject == "title"))
+            return;
+        // The title takes taps only once it has come up; until the hall is open, it is tapped again.
+        if (subject == "hall" && IsShown("Btn_EnterGame") && frames - lastTap >= kFramesPerSecond) {
+            lastTap = frames;
+            TapOn("Btn_EnterGame");
+        }
+        if (subject == "hall" && !IsInHall())
+            return;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        measuring = std::thread(MeasurePhases, Phases(X11Window(window), true), std::cref(draws), seconds);
+    };
+    PlayOnDesktop(options, {.afterStep = afterStep, .afterDraw = [&] { ++draws; }});
+    if (measuring.joinable())
+        measuring.join();
+    return EXIT_SUCCESS;
+}
+
+int RunGameFirstPicture(glm::ivec2 size, const fs::path& data) {
+    LaunchOptions options{.dataFolder = data, .size = size};
+    bool isShown = false;
+    PlayOnDesktop(options, {.afterDraw = [&] {
+                      if (std::exchange(isShown, true))
+                          return;
+                      std::cout << "first_picture_ns " << MonotonicNs() << '\n' << std::flush;
+                      App::Get<Device>().RequestQuit();
+                  }});
+    return EXIT_SUCCESS;
+}
+
+// ---- The run: every subject in turns, on a copy of one furnished cafe ----
+
+void Run(GameDriver& game, std::string_view line) {
+    const auto blank = line.find(' ');
+    Verb::Run(
+        game, line.substr(0, blank),
+        Arguments(blank == std::string_view::npos ? std::string() : std::string(line.substr(blank + 1))));
+}
+
+/// A returning player's cafe: every decoration at its best, every game, all the staff, regular guests.
+void FurnishCafe(const fs::path& data) {
+    GameDriver game;
+    game.Options().game.dataFolder = data;
+    game.Options().now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    game.Launch();
+    EnterGame(game);
+    Run(game, "furnish 99");
+    for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList())
+        GameDataManager::PcGameUserData().BuyItem(row.ID);
+    for (const StaffCfg& row : GameDataManager::StaffCfgs().DesList())
+        StaffModel::SetStaffLevelUp(row.ID);
+    StaffModel::SaveData();
+    GameDataManager::PcGameUserData().SaveData();
+    Run(game, "regulars");
+    Run(game, "dismiss");
+    game.Wait(60);
+    game.Quit();
+}
+
+using Figures = std::map<std::string, std::vector<double>>;
+
+/// Runs one subject in a process of its own and files what it prints under "subject_phase_figure@size".
+void MeasureSubject(const std::string& subject, glm::ivec2 size, const fs::path& cafe, double seconds,
+                    Figures& figures) {
+    const fs::path data = fs::path(cafe).concat("-run");
+    fs::remove_all(data);
+    fs::copy(cafe, data, fs::copy_options::recursive);
+    FILE* output = nullptr;
+    const pid_t process = Spawn({SelfProgram(), "--subject", subject, "--size", SizeText(size), "--seconds",
+                                 std::to_string(seconds), "--data", data.string()},
+                                &output);
+    char line[256];
+    while (std::fgets(line, sizeof line, output)) {
+        char phase[64];
+        char first[64];
+        char second[64];
+        double a = 0;
+        double b = 0;
+        const int read = std::sscanf(line, "%63s %63s %lf %63s %lf", phase, first, &a, second, &b);
+        const std::string prefix = subject + "_" + phase + "_";
+        if (read >= 3)
+            figures[prefix + first + "@" + SizeText(size)].push_back(a);
+        if (read == 5)
+            figures[prefix + second + "@" + SizeText(size)].push_back(b);
+    }
+    std::fclose(output);
+    waitpid(process, nullptr, 0);
+    fs::remove_all(data);
+}
+
+/// OpenTTD's own main menu, with its title game running behind it, measured from outside.
+void MeasurePeer(const std::string& peer, glm::ivec2 size, double seconds, Figures& figures) {
+    const pid_t process = Spawn({peer, "-r", SizeText(size), "-s", "null", "-m", "null"});
+    Sleep(kPeerStartSeconds);
+    const double cpuBefore = CpuSecondsOf(process);
+    const auto start = Stopwatch::now();
+    Sleep(seconds);
+    const double elapsed = std::chrono::duration<double>(Stopwatch::now() - start).count();
+    figures["openttd_focused_cpu_pct@" + SizeText(size)].push_back(100 * (CpuSecondsOf(process) - cpuBefore) /
+                                                                   elapsed);
+    figures["openttd_all_peak_mib@" + SizeText(size)].push_back(PeakMemoryMib(std::to_string(process)));
+    Stop(process);
+}
+
+double FirstPictureMs(const std::string& subject, const fs::path& cafe) {
+    const fs::path data = fs::path(cafe).concat("-run");
+    fs::remove_all(data);
+    fs::copy(cafe, data, fs::copy_options::recursive);
+    FILE* output = nullptr;
+    const std::int64_t start = MonotonicNs();
+    const pid_t process =
+        Spawn({SelfProgram(), "--first", subject, "--size", "640x1136", "--data", data.string()}, &output);
+    std::int64_t shown = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, output))
+        std::sscanf(line, "first_picture_ns %ld", &shown);
+    std::fclose(output);
+    waitpid(process, nullptr, 0);
+    fs::remove_all(data);
+    return shown ? static_cast<double>(shown - start) / 1e6 : 0;
+}
+
+/// Debian installs it among the games, which are not always on the path.
+std::string FindPeer() {
+    for (const char* place : {"/usr/games/openttd", "/usr/local/games/openttd"})
+        if (fs::exists(place))
+            return place;
+    return Shell("command -v openttd >/dev/null") == 0 ? "openttd" : "";
+}
+
+void PrintFigures(const Figures& figures) {
+    std::cout << "figure min median max\n";
+    for (auto [name, values] : figures) {
+        std::ranges::sort(values);
+        std::cout << Format("{} {:.2f} {:.2f} {:.2f}\n", name, values.front(), values[values.size() / 2],
+                            values.back());
+    }
+}
+
+int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes) {
+    const fs::path cafe = fs::temp_directory_path() / Format("window_bench_{}", getpid());
+    FurnishCafe(cafe);
+    Figures figures;
+    const std::string peer = FindPeer();
+    for (int round = 0; round < rounds; ++round)
+        for (const glm::ivec2 size : sizes) {
+            for (const char* subject : {"bare", "title", "hall"})
+                MeasureSubject(subject, size, cafe, seconds, figures);
+            if (!peer.empty())
+                MeasurePeer(peer, size, seconds, figures);
+            std::cerr << Format("round {} at {} done\n", round + 1, SizeText(size));
+        }
+    constexpr int kStarts = 10;
+    for (int start = 0; start < kStarts; ++start)
+        for (const char* subject : {"bare", "game"})
+            figures[Format("{}_first_picture_ms", subject)].push_back(FirstPictureMs(subject, cafe));
+    std::vector<double> ratios;
+    for (int start = 0; start < kStarts; ++start)
+        ratios.push_back(figures["game_first_picture_ms"][start] / figures["bare_first_picture_ms"][start]);
+    figures["first_picture_ratio"] = ratios;
+    fs::remove_all(cafe);
+    PrintFigures(figures);
+    return EXIT_SUCCESS;
+}
+
+int Main(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    std::vector<glm::ivec2> sizes;
+    for (int at = 1; at < argc; ++at) {
+        const std::string option = argv[at];
+        if (option == "--decoy")
+            return RunDecoy();
+        if (option == "--cover")
+            return RunCover();
+        if (at + 1 >= argc)
+            throw std::runtime_error("usage: window_bench [--rounds N] [--seconds S] [--size WxH]...");
+        if (option == "--size")
+            sizes.push_back(ParseSize(argv[at + 1]));
+        options[option] = argv[++at];
+    }
+    if (sizes.empty())
+        sizes = {{1280, 720}, {640, 1136}};
+    const double seconds = options.contains("--seconds") ? std::stod(options["--seconds"]) : 5;
+    const fs::path data = options["--data"];
+    if (options.contains("--subject")) {
+        const std::string subject = options["--subject"];
+        return subject == "bare" ? RunBare(sizes.front(), seconds)
+                                 : RunGame(subject, sizes.front(), data, seconds);
+    }
+    if (options.contains("--first"))
+        return options["--first"] == "bare" ? RunBareFirstPicture(sizes.front())
+                                            : RunGameFirstPicture(sizes.front(), data);
+    return RunAll(options.contains("--rounds") ? std::stoi(options["--rounds"]) : 3, seconds, sizes);
+}
+
+} // namespace
+} // namespace quorin
+
+int main(int argc, char** argv) {
+    try {
+        return quorin::Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "window_bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
