@@ -16,6 +16,8 @@
 #include "engine/host/render/Renderer.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/scene/HallSceneNode.h"
+#include "minigames/dig/GameView_HardwareGame.h"
+#include "minigames/dig/HardwareGameController.h"
 #include "minigames/vip/MiniGameController.h"
 #include "playtest/EnterGame.h"
 #include "playtest/GameDriver.h"
@@ -25,6 +27,8 @@
 #include "save/GameDataManager.h"
 #include "save/models/StaffModel.h"
 #include "save/records/progress/PcGameUserData.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/views/GameViewManager.h"
 
 #include <SDL.h>
 
@@ -211,6 +215,35 @@ void MeasureArcadeGames(GameDriver& game) {
     }
 }
 
+/// The dig board in play over the busy hall, a cell dug every few frames while the treasures fly.
+void MeasureDigBoard(GameDriver& game) {
+    constexpr int kDigFrames = 300;
+    constexpr int kFramesPerTap = 12;
+    HardwareGameController& dig = HardwareGameController::Instance();
+    dig.OpenView();
+    game.Wait(3.5);
+    FrameFigures play;
+    for (int frame = 0; frame < kDigFrames; frame += kFramesPerTap) {
+        dig.AddHandleCount(1);
+        const int cells = static_cast<int>(dig.Board().Cells().size());
+        for (int cell = 0; cell < cells; ++cell)
+            if (dig.Board().Cells()[cell].CurHP() > 0) {
+                const auto view = GameViewManager::Instance().GetActive<GameView_HardwareGame>(
+                    GameViewName::GameView_HardwareGame);
+                if (const Ref<Node> node = view ? view->GetCell(cell) : Ref<Node>())
+                    node->Get<UIButton>()->Click();
+                break;
+            }
+        const FrameFigures some = MeasureFrames(game, kFramesPerTap);
+        play.milliseconds.insert(play.milliseconds.end(), some.milliseconds.begin(), some.milliseconds.end());
+    }
+    Print("dig_board_frame_median_ms", Percentile(play.milliseconds, 0.5));
+    Print("dig_board_frame_p99_ms", Percentile(play.milliseconds, 0.99));
+    dig.SetState(HardwareGameStateEnum::GameFinish);
+    dig.CloseView();
+    game.Wait(1);
+}
+
 void Bench() {
     const BareWindow bare = MeasureBareWindow();
     Print("bare_first_frame_ms", bare.firstFrameMs);
@@ -253,6 +286,7 @@ void Bench() {
     Print("frame_p99_ms", Percentile(busy.milliseconds, 0.99));
     Print("draw_calls", static_cast<double>(busy.mostBatches));
     MeasureArcadeGames(game);
+    MeasureDigBoard(game);
 
     start = Stopwatch::now();
     game.Wait(kHeadlessGameSeconds);

@@ -3,6 +3,7 @@
 #include "guide/hints/TutorialHelper.h"
 #include "hall/decorations/HallDecController.h"
 #include "minigames/archer/ArcherGameController.h"
+#include "minigames/dig/HardwareGameController.h"
 #include "minigames/fishing/FishingGameController.h"
 #include "minigames/flying/FlyingGameController.h"
 #include "minigames/jumping/JumpingGameController.h"
@@ -24,7 +25,10 @@ class ArcadePlay final : public VipGameState {
 };
 
 class ArcadeRound final : public PopQueueHold {
-    bool IsHeld() const override { return MiniGameController::Instance().IsAnyGamePlaying(); }
+    bool IsHeld() const override {
+        return MiniGameController::Instance().IsAnyGamePlaying() ||
+               HardwareGameController::Instance().IsDigging();
+    }
 };
 
 /// A place on a leaderboard is won by playing: the way there is the way to a play.
@@ -51,6 +55,8 @@ void WireMiniGames() {
                         {.open = Callback<>::Unowned([] { Pop_VipRoomRanking::OpenPop(); })});
     WingLinks::Register(WingLink::VipGameAddPlays,
                         {.open = Callback<>::Unowned([] { Pop_AddVipGameNum::OpenPop(); })});
+    WingLinks::Register(WingLink::HardwareGame,
+                        {.open = Callback<>::Unowned([] { HardwareGameController::Instance().OpenView(); })});
 }
 
 } // namespace

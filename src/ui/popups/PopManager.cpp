@@ -57,7 +57,8 @@ void PopManager::OnPopClosed(const PopBase& pop) {
 
 void PopManager::OnUpdate() {
     const PopQueueHold* hold = App::Find<PopQueueHold>();
-    if (!HandlingProcessWindow_ && !ProcessedPops_.empty() && !(hold && hold->IsHeld()) && !m_Held) {
+    if (!HandlingProcessWindow_ && !ProcessedPops_.empty() &&
+        (ProcessedPops_.front().passesHold || (!(hold && hold->IsHeld()) && !m_Held))) {
         const ProcessPopArgs entry = std::move(ProcessedPops_.front());
         ProcessedPops_.pop_front();
         HandlingProcessWindow_ = entry.Pop;
@@ -74,6 +75,18 @@ Ref<PopBase> PopManager::GetOrCreate(PopName name, const std::string& bundle) {
     Ref<PopBase> pop = m_PopDic.Create(name, bundle, UIManager::Instance().GetPopParent());
     if (pop)
         pop->Init(name);
+    return pop;
+}
+
+Ref<PopBase> PopManager::OpenFirst(PopName name, ExcuteOnPopCreate<PopBase> handler) {
+    const Ref<PopBase> pop = GetOrCreate(name, {});
+    if (!pop)
+        return pop;
+    Callback<> handle;
+    if (handler)
+        handle = {pop, [pop, handler] { handler(*pop); }};
+    ProcessedPops_.push_front({pop, std::move(handle), handler, true});
+    HideGuideHint();
     return pop;
 }
 

@@ -45,6 +45,10 @@ public:
         return Open<T>(name, std::string(), std::move(handler));
     }
 
+    /// Queues a popup ahead of all the others, and lets it through a hold: a screen that holds the queue
+    /// shows its own popups this way.
+    Ref<PopBase> OpenFirst(PopName name, ExcuteOnPopCreate<PopBase> handler = {});
+
     void Close(PopName name) { m_PopDic.Close(name); }
     /// Also destroys every popup and empties the queue.
     void CloseAll();
@@ -78,6 +82,8 @@ private:
         Callback<> Handle;
         /// The caller's own callback, kept for comparing requests.
         std::any Handler;
+        /// Opens even while the queue is held.
+        bool passesHold = false;
     };
 
     void OnUpdate() override;

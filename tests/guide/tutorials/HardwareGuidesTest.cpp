@@ -68,8 +68,10 @@ protected:
                 wait 2
                 dismiss
                 follow 120
-                tap Pop_PCLevelUp/Close
-                gone Pop_PCLevelUp
+                until GameView_HardwareGame 10
+                wait 2.5
+                dig miss 15
+                gone GameView_HardwareGame 20
                 give goods_chip 10
                 wait 2
                 dismiss

@@ -136,6 +136,17 @@ TEST_F(TableChecksTest, NoAmountIsNegative) {
                              ContainsRegex(R"(PcGameCfgs.json:2: .*LevelUpConsumeCoins is an amount)")));
 }
 
+TEST_F(TableChecksTest, TheDigBandsCoverEveryRunScore) {
+    Edit("HardwareGameMatCfgs", R"x(\["1000", "1999"\])x", R"x(["1100", "1999"])x");
+    Edit("HardwareGameMatCfgs", "9223372036854775807", "999999999");
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(Check(),
+                testing::UnorderedElementsAre(
+                    ContainsRegex(R"(HardwareGameMatCfgs.json:3: .*dig_2: the bands must follow on)"),
+                    ContainsRegex(R"(HardwareGameMatCfgs.*the last band must reach every run score)")));
+}
+
 struct TutorialBreach {
     std::string table;
     std::string pattern;

@@ -2,6 +2,7 @@
 #include "config/esports/ESportsMatchCfgs.h"
 #include "config/esports/TeamMemberCfgs.h"
 #include "config/hall/HallDecoratCfgs.h"
+#include "config/hall/HardwareGameMatCfgs.h"
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "config/moba/NewMOBARuneLevelUpCfgs.h"
@@ -17,6 +18,9 @@
 #include "esports/operations/NewSponsorController.h"
 #include "pack/tables/TableChecks.h"
 #include "save/GameDataManager.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace quorin {
 
@@ -203,9 +207,39 @@ void CheckChainStores(TableFaults& faults) {
                       {"ShopManagerCfgs", manager.ID}, "levels must stand in order from 1");
 }
 
+/// Every run score, from 0 up, falls in exactly one band of the dig game's chip pieces.
+void CheckDigBands(TableFaults& faults) {
+    struct Band {
+        std::int64_t least;
+        std::int64_t most;
+        std::string id;
+    };
+    std::vector<Band> bands;
+    for (const HardwareGameMatCfg& row : GameDataManager::HardwareGameMatCfgs().DesList()) {
+        const TableFaults::Row place{"HardwareGameMatCfgs", row.ID};
+        faults.Expect(row.ScoreRange.size() == 2, place, "ScoreRange takes a least and a most score");
+        if (row.ScoreRange.size() != 2)
+            continue;
+        bands.push_back({ToLong(row.ScoreRange[0]), ToLong(row.ScoreRange[1]), row.ID});
+        faults.Expect(row.Pow1 + row.Pow2 + row.Pow3 + row.Pow4 > 0, place, "a band needs a weight above 0");
+    }
+    std::ranges::stable_sort(bands, {}, &Band::least);
+    std::int64_t next = 0;
+    for (const Band& band : bands) {
+        faults.Expect(band.least == next, {"HardwareGameMatCfgs", band.id},
+                      "the bands must follow on from run score 0 without a gap or an overlap");
+        faults.Expect(band.most >= band.least, {"HardwareGameMatCfgs", band.id},
+                      "a band ends below its start");
+        next = band.most == std::numeric_limits<std::int64_t>::max() ? band.most : band.most + 1;
+    }
+    faults.Expect(!bands.empty() && bands.back().most == std::numeric_limits<std::int64_t>::max(),
+                  {"HardwareGameMatCfgs"}, "the last band must reach every run score (9223372036854775807)");
+}
+
 } // namespace
 
 void CheckWingRows(TableFaults& faults) {
+    CheckDigBands(faults);
     CheckAreasAndTeam(faults);
     CheckTournaments(faults);
     CheckLadder(faults);

@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "save/KeyValueTools.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/widgets/goods/GoodsItems.h"
 
@@ -23,8 +24,11 @@ bool IsHint(const UINotificationPlayInfo& info) {
     return info.topic.empty() && info.content.empty() && !info.award;
 }
 
+/// Also while the queue of popups is held for something that fills the screen, such as a game.
 bool AnyPopupOpen() {
-    return PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
+    const PopQueueHold* hold = App::Find<PopQueueHold>();
+    return PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll() ||
+           (hold && hold->IsHeld());
 }
 
 /// News would hide the title of a popup, so it waits until the popups have closed. A hint answers what the
