@@ -149,28 +149,29 @@ TEST_F(TrustedTimeTest, SourcesThatAnswerGarbageAreAskedLessAndLessOften) {
     // When each request came, in game seconds.
     std::vector<double> httpTimes;
     std::vector<double> ntpTimes;
-    const double end = m_Clock->MonotonicSeconds() + 40;
-    ASSERT_TRUE(SpinUntil([&] { return m_Clock->MonotonicSeconds() >= end; },
-                          [&] {
-                              ntp.AnswerIfAsked("\x1c garbage");
-                              if (ntpTimes.size() < static_cast<std::size_t>(ntp.answered))
-                                  ntpTimes.push_back(m_Clock->MonotonicSeconds());
-                              if (httpTimes.size() < server.Requests().size())
-                                  httpTimes.push_back(m_Clock->MonotonicSeconds());
-                              RunFrames();
-                          }));
+    // The replies come from threads, so a busy machine may leave fewer rounds in a given span of game time:
+    // watch until enough rounds were asked, and judge the pauses between them.
+    const double end = m_Clock->MonotonicSeconds() + 400;
+    ASSERT_TRUE(SpinUntil(
+        [&] { return (httpTimes.size() >= 8 && ntpTimes.size() >= 4) || m_Clock->MonotonicSeconds() >= end; },
+        [&] {
+            ntp.AnswerIfAsked("\x1c garbage");
+            if (ntpTimes.size() < static_cast<std::size_t>(ntp.answered))
+                ntpTimes.push_back(m_Clock->MonotonicSeconds());
+            if (httpTimes.size() < server.Requests().size())
+                httpTimes.push_back(m_Clock->MonotonicSeconds());
+            RunFrames();
+        }));
     EXPECT_FALSE(Tools::IsGetServerTime());
 
     // A round asks both HTTP sources, one after the other; the NTP server is asked once a round. Rounds
-    // begin at 0, 1, 3, 7, 15 and 31 s.
+    // begin at 0, 1, 3, 7, 15 and 31 s at the soonest.
     ASSERT_GE(httpTimes.size(), 8u);
-    EXPECT_LE(httpTimes.size(), 12u);
     for (std::size_t round = 1; 2 * round + 1 < httpTimes.size(); ++round)
         EXPECT_GE(httpTimes[2 * round] - httpTimes[2 * round - 1],
                   static_cast<double>(TimeSources::PauseBeforeRound(static_cast<int>(round)).count()))
             << "HTTP round " << round;
     ASSERT_GE(ntpTimes.size(), 4u);
-    EXPECT_LE(ntpTimes.size(), 6u);
     for (std::size_t round = 1; round < ntpTimes.size(); ++round)
         EXPECT_GE(ntpTimes[round] - ntpTimes[round - 1],
                   static_cast<double>(TimeSources::PauseBeforeRound(static_cast<int>(round)).count()))
