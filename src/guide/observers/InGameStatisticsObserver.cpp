@@ -4,6 +4,7 @@
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsIDs.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Saturate.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
@@ -82,7 +83,7 @@ void InGameStatisticsObserver::OnPickUp(const OnPickUpDropNodeArgs& args) const 
 
 void InGameStatisticsObserver::OnAdWatched(const std::string& /*adsName*/) const {
     InGameStatistics& statistics = GameDataManager::InGameStatistics();
-    ++statistics.watchAdsCount;
+    statistics.watchAdsCount = SaturatingAdd(statistics.watchAdsCount, 1);
     statistics.SaveData();
 }
 
