@@ -2,7 +2,6 @@
 
 #include "config/hall/HallSkinCfg.h"
 #include "core/events/EventCenter.h"
-#include "core/language/ToLanguage.h"
 #include "core/time/TrustedTime.h"
 #include "core/timers/TimerManager.h"
 #include "engine/scene/Register.h"
@@ -53,7 +52,7 @@ void FuncButton_Skin::Refresh() {
     else
         TimerManager::Instance().BreakTimer(kSkinTimer);
     if (skin)
-        m_ButtonText->SetText(ToLanguage(skin->ButtonLanguage));
+        m_ButtonText->SetTextId(TextId(skin->ButtonLanguage));
 
     TimeRemain_->GetNode().SetActive(isWorn);
     m_ButtonText->GetNode().SetActive(!isWorn);
