@@ -128,14 +128,15 @@ void Pop_SubbranchPK::ShowFighters(bool reveal) {
     if (round < std::ssize(lineUp)) {
         const PKShopMemberInfo& mine = *lineUp[static_cast<std::size_t>(round)];
         m_UserName->SetText(mine.name);
-        m_UserLevel->SetText("Lv." + mine.lv);
+        m_UserLevel->SetText(Format(ToLanguage("UI_Manager_Level_Format1"), mine.lv));
         m_UserIcon->SetSprite(mine.iconResName);
         m_UserValue->SetText(result ? std::to_string(result->userScore) : ToLanguage(EventName(shownType)));
     }
     if (round < std::ssize(rivals)) {
         const PKShopMemberInfo& rival = *rivals[static_cast<std::size_t>(round)];
         m_EnemyName->SetText(reveal ? rival.name : "???");
-        m_EnemyLevel->SetText(reveal ? "Lv." + rival.lv : "Lv.???");
+        m_EnemyLevel->SetText(
+            Format(ToLanguage("UI_Manager_Level_Format1"), reveal ? rival.lv : std::string("???")));
         m_EnemyIcon->SetSprite(reveal ? rival.iconResName : "mystery");
         m_EnemyValue->SetText(result ? std::to_string(result->enemyScore) : "???");
     }
