@@ -208,6 +208,32 @@ TEST_F(ESportsWingTest, TwoMembersTrainAtOnceAndOneFinishesWhileTheGameIsClosed)
     EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(TacticArea).empty());
 }
 
+// The head over a training caps it at the area's time, and remembers the cap until it sees the training
+// end. A training that a speed-up item ends and that is claimed at once leaves the cap behind: the next,
+// longer one must not be cut to it.
+TEST_F(ESportsWingTest, ATrainingClaimedAtOnceLeavesTheNextOneItsFullTime) {
+    OpenWing();
+    Play("regulars\ndismiss\ngive item1002 1\ntap Replay/Build/Visible\nuntil "
+         "StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss\n"
+         "tap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    SendToTrain("Replay", "M1");
+    Play("wait 2\ntap Replay/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
+         "until StackPop_InBagItem\ntap Bottom/Use\nuntil Claim/Collect 3\ntap Claim/Collect\ntap Close\n"
+         "gone Pop_ESports_Train");
+    ASSERT_FALSE(ESportsTeamMemberTrainModel::GetIfAnyAwards(kZip));
+
+    // After his rest, Zip goes to the board.
+    Wait(15);
+    SendToTrain("Tactic", "M1");
+    Until("Tactic/Handle/Visible/Training");
+    Wait(3);
+    const std::int64_t left =
+        Member(kZip).TrainInfo.CompleteTimestamp - *GameDataManager::GetServerTimeStamp();
+    EXPECT_GT(left, 170);
+}
+
 TEST_F(ESportsWingTest, ABagItemCutsATrainingShort) {
     OpenWing();
     Play("give item1002 1\ntap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
