@@ -270,7 +270,10 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
 
 TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     OpenWing();
+    // The HUD's button shows a dot while a free sponsor waits, and none during the wait after one.
+    Until("Btn_Sponsor/Free", 1.5);
     Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Normal/Buy\nuntil Reveal\nwait 3\ntap Reveal\nwait 1");
+    Gone("Btn_Sponsor/Free", 1.5);
     EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), 2);
     EXPECT_GT(NewSponsorController::GetRecoverNextTimeRemain(), 0);
     EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), -1);
