@@ -58,6 +58,7 @@ TEST_F(MOBAControllerTest, AQuickTimeResultThatIsStillWaitingEndsWithTheWindow) 
     MOBAController::Instance().CloseView();
     Play("gone Window_MOBA 10\nwait 5");
     EXPECT_FALSE(*completed) << "the banner never came up, and nothing ran on a closed window";
+    EXPECT_TRUE(Sight::FindShown("MOBA_EventWinLose").empty()) << "no banner of a closed match";
 }
 
 TEST_F(MOBAControllerTest, TheFirstTurnsTacticsDecideWhichSideRunsFaster) {
