@@ -58,6 +58,10 @@ Routine MOBARankRiseView::IPlayAnim(Callback<> onComplete) {
     m_Anim->PlayFromStart(kLoopState);
     co_await WaitSeconds(kLoopSeconds);
     co_await WaitUntil([] { return App::Get<Input>().IsHeld(); });
+    // The view goes at the press, but its empty root keeps the release from landing on the ladder below.
+    for (const std::shared_ptr<Node>& child : GetNode().Children())
+        child->SetActive(false);
+    co_await WaitUntil([] { return !App::Get<Input>().IsHeld(); });
     if (onComplete)
         onComplete();
 }
