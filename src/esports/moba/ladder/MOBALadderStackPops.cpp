@@ -79,8 +79,12 @@ void StackPop_MOBALadderAddTimes::OnDisable() {
 }
 
 void StackPop_MOBALadderAddTimes::SetTimes(int curTimes, int maxTimes) {
-    m_AdButton->SetRewardText("UI_MOBALadderAddTimes_Button");
     const bool zero = curTimes <= 0;
+    // Used up, the button looks refused, and says so when tapped.
+    if (zero)
+        m_AdButton->SetDisableText("UI_MOBALadderAddTimes_Button");
+    else
+        m_AdButton->SetRewardText("UI_MOBALadderAddTimes_Button");
     m_ZeroMark->SetActive(zero);
     const std::string text =
         Format(ToLanguage("UI_MOBALadderRemainTimes_Format2"), zero ? 0 : curTimes, maxTimes);
