@@ -44,9 +44,9 @@ void CheckOfflineSeries(int ranking) {
                           RankText(expected));
 }
 
-const Verb kRank("rank opponent|above-opponent|offline|unranked|N",
+const Verb kRank("rank opponent|above-opponent|offline|ranked|unranked|N",
                  "Prints the ladder rank and checks it: the rank of the last opponent, who was beaten; still "
-                 "below him, who was not; what the attacks of the last absence left; none; or a number.",
+                 "below him, who was not; what the attacks of the last absence left; any; none; or a number.",
                  [](GameDriver& game, const Arguments& arguments) {
                      AwaitSaves(game);
                      const MOBAUserData& ladder = GameDataManager::MOBAUserData();
@@ -63,6 +63,7 @@ const Verb kRank("rank opponent|above-opponent|offline|unranked|N",
                      const bool holds = wanted == "opponent"         ? ladder.ranking == enemy->rank
                                         : wanted == "above-opponent" ? ladder.ranking > enemy->rank
                                         : wanted == "unranked"       ? !ladder.isRanking
+                                        : wanted == "ranked"         ? ladder.isRanking
                                                                      : ladder.ranking == arguments.Integer(0);
                      if (!holds)
                          throw PlayFailure("the rank is {}, not {}", RankText(ladder.ranking), wanted);
