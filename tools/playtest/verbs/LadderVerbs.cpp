@@ -87,10 +87,29 @@ const Verb kSeason("season N",
                        AwaitSaves(game);
                        const MOBAUserData& ladder = GameDataManager::MOBAUserData();
                        game.Out() << "season state " << ladder.ladderSeasonState << ", last result "
-                                  << RankText(ladder.lastLadderRankingResult) << "\n";
+                                  << RankText(ladder.lastLadderRankingResult) << ", ends at "
+                                  << ladder.seasonEndTime << "\n";
                        if (ladder.ladderSeasonState != arguments.Integer(0))
                            throw PlayFailure("the season's state is {}", ladder.ladderSeasonState);
                    });
+
+const Verb kClimb("climb N",
+                  "Puts the player at rank N of the ladder, as if he had climbed there by matches.",
+                  [](GameDriver& game, const Arguments& arguments) {
+                      AwaitSaves(game);
+                      const int rank = static_cast<int>(arguments.Integer(0));
+                      if (rank < 1)
+                          throw PlayFailure("rank {} is not on the ladder", rank);
+                      MOBAUserData& ladder = GameDataManager::MOBAUserData();
+                      ladder.isRanking = true;
+                      ladder.ranking = rank;
+                      ladder.bestRanking = std::min(ladder.bestRanking, rank);
+                      ladder.SaveData();
+                      MOBAModel& model = MOBAController::Instance().model();
+                      model.MOBALadderRank.SetValueNotListenter(rank);
+                      model.ladderEnemyInPop.clear();
+                      game.Step();
+                  });
 
 const Verb kForget(
     "forget TUTORIAL", "Marks a finished tutorial as still to come, from the next start (`away 0`).",
