@@ -142,7 +142,7 @@ void SubbranchDebrisStoreSession::OnDuelEnd(const std::shared_ptr<SubbranchDebri
 
 void Pop_SubbranchEnemyPKDebris::OpenFor(SubbranchCity city) {
     App::Get<PendingDebrisStore>().session = std::make_shared<SubbranchDebrisStoreSession>(city);
-    PopManager::Instance().Open(PopName::Pop_SubbranchEnemyPKDebris);
+    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchEnemyPKDebris);
 }
 
 void Pop_SubbranchEnemyPKDebris::OnEnable() {
@@ -160,16 +160,19 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
     SubbranchPKViewModel preview;
     preview.city = city;
     preview.RefreshModels("", BranchPKCfg{}, {}, m_Session->Rivals());
-    for (std::size_t slot = 0; slot < shopmgrGp.size(); ++slot) {
-        const bool shown = slot < preview.enemyShopMemberList.size();
-        shopmgrGp[slot]->GetNode().SetActive(shown);
-        if (!shown)
-            continue;
+    // The rivals shown stand in the middle of the row.
+    const std::size_t rivals = std::min(preview.enemyShopMemberList.size(), shopmgrGp.size());
+    const std::size_t first = (shopmgrGp.size() - rivals) / 2;
+    for (std::size_t view = 0; view < shopmgrGp.size(); ++view)
+        shopmgrGp[view]->GetNode().SetActive(false);
+    for (std::size_t slot = 0; slot < rivals; ++slot) {
+        const Ref<Image>& view = shopmgrGp[first + slot];
+        view->GetNode().SetActive(true);
         const PKShopMemberInfo& rival = *preview.enemyShopMemberList[slot];
-        shopmgrGp[slot]->SetSprite(CardRankSprite(rival.rank));
-        if (const Ref<Node> face = shopmgrGp[slot]->GetNode().FindDescendant("Face"))
+        view->SetSprite(CardRankSprite(rival.rank));
+        if (const Ref<Node> face = view->GetNode().FindDescendant("Face"))
             face->Get<Image>()->SetSprite(rival.iconResName);
-        if (const Ref<Node> level = shopmgrGp[slot]->GetNode().FindDescendant("Level"))
+        if (const Ref<Node> level = view->GetNode().FindDescendant("Level"))
             level->Get<Text>()->SetText("Lv." + rival.lv);
     }
     const auto& pool = m_Session->Cards().Pool();
@@ -233,6 +236,7 @@ void PKDebrisAwardItem::SetData(int, const PKDebrisPoolCfg& row) {
     m_NameText->SetText(manager ? ToLanguage(manager->Name) : item ? ToLanguage(item->NameID) : row.DebrisID);
     m_RankImg->SetSprite(CardRankSprite(manager ? manager->Rank : 0));
     m_CountText->SetText("x" + row.Value);
+    m_Animator->PlayFromStart("Subbranch_Manager_PK_Reward_ChooseCard_Show");
 }
 
 void PKDebrisAwardItem::PlayChose() {
@@ -245,7 +249,8 @@ void PKDebrisAwardItem::PlayExit() {
 
 void PKDebrisAwardChose::OpenFor(std::shared_ptr<SubbranchDebrisStoreSession> session) {
     App::Get<PendingDebrisCards>().session = std::move(session);
-    PopManager::Instance().Open(PopName::Pop_SubbranchDebrisCardChoice);
+    // Straight after the duel, before any popup that waited for it.
+    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchDebrisCardChoice);
 }
 
 PKClipNeed PKDebrisAwardChose::Need() const {
@@ -257,6 +262,7 @@ void PKDebrisAwardChose::OnEnable() {
     if (auto pending = std::exchange(App::Get<PendingDebrisCards>().session, nullptr))
         m_Session = std::move(pending);
     m_Revealed = false;
+    PopManager::Instance().SetHeld(true);
     m_NoTouchGo->SetActive(true);
     for (const Ref<PKDebrisAwardItem>& card : items)
         card->GetNode().SetActive(false);
@@ -280,6 +286,10 @@ void PKDebrisAwardChose::OnEnable() {
         if (self)
             self->ShowItemAnim();
     }(Ref<PKDebrisAwardChose>(this)));
+}
+
+void PKDebrisAwardChose::Closed() {
+    PopManager::Instance().SetHeld(false);
 }
 
 void PKDebrisAwardChose::OnDisable() {

@@ -98,6 +98,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Closed() override;
     void ShowItemAnim();
     void OnChose(int index);
 

@@ -208,12 +208,14 @@ int Pop_SubbranchPK::SlotOf(int rounds, int lineUpIndex) {
 void Pop_SubbranchPK::OpenFor(std::shared_ptr<SubbranchPKDuel> duel) {
     App::Get<PendingDuel>().duel = std::move(duel);
     MEventCentre::Broadcast(MEventType::OnSubbranchPK);
-    PopManager::Instance().Open(PopName::Pop_SubbranchPK);
+    // A duel is the player's own doing: it comes up at once, and other popups wait until it is over.
+    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchPK);
 }
 
 void Pop_SubbranchPK::OnEnable() {
     PopBase::OnEnable();
     m_Duel = std::exchange(App::Get<PendingDuel>().duel, nullptr);
+    PopManager::Instance().SetHeld(true);
     m_PreparePKBtn->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
     m_StartButton->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
     m_AutoButton->onClick.Add(this, &Pop_SubbranchPK::OnAuto);
@@ -270,6 +272,7 @@ void Pop_SubbranchPK::OnDisable() {
 }
 
 void Pop_SubbranchPK::Closed() {
+    PopManager::Instance().SetHeld(false);
     MAudioManager::Instance().PlayBGM("BGM_InGame");
 }
 
