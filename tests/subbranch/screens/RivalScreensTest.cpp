@@ -1,0 +1,119 @@
+#include "engine/animation/Animator.h"
+#include "save/GameDataManager.h"
+#include "save/records/progress/InBagItemUserData.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "save/records/subbranch/SubbranchUserData_City.h"
+#include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
+#include "subbranch/rivals/Pop_SubbranchPK.h"
+#include "subbranch/rules/Subbranch.h"
+#include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
+
+namespace quorin {
+namespace {
+
+constexpr auto kRivalCity = SubbranchCity::ChengDu;
+
+class RivalScreensTest : public GameTest {
+protected:
+    static constexpr const char* kToTheFlagship = R"(enter
+won match_1004
+tap Btn_Subbranch
+until SubbranchMapView
+wait 3
+tap City_ChengDu
+until Pop_SubbranchUnlockCity
+tap BuyFlagship
+wait 2
+dismiss
+tap City_ChengDu
+until SubbranchFlagshipStoreView
+wait 3
+dismiss
+)";
+
+    static bool Shown(const Node& node) { return node.IsActiveInTree(); }
+    static SubbranchUserData_City& City() { return *Subbranch::GetCityUserData(kRivalCity); }
+    static std::int64_t Shards(const char* id) {
+        const InBagItemUserDataArgs* item = GameDataManager::InBagItemUserData().Find(id);
+        return item ? item->Count : 0;
+    }
+};
+
+/// Whether the round result's clips raise their events.
+class RivalDuelClipsTest : public RivalScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RivalDuelClipsTest, TheDuelGoesOnByItsClipsEventsAndWithoutThemAtItsDeadline) {
+    const bool withEvents = GetParam();
+    Play(kToTheFlagship);
+    Play("shards itemShopMgr3001 1\ndismiss\n");
+    std::optional<PKResultClickBtn> pressed;
+    SubbranchPKViewModel model;
+    model.RefreshModels(kRivalCity, 0);
+    auto duel = std::make_shared<SubbranchPKDuel>(std::move(model));
+    duel->SetEndCall(
+        Callback<PKResultClickBtn>::Unowned([&pressed](PKResultClickBtn button) { pressed = button; }));
+    Pop_SubbranchPK::OpenFor(duel);
+    Node& screen = Until("Pop_SubbranchPK");
+    if (!withEvents)
+        for (const char* clip : {"Subbranch_Manager_PK_Win", "Subbranch_Manager_PK_Lose"})
+            screen.Find("RoundResult")
+                ->Get<Animator>()
+                ->ReplaceClip(clip, ClipName("Subbranch_Manager_PK_Character_Enter"));
+    Wait(5.5);
+    Play("tap UIButton_PreparePK\nwait 2.5\ntap Portrait_Slot3/Btn\ntap \"UIButton_开战\"\n");
+    const Node& end = *screen.Find("End");
+    // The result's clip ends at 1.8 s and raises the event that ends the duel; without it the deadline does.
+    Wait(2.2);
+    EXPECT_EQ(Shown(end), withEvents);
+    Wait(SubbranchPKDuel::kClipDeadlineSeconds);
+    ASSERT_TRUE(Shown(end));
+    EXPECT_EQ(duel->CurrentPhase(), SubbranchPKDuel::Phase::Result);
+    EXPECT_EQ(duel->Results().size(), 1U);
+    Play("tap Claim\n");
+    EXPECT_EQ(pressed, PKResultClickBtn::Succ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, RivalDuelClipsTest, testing::Bool(),
+                         [](const auto& events) { return events.param ? "WithEvents" : "WithoutEvents"; });
+
+/// Managers hired and shards held: a won card adds one to either.
+std::int64_t ManagerProgress() {
+    std::int64_t total =
+        static_cast<std::int64_t>(GameDataManager::SubbranchShopManagerUserData().mgrs.size());
+    for (const char* id : {"itemShopMgr3001", "itemShopMgr3002", "itemShopMgr3003", "itemShopMgr3004",
+                           "itemShopMgr3005", "itemShopMgr3006", "itemShopMgr3007", "itemShopMgr3008",
+                           "itemShopMgr3009", "itemShopMgr3010", "itemShopMgr3011", "itemShopMgr3012"})
+        if (const InBagItemUserDataArgs* item = GameDataManager::InBagItemUserData().Find(id))
+            total += item->Count;
+    return total;
+}
+
+TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHasClosed) {
+    Play(kToTheFlagship);
+    // Two strong managers, who beat the line-up of the second store however it is shifted.
+    Play("beaten ChengDu 2\nshards itemShopMgr3008 1\nshards itemShopMgr3011 1\nwait 1\ndismiss\n");
+    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+    Until("Pop_SubbranchEnemyPKDebris");
+    const int attempts = City().PkSurplusNum;
+    Play("tap Body/Start\nuntil Pop_SubbranchPK\n");
+    Gone("Pop_SubbranchEnemyPKDebris");
+    EXPECT_EQ(City().PkSurplusNum, attempts - 1);
+
+    // Won, the duel goes straight to the cards of the closed popup's store.
+    Play("wait 5.5\ntap Auto\nuntil Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
+    const std::int64_t before = ManagerProgress();
+    Play("tap Table/C1\nwait 1.5\n");
+    Gone("Pop_SubbranchDebrisCardChoice");
+    EXPECT_EQ(ManagerProgress(), before + 1);
+    Play("wait 1\ndismiss\n");
+
+    // The retry from a defeat: the store's session pays once more and starts the next duel by itself.
+    auto session = std::make_shared<SubbranchDebrisStoreSession>(kRivalCity);
+    session->OnDuelEnd(session, PKResultClickBtn::FailGo2);
+    Until("Pop_SubbranchPK");
+    EXPECT_EQ(City().PkSurplusNum, attempts - 2);
+}
+
+} // namespace
+} // namespace quorin
