@@ -253,10 +253,13 @@ void Pop_SubbranchPK::OnEnable() {
     m_Enemy->Clear();
     m_Self->Clear();
     canTouchObj->SetActive(true);
+    m_StartAnimEnd = false;
     StartRoutine([](Ref<Pop_SubbranchPK> self) -> Routine {
         co_await WaitSeconds(kIntroSeconds);
-        if (self)
-            self->canTouchObj->SetActive(false);
+        if (!self)
+            co_return;
+        self->canTouchObj->SetActive(false);
+        self->m_StartAnimEnd = true;
     }(Ref<Pop_SubbranchPK>(this)));
 }
 

@@ -116,6 +116,8 @@ class Pop_SubbranchPK : public PopBase {
 public:
     static void OpenFor(std::shared_ptr<SubbranchPKDuel> duel);
     const std::shared_ptr<SubbranchPKDuel>& Duel() const { return m_Duel; }
+    /// The frame has entered and takes touches.
+    bool StartAnimEnd() const { return m_StartAnimEnd; }
     /// The line-up slot of a round's fighter: one round uses the middle one, three the middle three.
     static int SlotOf(int rounds, int lineUpIndex);
 
@@ -170,6 +172,7 @@ private:
     Ref<UIButton> m_StrengthenButton;
     Ref<Node> canTouchObj;
     std::shared_ptr<SubbranchPKDuel> m_Duel;
+    bool m_StartAnimEnd = false;
 };
 
 } // namespace quorin
