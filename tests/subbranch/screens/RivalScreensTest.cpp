@@ -1,4 +1,6 @@
+#include "config/missions/TutorialMissionCfgs.h"
 #include "engine/animation/Animator.h"
+#include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/progress/InBagItemUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
@@ -7,12 +9,16 @@
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rules/Subbranch.h"
 #include "support/GameTest.h"
+
 #include "ui/popups/PopManager.h"
+#include <cmath>
 
 namespace quorin {
 namespace {
 
 constexpr auto kRivalCity = SubbranchCity::ChengDu;
+/// Half a store's button, in world units.
+constexpr float kNear = 0.5f;
 
 class RivalScreensTest : public GameTest {
 protected:
@@ -113,6 +119,29 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     session->OnDuelEnd(session, PKResultClickBtn::FailGo2);
     Until("Pop_SubbranchPK");
     EXPECT_EQ(City().PkSurplusNum, attempts - 2);
+}
+
+TEST_F(RivalScreensTest, TheRivalMissionsLeadFromTheFlagshipToTheStoreTheyAskFor) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\nwait 1\ndismiss\n");
+    struct Case {
+        ActionConditionTypeEnum type;
+        const char* spot;
+    };
+    for (const Case& each : {Case{ActionConditionTypeEnum::BuyChengDuEnemyStore, "ChengDu_ErXianQiao"},
+                             Case{ActionConditionTypeEnum::PKDebrisEnemyStore, "SpecialPlace"}}) {
+        SCOPED_TRACE(EnumName(each.type));
+        Until("SubbranchFlagshipStoreView");
+        TutorialHelper::Jump(each.type, TutorialMissionCfg{});
+        Node& map = Until("Window_SubbranchEnemyStoreMapView");
+        const Node& hand = Until("Fingertip/Shown", 5);
+        const Node& spot = *map.FindDescendant(std::string("SubbranchEnemyStoreMapItemView_") + each.spot);
+        const Vec3 pointed = hand.GetPosition();
+        const Vec3 store = spot.GetPosition();
+        // The hand lies on the store's button.
+        EXPECT_LT(std::hypot(pointed.x - store.x, pointed.y - store.y), kNear);
+        Play("tap Btn_Flagship\nwait 3\ndismiss\n");
+    }
 }
 
 } // namespace
