@@ -121,6 +121,33 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     EXPECT_EQ(City().PkSurplusNum, attempts - 2);
 }
 
+TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
+         "2\n");
+    const Node& map = Until("Window_SubbranchEnemyStoreMapView");
+    struct Case {
+        const char* spot;
+        const char* shown;
+        const char* hidden;
+    };
+    // Bought, bought, open to a challenge because the one before is bought, locked; the debris store opens
+    // with the second store.
+    for (const Case& each :
+         {Case{"ChengDu_XiongMaoJiDi", "Flag", "Padlock"}, Case{"ChengDu_DongWuYuan", "Flag", "Swords"},
+          Case{"ChengDu_ErXianQiao", "Swords", "Padlock"}, Case{"ChengDu_ChunXiLu", "Padlock", "Chip"},
+          Case{"SpecialPlace", "Glow", "Padlock"}}) {
+        SCOPED_TRACE(each.spot);
+        const Ref<Node> button =
+            map.FindDescendant(std::string("SubbranchEnemyStoreMapItemView_") + each.spot);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(Shown(*button->FindDescendant(each.shown)));
+        EXPECT_FALSE(Shown(*button->FindDescendant(each.hidden)));
+    }
+    // The challengeable store keeps no record of its own until it is beaten.
+    EXPECT_EQ(City().beatEnemys.size(), 2U);
+}
+
 TEST_F(RivalScreensTest, TheRivalMissionsLeadFromTheFlagshipToTheStoreTheyAskFor) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 2\nwait 1\ndismiss\n");
