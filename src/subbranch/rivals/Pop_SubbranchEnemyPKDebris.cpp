@@ -19,6 +19,7 @@
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
@@ -268,24 +269,39 @@ void PKDebrisAwardChose::OnEnable() {
         card->GetNode().SetActive(false);
     if (!m_Session)
         return;
-    const std::vector<PKDebrisPoolCfg>& cards = m_Session->Cards().RandomData();
-    if (cards.empty()) {
+    for (int index = 0; index < std::ssize(items); ++index) {
+        const Ref<UIButton>& button = items[static_cast<std::size_t>(index)]->GetButton();
+        button->onClick.Add(this, [this, index] { OnChose(index); });
+    }
+    m_RefreshButton->onClick.Add(this, &PKDebrisAwardChose::Btn_Refresh);
+    m_BgEventCall->OnCall = Callback<>(this, &PKDebrisAwardChose::ShowItemAnim);
+    Deal();
+}
+
+void PKDebrisAwardChose::Deal() {
+    m_Revealed = false;
+    m_NoTouchGo->SetActive(true);
+    m_RefreshButton->GetNode().SetActive(false);
+    for (const Ref<PKDebrisAwardItem>& card : items)
+        card->GetNode().SetActive(false);
+    if (m_Session->Cards().RandomData().empty()) {
         // A pool too small to deal from: nothing to pick, so the choice does not keep the player.
         m_NoTouchGo->SetActive(false);
         Close();
         return;
     }
-    for (int index = 0; index < std::ssize(items); ++index) {
-        const Ref<UIButton>& button = items[static_cast<std::size_t>(index)]->GetButton();
-        button->onClick.Add(this, [this, index] { OnChose(index); });
-    }
-    m_BgEventCall->OnCall = Callback<>(this, &PKDebrisAwardChose::ShowItemAnim);
     m_BgAnimator->PlayFromStart(kRevealClip);
     StartRoutine([](Ref<PKDebrisAwardChose> self) -> Routine {
         co_await WaitSeconds(kRevealDeadline);
         if (self)
             self->ShowItemAnim();
     }(Ref<PKDebrisAwardChose>(this)));
+}
+
+void PKDebrisAwardChose::Btn_Refresh() {
+    if (!m_Session || m_Session->Cards().Chosen())
+        return;
+    AdsPlayManager::Reward().Play(Callback<>(this, &PKDebrisAwardChose::Deal), "看广告刷新碎片分店碎片");
 }
 
 void PKDebrisAwardChose::Closed() {
@@ -296,6 +312,7 @@ void PKDebrisAwardChose::OnDisable() {
     PopBase::OnDisable();
     for (const Ref<PKDebrisAwardItem>& card : items)
         card->GetButton()->onClick.RemoveAllOf(this);
+    m_RefreshButton->onClick.RemoveAllOf(this);
 }
 
 void PKDebrisAwardChose::ShowItemAnim() {
@@ -313,8 +330,10 @@ void PKDebrisAwardChose::ShowItemAnim() {
                 if (index < cards.size())
                     self->items[index]->SetData(static_cast<int>(index), cards[index]);
             }
-            if (self)
-                self->m_NoTouchGo->SetActive(false);
+            if (!self)
+                co_return;
+            self->m_NoTouchGo->SetActive(false);
+            self->m_RefreshButton->GetNode().SetActive(true);
         }(Ref<PKDebrisAwardChose>(this), m_Session));
 }
 
@@ -322,6 +341,7 @@ void PKDebrisAwardChose::OnChose(int index) {
     if (!m_Session || !m_Session->Cards().OnChose(index))
         return;
     m_NoTouchGo->SetActive(true);
+    m_RefreshButton->GetNode().SetActive(false);
     for (int each = 0; each < std::ssize(items); ++each) {
         const Ref<PKDebrisAwardItem>& card = items[static_cast<std::size_t>(each)];
         if (each == index)

@@ -94,18 +94,22 @@ public:
     PKClipNeed Need() const;
 
 private:
-    FIELDS(m_BgEventCall, m_BgAnimator, items, m_NoTouchGo)
+    FIELDS(m_BgEventCall, m_BgAnimator, items, m_NoTouchGo, m_RefreshButton)
 
     void OnEnable() override;
     void OnDisable() override;
     void Closed() override;
     void ShowItemAnim();
     void OnChose(int index);
+    /// New cards for an advert, drawn with this game's weights.
+    void Btn_Refresh();
+    void Deal();
 
     Ref<AnimationEventCall> m_BgEventCall;
     Ref<Animator> m_BgAnimator;
     std::vector<Ref<PKDebrisAwardItem>> items;
     Ref<Node> m_NoTouchGo;
+    Ref<UIButton> m_RefreshButton;
     std::shared_ptr<SubbranchDebrisStoreSession> m_Session;
     bool m_Revealed = false;
 };
