@@ -25,6 +25,7 @@
 #include "save/records/subbranch/SubbranchUserData_City.h"
 #include "subbranch/popups/Pop_SubbranchAddPKHP.h"
 #include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
+#include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/SubbranchHp.h"
 #include "ui/buttons/UIButton.h"
@@ -151,6 +152,7 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
     if (auto pending = std::exchange(App::Get<PendingDebrisStore>().session, nullptr))
         m_Session = std::move(pending);
     m_Button->onClick.Add(this, &Pop_SubbranchEnemyPKDebris::Btn_OnStart);
+    m_MoreAwardGo->onClick.Add(this, &Pop_SubbranchEnemyPKDebris::OpenMore);
     EventCenter::AddEvent(this, SubbranchUserData_City::kAttemptsChanged, [this] { UpdateUI(); });
     if (!m_Session)
         return;
@@ -184,6 +186,7 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
             if (const Ref<Node> face = m_GoodsAwards[cell]->GetNode().FindDescendant("Face"))
                 face->Get<Image>()->SetSprite(IconOf(pool[cell].DebrisID));
     }
+    m_MoreAwardGo->GetNode().SetActive(pool.size() > kPreviewCards);
     m_PriceText->SetText(std::to_string(m_Session->HpPrice()));
     UpdateUI();
     StartRoutine(Tick());
@@ -192,6 +195,7 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
 void Pop_SubbranchEnemyPKDebris::OnDisable() {
     PopBase::OnDisable();
     m_Button->onClick.RemoveAllOf(this);
+    m_MoreAwardGo->onClick.RemoveAllOf(this);
     EventCenter::RemoveEvent(this);
 }
 
@@ -215,6 +219,11 @@ void Pop_SubbranchEnemyPKDebris::UpdateUI() {
     m_RecoverText->GetNode().SetActive(remain > 0);
     m_RecoverText->SetText(
         Format(ToLanguage("UI_ChallengeAddAfterTime_Format1"), Tools::FormatTime1(remain, true)));
+}
+
+void Pop_SubbranchEnemyPKDebris::OpenMore() {
+    if (m_Session)
+        Stack_SubbranchDebrisScrollView::Open(m_Session->Cards().Pool());
 }
 
 void Pop_SubbranchEnemyPKDebris::Btn_OnStart() {

@@ -49,16 +49,20 @@ public:
     static void OpenFor(SubbranchCity city);
 
 private:
-    FIELDS(m_NameText, m_GoodsAwards, m_Button, m_PriceText, m_AttemptsText, m_RecoverText, shopmgrGp)
+    FIELDS(m_NameText, m_GoodsAwards, m_MoreAwardGo, m_Button, m_PriceText, m_AttemptsText, m_RecoverText,
+           shopmgrGp)
 
     void OnEnable() override;
     void OnDisable() override;
     void UpdateUI();
     void Btn_OnStart();
+    void OpenMore();
     Routine Tick();
 
     Ref<Text> m_NameText;
     std::vector<Ref<Image>> m_GoodsAwards;
+    /// Opens every shard of the pool when it holds more than the preview.
+    Ref<UIButton> m_MoreAwardGo;
     Ref<UIButton> m_Button;
     Ref<Text> m_PriceText;
     Ref<Text> m_AttemptsText;

@@ -7,6 +7,7 @@
 #include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
+#include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
 #include "subbranch/rivals/SubbranchEnemyStoreRules.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
@@ -40,6 +41,11 @@ void OpenDebrisStore() {
 const ScreenSample kDebrisStoreSample("Pop_SubbranchEnemyPKDebris", [](GameDriver&) {
     OpenDebrisStore();
     Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+});
+
+const ScreenSample kDebrisGridSample("Stack_SubbranchDebrisScrollView", [](GameDriver&) {
+    OpenDebrisStore();
+    Stack_SubbranchDebrisScrollView::Open(SubbranchPKDebrisSession(kRivalCity).Pool());
 });
 
 const ScreenSample kDebrisCardsSample("Pop_SubbranchDebrisCardChoice", [](GameDriver&) {
