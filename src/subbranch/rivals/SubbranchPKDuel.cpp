@@ -77,6 +77,7 @@ std::optional<std::string> SubbranchPKDuel::StartPK() {
         return ToLanguage("请选择一名店长出战");
     const auto slot = static_cast<std::size_t>(*m_Chosen);
     m_Used[slot] = true;
+    m_LastFighter = m_Chosen;
     m_Chosen.reset();
     const PKFighter rival = m_Index < std::ssize(m_Model.enemyShopMemberList)
                                 ? m_Model.enemyShopMemberList[static_cast<std::size_t>(m_Index)]
