@@ -2,6 +2,7 @@
 
 #include "config/vip/VipGameCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/device/DevelopeGameSettings.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
 #include "core/timers/TimerManager.h"
@@ -122,6 +123,11 @@ void Window_FishingGame::MInitGame() {
 void Window_FishingGame::MTick() {
     if (!IsOpen() || !Model().gameIsRunning.Get())
         return;
+    // The developer's automatic rod taps on every tick of the dip and the fight.
+    if (const State state = Model().actionState.Get();
+        DevelopeGameSettings::InEffect()._autoFishingMode &&
+        (state == State::Fishing_Down || state == State::FishingFinish_Battle))
+        MOnClick();
     Model().Tick(FishingGameModel::kTick);
     if (Model().gameIsRunning.Get() && Model().countdown.Get() <= 0)
         FinishGame();

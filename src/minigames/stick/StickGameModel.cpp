@@ -64,7 +64,7 @@ const StickGameModel::StickGamePillar& StickGameModel::CreateNextPillar(int draw
     return nextPillar.Get();
 }
 
-StickGameModel::TickResult StickGameModel::Tick(bool held) {
+StickGameModel::TickResult StickGameModel::Tick(bool held, bool sureStick) {
     if (!isGameRunning.Get())
         return TickResult::None;
     TickResult result = TickResult::None;
@@ -79,6 +79,8 @@ StickGameModel::TickResult StickGameModel::Tick(bool held) {
         return TickResult::Fall;
     }
     playerStickLength.Set(std::min(playerStickLength.Get() + stickGrowSpeed, kStickLenLimit));
+    if (const float fit = GetNextPillarDistance(true, true); sureStick && playerStickLength.Get() != fit)
+        playerStickLength.Set(fit);
     if (playerStickLength.Get() >= kStickLenLimit) {
         MGenNextMoveInfo();
         return TickResult::Fall;

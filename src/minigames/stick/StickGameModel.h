@@ -77,7 +77,8 @@ public:
     const StickGamePillar& CreateNextPillar(int draw, bool hasCoin);
     /// One tick of the stick while the play runs: it starts and grows while `held`, and falls once let go
     /// or at its longest. Nothing while the play does not run.
-    TickResult Tick(bool held);
+    /// With `sureStick` the growing stick is always as long as the way to the next pillar's centre.
+    TickResult Tick(bool held, bool sureStick = false);
     /// The fall of the stick: where the walk ends, and whether it lands.
     const NextMoveInfo& MGenNextMoveInfo();
     /// The end of the walk: the view follows, the step scores, and the play goes on or ends. `coinWorth` is
