@@ -57,8 +57,9 @@ protected:
 class DevelopeButtonRegister_CosTest final : public DevelopeButtonRegister {
 public:
     void Init() override {
-        CosTest::Start();
         AddLabel("结果", [] { return Format(ToLanguage("结果:{0}"), CosTest::m_Text); });
+        // The cloud save starts only when asked: a game that never asked for it must not meet it here.
+        AddDelegateButton("开始测试", &CosTest::Start);
         static constexpr std::array<TestButton, 4> kButtons{{
             {"查询云存档", &CosTest::Btn_HeadData},
             {"上传存档", &CosTest::Btn_PutData},

@@ -14,8 +14,30 @@ void Write(std::string_view textID) {
     Log::i(CosTest::m_Text);
 }
 
+/// The saves are packed in one shared folder, so one request runs at a time.
+bool busy = false;
+
+bool Begin() {
+    // Before it starts the cloud save answers nothing, so the request would never end.
+    if (!CosMgr::Instance().IsInit()) {
+        Write("云存档还未初始化");
+        return false;
+    }
+    if (busy) {
+        Write("上一个请求还未结束");
+        return false;
+    }
+    busy = true;
+    return true;
+}
+
+void End(std::string_view textID) {
+    busy = false;
+    Write(textID);
+}
+
 void WriteUpload(const CosRet& result) {
-    Write(result.IsSuc() ? "存档上传成功" : "存档上传失败");
+    End(result.IsSuc() ? "存档上传成功" : "存档上传失败");
 }
 
 } // namespace
@@ -31,29 +53,35 @@ void CosTest::Btn_HeadData() {
 
 // An upload sends what was packed last, so each packs the saves as they are now first.
 void CosTest::Btn_PutData() {
+    if (!Begin())
+        return;
     CosZipUtil::ZipData([](bool isPacked) {
         if (!isPacked)
-            return Write("存档上传失败");
+            return End("存档上传失败");
         CosMgr::Instance().PutData(kTestUserID, &WriteUpload);
     });
 }
 
 void CosTest::Btn_PutLog() {
+    if (!Begin())
+        return;
     CosZipUtil::ZipData(
         [](bool isPacked) {
             if (!isPacked)
-                return Write("存档上传失败");
+                return End("存档上传失败");
             CosMgr::Instance().PutLogData(kTestUserID, &WriteUpload);
         },
         true);
 }
 
 void CosTest::Btn_GetData() {
+    if (!Begin())
+        return;
     CosMgr::Instance().GetData(kTestUserID, [](const CosRet& result) {
         if (!result.IsSuc())
-            return Write("存档下载失败");
+            return End("存档下载失败");
         Write("存档下载成功");
-        CosZipUtil::UnZipData([](bool isUnzipped) { Write(isUnzipped ? "成功" : "失败"); }, true);
+        CosZipUtil::UnZipData([](bool isUnzipped) { End(isUnzipped ? "成功" : "失败"); }, true);
     });
 }
 
