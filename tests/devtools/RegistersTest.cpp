@@ -2,12 +2,15 @@
 #include "core/device/DevelopeGameSettings.h"
 #include "core/language/ToLanguage.h"
 #include "devtools/panel/DevGUIRenderer.h"
+#include "devtools/popups/StackPop_AddItemsGrid.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/Format.h"
 #include "minigames/dig/HardwareGameController.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "support/GameTest.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/root/ScreenNames.h"
 
 namespace quorin {
 namespace {
@@ -107,6 +110,30 @@ TEST_F(RegistersTest, ButtonsThatNeedAPlaceSaySoInsteadOfFailing) {
         Sees(ToLanguage(message));
         Wait(3);
     }
+}
+
+TEST_F(RegistersTest, TheItemGridPutsShardsFirstAndATapGivesFifty) {
+    EXPECT_EQ(StackPop_AddItemsGrid::Capacity(37), 40);
+    EXPECT_EQ(StackPop_AddItemsGrid::Capacity(40), 44);
+    Press("分店/添加店长碎片");
+    Step();
+    const auto pop =
+        StackPopManager::Instance().GetInstance<StackPop_AddItemsGrid>(StackPopEnum::StackPop_AddItemsGrid);
+    ASSERT_TRUE(pop);
+    const auto cells = pop->GetNode().GetAllInChildren<AddInBagItem>();
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(cells.front()->GetGoods());
+    EXPECT_EQ(cells.front()->GetGoods()->GetGoodsID().rfind("itemShopMgr", 0), 0u) << "shards first";
+    const std::int64_t coins = GoodsBagUtility::Coin().GetGoodsCount();
+    for (const auto& cell : cells)
+        if (cell->GetGoods() && cell->GetGoods()->GetGoodsID() == "goods_gold") {
+            cell->OnClickItem1();
+            EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), coins + StackPop_AddItemsGrid::kGrant);
+            EXPECT_EQ(cell->GetGoods()->GetGoodsCount(),
+                      std::to_string(coins + StackPop_AddItemsGrid::kGrant));
+            return;
+        }
+    ADD_FAILURE() << "no cell shows the coins";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "devtools/popups/StackPop_AddItemsGrid.h"
 #include "devtools/registers/DevelopeButtonRegister.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "save/GameDataManager.h"
@@ -97,6 +98,7 @@ public:
             ++record->PkSurplusNum;
             Subbranch::SaveMainUserData();
         });
+        AddDelegateButton("添加店长碎片", [] { StackPop_AddItemsGrid::Open(); });
         AddDelegateButton("清除双倍", [] {
             if (SubbranchUserData_City* record = CurrentCityRecord()) {
                 record->doubleAwardEndTimeStamps = TimeHelper::GetServerTime_Now() + kDoubleEndsIn;
