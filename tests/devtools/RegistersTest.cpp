@@ -8,6 +8,7 @@
 #include "minigames/dig/HardwareGameController.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
+#include "subbranch/rivals/SubbranchPKDuel.h"
 #include "support/GameTest.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/root/ScreenNames.h"
@@ -110,6 +111,19 @@ TEST_F(RegistersTest, ButtonsThatNeedAPlaceSaySoInsteadOfFailing) {
         Sees(ToLanguage(message));
         Wait(3);
     }
+}
+
+TEST_F(RegistersTest, TheDuelVerdictDecidesTheDuelUnderWayAndANewDuelForgetsIt) {
+    // No round is fought, so the duel on its own is lost.
+    const SubbranchPKDuel duel{SubbranchPKViewModel{}};
+    ASSERT_FALSE(duel.IsWin());
+    Press("分店/PK当前结果胜利");
+    EXPECT_TRUE(duel.IsWin());
+    Press("分店/PK当前结果失败");
+    EXPECT_FALSE(duel.IsWin());
+    Press("分店/PK当前结果胜利");
+    const SubbranchPKDuel next{SubbranchPKViewModel{}};
+    EXPECT_FALSE(next.IsWin());
 }
 
 TEST_F(RegistersTest, TheItemGridPutsShardsFirstAndATapGivesFifty) {

@@ -15,6 +15,7 @@
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "save/time/TimeHelper.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
+#include "subbranch/rivals/SubbranchPKDuel.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
 #include "ui/root/UIManager.h"
@@ -84,6 +85,14 @@ public:
             chain.SaveData();
         });
         AddRivalButtons();
+        AddDelegateButton("PK当前结果胜利", [] {
+            SubbranchPKDuel::debugWinOrLose = 1;
+            UIManager::ShowMessageCenter("Debug设置当前结果胜利", kChainToastScale);
+        });
+        AddDelegateButton("PK当前结果失败", [] {
+            SubbranchPKDuel::debugWinOrLose = -1;
+            UIManager::ShowMessageCenter("Debug设置当前结果失败", kChainToastScale);
+        });
         AddDelegateButton("重置招聘店长次数", [] {
             DailyUserData& daily = GameDataManager::DailyUserData();
             daily.DailySubbranch_.daytimesRemain = Subbranch::Setting().TotalHireCount;
