@@ -2,10 +2,15 @@
 
 #include "devtools/samples/TestModels.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/App.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
 #include "esports/wing/TeamMemberNode.h"
+#include "guide/manager/BaseGuidePoint.h"
+#include "guide/manager/GuideManager.h"
 #include "ui/tools/GameResources.h"
 
 namespace quorin {
@@ -16,6 +21,7 @@ REGISTER_COMPONENT(TestLogInThread)
 REGISTER_COMPONENT(TestScripte)
 REGISTER_COMPONENT(TestTeamMember)
 REGISTER_COMPONENT(TEST_SceneObject)
+REGISTER_COMPONENT(GuideTest)
 
 void TestCharacterAnim::Play() const {
     for (const TestCharacterAnimInfo& info : Infos)
@@ -51,6 +57,22 @@ void TestTeamMember::OnStart() {
     tmn = GameResources::CreateSceneObject<TeamMemberNode>("Agent_TeamMember", GetNode());
     if (tmn)
         tmn->SetID(kMemberID);
+}
+
+void GuideTest::OnStart() {
+    if (const Ref<GuideManager> guide = GuideManager::Find())
+        guide->Init(GuideDataModel({}));
+}
+
+void GuideTest::OnUpdate() {
+    if (!App::Get<Input>().WasKeyPressed(kKey))
+        return;
+    if (const Ref<GuideManager> guide = GuideManager::Find())
+        guide->StartGuide(GuideGroupType::Null, Callback<BaseGuidePoint&>::Unowned([](BaseGuidePoint& point) {
+                              LogInfo("{0} 完成步骤 {1}", EnumName(point.GetGuideGroupType()),
+                                      point.GetOrder());
+                          }),
+                          Callback<>::Unowned([] { LogInfo("完成所有引导"); }));
 }
 
 void TEST_SceneObject::OnCreate() {

@@ -65,6 +65,17 @@ private:
     void OnStart() override;
 };
 
+/// Drives the tutorial queue of a test scene from the keyboard: every press of Q asks for the `Null`
+/// tutorial, over a record in which no tutorial is done yet.
+class GuideTest : public Component {
+public:
+    static constexpr const char* kKey = "Q";
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
 /// A node that only a scene being edited may keep: in the running game it goes at once.
 class TEST_SceneObject : public GameBase {
 private:
