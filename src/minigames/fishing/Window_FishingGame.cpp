@@ -123,14 +123,11 @@ void Window_FishingGame::MInitGame() {
 void Window_FishingGame::MTick() {
     if (!IsOpen() || !Model().gameIsRunning.Get())
         return;
-    // The developer's automatic rod taps on every tick of the dip and the fight.
-    if (const State state = Model().actionState.Get();
-        DevelopeGameSettings::InEffect()._autoFishingMode &&
-        (state == State::Fishing_Down || state == State::FishingFinish_Battle))
-        MOnClick();
     Model().Tick(FishingGameModel::kTick);
     if (Model().gameIsRunning.Get() && Model().countdown.Get() <= 0)
         FinishGame();
+    if (DevelopeGameSettings::InEffect()._autoFishingMode && Model().WaitsForATap())
+        MOnClick();
 }
 
 void Window_FishingGame::MOnClick() {

@@ -25,7 +25,7 @@ bool JumpingGameModel::Box::IsLandOnBox(const Rect& rect, float skinkRange) cons
 JumpingGameModel::JumpingGameModel() : roll([] { return RandomUnit(); }) {}
 
 std::vector<DefaultGoods> JumpingGameModel::GetAwards() const {
-    return {DefaultGoods("goods_coin", vipCoins.Get())};
+    return MiniGameRules::VipCoinsAward(vipCoins.Get());
 }
 
 void JumpingGameModel::ResetBeforeGameStart(const VipGameCfg* row, int startSpins, float mapWidth,

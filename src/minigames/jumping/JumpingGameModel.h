@@ -81,8 +81,7 @@ public:
 
     /// A tap: a jump, only from standing.
     bool MJump();
-    /// One tick: the jump goes on, the moving box slides, and the jumper meets it. With `godMode` a box
-    /// that meets the jumper other than under a landing lets him be.
+    /// One tick: the jump goes on, the moving box slides, and the jumper meets it.
     TickOutcome MTick(float seconds, bool godMode = false);
     /// Ends the play once; false when it had ended already.
     bool FinishGame();
@@ -123,6 +122,7 @@ private:
     void MSetNextBoxEnter(std::shared_ptr<Box> box);
     void MBoxMove(Box& box, TickOutcome& outcome);
     void MTrySetBoxDown(Box& box, TickOutcome& outcome);
+    /// In `godMode` (the developer's) a box that meets a jumper on the way up passes through him.
     void MCheckCol(TickOutcome& outcome, bool godMode);
     void MLandOnBox(const Box& box);
     bool CheckLandingBox();
