@@ -8,6 +8,7 @@
 #include "minigames/dig/HardwareGameController.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/hall/HallPCDamagedUserData.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
 #include "support/GameTest.h"
 #include "ui/popups/StackPopManager.h"
@@ -111,6 +112,27 @@ TEST_F(RegistersTest, ButtonsThatNeedAPlaceSaySoInsteadOfFailing) {
         Sees(ToLanguage(message));
         Wait(3);
     }
+}
+
+TEST_F(RegistersTest, ASeatBreaksOrWearsOnItsOwnSideOfTheDesk) {
+    struct Case {
+        const char* button;
+        HallPCOrientationEnum side;
+        bool damaged;
+        int uses;
+    };
+    HallPCDamagedUserData& seats = GameDataManager::HallPCDamagedUserData();
+    for (const Case& test : {Case{"损坏 上", HallPCOrientationEnum::Top, true, 0},
+                             Case{"使用次数9999 上", HallPCOrientationEnum::Top, false, 9999},
+                             Case{"损坏 下", HallPCOrientationEnum::Bottom, true, 0},
+                             Case{"使用次数9999 下", HallPCOrientationEnum::Bottom, false, 9999}}) {
+        Press(std::string("大厅/电脑/PC3/") + test.button);
+        const HallPCDamagedUserDataArgs& seat = seats.GetOrNew(HallDecorateTypeEnum::PC3, test.side);
+        EXPECT_EQ(seat.isDamaged, test.damaged) << test.button;
+        EXPECT_EQ(seat.useTimes, test.uses) << test.button;
+    }
+    EXPECT_FALSE(seats.GetOrNew(HallDecorateTypeEnum::PC2, HallPCOrientationEnum::Top).isDamaged)
+        << "another PC";
 }
 
 TEST_F(RegistersTest, TheDuelVerdictDecidesTheDuelUnderWayAndANewDuelForgetsIt) {
