@@ -18,7 +18,7 @@ struct Identity {
 };
 
 // Made-up identities in the service's shapes: 18-character ID numbers, 18-digit account ids and
-// 38-character player ids.
+// 38-character player ids. The third number is a digit short, which the client refuses by itself.
 constexpr std::array<Identity, 3> kSubmitted{{
     {"测试一", "110101199001011234", "100000000000000001"},
     {"测试二", "110101200501015678", "100000000000000002"},
@@ -27,11 +27,11 @@ constexpr std::array<Identity, 3> kSubmitted{{
 constexpr std::array<const char*, 3> kQueried{"100000000000000001", "100000000000000002",
                                               "100000000000000004"};
 constexpr const char* kReportAi = "100000000000000001";
-constexpr const char* kReportPi = "1fffbjzos82bs9cnyj1dna7d6d29zg4esnh99u";
+constexpr const char* kReportPi = "quorintestplayer0000000000000000000001";
 
 constexpr const char* kAdultName = "测试成人";
 constexpr const char* kAdultIdNumber = "110101198001011238";
-constexpr const char* kAdultPi = "1fffbkmd9ebtwi7u7f4oswm9li6twjydqs7qjv";
+constexpr const char* kAdultPi = "quorintestplayer0000000000000000000002";
 
 Authentication::Done Answer(const char* successID) {
     return Callback<const Authentication::ResponseData&>::Unowned(
