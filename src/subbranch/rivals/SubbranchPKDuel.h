@@ -37,6 +37,9 @@ public:
     bool IsUsed(int lineUpSlot) const;
     PKScore Score() const { return PKScore::Of(Rounds(), m_Results); }
     bool IsWin() const;
+    /// The developer's verdict on the duel under way: 0 none, 1 a win, -1 a loss. A new duel clears it,
+    /// and only a developer build heeds it.
+    static inline int debugWinOrLose = 0;
 
     /// Each gives the message that refuses the tap, or nothing.
     std::optional<std::string> Select(const PKFighter& fighter);
