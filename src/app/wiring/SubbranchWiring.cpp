@@ -17,6 +17,8 @@
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/root/GuideState.h"
 #include "ui/wings/WingLinks.h"
 
@@ -144,7 +146,14 @@ void JumpToDebrisStore(const TutorialMissionCfg&) {
     JumpToRivals(true);
 }
 
+/// A duel and the cards that it deals fill the screen: queued popups wait until they close.
+bool DuelFillsTheScreen() {
+    const PopManager& pops = PopManager::Instance();
+    return pops.IsOpening(PopName::Pop_SubbranchPK) || pops.IsOpening(PopName::Pop_SubbranchDebrisCardChoice);
+}
+
 void WireChainStores() {
+    PopQueueHold::Instance().Add(&DuelFillsTheScreen);
     App::Provide<ChainStoreScreens>(std::make_shared<ChainStoreScreensOfWing>());
     App::Provide<BranchFloorGuide>(std::make_shared<FloorGuide>());
     WingLinks::Register(WingLink::ChainStores,

@@ -272,7 +272,6 @@ void PKDebrisAwardChose::OnEnable() {
     if (auto pending = std::exchange(App::Get<PendingDebrisCards>().session, nullptr))
         m_Session = std::move(pending);
     m_Revealed = false;
-    PopManager::Instance().SetHeld(true);
     m_NoTouchGo->SetActive(true);
     for (const Ref<PKDebrisAwardItem>& card : items)
         card->GetNode().SetActive(false);
@@ -311,10 +310,6 @@ void PKDebrisAwardChose::Btn_Refresh() {
     if (!m_Session || m_Session->Cards().Chosen())
         return;
     AdsPlayManager::Reward().Play(Callback<>(this, &PKDebrisAwardChose::Deal), "看广告刷新碎片分店碎片");
-}
-
-void PKDebrisAwardChose::Closed() {
-    PopManager::Instance().SetHeld(false);
 }
 
 void PKDebrisAwardChose::OnDisable() {

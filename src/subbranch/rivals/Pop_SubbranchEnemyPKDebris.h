@@ -102,7 +102,6 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Closed() override;
     void ShowItemAnim();
     void OnChose(int index);
     /// New cards for an advert, drawn with this game's weights.

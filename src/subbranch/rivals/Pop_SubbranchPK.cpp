@@ -215,7 +215,6 @@ void Pop_SubbranchPK::OpenFor(std::shared_ptr<SubbranchPKDuel> duel) {
 void Pop_SubbranchPK::OnEnable() {
     PopBase::OnEnable();
     m_Duel = std::exchange(App::Get<PendingDuel>().duel, nullptr);
-    PopManager::Instance().SetHeld(true);
     m_PreparePKBtn->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
     m_StartButton->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
     m_AutoButton->onClick.Add(this, &Pop_SubbranchPK::OnAuto);
@@ -275,7 +274,6 @@ void Pop_SubbranchPK::OnDisable() {
 }
 
 void Pop_SubbranchPK::Closed() {
-    PopManager::Instance().SetHeld(false);
     MAudioManager::Instance().PlayBGM("BGM_InGame");
 }
 
