@@ -78,7 +78,7 @@ void PreinstallButton::SetNormalText(std::string_view textID) {
 
 void PreinstallButton::SetRewardText(std::string_view textID) {
     DiffStyle_->Display(PreinstallButtonStyle::Reward);
-    RewardText_->GetLabel().SetTextId(TextId(std::string(textID)));
+    RewardText_->SetTextId(TextId(std::string(textID)));
 }
 
 void PreinstallButton::SetDisableText(std::string_view textID) {
