@@ -1,6 +1,7 @@
 #include "core/language/LanguageManager.h"
 
 #include "core/events/MEventCentre.h"
+#include "core/language/LanguageCodes.h"
 #include "core/log/LLog.h"
 #include "core/text/Strings.h"
 #include "engine/text/LineBreaker.h"
@@ -108,6 +109,11 @@ std::string LanguageManager::ReplaceHTMLMarks(std::string text) {
         text = ReplaceAll(std::move(text), kUserNameMark, player ? player->GetPlayerName() : "");
     }
     return ReplaceAll(std::move(text), kLineBreakMark, "\n");
+}
+
+std::string_view LanguageManager::LanguageTag() const {
+    const std::string_view code = CodeOf(Language);
+    return code == CodeOf(MultiLanguageType::Chinese) ? std::string_view("zh-Hans") : code;
 }
 
 void LanguageManager::ChangeLanguage(MultiLanguageType language) {

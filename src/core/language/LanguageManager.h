@@ -55,6 +55,7 @@ public:
 
     std::string Translate(std::string_view id) const override { return GetText(id); }
     int Revision() const override { return m_Revision; }
+    std::string_view LanguageTag() const override;
 
     /// Not stored: every start begins without one.
     MultiLanguageType Language = MultiLanguageType::None;

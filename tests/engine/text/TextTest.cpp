@@ -1,5 +1,6 @@
 #include "engine/text/Text.h"
 
+#include "engine/text/Font.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Paragraph.h"
@@ -137,6 +138,23 @@ TEST_F(TextTest, AWordWiderThanItsBoxIsSplitWithAHyphenRatherThanCut) {
     EXPECT_FLOAT_EQ(m_Text.GetPreferredHeight(), 2 * kLine);
     const Paragraph withSoftHyphen(ParseMarkup("Mitglieder\u00ADzahl"), 20);
     EXPECT_EQ(withSoftHyphen.Place({}, Rect::FromCorner({}, {400, 200}), {0, 1}).glyphs.size(), 14u);
+}
+
+TEST_F(TextTest, SharedCharactersTakeTheFormsOfTheLanguageShown) {
+    struct TaggedTranslator final : Translator {
+        std::string Translate(std::string_view id) const override { return std::string(id); }
+        int Revision() const override { return 1; }
+        std::string_view LanguageTag() const override { return tag; }
+        std::string_view tag = "zh-Hans";
+    };
+    const auto translator = std::make_shared<TaggedTranslator>();
+    App::Provide<Translator>(translator);
+    const auto glyphOf = [](std::string_view text) { return App::Get<Font>().Shape(text).front().glyph; };
+    const std::uint32_t chinese = glyphOf("直");
+    translator->tag = "ja";
+    EXPECT_NE(glyphOf("直"), chinese);
+    translator->tag = "de";
+    EXPECT_EQ(glyphOf("直"), chinese);
 }
 
 TEST_F(TextTest, IdsAndChineseLiteralsFollowTheLanguage) {
