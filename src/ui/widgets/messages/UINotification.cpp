@@ -26,9 +26,8 @@ bool IsHint(const UINotificationPlayInfo& info) {
 
 /// Also while the queue of popups is held for something that fills the screen, such as a game.
 bool AnyPopupOpen() {
-    const PopQueueHold* hold = App::Find<PopQueueHold>();
     return PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll() ||
-           (hold && hold->IsHeld());
+           PopQueueHold::Instance().IsHeld();
 }
 
 /// Where a hint stands while a popup is open: at the foot of the screen, clear of every popup's title and
