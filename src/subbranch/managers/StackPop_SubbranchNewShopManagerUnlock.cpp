@@ -59,6 +59,7 @@ void StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(const std::string& s
 void StackPop_SubbranchNewShopManagerUnlock::OnEnable() {
     StackPopBase::OnEnable();
     m_Backdrop->onClick.Add(this, &StackPop_SubbranchNewShopManagerUnlock::OnBackdrop);
+    m_HintButton->onClick.Add(this, &StackPop_SubbranchNewShopManagerUnlock::OnBackdrop);
     m_NormalBtn->onClick.Add(this, &StackPop_SubbranchNewShopManagerUnlock::OnNormalGet);
     m_DoubleBtn->onClick.Add(this, &StackPop_SubbranchNewShopManagerUnlock::OnDoubleGet);
     auto& waiting = App::Get<WaitingReveals>().list;
@@ -79,6 +80,7 @@ void StackPop_SubbranchNewShopManagerUnlock::OnEnable() {
 void StackPop_SubbranchNewShopManagerUnlock::OnDisable() {
     StackPopBase::OnDisable();
     m_Backdrop->onClick.RemoveAllOf(this);
+    m_HintButton->onClick.RemoveAllOf(this);
     m_NormalBtn->onClick.RemoveAllOf(this);
     m_DoubleBtn->onClick.RemoveAllOf(this);
     m_Pulse.Kill();
@@ -116,7 +118,7 @@ void StackPop_SubbranchNewShopManagerUnlock::Play(const Pending& shown) {
             m_SkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(*skill, false));
     }
     m_CountText->SetText(Format("x{0}", shown.info.count));
-    m_CloseHintText->GetNode().SetActive(false);
+    m_HintButton->GetNode().SetActive(false);
     m_DoubleBtn->GetNode().SetActive(false);
     m_NormalBtn->GetNode().SetActive(false);
     m_Card->SetActive(false);
@@ -153,8 +155,8 @@ Routine StackPop_SubbranchNewShopManagerUnlock::RevealDebris(float wait, bool of
 void StackPop_SubbranchNewShopManagerUnlock::ShowCloseHintText(std::string_view textID) {
     m_CanClose = true;
     m_CloseHintText->SetText(ToLanguage(textID));
-    m_CloseHintText->GetNode().SetActive(true);
-    Node& hint = m_CloseHintText->GetNode();
+    m_HintButton->GetNode().SetActive(true);
+    Node& hint = m_HintButton->GetNode();
     hint.SetScale(1);
     m_Pulse.Kill();
     m_Pulse = Tweens::Scale(hint, kPulseScale, kPulseSeconds)

@@ -34,7 +34,7 @@ public:
 private:
     FIELDS(m_Topic, m_Card, m_Face, m_RankIcon, m_TextName, m_TextDes, m_Business, m_Negotiate, m_Management,
            m_SkillText, m_DebrisCard, m_DebrisFace, m_DebrisRank, m_CountText, m_Halo, m_CloseHintText,
-           m_Backdrop, m_DoubleBtn, m_NormalBtn)
+           m_HintButton, m_Backdrop, m_DoubleBtn, m_NormalBtn)
 
     struct Pending {
         std::string id;
@@ -68,6 +68,7 @@ private:
     Ref<Text> m_CountText;
     Ref<Image> m_Halo;
     Ref<Text> m_CloseHintText;
+    Ref<UIButton> m_HintButton;
     Ref<UIButton> m_Backdrop;
     Ref<PreinstallButton> m_DoubleBtn;
     Ref<UIButton> m_NormalBtn;

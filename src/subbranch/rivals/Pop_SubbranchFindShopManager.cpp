@@ -57,9 +57,11 @@ void Pop_SubbranchFindShopManager::OnNormal() {
                                           if (const auto hired = SubbranchShopManagerActions::NormalHire();
                                               !hired.message.empty())
                                               TellPlayer(hired.message);
+                                          if (const auto shown = PopManager::Instance().GetActive(
+                                                  PopName::Pop_SubbranchFindShopManager))
+                                              shown.As<Pop_SubbranchFindShopManager>()->Refresh();
                                       }),
                                       "看广告普通招聘");
-        Close();
         return;
     }
     if (const auto hired = SubbranchShopManagerActions::NormalHire(); !hired.message.empty())

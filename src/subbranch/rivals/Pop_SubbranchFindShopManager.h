@@ -12,13 +12,14 @@ class UIButton;
 class Pop_SubbranchFindShopManager : public PopBase {
 public:
     static void OpenPop();
+    Ref<UIButton> GetNormalButton() const { return m_NormalButton; }
+    void Refresh();
 
 private:
     FIELDS(m_NormalButton, m_BossButton, m_NormalNumText, m_BossText, m_Owned)
 
     void OnEnable() override;
     void OnDisable() override;
-    void Refresh();
     void OnNormal();
     void OnBoss();
 
