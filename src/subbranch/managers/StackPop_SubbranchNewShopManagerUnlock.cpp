@@ -20,6 +20,7 @@
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/root/UIManager.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 
 #include <deque>
@@ -50,6 +51,9 @@ void StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(const std::string& s
         LLog::e("分店", "尝试播放解锁动画，但未发现id=" + shopManagerID + "的配置");
         return;
     }
+    // The rules run without a screen as well, in which case there is nobody to show.
+    if (!UIManager::Find())
+        return;
     App::Get<WaitingReveals>().list.emplace_back(shopManagerID, info);
     if (StackPopManager::Instance().GetInstance(StackPopEnum::StackPop_SubbranchNewShopManagerUnlock))
         return;
