@@ -105,7 +105,8 @@ void JumpToHiring(const TutorialMissionCfg&) {
         return;
     InTheFlagship([] {
         Pop_SubbranchFindShopManager::OpenPop();
-        TutorialHelper::PointSoonAt([] { return PopupDescendant(PopName::Pop_SubbranchFindShopManager, "Normal"); });
+        TutorialHelper::PointSoonAt(
+            [] { return PopupDescendant(PopName::Pop_SubbranchFindShopManager, "Normal"); });
     });
 }
 

@@ -66,7 +66,8 @@ void Pop_SubbranchShopManagerInfoList::TurnToggle(int index) {
 void Pop_SubbranchShopManagerInfoList::FillManagers() {
     const std::vector<SubbranchShopManagerViewModel> lines = SubbranchShopManagerLines::AllManagers();
     for (std::size_t cell = 0; cell < m_Cells.size(); ++cell)
-        m_Cells[cell]->RefreshView(cell < lines.size() ? lines[cell] : SubbranchShopManagerViewModel::GetNull());
+        m_Cells[cell]->RefreshView(cell < lines.size() ? lines[cell]
+                                                       : SubbranchShopManagerViewModel::GetNull());
     m_Owned->SetText(Format(ToLanguage("UI_ShopManagers_Owned_Format2"),
                             GameDataManager::SubbranchShopManagerUserData().mgrs.size(),
                             GameDataManager::ShopManagerCfgs().DesList().size()));
@@ -97,7 +98,8 @@ void Pop_SubbranchShopManagerInfoList::OnClickCell(std::size_t cell) {
         TellPlayer("角色未获得");
         return;
     }
-    StackPop_SubbranchShopManagerLevelUp::OpenFor(model.characterID, {this, &Pop_SubbranchShopManagerInfoList::FillManagers});
+    StackPop_SubbranchShopManagerLevelUp::OpenFor(model.characterID,
+                                                  {this, &Pop_SubbranchShopManagerInfoList::FillManagers});
 }
 
 } // namespace quorin

@@ -46,7 +46,7 @@ struct WaitingReveals {
 } // namespace
 
 void StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(const std::string& shopManagerID,
-                                                           const SubbranchFindShopManagerInfo& info) {
+                                                            const SubbranchFindShopManagerInfo& info) {
     if (!GameDataManager::ShopManagerCfgs().FindConfig(shopManagerID)) {
         LLog::e("分店", "尝试播放解锁动画，但未发现id=" + shopManagerID + "的配置");
         return;
@@ -71,8 +71,9 @@ void StackPop_SubbranchNewShopManagerUnlock::OnEnable() {
         // Opened by itself, as the screens' gallery does: the first manager of the table.
         const auto& managers = GameDataManager::ShopManagerCfgs().DesList();
         if (!managers.empty())
-            waiting.emplace_back(managers.front().ID, SubbranchFindShopManagerInfo{
-                                                          .goodsId = managers.front().UnlockGoodsID, .count = 1});
+            waiting.emplace_back(
+                managers.front().ID,
+                SubbranchFindShopManagerInfo{.goodsId = managers.front().UnlockGoodsID, .count = 1});
     }
     if (waiting.empty())
         return;
@@ -180,11 +181,12 @@ void StackPop_SubbranchNewShopManagerUnlock::OnNormalGet() {
 
 void StackPop_SubbranchNewShopManagerUnlock::OnDoubleGet() {
     // The advert's reward is the shards', whether or not this reveal is still shown.
-    AdsPlayManager::Reward().Play(Callback<>::Unowned([goods = m_Shown.info.goodsId, count = m_Shown.info.count] {
-                                      GoodsBagUtility::GetGoods(goods).Add(count);
-                                      TellPlayer("双倍领取成功");
-                                  }),
-                                  "碎片分店看广告双倍领取");
+    AdsPlayManager::Reward().Play(
+        Callback<>::Unowned([goods = m_Shown.info.goodsId, count = m_Shown.info.count] {
+            GoodsBagUtility::GetGoods(goods).Add(count);
+            TellPlayer("双倍领取成功");
+        }),
+        "碎片分店看广告双倍领取");
     Close();
 }
 

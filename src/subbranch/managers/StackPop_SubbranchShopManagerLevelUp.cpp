@@ -59,17 +59,17 @@ void StackPop_SubbranchShopManagerLevelUp::OnEnable() {
     m_Button->onClick.Add(this, [this] { MLevelUp(false); });
     m_AdsButton->onClick.Add(this, [this] {
         // The advert pays whether or not this screen is still open when it ends.
-        AdsPlayManager::Reward().Play(Callback<>::Unowned([id = m_CharacterID] {
-                                          const auto outcome = SubbranchShopManagerActions::LevelUp(id, true);
-                                          if (!outcome.message.empty())
-                                              TellPlayer(outcome.message);
-                                          if (const auto shown =
-                                                  StackPopManager::Instance()
-                                                      .GetInstance<StackPop_SubbranchShopManagerLevelUp>(
-                                                          StackPopEnum::StackPop_SubbranchShopManagerLevelUp))
-                                              shown->RefreshView();
-                                      }),
-                                      "看广告补充升级钱");
+        AdsPlayManager::Reward().Play(
+            Callback<>::Unowned([id = m_CharacterID] {
+                const auto outcome = SubbranchShopManagerActions::LevelUp(id, true);
+                if (!outcome.message.empty())
+                    TellPlayer(outcome.message);
+                if (const auto shown =
+                        StackPopManager::Instance().GetInstance<StackPop_SubbranchShopManagerLevelUp>(
+                            StackPopEnum::StackPop_SubbranchShopManagerLevelUp))
+                    shown->RefreshView();
+            }),
+            "看广告补充升级钱");
     });
 }
 
@@ -100,7 +100,8 @@ void StackPop_SubbranchShopManagerLevelUp::RefreshView() {
         SubbranchShopManagerUtility::GetShopManagerUserData(m_CharacterID);
     if (!config || !owned)
         return;
-    const ShopManagerCfg_Lv* cur = SubbranchShopManagerUtility::GetShopManagerConfigLevel(config->ID, owned->level);
+    const ShopManagerCfg_Lv* cur =
+        SubbranchShopManagerUtility::GetShopManagerConfigLevel(config->ID, owned->level);
     const ShopManagerCfg_Lv* next =
         SubbranchShopManagerUtility::GetShopManagerConfigLevel(config->ID, owned->level + 1);
     if (!cur)
@@ -109,21 +110,27 @@ void StackPop_SubbranchShopManagerLevelUp::RefreshView() {
     m_CharacterIcon->SetSprite(config->IconResName);
     m_RankIcon->SetSprite(SubbranchShopManagerLooks::RankSprite(config->Rank));
     m_NameText->SetText(SubbranchShopManagerLooks::ColouredName(ToLanguage(config->Name), config->Rank));
-    m_PlacePos->SetText(SubbranchShopManagerUtility::GetFormat(SubbranchShopManagerUtility::GetUsing(config->ID)));
+    m_PlacePos->SetText(
+        SubbranchShopManagerUtility::GetFormat(SubbranchShopManagerUtility::GetUsing(config->ID)));
 
     m_CurrentLevelText->SetText(Format("Lv{0}", cur->Level));
     m_CurrentBusinessAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Business", cur->Business));
-    m_CurrentNegotiateAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Negotiate", cur->Negotiate));
-    m_CurrentManagementAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Management", cur->Management));
+    m_CurrentNegotiateAmountText->SetText(
+        SubbranchShopManagerLooks::AttributeText("Negotiate", cur->Negotiate));
+    m_CurrentManagementAmountText->SetText(
+        SubbranchShopManagerLooks::AttributeText("Management", cur->Management));
     if (const auto skill = SubbranchShopManagerUtility::SkillAt(*config, cur->Level))
         m_CurrentSkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(*skill, false));
 
     m_NextLevel->SetActive(next != nullptr);
     if (next) {
         m_NextLevelText->SetText(Format("Lv{0}", next->Level));
-        m_NextBusinessAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Business", next->Business));
-        m_NextNegotiateAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Negotiate", next->Negotiate));
-        m_NextManagementAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Management", next->Management));
+        m_NextBusinessAmountText->SetText(
+            SubbranchShopManagerLooks::AttributeText("Business", next->Business));
+        m_NextNegotiateAmountText->SetText(
+            SubbranchShopManagerLooks::AttributeText("Negotiate", next->Negotiate));
+        m_NextManagementAmountText->SetText(
+            SubbranchShopManagerLooks::AttributeText("Management", next->Management));
         if (const auto skill = SubbranchShopManagerUtility::SkillAt(*config, next->Level))
             m_NextSkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(*skill, false));
     }

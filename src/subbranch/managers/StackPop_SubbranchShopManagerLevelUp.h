@@ -21,11 +21,12 @@ public:
     void RefreshView();
 
 private:
-    FIELDS(m_CharacterIcon, m_RankIcon, m_NameText, m_PlacePos, m_CurrentLevelText, m_CurrentBusinessAmountText,
-           m_CurrentNegotiateAmountText, m_CurrentManagementAmountText, m_CurrentSkillText, m_NextLevel,
-           m_NextLevelText, m_NextBusinessAmountText, m_NextNegotiateAmountText, m_NextManagementAmountText,
-           m_NextSkillText, m_GoodsGroup, m_Items, m_UpLevelCondGameObj, m_CondDot, m_CondTxt, m_AreadyMaxLevel,
-           m_Button, m_AdsButton, m_AdsLeft, m_LevelUpFlash)
+    FIELDS(m_CharacterIcon, m_RankIcon, m_NameText, m_PlacePos, m_CurrentLevelText,
+           m_CurrentBusinessAmountText, m_CurrentNegotiateAmountText, m_CurrentManagementAmountText,
+           m_CurrentSkillText, m_NextLevel, m_NextLevelText, m_NextBusinessAmountText,
+           m_NextNegotiateAmountText, m_NextManagementAmountText, m_NextSkillText, m_GoodsGroup, m_Items,
+           m_UpLevelCondGameObj, m_CondDot, m_CondTxt, m_AreadyMaxLevel, m_Button, m_AdsButton, m_AdsLeft,
+           m_LevelUpFlash)
 
     void OnEnable() override;
     void OnDisable() override;

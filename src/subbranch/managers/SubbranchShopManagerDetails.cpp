@@ -18,9 +18,7 @@ namespace quorin {
 
 REGISTER_COMPONENT(SubbranchShopManagerDetails)
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 int StoreTypeOfFloor(SubbranchCity city, int floor) {
     const SubbranchUserData_City_Storefront* record = Subbranch::GetCityStorefrontUserData(city, floor);
@@ -41,23 +39,25 @@ void SubbranchShopManagerDetails::Show(const std::string& id, SubbranchCity city
                         SubbranchShopManagerUtility::GetFormat(SubbranchShopManagerUtility::GetUsing(id)) +
                         "</color>");
     m_CurrentLevelText->SetText(Format("Lv{0}", owned->level));
-    m_CurrentBusinessAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Business", row ? row->Business : 0));
-    m_CurrentNegotiateAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Negotiate", row ? row->Negotiate : 0));
-    m_CurrentManagementAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Management", row ? row->Management : 0));
+    m_CurrentBusinessAmountText->SetText(
+        SubbranchShopManagerLooks::AttributeText("Business", row ? row->Business : 0));
+    m_CurrentNegotiateAmountText->SetText(
+        SubbranchShopManagerLooks::AttributeText("Negotiate", row ? row->Negotiate : 0));
+    m_CurrentManagementAmountText->SetText(
+        SubbranchShopManagerLooks::AttributeText("Management", row ? row->Management : 0));
     const auto skill = SubbranchShopManagerUtility::SkillAt(*config, owned->level);
-    m_CurrentSkillText->SetText(
-        skill ? SubbranchShopManagerUtility::GetSkillFormat2(
-                    *skill, skill->skillBenefit == StoreTypeOfFloor(city, floor))
-              : std::string());
+    m_CurrentSkillText->SetText(skill ? SubbranchShopManagerUtility::GetSkillFormat2(
+                                            *skill, skill->skillBenefit == StoreTypeOfFloor(city, floor))
+                                      : std::string());
     if (!m_IncomeText)
         return;
     const SubbranchUserData_City_Storefront* record = Subbranch::GetCityStorefrontUserData(city, floor);
     m_IncomeText->GetNode().SetActive(record != nullptr);
     if (record)
-        m_IncomeText->SetText(Format(ToLanguage("UI_Manager_IncomeWith_Format2"),
-                                     SubbranchFormula::GetPerAwardWithSkill(city, floor, record->level,
-                                                                            std::nullopt),
-                                     SubbranchFormula::GetPerAwardWithSkill(city, floor, record->level, skill)));
+        m_IncomeText->SetText(
+            Format(ToLanguage("UI_Manager_IncomeWith_Format2"),
+                   SubbranchFormula::GetPerAwardWithSkill(city, floor, record->level, std::nullopt),
+                   SubbranchFormula::GetPerAwardWithSkill(city, floor, record->level, skill)));
 }
 
 } // namespace quorin

@@ -17,8 +17,9 @@ public:
     void Show(const std::string& id, SubbranchCity city, int floor);
 
 private:
-    FIELDS(m_CharacterIcon, m_RankIcon, m_NameText, m_PlacePos, m_CurrentLevelText, m_CurrentBusinessAmountText,
-           m_CurrentNegotiateAmountText, m_CurrentManagementAmountText, m_CurrentSkillText, m_IncomeText)
+    FIELDS(m_CharacterIcon, m_RankIcon, m_NameText, m_PlacePos, m_CurrentLevelText,
+           m_CurrentBusinessAmountText, m_CurrentNegotiateAmountText, m_CurrentManagementAmountText,
+           m_CurrentSkillText, m_IncomeText)
 
     Ref<Image> m_CharacterIcon;
     Ref<Image> m_RankIcon;

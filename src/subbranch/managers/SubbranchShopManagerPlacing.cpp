@@ -44,7 +44,8 @@ PendingPlacing TakePending() {
     App::Get<PendingPlacing>() = {};
     if (pending.given)
         return pending;
-    // The screens' gallery opens them by name: the first floor that has a manager, and a manager free of work.
+    // The screens' gallery opens them by name: the first floor that has a manager, and a manager free of
+    // work.
     const auto& managers = GameDataManager::SubbranchShopManagerUserData();
     if (!managers.placing.empty()) {
         const SubbranchShopManagerPlacingModel placed =
@@ -75,7 +76,8 @@ void StackPop_SubbranchShopManagerSelect::OpenFor(const std::string& id, Subbran
         LLog::e("分店", "未购买 角色ID=<" + id + ">的角色，不应显示升级弹窗");
         return;
     }
-    App::Get<PendingPlacing>() = {.id = id, .city = city, .floor = floor, .onDone = std::move(onSelect), .given = true};
+    App::Get<PendingPlacing>() = {
+        .id = id, .city = city, .floor = floor, .onDone = std::move(onSelect), .given = true};
     StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchShopManagerSelect);
 }
 
@@ -122,7 +124,8 @@ void StackPop_SubbranchPlacingShopManager::OpenFor(SubbranchCity city, int floor
         LLog::e("分店", "未购买 角色ID=<" + placed.id + ">的角色，不应显示升级弹窗");
         return;
     }
-    App::Get<PendingPlacing>() = {.id = placed.id, .city = city, .floor = floor, .onDone = std::move(onChange), .given = true};
+    App::Get<PendingPlacing>() = {
+        .id = placed.id, .city = city, .floor = floor, .onDone = std::move(onChange), .given = true};
     StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchPlacingShopManager);
 }
 
@@ -186,7 +189,7 @@ void SubbranchSwapShopManagerViewSingle::SetData(const std::string& id) {
 }
 
 void StackPop_SubbranchSwapShopManagerView::OpenFor(SubbranchCity city, int floor, const std::string& next,
-                                                   Callback<> onChanged) {
+                                                    Callback<> onChanged) {
     const SubbranchShopManagerPlacingModel current = Subbranch::GetUsingPlacingShopManager(city, floor);
     if (current.IsNull) {
         LLog::e("分店", Format("{0} {1} 不存在店长 但你尝试将其替换为 {2} ", EnumName(city), floor, next));
@@ -199,7 +202,8 @@ void StackPop_SubbranchSwapShopManagerView::OpenFor(SubbranchCity city, int floo
             return;
         }
     }
-    App::Get<PendingPlacing>() = {.id = next, .city = city, .floor = floor, .onDone = std::move(onChanged), .given = true};
+    App::Get<PendingPlacing>() = {
+        .id = next, .city = city, .floor = floor, .onDone = std::move(onChanged), .given = true};
     StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchSwapShopManagerView);
 }
 

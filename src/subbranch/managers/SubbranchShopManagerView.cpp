@@ -27,9 +27,8 @@ namespace {
 
 constexpr int kRanks = 4;
 constexpr std::size_t kPerLine = 3;
-constexpr std::array<Color, kRanks> kRankColors{
-    Color{1.0f, 1.0f, 1.0f, 1}, Color{0.31f, 0.65f, 1.0f, 1}, Color{0.97f, 0.4f, 0.64f, 1},
-    Color{1.0f, 0.55f, 0.27f, 1}};
+constexpr std::array<Color, kRanks> kRankColors{Color{1.0f, 1.0f, 1.0f, 1}, Color{0.31f, 0.65f, 1.0f, 1},
+                                                Color{0.97f, 0.4f, 0.64f, 1}, Color{1.0f, 0.55f, 0.27f, 1}};
 constexpr std::array<std::uint32_t, kRanks> kRankEffects{0xffffff, 0x00a2ff, 0xff58ec, 0xff6600};
 
 bool IsRank(int rank) {
@@ -39,7 +38,8 @@ bool IsRank(int rank) {
 std::string Hex(Color color) {
     const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
     std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
+    std::snprintf(text.data(), text.size(), "%02X%02X%02X", channel(color.r), channel(color.g),
+                  channel(color.b));
     return text.data();
 }
 
@@ -74,7 +74,8 @@ std::string SubbranchShopManagerLooks::ColouredName(const std::string& text, int
 
 SubbranchShopManagerViewModel SubbranchShopManagerViewModel::Of(const ShopManagerCfg& config,
                                                                 std::string storefrontCfgID) {
-    const SubbranchShopManagerUserDataArgs* owned = SubbranchShopManagerUtility::GetShopManagerUserData(config.ID);
+    const SubbranchShopManagerUserDataArgs* owned =
+        SubbranchShopManagerUtility::GetShopManagerUserData(config.ID);
     return {.level = owned ? owned->level : 0,
             .characterID = config.ID,
             .isLocking = !owned,
@@ -108,7 +109,8 @@ SubbranchShopManagerLines::Convert(const std::vector<SubbranchShopManagerViewMod
     return lines;
 }
 
-std::vector<SubbranchShopManagerViewModel> SubbranchShopManagerLines::AllManagers(const std::string& storefrontCfgID) {
+std::vector<SubbranchShopManagerViewModel>
+SubbranchShopManagerLines::AllManagers(const std::string& storefrontCfgID) {
     std::vector<SubbranchShopManagerViewModel> models;
     for (const ShopManagerCfg& config : GameDataManager::ShopManagerCfgs().DesList())
         models.push_back(SubbranchShopManagerViewModel::Of(config, storefrontCfgID));
@@ -151,7 +153,8 @@ void SubbranchShopManagerView::SetSuitMark(const SubbranchShopManagerViewModel& 
     const StorefrontCfg* style =
         model.storefrontCfgID.empty() ? nullptr : Subbranch::GetStorefonrtConfig(model.storefrontCfgID);
     const ShopManagerCfg_Lv* row =
-        style ? SubbranchShopManagerUtility::GetShopManagerConfigLevel(model.characterID, model.level) : nullptr;
+        style ? SubbranchShopManagerUtility::GetShopManagerConfigLevel(model.characterID, model.level)
+              : nullptr;
     m_SuitMark->SetActive(row && row->SkillBenefitType == style->StoreType);
 }
 

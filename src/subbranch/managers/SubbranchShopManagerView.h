@@ -67,7 +67,8 @@ public:
     static bool CheckIsFullConsumItem(const std::string& id);
 
 private:
-    FIELDS(m_RankIcon, m_CharacterIcon, m_NameText, m_LevelText, m_IsUsing, m_CanLevelUp, m_SuitMark, m_Button)
+    FIELDS(m_RankIcon, m_CharacterIcon, m_NameText, m_LevelText, m_IsUsing, m_CanLevelUp, m_SuitMark,
+           m_Button)
 
     void SetSuitMark(const SubbranchShopManagerViewModel& model);
 

@@ -80,7 +80,8 @@ void Pop_SubbranchShopManagerSelectList::RefreshView() {
             owned.push_back(SubbranchShopManagerViewModel::Of(row, style));
     std::ranges::stable_sort(owned, std::greater{}, &SubbranchShopManagerViewModel::rank);
     for (std::size_t cell = 0; cell < m_Cells.size(); ++cell)
-        m_Cells[cell]->RefreshView(cell < owned.size() ? owned[cell] : SubbranchShopManagerViewModel::GetNull());
+        m_Cells[cell]->RefreshView(cell < owned.size() ? owned[cell]
+                                                       : SubbranchShopManagerViewModel::GetNull());
     m_Empty->SetActive(owned.empty());
     m_Topic->SetText(ToLanguage(m_Mode == SelectListMode::Change ? "更换店长" : "选择店长"));
     const StorefrontCfg* config = style.empty() ? nullptr : Subbranch::GetStorefonrtConfig(style);
@@ -99,7 +100,8 @@ void Pop_SubbranchShopManagerSelectList::OnClickCell(std::size_t cell) {
         StackPop_SubbranchShopManagerSelect::OpenFor(id, m_City, m_Floor, changed);
         return;
     }
-    if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(id); !working.IsNull) {
+    if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(id);
+        !working.IsNull) {
         TellPlayer(Format(ToLanguage("UI_Button_Working_Format1"), ToLanguage(EnumName(working.city))));
         return;
     }

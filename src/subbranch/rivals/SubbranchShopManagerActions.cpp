@@ -35,12 +35,11 @@ void SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool isNormal
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
     if (managers.HasShopManagerByID(manager->ID)) {
         GoodsBagUtility::GetGoods(shards.goodsID).Add(count);
-        StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(
-            manager->ID, {.goodsId = shards.goodsID,
-                          .count = count,
-                          .isDebris = true,
-                          .isNormal = isNormal,
-                          .isDoubleDebris = isDouble});
+        StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(manager->ID, {.goodsId = shards.goodsID,
+                                                                             .count = count,
+                                                                             .isDebris = true,
+                                                                             .isNormal = isNormal,
+                                                                             .isDoubleDebris = isDouble});
         return;
     }
     StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(manager->ID,

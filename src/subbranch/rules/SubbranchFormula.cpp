@@ -67,8 +67,9 @@ std::int64_t SubbranchFormula::GetPerAwardWithBuff(City city, int index, int tar
         SubbranchShopManagerSkillLevelModel::Get(Subbranch::GetUsingPlacingShopManager(city, index)));
 }
 
-std::int64_t SubbranchFormula::GetPerAwardWithSkill(City city, int index, int targetLevel,
-                                                    const std::optional<SubbranchShopManagerSkillLevelModel>& skill) {
+std::int64_t
+SubbranchFormula::GetPerAwardWithSkill(City city, int index, int targetLevel,
+                                       const std::optional<SubbranchShopManagerSkillLevelModel>& skill) {
     const auto* record = Subbranch::GetCityStorefrontUserData(city, index);
     const SubbranchCfg_FlagshipCfgs* floor = Subbranch::GetCityStorefrontConfig(city, index);
     if (!record || !floor)

@@ -186,11 +186,13 @@ std::int64_t SubbranchPlaceAwardUtility::GetTotalOfflineAwardTipViewAmountAndRes
                          SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(city, targetTime));
 }
 
-std::int64_t SubbranchPlaceAwardUtility::TakeOfflineAwardKeepingCycles(City city, std::int64_t claimTimeStamps,
+std::int64_t SubbranchPlaceAwardUtility::TakeOfflineAwardKeepingCycles(City city,
+                                                                       std::int64_t claimTimeStamps,
                                                                        const SubbranchUserData_City& record) {
     std::int64_t sum = 0;
     ForEachMannedFloor(city, [&](int floor, SubbranchStoreFrontAward& award) {
-        sum = SaturatingAdd(sum, FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, record));
+        sum = SaturatingAdd(sum,
+                            FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, record));
         const auto* config = Subbranch::GetCityStorefrontConfig(city, floor);
         const auto* floorRecord = Subbranch::GetCityStorefrontUserData(city, floor);
         if (config && floorRecord)

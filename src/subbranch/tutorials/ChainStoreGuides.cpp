@@ -15,13 +15,13 @@
 #include "screens/buttons/WingButtons.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/flagship/SubbranchStorefrontView.h"
-#include "subbranch/map/SubbranchMapView.h"
 #include "subbranch/managers/SubbranchShopManagerButtons.h"
 #include "subbranch/managers/SubbranchShopManagerPlacing.h"
+#include "subbranch/map/SubbranchMapView.h"
 #include "subbranch/popups/Pop_SubbranchStyleSelectList.h"
+#include "subbranch/popups/Pop_SubbranchUnlockCity.h"
 #include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
 #include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
-#include "subbranch/popups/Pop_SubbranchUnlockCity.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
@@ -125,7 +125,8 @@ void CGuide_Subbranch2::OnEnable() {
         if (const Ref<GuideManager> guides = GuideManager::Find())
             guides->StartGuide(GetGuideGroupType());
     });
-    EventCenter::AddEvent(this, "NewShopManagerUnlockViewClose", [this] { newShopManagerUnlockViewClose = true; });
+    EventCenter::AddEvent(this, "NewShopManagerUnlockViewClose",
+                          [this] { newShopManagerUnlockViewClose = true; });
 }
 
 Routine CGuide_Subbranch2::OnStartGuide_Loop() {
@@ -193,8 +194,8 @@ Routine CGuide_Subbranch2::OnStartGuide_Loop() {
 Routine CGuide_Subbranch2::HireFirstManager() {
     newShopManagerUnlockViewClose = false;
     co_await WaitUntil([] { return static_cast<bool>(FuncButton_Subbranch_FindShopManager::Instance()); });
-    co_await IWaitUntilClickButton(Ref<UIButton>(FuncButton_Subbranch_FindShopManager::Instance()->GetButton()),
-                                   "cguide_2504");
+    co_await IWaitUntilClickButton(
+        Ref<UIButton>(FuncButton_Subbranch_FindShopManager::Instance()->GetButton()), "cguide_2504");
     Ref<Pop_SubbranchFindShopManager> hiring;
     while (!hiring) {
         const Ref<PopBase> shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchFindShopManager);
@@ -219,7 +220,8 @@ Routine CGuide_Subbranch2::HireFirstManager() {
 Routine CGuide_Subbranch2::PlaceFirstManager() {
     Ref<Pop_SubbranchShopManagerSelectList> list;
     while (!list) {
-        const Ref<PopBase> shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchShopManagerSelectListView);
+        const Ref<PopBase> shown =
+            PopManager::Instance().GetActive(PopName::Pop_SubbranchShopManagerSelectListView);
         list = shown && shown->IsOpening() ? shown.As<Pop_SubbranchShopManagerSelectList>()
                                            : Ref<Pop_SubbranchShopManagerSelectList>();
         if (!list)
