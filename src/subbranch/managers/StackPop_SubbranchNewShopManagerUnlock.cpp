@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
+#include "subbranch/managers/SubbranchShopManagerFigure.h"
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
 #include "ui/buttons/UIButton.h"
@@ -109,6 +110,7 @@ void StackPop_SubbranchNewShopManagerUnlock::Play(const Pending& shown) {
     m_Topic->SetText(ToLanguage(shown.info.isDebris ? "UI_ShopManagerDebris_Topic" : "个人简历"));
     m_Face->SetSprite(config->IconResName);
     m_DebrisFace->SetSprite(config->IconResName);
+    m_Figure->Show(config->ItemPrefab);
     m_RankIcon->SetSprite(SubbranchShopManagerLooks::RankSprite(config->Rank));
     m_DebrisRank->SetSprite(SubbranchShopManagerLooks::DebrisSprite(config->Rank));
     m_TextName->SetText(SubbranchShopManagerLooks::ColouredName(ToLanguage(config->Name), config->Rank));

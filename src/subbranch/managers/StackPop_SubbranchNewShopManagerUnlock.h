@@ -12,6 +12,7 @@ namespace quorin {
 
 class Image;
 class PreinstallButton;
+class SubbranchShopManagerFigure;
 class Text;
 class UIButton;
 
@@ -34,7 +35,7 @@ public:
 private:
     FIELDS(m_Topic, m_Card, m_Face, m_RankIcon, m_TextName, m_TextDes, m_Business, m_Negotiate, m_Management,
            m_SkillText, m_DebrisCard, m_DebrisFace, m_DebrisRank, m_CountText, m_Halo, m_CloseHintText,
-           m_HintButton, m_Backdrop, m_DoubleBtn, m_NormalBtn)
+           m_HintButton, m_Backdrop, m_DoubleBtn, m_NormalBtn, m_Figure)
 
     struct Pending {
         std::string id;
@@ -72,6 +73,7 @@ private:
     Ref<UIButton> m_Backdrop;
     Ref<PreinstallButton> m_DoubleBtn;
     Ref<UIButton> m_NormalBtn;
+    Ref<SubbranchShopManagerFigure> m_Figure;
     Pending m_Shown;
     bool m_CanClose = false;
     Tween m_Pulse;

@@ -15,6 +15,7 @@
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
+#include "subbranch/managers/SubbranchShopManagerFigure.h"
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
@@ -108,6 +109,7 @@ void StackPop_SubbranchShopManagerLevelUp::RefreshView() {
         return;
     m_AreadyMaxLevel->SetActive(!next);
     m_CharacterIcon->SetSprite(config->IconResName);
+    m_Figure->Show(config->ItemPrefab);
     m_RankIcon->SetSprite(SubbranchShopManagerLooks::RankSprite(config->Rank));
     m_NameText->SetText(SubbranchShopManagerLooks::ColouredName(ToLanguage(config->Name), config->Rank));
     m_PlacePos->SetText(

@@ -10,6 +10,7 @@ namespace quorin {
 class GoodsItemsGroup;
 class Image;
 class PreinstallButton;
+class SubbranchShopManagerFigure;
 class Text;
 
 /// One manager at his level beside the next: attributes, skill, what the level-up costs, and an advert that
@@ -26,7 +27,7 @@ private:
            m_CurrentSkillText, m_NextLevel, m_NextLevelText, m_NextBusinessAmountText,
            m_NextNegotiateAmountText, m_NextManagementAmountText, m_NextSkillText, m_GoodsGroup, m_Items,
            m_UpLevelCondGameObj, m_CondDot, m_CondTxt, m_AreadyMaxLevel, m_Button, m_AdsButton, m_AdsLeft,
-           m_LevelUpFlash)
+           m_LevelUpFlash, m_Figure)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +60,7 @@ private:
     Ref<PreinstallButton> m_AdsButton;
     Ref<Text> m_AdsLeft;
     Ref<Node> m_LevelUpFlash;
+    Ref<SubbranchShopManagerFigure> m_Figure;
     std::string m_CharacterID;
     Callback<> m_OnLevelUp;
 };

@@ -45,20 +45,26 @@ void Pop_SubbranchShopManagerSelectList::OpenFor(SubbranchCity city, int floor, 
     if (const auto shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchShopManagerSelectListView);
         shown && shown->IsOpening()) {
         // Already open under the floor's other screens: it takes the new floor and mode at once.
-        shown.As<Pop_SubbranchShopManagerSelectList>()->OnEnable();
+        const auto list = shown.As<Pop_SubbranchShopManagerSelectList>();
+        list->TakePending();
+        list->RefreshView();
         return;
     }
     PopManager::Instance().Open(PopName::Pop_SubbranchShopManagerSelectListView);
 }
 
-void Pop_SubbranchShopManagerSelectList::OnEnable() {
-    PopBase::OnEnable();
+void Pop_SubbranchShopManagerSelectList::TakePending() {
     PendingFloor& pending = App::Get<PendingFloor>();
     m_City = pending.city;
     m_Floor = pending.floor;
     m_Mode = pending.mode;
     m_OnChange = std::move(pending.onChange);
     pending = {};
+}
+
+void Pop_SubbranchShopManagerSelectList::OnEnable() {
+    PopBase::OnEnable();
+    TakePending();
     for (std::size_t cell = 0; cell < m_Cells.size(); ++cell) {
         m_Cells[cell]->GetButton().onClick.RemoveAllOf(this);
         m_Cells[cell]->GetButton().onClick.Add(this, [this, cell] { OnClickCell(cell); });

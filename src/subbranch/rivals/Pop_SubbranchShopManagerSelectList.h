@@ -30,6 +30,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void TakePending();
     void OnClickCell(std::size_t cell);
     void OnChanged();
 
