@@ -5,6 +5,7 @@
 #include "esports/moba/model/MOBAModel.h"
 #include "hall/floor/DropAwardNode.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/root/UIManager.h"
 #include "ui/wings/WingLinks.h"
 
@@ -17,6 +18,10 @@ class MatchOnScreen final : public MobaMatchState {
     bool IsPlaying() const override { return MOBAController::Instance().IsPlaying(); }
 };
 
+bool MatchFillsTheScreen() {
+    return MOBAController::Instance().HoldsTheHall();
+}
+
 void OpenLadder() {
     if (App::Get<Assets>().FindTemplate(EnumName(PopName::Pop_MOBALadder)))
         PopManager::Instance().Open(PopName::Pop_MOBALadder);
@@ -28,6 +33,7 @@ void OpenLadder() {
 // leads to the ladder's popup once that is in the game.
 void WireMOBAMatches() {
     App::Provide<MobaMatchState>(std::make_shared<MatchOnScreen>());
+    PopQueueHold::Instance().Add(&MatchFillsTheScreen);
     WingLinks::Register(WingLink::ESportsMatch,
                         {.open = Callback<>::Unowned([] { MOBAController::Instance().OpenSelectPop(); })});
     if (!WingLinks::Has(WingLink::MOBALadder))
