@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kRanks = 4;
 constexpr std::size_t kPerLine = 3;
+constexpr Color kUnhiredShadow = Color::FromRgb(0x4a5580);
 constexpr std::array<Color, kRanks> kRankColors{Color{1.0f, 1.0f, 1.0f, 1}, Color{0.31f, 0.65f, 1.0f, 1},
                                                 Color{0.97f, 0.4f, 0.64f, 1}, Color{1.0f, 0.55f, 0.27f, 1}};
 constexpr std::array<std::uint32_t, kRanks> kRankEffects{0xffffff, 0x00a2ff, 0xff58ec, 0xff6600};
@@ -141,7 +142,11 @@ void SubbranchShopManagerView::RefreshView(const SubbranchShopManagerViewModel& 
     m_RankIcon->SetSprite(SubbranchShopManagerLooks::RankSprite(model.rank));
     m_CharacterIcon->SetSprite(model.iconResName);
     m_CharacterIcon->SetEffect(owned ? ImageEffect::None : ImageEffect::Silhouette);
-    m_LevelText->GetNode().SetActive(owned);
+    // A manager not hired yet is a shadow of himself.
+    m_CharacterIcon->SetColor(owned ? Color{} : kUnhiredShadow);
+    // The level's pill goes with its text: a manager not hired has no level.
+    if (const Ref<Node> pill = m_LevelText->GetNode().GetParent())
+        pill->SetActive(owned);
     m_LevelText->SetText(Format("Lv.{0}", model.level));
     m_NameText->SetText(owned ? SubbranchShopManagerLooks::ColouredName(model.name, model.rank) : "？？？");
     SetSuitMark(model);
