@@ -12,6 +12,7 @@
 #include "core/timers/TimeMgr.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "esports/moba/ladder/MOBAOfflineController.h"
 #include "guide/clock/InGameTimeController.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/observers/GameObserverManager.h"
@@ -129,6 +130,10 @@ void GameManager::OnApplicationQuit() {
         RubbishNode::SerializeAll();
         DropAwardNode::SerializeAll();
         SubbranchPlaceAwardUtility::RecordOffline();
+        // Quitting leaves the game as surely as going to the background: the ladder's attacks count from
+        // here.
+        if (App::Find<MOBAOfflineController>())
+            MOBAOfflineController::Instance().MSyncOfflineTime();
     }
     // Last: whatever is saved after this is lost.
     GameDataSaveBufferHelper::Stop();

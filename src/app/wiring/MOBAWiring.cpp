@@ -1,12 +1,13 @@
 #include "app/wiring/Wiring.h"
-#include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/Pop_MOBALadder.h"
 #include "esports/moba/model/MOBAModel.h"
+#include "guide/hints/TutorialHelper.h"
 #include "hall/floor/DropAwardNode.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/PopQueueHold.h"
-#include "ui/root/UIManager.h"
 #include "ui/wings/WingLinks.h"
 
 #include <memory>
@@ -23,14 +24,22 @@ bool MatchFillsTheScreen() {
 }
 
 void OpenLadder() {
-    if (App::Get<Assets>().FindTemplate(EnumName(PopName::Pop_MOBALadder)))
-        PopManager::Instance().Open(PopName::Pop_MOBALadder);
-    else
-        UIManager::ShowMessageCenter("Msg_MOBALadder_Soon");
+    MOBAController::Instance().OpenLadderSelectPop();
 }
 
-// The hall's match button leads to the tournaments; the ladder's button opens with its tournament, and
-// leads to the ladder's popup once that is in the game.
+/// The ladder's missions lead to its popup and point at the first challenge.
+void JumpToLadder(const TutorialMissionCfg&) {
+    if (!MOBAModel::IsUnlock())
+        return;
+    OpenLadder();
+    TutorialHelper::PointSoonAt([] {
+        const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
+        const Ref<UIButton> button = ladder ? ladder->LadderChoose()->GetFirstChallengeButton() : nullptr;
+        return button ? Ref<Node>(&button->GetNode()) : Ref<Node>();
+    });
+}
+
+// The hall's match button leads to the tournaments; the ladder's button opens with its tournament.
 void WireMOBAMatches() {
     App::Provide<MobaMatchState>(std::make_shared<MatchOnScreen>());
     PopQueueHold::Instance().Add(&MatchFillsTheScreen);
@@ -39,6 +48,8 @@ void WireMOBAMatches() {
     if (!WingLinks::Has(WingLink::MOBALadder))
         WingLinks::Register(WingLink::MOBALadder, {.open = Callback<>::Unowned([] { OpenLadder(); }),
                                                    .isUnlocked = [] { return MOBAModel::IsUnlock(); }});
+    TutorialHelper::AddJump(ActionConditionTypeEnum::LadderComplete_Any, JumpToLadder);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::LadderRankGreater, JumpToLadder);
 }
 
 } // namespace

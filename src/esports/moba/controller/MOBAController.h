@@ -18,6 +18,7 @@ namespace quorin {
 class GetCurrentESportsMOBAGameAwardsOperation;
 class IMOBAQteController;
 class Node;
+class Pop_MOBALadder;
 class Window_MOBA;
 struct ESportsMatchCfg_Matches;
 
@@ -62,6 +63,14 @@ public:
     };
     const std::optional<RankRise>& PendingRankRise() const { return m_PendingRankRise; }
     void ClearPendingRankRise() { m_PendingRankRise.reset(); }
+    /// The ladder's popup: the season check, the attacks while away, the rise of the rank, the offers, the
+    /// top ten and the runes.
+    void OpenLadderSelectPop();
+    void OpenLadderRunePop(MOBARuneEnum runeType);
+    void OpenLadderTimesAddPop();
+    /// What a challenge from the offer at `order` (1 to 3, best rank first) multiplies its award by; 0 off
+    /// it.
+    static float LadderAwardMul(int order);
     /// What a watched advert gives: one more challenge for one of today's extra ones. Refused, with its
     /// message, when none are left.
     bool AddLadderTimesByAd();
@@ -118,6 +127,12 @@ private:
     void ShowResult(bool won);
     void ClaimStage(bool getDouble);
     void ClaimLadder(int factor);
+    void OnLadderChallenge(int order, const MOBALadderPerson& enemy);
+    void FillLadderRunes();
+    void FillLadderRemainTimes();
+    void SetLadderSeasonButtons();
+    void FillRunePop(MOBARuneEnum runeType);
+    void OnRuneLevelUp(MOBARuneEnum runeType);
     void ExitLostMatch(bool resetTournament);
     void HideNormalResult();
     void OnHallReopened();
@@ -127,6 +142,8 @@ private:
 
     MOBAModel m_Model;
     Ref<Window_MOBA> m_Window;
+    /// The ladder's popup while it is open.
+    Ref<Pop_MOBALadder> m_LadderPop;
     Callback<> m_CompleteCallbackThisGameLifeTime;
     Ref<Node> m_TacticsView;
     /// A won stage's claim, dropped after the first: an ad that answers late must not pay twice.

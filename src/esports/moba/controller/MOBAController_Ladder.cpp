@@ -1,9 +1,267 @@
 #include "esports/moba/controller/MOBAController.h"
+
+#include "config/moba/NewMOBAGameSettings.h"
+#include "config/moba/NewMOBARuneLevelUpCfgs.h"
+#include "core/language/ToLanguage.h"
+#include "core/log/LLog.h"
+#include "core/text/Conversions.h"
+#include "core/time/TrustedTime.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "engine/base/Format.h"
+#include "engine/text/Text.h"
+#include "esports/moba/factory/MOBAFactory.h"
+#include "esports/moba/ladder/MOBALadderStackPops.h"
+#include "esports/moba/ladder/MOBAOfflineController.h"
+#include "esports/moba/ladder/MOBARankRise.h"
+#include "esports/moba/ladder/MOBASeason.h"
+#include "esports/moba/ladder/Pop_MOBALadder.h"
+#include "esports/operations/CallbackPurchaseOperation.h"
+#include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/MOBAUserData.h"
+#include "save/time/TimeHelper.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 #include "ui/root/UIManager.h"
 
+#include <array>
+#include <chrono>
+
 namespace quorin {
+namespace {
+
+constexpr float kMessageScale = 1.5f;
+constexpr std::array<float, 3> kAwardMuls{1.1f, 1.05f, 1.0f};
+constexpr int kMonday = 1;
+constexpr int kSeasonRunning = 0;
+constexpr int kSeasonEnded = 1;
+constexpr int kSeasonOffered = 2;
+constexpr std::array kRunes{MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
+                            MOBARuneEnum::coordination};
+
+std::string SeasonEndText() {
+    const std::int64_t end = GameDataManager::MOBAUserData().seasonEndTime;
+    if (end == 0)
+        return {};
+    const std::chrono::year_month_day date = Tools::GetDateTime(end, true).Date();
+    return Format(ToLanguage("UI_MOBALadder_SeasonEndFormat2"), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+}
+
+void FillRuneView(MOBARuneView& view) {
+    const MOBAUserData& data = GameDataManager::MOBAUserData();
+    const Ref<MOBARuneRectView> rects[] = {view.Operation(), view.Support(), view.Consciousness(),
+                                           view.Coordination()};
+    for (std::size_t i = 0; i < kRunes.size(); ++i) {
+        const MOBARuneEnum rune = kRunes[i];
+        rects[i]->SetRect(
+            ToLanguage(EnumName(rune)), data.GetLevel(rune), MOBAFactory::GetIllustractionSmall(rune),
+            Callback<>::Unowned([rune] { MOBAController::Instance().OpenLadderRunePop(rune); }));
+    }
+    view.OwnRuneCount()->SetText(
+        Format(ToLanguage("UI_MOBADebrisOwnCount_Format1"), GoodsBagUtility::MOBADebris().GetGoodsCount()));
+}
+
+} // namespace
+
+float MOBAController::LadderAwardMul(int order) {
+    if (order < 1 || order > static_cast<int>(kAwardMuls.size()))
+        return 0;
+    return kAwardMuls[static_cast<std::size_t>(order) - 1];
+}
+
+void MOBAController::OpenLadderSelectPop() {
+    m_Model.CheckAndRefreshSeasonIfNeed();
+    m_Model.MOBALadderRank.SetValueNotListenter(GameDataManager::MOBAUserData().ranking);
+    const bool attacked = MOBAOfflineController::Instance().OpenPopIfOfflineTimeFit();
+    PopManager::Instance().Open<Pop_MOBALadder>(
+        PopName::Pop_MOBALadder,
+        ExcuteOnPopCreate<Pop_MOBALadder>(this, [this, attacked](Pop_MOBALadder& pop) {
+            m_LadderPop = Ref<Pop_MOBALadder>(&pop);
+            // The attacks were played before the popup came up; their list goes over it.
+            if (attacked)
+                MOBAOfflineController::Instance().ShowLastSeries();
+            MOBARankRiseViewController& rise = MOBARankRiseViewController::Instance();
+            if (rise.model().HasRankUpInfo())
+                rise.OpenView(pop.RiseParent(), Callback<>::Unowned([] {
+                                  MOBARankRiseViewController::Instance().CloseView();
+                              }));
+            m_Model.RefreshEnemyInPop();
+            const Ref<MOBALadderChooseView> choose = pop.LadderChoose();
+            choose->SetPlayerInfo();
+            choose->ShowEnemys(m_Model.ladderEnemyInPop, MOBAModel::GetPlayerInifo(),
+                               [](int order, const MOBALadderPerson& enemy) {
+                                   MOBAController::Instance().OnLadderChallenge(order, enemy);
+                               });
+            const std::string seasonEnd = SeasonEndText();
+            choose->SetSeasonEndTime(seasonEnd);
+            const Ref<MOBALadderTop10> top = pop.MOBALadderTop10();
+            top->SetSeasonEndTime(seasonEnd);
+            const std::optional<std::int64_t> now = GameDataManager::GetServerTimeStamp();
+            if (TimeHelper::GetWeek(now.value_or(Tools::GetNowTimeStamp()), true) == kMonday)
+                top->SetPersonEmpty();
+            else
+                top->SetPersons(m_Model.GetTop10());
+            const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
+            top->Player()->Init(player->headIcon, *player);
+            top->Player()->SetStyle(MOBALadderTargetEnemyRectView::Style::Top10);
+            SetLadderSeasonButtons();
+            MOBAUserData& data = GameDataManager::MOBAUserData();
+            if (data.ladderSeasonState == kSeasonEnded) {
+                if (const auto claim = MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop()) {
+                    claim->SetOnCloseCallback({this, &MOBAController::SetLadderSeasonButtons});
+                    data.ladderSeasonState = kSeasonOffered;
+                    data.SaveData();
+                }
+            }
+            FillLadderRunes();
+            FillLadderRemainTimes();
+            m_Model.MOBALadderRremainTimes.onValueChanged.Remove(this,
+                                                                 &MOBAController::FillLadderRemainTimes);
+            m_Model.MOBALadderRremainTimes.onValueChanged.Add(this, &MOBAController::FillLadderRemainTimes);
+            data.onUpdateRuneLevel.RemoveAllOf(this);
+            data.onUpdateRuneLevel.Add(this, [this](MOBARuneEnum) { FillLadderRunes(); });
+            pop.AddOnClosed({this, [this] {
+                                 m_Model.MOBALadderRremainTimes.onValueChanged.Remove(
+                                     this, &MOBAController::FillLadderRemainTimes);
+                                 GameDataManager::MOBAUserData().onUpdateRuneLevel.RemoveAllOf(this);
+                                 MOBARankRiseViewController::Instance().CloseView();
+                                 m_LadderPop = {};
+                             }});
+        }));
+}
+
+void MOBAController::FillLadderRunes() {
+    if (!m_LadderPop)
+        return;
+    if (const Ref<MOBARuneView> runes = m_LadderPop->MOBARuneView())
+        FillRuneView(*runes);
+    const Ref<MOBALadderChooseView> choose = m_LadderPop->LadderChoose();
+    if (const Ref<MOBARuneView> strip = choose->RuneStrip())
+        FillRuneView(*strip);
+    const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
+    choose->SetPlayerInfo();
+    m_LadderPop->MOBALadderTop10()->Player()->Init(player->headIcon, *player);
+}
+
+void MOBAController::FillLadderRemainTimes() {
+    if (!m_LadderPop)
+        return;
+    const Ref<MOBALadderChooseView> choose = m_LadderPop->LadderChoose();
+    choose->SetTextTimeRemain(m_Model.MOBALadderRremainTimes.Get());
+    choose->SetPlusButton(true, {this, &MOBAController::OpenLadderTimesAddPop});
+}
+
+void MOBAController::SetLadderSeasonButtons() {
+    if (!m_LadderPop)
+        return;
+    MOBAUserData& data = GameDataManager::MOBAUserData();
+    std::string text;
+    Callback<> click;
+    const Callback<> overview =
+        Callback<>::Unowned([] { MOBASeasonController::Instance().OpenLadderSeasonBonusPop(); });
+    const Callback<> claim = {
+        this, [this] {
+            if (const auto pop = MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop())
+                pop->SetOnCloseCallback({this, &MOBAController::SetLadderSeasonButtons});
+        }};
+    if (data.ladderSeasonState == kSeasonRunning) {
+        text = "Msg_MOBASeasonResult_Enter";
+        click = overview;
+    } else if (data.ladderSeasonState == kSeasonEnded || data.ladderSeasonState == kSeasonOffered) {
+        if (MOBASeasonController::Instance().model().GetBonusCountLastRank() <= 0) {
+            data.ladderSeasonState = kSeasonRunning;
+            data.SaveData();
+            text = "Msg_MOBASeasonResult_Enter";
+        } else {
+            text = "Msg_MOBASeasonResultClaim_Enter";
+        }
+        click = claim;
+    } else {
+        return;
+    }
+    m_LadderPop->MOBALadderTop10()->SetSeasonButton(text, click);
+    m_LadderPop->LadderChoose()->SetSeasonButton(text, click);
+}
+
+void MOBAController::OnLadderChallenge(int order, const MOBALadderPerson& enemy) {
+    if (order < 1 || order > static_cast<int>(kAwardMuls.size())) {
+        LLog::e("MOBA", Format("ShowEnemys 天梯赛敌人RectIndex参数错误 itemOrder:{0}", order));
+        return;
+    }
+    if (m_Model.MOBALadderRremainTimes.Get() <= 0) {
+        OpenLadderTimesAddPop();
+        return;
+    }
+    m_Model.MOBALadderRremainTimes.Set(m_Model.MOBALadderRremainTimes.Get() - 1);
+    MStatistics::OnEnterLadder();
+    OpenLadderView(enemy, LadderAwardMul(order), {this, [this] { m_Model.RefreshEnemyInPop(); }});
+    PopManager::Instance().Close(PopName::Pop_MOBALadder);
+}
+
+void MOBAController::OpenLadderRunePop(MOBARuneEnum runeType) {
+    if (!StackPopManager::Instance().Open<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune))
+        return;
+    FillRunePop(runeType);
+}
+
+void MOBAController::FillRunePop(MOBARuneEnum runeType) {
+    const auto pop =
+        StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune);
+    const MOBAUserData& data = GameDataManager::MOBAUserData();
+    const NewMOBARuneLevelUpCfg* row =
+        pop ? GameDataManager::NewMOBARuneLevelUpCfgs().FindConfigByType(runeType, data.GetLevel(runeType))
+            : nullptr;
+    if (!row)
+        return;
+    const bool isLevelMax = !data.HasLevelBy(runeType, 1);
+    pop->SetText(runeType, data.GetLevel(runeType), isLevelMax, ToLanguage(row->Description),
+                 GoodsBagUtility::MOBADebris().GetGoodsCount(), row->GetConsumeGoods());
+    pop->SetLevelUpButton(ToInt(row->LevelUpPrice), "UI_MOBADebris_Purchase",
+                          {this, [this, runeType] { OnRuneLevelUp(runeType); }});
+}
+
+void MOBAController::OnRuneLevelUp(MOBARuneEnum runeType) {
+    MOBAUserData& data = GameDataManager::MOBAUserData();
+    if (!data.HasLevelBy(runeType, 1)) {
+        UIManager::ShowMessageCenter("Msg_MOBARuneLvMax", kMessageScale);
+        return;
+    }
+    const NewMOBARuneLevelUpCfg* row =
+        GameDataManager::NewMOBARuneLevelUpCfgs().FindConfigByType(runeType, data.GetLevel(runeType));
+    if (!row)
+        return;
+    std::vector<DefaultConsume> costs;
+    for (const DefaultGoods& goods : row->GetConsumeGoods())
+        costs.emplace_back(goods.GetGoodsID(), std::to_string(goods.Count()));
+    costs.emplace_back(GoodsIDs::kMOBADebris, std::to_string(ToLong(row->LevelUpPrice)));
+    CallbackPurchaseOperation purchase(
+        costs, {}, [] { return true; },
+        [runeType] {
+            GameDataManager::MOBAUserData().AddLevel(runeType, 1);
+            UIManager::ShowMessageCenter("Msg_RuneLevelUpSuc", kMessageScale);
+        });
+    if (!purchase.Purchase())
+        return;
+    FillRunePop(runeType);
+    if (const auto pop =
+            StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune))
+        pop->PlayLevelUp();
+}
+
+void MOBAController::OpenLadderTimesAddPop() {
+    const auto pop = StackPopManager::Instance().Open<StackPop_MOBALadderAddTimes>(
+        StackPopEnum::StackPop_MOBALadderAddTimes);
+    if (!pop)
+        return;
+    pop->SetTimes(m_Model.MOBALadderRremainAdsTimes.Get(),
+                  MOBAModel::GetGameSettings().LadderChallengeTimesAdsPerday);
+    pop->SetCallback({this, [this](bool watched) {
+                          if (watched)
+                              AddLadderTimesByAd();
+                      }});
+}
 
 void MOBAController::OnLadderRankChanged() {
     MOBAUserData& ladder = GameDataManager::MOBAUserData();
@@ -15,6 +273,8 @@ void MOBAController::OnLadderRankChanged() {
             ladder.bestRanking = rank;
         m_PendingRankRise =
             RankRise{.isBest = isBest, .before = MOBAModel::GetPlayerInifo(), .enemy = m_Model.ladderEnemy};
+        MOBARankRiseViewController::Instance().PrepareToShowRankRise(isBest, m_PendingRankRise->before,
+                                                                     m_PendingRankRise->enemy);
     }
     ladder.ranking = rank;
     ladder.isRanking = true;

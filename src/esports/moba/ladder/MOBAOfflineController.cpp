@@ -6,9 +6,11 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/math/RandomPicks.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderStackPops.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/MOBAUserData.h"
+#include "ui/popups/StackPopManager.h"
 
 #include <algorithm>
 
@@ -83,6 +85,15 @@ void MOBAOfflineController::OpenPop(int simulateTimes) {
         MOBAController::Instance().model().MOBALadderRank.Set(attacks.back().enemy->rank);
         m_LastSeries.current = attacks.back().enemy->rank;
     }
+}
+
+void MOBAOfflineController::ShowLastSeries() const {
+    const auto pop = StackPopManager::Instance().Open<StackPop_MOBALadderOffline>(
+        StackPopEnum::StackPop_MOBALadderOffline);
+    if (!pop)
+        return;
+    pop->SetPersons(m_LastSeries.attacks);
+    pop->SetRank(m_LastSeries.prev, m_LastSeries.current);
 }
 
 void MOBAOfflineController::MSyncOfflineTime() {

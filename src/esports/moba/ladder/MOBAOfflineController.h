@@ -46,6 +46,8 @@ public:
     bool OpenPopIfOfflineTimeFit();
     /// Plays a series and moves the rank down to a winning attacker's.
     void OpenPop(int simulateTimes);
+    /// Lists the last series and its rank change in their popup.
+    void ShowLastSeries() const;
     void MSyncOfflineTime();
     void MOnAppAFK(const OnAppAFKArgs& args);
     static int GetMinAttackDelaySecond() { return kMinAttackDelaySecond; }

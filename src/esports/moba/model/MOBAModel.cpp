@@ -10,6 +10,7 @@
 #include "core/math/RandomPicks.h"
 #include "core/text/Conversions.h"
 #include "engine/base/Saturate.h"
+#include "esports/moba/factory/MOBAFactory.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
@@ -354,9 +355,11 @@ std::int64_t MOBAModel::GetBattlePointTotal() {
 
 MOBALadderPerson MOBAModel::GetPlayerInifo() {
     const MOBAUserData& runes = GameDataManager::MOBAUserData();
-    return std::make_shared<MOBALadderPersonModel>(true, ToLanguage(GetGameSettings().PlayerNameInLadderGame),
-                                                   runes.ranking, GetBattlePointTotal(), runes.operation,
-                                                   runes.support, runes.consciousness, runes.coordination);
+    auto player = std::make_shared<MOBALadderPersonModel>(
+        true, ToLanguage(GetGameSettings().PlayerNameInLadderGame), runes.ranking, GetBattlePointTotal(),
+        runes.operation, runes.support, runes.consciousness, runes.coordination);
+    player->headIcon = MOBAFactory::GetMOBALadderLevel(GetRankLevel(runes.ranking));
+    return player;
 }
 
 } // namespace quorin

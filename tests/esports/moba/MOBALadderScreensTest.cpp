@@ -1,0 +1,178 @@
+#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
+#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBARankRise.h"
+#include "esports/moba/ladder/MOBASeason.h"
+#include "esports/moba/ladder/Pop_MOBALadder.h"
+#include "playtest/PlayFailure.h"
+#include "save/GameDataManager.h"
+#include "save/records/daily/DailyUserData.h"
+#include "save/records/esports/MOBAUserData.h"
+#include "support/GameTest.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace quorin {
+namespace {
+
+/// A Tuesday at noon (UTC), so that the top ten is shown.
+constexpr std::int64_t kTuesday = 1767700800;
+
+class MOBALadderScreensTest : public GameTest {
+protected:
+    MOBALadderScreensTest() {
+        Options().game.settings.Set("language", "en");
+        Options().now = kTuesday;
+    }
+
+    static MOBALadderPerson Opponent(int rank, int runes = 0, std::int64_t battlePoint = 100) {
+        return std::make_shared<MOBALadderPersonModel>(false, "Rival " + std::to_string(rank), rank,
+                                                       battlePoint, runes, runes, runes, runes);
+    }
+
+    static void Rank(int rank) {
+        MOBAUserData& ladder = GameDataManager::MOBAUserData();
+        ladder.isRanking = rank != MOBAUserData::kUnranked;
+        ladder.ranking = rank;
+        ladder.bestRanking = rank;
+    }
+
+    static std::int64_t Debris() { return GoodsBagUtility::MOBADebris().GetGoodsCount(); }
+
+    std::string TextOf(const Node& card, std::string_view path) {
+        const Ref<Node> node = card.FindDescendant(path);
+        return node && node->IsActiveInTree() ? node->Get<Text>()->GetShownText() : std::string();
+    }
+};
+
+TEST_F(MOBALadderScreensTest, AClaimWaitingForItsAdvertTakesNoTapAndIsPaidOnce) {
+    Play("enter\ndismiss");
+    Rank(600);
+    MOBAController::Instance().OpenLadderView(Opponent(500), 1, {});
+    Play("tactic win\nquicktime win\nquicktime win\nuntil Claim 120");
+    std::int64_t award = 0;
+    for (const DefaultGoods& goods : MOBAController::Instance().model().GetLadderAwards(true))
+        if (goods.GetGoodsID() == GoodsIDs::kMOBADebris)
+            award += goods.Count();
+    ASSERT_GT(award, 0);
+    const std::int64_t before = Debris();
+
+    Play("tap Double\nuntil HouseAdvert");
+    EXPECT_THROW(Play("tap Claim"), PlayFailure) << "the advert keeps the other button out of reach";
+    // Were a claim of the same result to get through all the same, the advert's would be refused.
+    Until("Claim").Get<UIButton>()->Click();
+    Play("gone Window_MOBA 10\ngone HouseAdvert 40\nwait 1");
+    EXPECT_EQ(Debris(), before + award);
+    EXPECT_EQ(GameDataManager::MOBAUserData().ranking, 500);
+}
+
+TEST_F(MOBALadderScreensTest, TheExtraChallengeAdvertAddsOneAndIsRefusedOnceTheDaysAreUsed) {
+    Play("enter\ndismiss");
+    MOBAModel& model = MOBAController::Instance().model();
+    model.MOBALadderRremainAdsTimes.Set(1);
+    const int tries = model.MOBALadderRremainTimes.Get();
+
+    MOBAController::Instance().OpenLadderTimesAddPop();
+    Play("until StackPop_MOBALadderAddTimes\ntap Close\ngone StackPop_MOBALadderAddTimes");
+    EXPECT_EQ(model.MOBALadderRremainTimes.Get(), tries) << "closed without an advert";
+
+    MOBAController::Instance().OpenLadderTimesAddPop();
+    Play("until StackPop_MOBALadderAddTimes\ntap Watch\nuntil HouseAdvert\ngone HouseAdvert 40\n"
+         "gone StackPop_MOBALadderAddTimes");
+    EXPECT_EQ(model.MOBALadderRremainTimes.Get(), tries + 1);
+    EXPECT_EQ(model.MOBALadderRremainAdsTimes.Get(), 0);
+
+    MOBAController::Instance().OpenLadderTimesAddPop();
+    Play("until StackPop_MOBALadderAddTimes\nsees 0 of\ntap Watch\nwait 1\ngone HouseAdvert 1\ntap Close\n"
+         "gone StackPop_MOBALadderAddTimes");
+    EXPECT_EQ(model.MOBALadderRremainTimes.Get(), tries + 1);
+    EXPECT_EQ(model.MOBALadderRremainAdsTimes.Get(), 0);
+    EXPECT_EQ(GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainAdsTimes, 0);
+}
+
+TEST_F(MOBALadderScreensTest, ASeasonBonusReachesTheBracketsOfTheFinalRankAndIsPaidOnce) {
+    Play("enter\ndismiss");
+    struct Case {
+        int finalRank;
+        int reached;
+    };
+    // The brackets are the top 3000, 1000, 200, 50 and 10.
+    for (const Case& c : {Case{1, 5}, Case{10, 5}, Case{150, 3}, Case{3000, 1}, Case{3001, 0},
+                          Case{std::numeric_limits<int>::max(), 0}}) {
+        int reached = 0;
+        for (const MOBASeasonBonusRectModel& row : MOBASeasonModel::GetSeasonBonusState(c.finalRank))
+            reached += row.canClaim ? 1 : 0;
+        EXPECT_EQ(reached, c.reached) << c.finalRank;
+    }
+
+    MOBAUserData& ladder = GameDataManager::MOBAUserData();
+    ladder.lastLadderRankingResult = 150;
+    ladder.ladderSeasonState = 1;
+    const std::int64_t gold = GoodsBagUtility::Coin().GetGoodsCount();
+    ASSERT_TRUE(MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop());
+    Play("until StackPop_MOBASeasonBonusClaim\ntap StackPop_MOBASeasonBonusClaim/Body/Claim\n"
+         "gone StackPop_MOBASeasonBonusClaim\nwait 2\ndismiss");
+    const std::int64_t paid = GoodsBagUtility::Coin().GetGoodsCount();
+    EXPECT_GT(paid, gold);
+    EXPECT_EQ(ladder.ladderSeasonState, 0);
+    EXPECT_TRUE(ladder.fixedRankAward.empty());
+
+    if (MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop())
+        Play("until StackPop_MOBASeasonBonusClaim\ntap StackPop_MOBASeasonBonusClaim/Body/Claim\nwait 1");
+    EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), paid) << "the season was paid already";
+}
+
+TEST_F(MOBALadderScreensTest, TheChallengePageListsTheOffersBestFirstAndThePlayerInHisPlace) {
+    Play("enter\ndismiss");
+    struct Case {
+        int playerRank;
+        std::size_t playerAt;
+        std::vector<std::string> muls;
+    };
+    for (const Case& c :
+         {Case{400, 3, {"×1.1", "×1.05", "×1.0", ""}}, Case{150, 1, {"×1.1", "", "×1.05", "×1.0"}},
+          Case{MOBAUserData::kUnranked, 3, {"×1.1", "×1.05", "×1.0", ""}}}) {
+        Rank(c.playerRank);
+        MOBAController::Instance().model().ladderEnemyInPop = {Opponent(100), Opponent(200), Opponent(300)};
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1");
+        const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
+        ASSERT_TRUE(ladder);
+        const std::vector<MOBALadderPerson>& shown = ladder->LadderChoose()->Shown();
+        ASSERT_EQ(shown.size(), 4u) << c.playerRank;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i]->isPlayer, i == c.playerAt) << c.playerRank << " at " << i;
+            EXPECT_EQ(TextOf(*shown[i]->popRectInstance, "Challenge/Mul/Label"), c.muls[i]) << c.playerRank;
+        }
+        const std::string playerRank = TextOf(*shown[c.playerAt]->popRectInstance, "Rank");
+        EXPECT_EQ(playerRank,
+                  c.playerRank == MOBAUserData::kUnranked ? "Unranked" : "#" + std::to_string(c.playerRank));
+        EXPECT_EQ(ladder->MOBALadderTop10()->ShownCount(), 10) << "a Tuesday shows the top ten";
+        Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    }
+}
+
+TEST_F(MOBALadderScreensTest, TheRankRiseEndsOnlyAtAPressAfterItHasPlayed) {
+    Play("enter\ndismiss");
+    Rank(MOBAUserData::kUnranked);
+    MOBALadderPerson before = MOBAModel::GetPlayerInifo();
+    MOBARankRiseViewController::Instance().PrepareToShowRankRise(true, before, Opponent(4200));
+    MOBAController::Instance().OpenLadderSelectPop();
+    Play("until MOBARankRiseView\nsees Unranked\nsees #4200\nwait 2\ntap 320 700\nwait 2");
+    Until("MOBARankRiseView", 0);
+    Play("wait 2\nhold 320 700 0.3\ngone MOBARankRiseView 1");
+    EXPECT_FALSE(MOBARankRiseViewController::Instance().model().HasRankUpInfo());
+
+    Until("Pop_MOBALadder", 0);
+}
+
+} // namespace
+} // namespace quorin
