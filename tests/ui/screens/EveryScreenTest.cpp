@@ -136,6 +136,7 @@ const std::set<std::string, std::less<>> kScreensThatKeepTheOldLanguage = {
     "Pop_SubbranchEnemyStoreMap",
     "Pop_SubbranchFindShopManager",
     "Pop_SubbranchPK",
+    "Pop_SubbranchShopManagerInfoList",
     "Pop_SubbranchShopManagerSelectListView",
     "Pop_SubbranchStyleSelectList",
     "Pop_SubbranchUnlockNewCityTip",
