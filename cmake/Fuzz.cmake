@@ -1,12 +1,14 @@
-# Fuzz targets over the readers of bytes from outside: save files, JSON, zip archives and the replies of
-# the time sources. They are built with the sanitizers, and the units that hold the readers are compiled
-# with coverage for the fuzzer to steer by. `tools/check/fuzz.sh` runs them.
+# Fuzz targets over the readers of bytes from outside: save files, JSON, zip archives, the replies of
+# the time sources, the tables in both forms, the settings file and the preferences. They are built with
+# the sanitizers, and the units that hold the readers are compiled with coverage for the fuzzer to steer
+# by. `tools/check/fuzz.sh` runs them.
 option(QUORIN_FUZZ "Build the fuzz targets" OFF)
 if(NOT QUORIN_FUZZ)
     return()
 endif()
 
-foreach(folder IN ITEMS src_core_io src_core_time src_engine_data src_save_files)
+foreach(folder IN ITEMS src_app src_config_loading src_config_schema src_core_io src_core_time src_engine_data
+                       src_engine_storage src_save_files)
     # The precompiled header was built without coverage, and the compiler refuses to mix the two.
     set_source_files_properties(${PROJECT_BINARY_DIR}/units/game/${folder}.cpp TARGET_DIRECTORY game
         PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link SKIP_PRECOMPILE_HEADERS ON)

@@ -1,5 +1,7 @@
 #include "engine/storage/Preferences.h"
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <utility>
 
@@ -22,7 +24,14 @@ Preferences::Preferences(std::filesystem::path file) : m_File(std::move(file)) {
     }
     for (const auto& [key, value] : stored.items()) {
         if (value.is_number_integer()) {
-            m_Entries.emplace(key, value.get<int>());
+            // A number that an int cannot hold was never written by the game: leave it out rather
+            // than read it as another.
+            const auto number = value.get<std::int64_t>();
+            const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
+                                                         : number >= INT_MIN && number <= INT_MAX;
+            if (fits) {
+                m_Entries.emplace(key, static_cast<int>(number));
+            }
         } else if (value.is_string()) {
             m_Entries.emplace(key, value.get<std::string>());
         }

@@ -34,6 +34,19 @@ TEST_F(PreferencesTest, ADamagedFileCountsAsEmpty) {
     EXPECT_EQ(m_Log->Count("damaged"), 1);
 }
 
+TEST_F(PreferencesTest, LeavesOutAnIntegerThatAnIntCannotHold) {
+    WriteFileAtomically(m_File, R"({"Low": -2147483648, "High": 2147483647, "Under": -2147483649,
+                                    "Over": 2147483648, "Huge": 18446744073709551615})");
+    const Preferences preferences(m_File);
+
+    EXPECT_EQ(preferences.GetInt("Low"), -2147483648);
+    EXPECT_EQ(preferences.GetInt("High"), 2147483647);
+    for (const char* key : {"Under", "Over", "Huge"}) {
+        EXPECT_FALSE(preferences.HasKey(key)) << key;
+        EXPECT_EQ(preferences.GetInt(key, 5), 5) << key;
+    }
+}
+
 TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     WriteFileAtomically(m_File, "{\"Count\": 1}");
     const std::string draft = m_File.string() + ".new";
