@@ -2,8 +2,11 @@ add_executable(quorin)
 quorin_add_sources(quorin src FOLDER app/main)
 target_link_libraries(quorin PRIVATE game)
 add_dependencies(quorin content)
+# The version a player reads, and the whole number that the update check compares: `--version` and the
+# settings popup both show them.
+set(QUORIN_VERSION_CODE 100)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Version.h
-    CONTENT "#pragma once\n\n#define QUORIN_VERSION \"${PROJECT_VERSION}\"\n")
+    CONTENT "#pragma once\n\n#define QUORIN_VERSION \"${PROJECT_VERSION}\"\n#define QUORIN_VERSION_CODE \"${QUORIN_VERSION_CODE}\"\n")
 
 # playtest's code apart from main, for the tests to drive the game with too.
 add_library(driving OBJECT)

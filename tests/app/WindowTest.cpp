@@ -41,6 +41,24 @@ std::size_t PlayInWindow(Game& game, DesktopHost& host, const std::vector<Window
     return done;
 }
 
+TEST(WindowSizeTest, ASizeTheDisplayCannotHoldShrinksInItsShape) {
+    const glm::ivec2 display(1920, 1040);
+    const struct {
+        glm::ivec2 wanted;
+        glm::ivec2 window;
+    } cases[] = {
+        {{400, 600}, {400, 600}},   // fits: as asked
+        {{640, 956}, {640, 956}},   // just fits under the title bar's share
+        {{640, 1138}, {538, 956}},  // a phone taller than the display
+        {{640, 2276}, {269, 956}},  // twice as tall
+        {{3000, 500}, {1920, 320}}, // wider than the display
+        {{640, 20000}, {180, 956}}, // never below the smallest window
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(Window::FitToDisplay(test.wanted, display), test.window)
+            << test.wanted.x << "x" << test.wanted.y;
+}
+
 // It moves the mouse, so ctest runs it on a display of its own.
 TEST(RealWindow, TakesClicksKeysAndTheWheelAlsoAfterAResize) {
     if (!std::getenv("QUORIN_SPARE_DISPLAY"))

@@ -156,6 +156,13 @@ TEST_F(DevPanelTest, PanelFieldsTakeAnyScriptAndReportEveryEdit) {
     EXPECT_EQ(heard[0], "2");
     EXPECT_EQ(heard[1], "25");
     EXPECT_EQ(heard.back(), "25名字 ÉÑ 😀");
+    // Cyrillic, Korean and Japanese come whole, each after what was there.
+    std::string expected = heard.back();
+    for (const char* words : {"Кафе", "피시방", "ネットカフェ"}) {
+        Type(words);
+        expected += words;
+        EXPECT_EQ(heard.back(), expected);
+    }
 }
 
 TEST_F(DevPanelTest, EveryButtonOfEveryPageCanBePressedWithoutAnError) {

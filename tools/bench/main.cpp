@@ -19,10 +19,12 @@
 #include "minigames/dig/GameView_HardwareGame.h"
 #include "minigames/dig/HardwareGameController.h"
 #include "minigames/vip/MiniGameController.h"
+#include "playtest/ArcadePilots.h"
 #include "playtest/EnterGame.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/ScreenSample.h"
+#include "playtest/Sight.h"
 #include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/models/StaffModel.h"
@@ -35,7 +37,9 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,10 +174,14 @@ struct FrameFigures {
 };
 
 /// A frame as the player's device runs it: the game's step, and the draw list that the renderer takes.
-FrameFigures MeasureFrames(GameDriver& game, int frames = kMeasuredFrames) {
+/// `player`, when given, looks at the last frame and may queue a tap before the next one.
+FrameFigures MeasureFrames(GameDriver& game, int frames = kMeasuredFrames,
+                           const std::function<void()>& player = {}) {
     ScenePainter painter;
     FrameFigures figures;
     for (int frame = 0; frame < frames; ++frame) {
+        if (player)
+            player();
         const auto start = Stopwatch::now();
         game.Step();
         const DrawList& list = painter.Paint(Vec2(kWindowSize), Pace::Running);
@@ -197,7 +205,32 @@ double MeasureWorstFirstOpening(GameDriver& game) {
     return worst * 1000;
 }
 
-/// Each arcade game that is in, in play after its intro, over the busy hall.
+/// A tap within the coming frame, down and up together, as a quick finger makes it.
+void QueueTap() {
+    for (const InputEvent::Kind kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp})
+        App::Get<Input>().Push({.kind = kind, .position = Sight::FlipY(kArcadeTapPoint)});
+}
+
+/// Someone at the game who keeps it going: the games that end by themselves when left alone get a player by
+/// eye; the others are in play while nobody taps.
+std::function<void()> ArcadePlayer(std::string_view id) {
+    constexpr double kFrameSeconds = 1.0 / 60;
+    constexpr double kPerfectLead = 0.2;
+    if (id == "Game1004")
+        return [pilot = std::make_shared<FlyingPilot>()] {
+            if (pilot->Watch(kFrameSeconds).tap)
+                QueueTap();
+        };
+    if (id == "Game1005")
+        return [pilot = std::make_shared<HopPilot>(kPerfectLead)] {
+            if (pilot->Watch())
+                QueueTap();
+        };
+    return {};
+}
+
+/// Each arcade game that is in, in play after its intro, over the busy hall. The share of frames in play
+/// says whether the figures are those of a game or of its result panel.
 void MeasureArcadeGames(GameDriver& game) {
     constexpr double kIntroSeconds = 4.5;
     constexpr int kArcadeFrames = 300;
@@ -207,9 +240,18 @@ void MeasureArcadeGames(GameDriver& game) {
             continue;
         games.StartGame(id, Callback<const MiniGamePlayResultModel&>::Unowned([](const auto&) {}));
         game.Wait(kIntroSeconds);
-        const FrameFigures play = MeasureFrames(game, kArcadeFrames);
+        const ISubMiniGameController* controller = games.GetController(id);
+        int inPlay = 0;
+        const std::function<void()> player = ArcadePlayer(id);
+        const FrameFigures play = MeasureFrames(game, kArcadeFrames, [&] {
+            inPlay += controller && controller->IsPlaying() &&
+                      Sight::FindShown("MiniGameCommonResultPanel").empty();
+            if (player)
+                player();
+        });
         Print(Format("arcade_{0}_frame_median_ms", id), Percentile(play.milliseconds, 0.5));
         Print(Format("arcade_{0}_frame_p99_ms", id), Percentile(play.milliseconds, 0.99));
+        Print(Format("arcade_{0}_frames_in_play_percent", id), 100.0 * inPlay / kArcadeFrames);
         games.CloseGame(id);
         game.Wait(0.5);
     }

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     try {
         CLI::App parser("Quorin: run an internet cafe, and grow it into a chain.", "quorin");
-        parser.set_version_flag("--version", "Quorin " QUORIN_VERSION);
+        parser.set_version_flag("--version", "Quorin " QUORIN_VERSION "_" QUORIN_VERSION_CODE);
         quorin::LaunchOptions options;
         quorin::AddLaunchOptions(parser, options);
         if (quorin::ParseCommandLine(parser, argc, argv))

@@ -7,6 +7,7 @@
 #include "hall/floor/DropAwardNode.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/wings/WingLinks.h"
 
 #include <memory>
@@ -17,6 +18,10 @@ namespace {
 class MatchOnScreen final : public MobaMatchState {
     bool IsPlaying() const override { return MOBAController::Instance().IsPlaying(); }
 };
+
+bool MatchFillsTheScreen() {
+    return MOBAController::Instance().HoldsTheHall();
+}
 
 void OpenLadder() {
     MOBAController::Instance().OpenLadderSelectPop();
@@ -37,6 +42,7 @@ void JumpToLadder(const TutorialMissionCfg&) {
 // The hall's match button leads to the tournaments; the ladder's button opens with its tournament.
 void WireMOBAMatches() {
     App::Provide<MobaMatchState>(std::make_shared<MatchOnScreen>());
+    PopQueueHold::Instance().Add(&MatchFillsTheScreen);
     WingLinks::Register(WingLink::ESportsMatch,
                         {.open = Callback<>::Unowned([] { MOBAController::Instance().OpenSelectPop(); })});
     if (!WingLinks::Has(WingLink::MOBALadder))

@@ -24,12 +24,10 @@ class ArcadePlay final : public VipGameState {
     bool IsRunning() const override { return MiniGameController::Instance().isMiniGameRun; }
 };
 
-class ArcadeRound final : public PopQueueHold {
-    bool IsHeld() const override {
-        return MiniGameController::Instance().IsAnyGamePlaying() ||
-               HardwareGameController::Instance().IsDigging();
-    }
-};
+bool ArcadeRoundRuns() {
+    return MiniGameController::Instance().IsAnyGamePlaying() ||
+           HardwareGameController::Instance().IsDigging();
+}
 
 /// A place on a leaderboard is won by playing: the way there is the way to a play.
 void JumpToPlay(const TutorialMissionCfg& mission) {
@@ -38,7 +36,7 @@ void JumpToPlay(const TutorialMissionCfg& mission) {
 
 void WireMiniGames() {
     App::Provide<VipGameState>(std::make_shared<ArcadePlay>());
-    App::Provide<PopQueueHold>(std::make_shared<ArcadeRound>());
+    PopQueueHold::Instance().Add(&ArcadeRoundRuns);
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
     games.Register(StickGameController::Instance());

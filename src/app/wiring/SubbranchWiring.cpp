@@ -1,18 +1,24 @@
 #include "app/wiring/Wiring.h"
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/subbranch/SubbranchCfgs.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/text/Conversions.h"
 #include "core/timers/DelayCallAction.h"
 #include "engine/base/App.h"
 #include "guide/hints/TutorialHelper.h"
 #include "guide/hints/WeakGuideMgr.h"
+#include "save/GameDataManager.h"
+#include "save/records/subbranch/SubbranchUserData_City.h"
 #include "screens/buttons/WingButtons.h"
 #include "screens/purchase/StackPop_BuyFitment.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/map/SubbranchMapView.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
+#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/root/GuideState.h"
 #include "ui/wings/WingLinks.h"
 
@@ -80,7 +86,74 @@ void JumpToFlagship(const TutorialMissionCfg&) {
         ShowFloor(SubbranchCity::ChengDu, 0);
 }
 
+/// The store that ChengDu's player takes on next: the one after the last bought, or the one not yet bought.
+std::string NextRivalSpot() {
+    const SubbranchUserData_City* city = Subbranch::GetCityUserData(SubbranchCity::ChengDu);
+    if (!city || city->beatEnemys.empty())
+        return "";
+    const int count = static_cast<int>(city->beatEnemys.size());
+    const int index = city->beatEnemys.back().hasBuy ? count : count - 1;
+    const SubbranchCity current = Subbranch::Session().currentCity.value_or(SubbranchCity::ChengDu);
+    const SubbranchCfg_EnemyCfgs* store = GameDataManager::SubbranchCfgs().GetEnemyStore(current, index);
+    return store ? store->Name : "";
+}
+
+/// Opens the rival stores of the open flagship's city and points at the next rival, or the debris store.
+void ShowRivals(bool isDebris) {
+    const SubbranchCity city = Subbranch::Session().currentCity.value_or(SubbranchCity::ChengDu);
+    SubbranchEnemyStoreMapViewController::Instance().OpenView(
+        city, Callback<>::Unowned([] { SubbranchFlagshipStoreView::CloseView(); }),
+        Callback<>::Unowned([isDebris] {
+            const std::string spot = isDebris ? "SpecialPlace" : NextRivalSpot();
+            if (spot.empty())
+                return;
+            TutorialHelper::PointSoonAt([spot] {
+                const Ref<Window_SubbranchEnemyStoreMapView> map = Window_SubbranchEnemyStoreMapView::Find();
+                return map ? map->GetNode().FindDescendant("SubbranchEnemyStoreMapItemView_" + spot)
+                           : Ref<Node>();
+            });
+        }));
+}
+
+/// From the hall the flagship opens first, and the rivals a moment later.
+void JumpToRivals(bool isDebris) {
+    if (!MayJump())
+        return;
+    if (SubbranchFlagshipStoreView::Find()) {
+        ShowRivals(isDebris);
+        return;
+    }
+    if (Window_SubbranchEnemyStoreMapView::Find()) {
+        const std::string spot = isDebris ? "SpecialPlace" : NextRivalSpot();
+        TutorialHelper::PointSoonAt([spot] {
+            const Ref<Window_SubbranchEnemyStoreMapView> map = Window_SubbranchEnemyStoreMapView::Find();
+            return map ? map->GetNode().FindDescendant("SubbranchEnemyStoreMapItemView_" + spot)
+                       : Ref<Node>();
+        });
+        return;
+    }
+    Subbranch::Session().currentCity = SubbranchCity::ChengDu;
+    SubbranchFlagshipStoreView::OpenFlagshipView(SubbranchCity::ChengDu);
+    DelayCallAction::Instance().DelayStart(kAfterFlagshipOpens,
+                                           Callback<>::Unowned([isDebris] { ShowRivals(isDebris); }));
+}
+
+void JumpToRivalStore(const TutorialMissionCfg&) {
+    JumpToRivals(false);
+}
+
+void JumpToDebrisStore(const TutorialMissionCfg&) {
+    JumpToRivals(true);
+}
+
+/// A duel and the cards that it deals fill the screen: queued popups wait until they close.
+bool DuelFillsTheScreen() {
+    const PopManager& pops = PopManager::Instance();
+    return pops.IsOpening(PopName::Pop_SubbranchPK) || pops.IsOpening(PopName::Pop_SubbranchDebrisCardChoice);
+}
+
 void WireChainStores() {
+    PopQueueHold::Instance().Add(&DuelFillsTheScreen);
     App::Provide<ChainStoreScreens>(std::make_shared<ChainStoreScreensOfWing>());
     App::Provide<BranchFloorGuide>(std::make_shared<FloorGuide>());
     WingLinks::Register(WingLink::ChainStores,
@@ -96,9 +169,9 @@ void WireChainStores() {
     WingLinks::Register(WingLink::ShopManagers, {.open = Callback<>::Unowned([] {})});
     // The rivals and the managers are reached from the flagship of ChengDu.
     TutorialHelper::AddJump(ActionConditionTypeEnum::ShopMgrNum, JumpToFlagship);
-    TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchPK, JumpToFlagship);
-    TutorialHelper::AddJump(ActionConditionTypeEnum::BuyChengDuEnemyStore, JumpToFlagship);
-    TutorialHelper::AddJump(ActionConditionTypeEnum::PKDebrisEnemyStore, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchPK, JumpToRivalStore);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::BuyChengDuEnemyStore, JumpToRivalStore);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::PKDebrisEnemyStore, JumpToDebrisStore);
     TutorialHelper::AddJump(ActionConditionTypeEnum::LvUpShopMgr, JumpToFlagship);
     TutorialHelper::AddJump(ActionConditionTypeEnum::InviteShopMgr, JumpToFlagship);
 }

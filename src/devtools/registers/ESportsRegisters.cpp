@@ -1,4 +1,5 @@
 #include "config/esports/ESportsMatchCfgs.h"
+#include "config/moba/NewMOBASeasonBonusCfgs.h"
 #include "core/device/DevelopeGameSettings.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
@@ -7,10 +8,16 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Scene.h"
+#include "esports/moba/controller/MOBAController.h"
 #include "esports/operations/NewSponsorController.h"
+#include "esports/wing/ESportsAreaNodes.h"
 #include "save/GameDataManager.h"
+#include "save/models/ESportsTeamMemberTrainModel.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
+#include "save/records/esports/TeamMemberUserData.h"
+#include "ui/wings/WingLinks.h"
 
 namespace quorin {
 namespace {
@@ -45,6 +52,12 @@ public:
             GoodsBagUtility::Coin().Add(kUnlockCoins);
             GoodsBagUtility::VIP().Add(kUnlockMembers);
         });
+        // Each area runs its own purchase, with its conditions and its price.
+        AddDelegateButton("升级全部区域设备", [] {
+            for (const Ref<BaseESportsAreaNode>& area :
+                 App::Get<Scene>().Root().GetAllInChildren<BaseESportsAreaNode>(Search::All))
+                area->LevelUp();
+        });
     }
 
 protected:
@@ -61,9 +74,32 @@ protected:
     std::string foldRoot() const override { return "电竞/赞助"; }
 };
 
+class DevelopeButtonRegister_ESports_Train final : public ESportsRegister {
+public:
+    void Init() override {
+        for (const int seconds : {60, 9999})
+            AddDelegateButton(Format("全队员训练时间-{0}s", seconds), [seconds] {
+                for (const ESportsAreaTypeEnum area : EnumValues<ESportsAreaTypeEnum>())
+                    ESportsTeamMemberTrainModel::ReleaseTrainTime(area, seconds);
+            });
+        for (const int seconds : {60, 600})
+            AddDelegateButton(Format("训练冷却时间-{0}s", seconds), [seconds] {
+                std::vector<std::string> members;
+                for (const TeamMemberUserDataArgs* member : GameDataManager::TeamMemberUserData().GetList())
+                    members.push_back(member->ID);
+                for (const std::string& member : members)
+                    ESportsTeamMemberTrainModel::ReleaseTrainCD(member, seconds);
+            });
+    }
+
+protected:
+    std::string foldRoot() const override { return "电竞/训练"; }
+};
+
 class DevelopeButtonRegister_ESports_MOBAGame final : public ESportsRegister {
 public:
     void Init() override {
+        AddDelegateButton("打开比赛界面", [] { WingLinks::Follow(WingLink::ESportsMatch); });
         AddDelegateButton("清除下场冷却",
                           [] { GameDataManager::ESportsMatchUserData().NextMatchCD_.SetClearnCD(); });
         AddDelegateButton("进入游戏时直接是第6场比赛",
@@ -86,6 +122,11 @@ public:
         AddLabel("排名/天梯排名", [] {
             return Format(ToLanguage("排名/天梯排名 {0}"), GameDataManager::MOBAUserData().ranking);
         });
+        for (const auto& [caption, step] :
+             {std::pair{"排名/天梯排名+", 1}, std::pair{"排名/天梯排名-", -1},
+              std::pair{"排名/天梯排名+1000", 1000}, std::pair{"排名/天梯排名-1000", -1000}})
+            AddDelegateButton(caption,
+                              [step] { Step(MOBAController::Instance().model().MOBALadderRank, step); });
         AddDelegateButtonWithLabel(
             "玩家超速", [&flags] { return ToLanguage("玩家超速") + TrueOrFalse(flags._isMOBAGameGod); },
             [&flags] { flags._isMOBAGameGod = !flags._isMOBAGameGod; });
@@ -114,6 +155,23 @@ public:
             ladder.ladderOfflineTimestamp -= kSecondsPerHour;
             ladder.SaveData();
         });
+        AddDelegateButton("天梯赛次数--",
+                          [] { Step(MOBAController::Instance().model().MOBALadderRremainTimes, -1); });
+        AddDelegateButton("天梯赛次数++",
+                          [] { Step(MOBAController::Instance().model().MOBALadderRremainTimes, 1); });
+        AddDelegateButton("重置天梯赛奖励", [] {
+            MOBAUserData& ladder = GameDataManager::MOBAUserData();
+            ladder.fixedRankAward.clear();
+            NewMOBASeasonBonusCfg::needDic().clear();
+            ladder.SaveData();
+        });
+        AddDelegateButton("天梯赛奖励可领取", [] {
+            MOBAUserData& ladder = GameDataManager::MOBAUserData();
+            ladder.ladderSeasonState = 1;
+            ladder.ranking = 1;
+            ladder.seasonEndTime -= kSecondsPerWeek;
+            ladder.SaveData();
+        });
     }
 
 protected:
@@ -121,6 +179,9 @@ protected:
 
 private:
     static constexpr int kSixthGame = 6;
+    static constexpr std::int64_t kSecondsPerWeek = 604800;
+
+    static void Step(ModelProperty<int>& value, int step) { value.Set(value.Get() + step); }
 
     static const char* QteName(int rune) {
         static constexpr std::array<const char*, 4> kNames{"operation", "support", "consciousness",
@@ -134,6 +195,7 @@ private:
 
 REGISTER_DEV_BUTTONS(DevelopeButtonRegister_ESports_Area)
 REGISTER_DEV_BUTTONS(DevelopeButtonRegister_ESports_Sponsor)
+REGISTER_DEV_BUTTONS(DevelopeButtonRegister_ESports_Train)
 REGISTER_DEV_BUTTONS(DevelopeButtonRegister_ESports_MOBAGame)
 
 } // namespace quorin

@@ -23,6 +23,8 @@ public:
 
     std::vector<DefaultConditioin> GetPurchaseCondition() const override;
     std::vector<DefaultConsume> GetPurchaseConsume() const override;
+    /// Grants the next model as a gift: unchecked and free. False at the top model.
+    bool Claim() { return SetClaimGoods(); }
 
 private:
     bool SetClaimGoods() override;

@@ -23,10 +23,25 @@
 
 namespace quorin {
 
+REGISTER_COMPONENT(SponsorReadyDot)
 REGISTER_COMPONENT(Sponsor_MagnifyingGlass)
 REGISTER_COMPONENT(NewSponsor_Item)
 REGISTER_COMPONENT(ESportsSponsorAnimation)
 REGISTER_COMPONENT(Pop_NewSponsor)
+
+void SponsorReadyDot::OnEnable() {
+    StartRoutine(Watch());
+}
+
+Routine SponsorReadyDot::Watch() {
+    // The wait runs out by the clock, so the dot looks again every second.
+    constexpr float kLookSeconds = 1;
+    while (true) {
+        m_Dot->SetActive(NewSponsorController::GetCurrentFreeCount() > 0 &&
+                         NewSponsorController::GetRecoverNextTimeRemain() <= 0);
+        co_await WaitSeconds(kLookSeconds);
+    }
+}
 
 namespace {
 

@@ -13,6 +13,17 @@ class PreinstallButton;
 class UIButton;
 class UITimerTraceInfo2;
 
+/// The red dot on the HUD's sponsor button: a free sponsor is there to be had, with no wait before it.
+class SponsorReadyDot : public GameBase {
+private:
+    FIELDS(m_Dot)
+
+    void OnEnable() override;
+    Routine Watch();
+
+    Ref<Node> m_Dot;
+};
+
 /// Lists every goods that a kind of sponsor can give.
 class Sponsor_MagnifyingGlass : public GameBase {
 private:

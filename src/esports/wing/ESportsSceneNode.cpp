@@ -14,7 +14,9 @@
 #include "save/records/esports/MOBAUserData.h"
 #include "screens/hud/HudCounters.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/root/UIManager.h"
 #include "ui/widgets/goods/GoodsNames.h"
+#include "ui/widgets/messages/UINotification.h"
 #include "ui/widgets/text/CustomImageText.h"
 
 namespace quorin {
@@ -104,6 +106,9 @@ void ESportsSceneNode::TryUnlockESports() {
 void ESportsSceneNode::OnFocus() {
     if (const auto exp = FuncButton_Exp::Instance())
         exp->ToggleVisible(true);
+    // The cafe's news waits for the hall, clear of the big screen.
+    if (const Ref<UINotification> banner = UIManager::Instance().GetNotification())
+        banner->SetNewsWaits(true);
     // A ladder season that has ended waits for the player to collect its bonus.
     if (GameDataManager::MOBAUserData().ladderSeasonState == kLadderSeasonEnded)
         RedPointManager::Instance().Boradcast(RedPointGroup::Ladder, "ANY", true);
@@ -114,6 +119,8 @@ void ESportsSceneNode::OnFocus() {
 void ESportsSceneNode::LoseFocust() {
     if (const auto exp = FuncButton_Exp::Instance())
         exp->ToggleVisible(false);
+    if (const Ref<UINotification> banner = UIManager::Instance().GetNotification())
+        banner->SetNewsWaits(false);
 }
 
 } // namespace quorin

@@ -19,6 +19,7 @@
 #include "save/GameDataManager.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 
 namespace quorin {
 
@@ -118,10 +119,17 @@ Routine BaseGuidePoint::Introduce(std::string configID, bool showCharacter) {
         co_await IShowCharacterIfNeed(configID);
 }
 
+Routine BaseGuidePoint::IntroduceControl(Ref<Node> control, std::string configID, bool showCharacter) {
+    // What she speaks of stands out of the shade while she does; it takes no tap before she is done.
+    SetHighlight(control, true, false);
+    co_await Introduce(std::move(configID), showCharacter);
+    SetHighlight(control, false, false);
+}
+
 Routine BaseGuidePoint::IWaitUntilClickButton(Ref<UIButton> button, std::string configID, int hintConfigIndex,
                                               bool showCharacter, bool completeIfInvisible) {
     if (button)
-        co_await Introduce(configID, showCharacter);
+        co_await IntroduceControl(button->GetNode(), configID, showCharacter);
     if (!button) {
         ReportMissingControl(configID);
         co_return;
@@ -142,7 +150,7 @@ Routine BaseGuidePoint::IWaitUntilClickTarget(Ref<UIButton> button, std::string 
 Routine BaseGuidePoint::IWaitUntilClickButton(Ref<SpriteButton> button, std::string configID,
                                               int hintConfigIndex, bool showCharacter) {
     if (button)
-        co_await Introduce(configID, showCharacter);
+        co_await IntroduceControl(button->GetNode(), configID, showCharacter);
     if (!button) {
         ReportMissingControl(configID);
         co_return;
@@ -307,7 +315,8 @@ void BaseGuidePoint::ShowGuideCharacter(const std::vector<std::string>& texts, C
     pages.reserve(texts.size());
     for (const std::string& id : texts)
         pages.push_back(ToLanguage(id));
-    GuideManager::Instance().GetCharacterTips()->ShowGuide(pages, std::move(onComplete));
+    const bool overPopup = PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
+    GuideManager::Instance().GetCharacterTips()->ShowGuide(pages, std::move(onComplete), overPopup);
 }
 
 } // namespace quorin

@@ -99,6 +99,8 @@ private:
     Routine RunScript();
     std::string ScriptName() const;
     Routine Introduce(std::string configID, bool showCharacter);
+    /// The same, with the control lifted out of the mask's shade while she speaks.
+    Routine IntroduceControl(Ref<Node> control, std::string configID, bool showCharacter);
     void DropRaycasters(const Ref<Node>& onlyOf = {});
 
     GuideGroupType m_GuideGroupType = GuideGroupType::Null;

@@ -121,6 +121,8 @@ private:
     void WatchDecorationSet() const;
     void WatchHardware() const;
     void WatchVipGameRank(int worstRank) const;
+    /// The first place in one named game, whatever the row's target says.
+    void WatchVipGameRank(int worstRank, std::string game) const;
     void WatchChampionship() const;
     void WatchLadderRank() const;
     bool WatchESportsArea() const;
@@ -174,6 +176,8 @@ bool ActionSubscription::Subscribe(ActionConditionTypeEnum action) const {
     case PlayVIPGame:            CountEach(Event::OnVipRoomPlayGame); break;
     case GetVipGameTop:          WatchVipGameRank(1); break;
     case GetVipGameTop5:         WatchVipGameRank(5); break;
+    case GetVipGame1002Top:      WatchVipGameRank(1, "Game1002"); break;
+    case GetVipGame1003Top:      WatchVipGameRank(1, "Game1003"); break;
 
     case UnlockESports:
         CountOnceIf(GameDataManager::ESportsUserData().GetIsUnlock());
@@ -247,11 +251,14 @@ void ActionSubscription::WatchHardware() const {
 }
 
 void ActionSubscription::WatchVipGameRank(int worstRank) const {
-    CountEachIf<OnVipGameTopArgs>(MEventType::VipGameRankingTop,
-                                  [worstRank, game = m_HasTwoValues ? m_Target : ""](const auto& result) {
-                                      return result.id == game && result.rank >= 1 &&
-                                             result.rank <= worstRank;
-                                  });
+    WatchVipGameRank(worstRank, m_HasTwoValues ? m_Target : "");
+}
+
+void ActionSubscription::WatchVipGameRank(int worstRank, std::string game) const {
+    CountEachIf<OnVipGameTopArgs>(
+        MEventType::VipGameRankingTop, [worstRank, game = std::move(game)](const auto& result) {
+            return result.id == game && result.rank >= 1 && result.rank <= worstRank;
+        });
 }
 
 void ActionSubscription::WatchChampionship() const {

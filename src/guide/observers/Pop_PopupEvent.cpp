@@ -27,8 +27,8 @@ void Pop_PopupEvent::SetID(const std::string& targetID) {
     const PopupEventCfg* row = GameDataManager::PopupEventCfgs().FindConfig(targetID);
     if (!row)
         return;
-    Topic_->SetText(ToLanguage(row->Topic));
-    Content_->SetText(ToLanguage(row->Content1));
+    Topic_->SetTextId(TextId(row->Topic));
+    Content_->SetTextId(TextId(row->Content1));
     if (GameResources::LoadIcon(row->PosterName))
         PosterImage_->SetSprite(SpriteName(row->PosterName));
 }

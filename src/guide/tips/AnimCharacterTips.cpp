@@ -9,12 +9,14 @@ namespace quorin {
 
 REGISTER_COMPONENT(AnimCharacterTips)
 
-void AnimCharacterTips::ShowGuide(const std::vector<std::string>& languages,
-                                  Callback<> onCompleteAllCallback) {
+void AnimCharacterTips::ShowGuide(const std::vector<std::string>& languages, Callback<> onCompleteAllCallback,
+                                  bool overPopup) {
     NotifyComplete();
     onCompleteAll.Add(std::move(onCompleteAllCallback));
 
     VisibleNode_->SetActive(true);
+    if (m_Figure)
+        m_Figure->SetActive(!overPopup);
     SetExit(false);
     m_Block3D->SetActive(true);
     DialogueBox_->SetTexts(languages);

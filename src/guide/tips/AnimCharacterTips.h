@@ -18,8 +18,10 @@ NAMED_ENUM(GuideCharacterAnimState_Transition, Enter = 0, Exit = 1, Speaking = 2
 /// The guide herself: she slides in, says her pages and leaves.
 class AnimCharacterTips : public Component {
 public:
-    /// Takes translated texts, one for each page.
-    void ShowGuide(const std::vector<std::string>& languages, Callback<> onCompleteAllCallback = {});
+    /// Takes translated texts, one for each page. Over a popup that she explains only her words show, so
+    /// that she stands in front of none of it.
+    void ShowGuide(const std::vector<std::string>& languages, Callback<> onCompleteAllCallback = {},
+                   bool overPopup = false);
     /// As if the player had read it all.
     void ForceComplete();
     bool IsSpeaking() const { return m_Block3D->IsActiveInTree(); }
@@ -28,7 +30,7 @@ public:
     const Ref<DialogueBox>& GetDialogueBox() const { return DialogueBox_; }
 
 private:
-    FIELDS(VisibleNode_, CharacterAnimator_, DialogueBox_, m_Block3D, m_Animator)
+    FIELDS(VisibleNode_, CharacterAnimator_, DialogueBox_, m_Block3D, m_Animator, m_Figure)
 
     void SetExit(bool exit);
     void OnPageStart(int index);
@@ -44,6 +46,8 @@ private:
     Ref<Node> m_Block3D;
     /// Her face and gestures.
     Ref<Animator> m_Animator;
+    /// Herself, beside her words.
+    Ref<Node> m_Figure;
     Signal<> onCompleteAll;
 };
 

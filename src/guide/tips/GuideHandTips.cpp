@@ -1,10 +1,17 @@
 #include "guide/tips/GuideHandTips.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/draw/CanvasGroup.h"
 #include "engine/draw/HitBox.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "guide/manager/GuideManager.h"
+#include "ui/popups/PopBase.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopBase.h"
+#include "ui/popups/StackPopManager.h"
+
+#include <algorithm>
 
 namespace quorin {
 
@@ -22,6 +29,7 @@ Vec2 GuideHandTips::MiddleOf(const Node& node) {
 }
 
 void GuideHandTips::ShowHandTipClick(Vec2 position, int loopTimes) {
+    m_Beneath = OpenScreens();
     m_TimedHide.Stop();
     m_Target.Reset();
     MoveTo(position);
@@ -56,6 +64,7 @@ Routine GuideHandTips::IShowHandTipsTrace(Ref<Node> target, Vec2 offset, float c
                                           Callback<> onComplete) {
     const FrameClock& clock = App::Get<FrameClock>();
     const double end = clock.Time() + clickTimes * ClickAnimClipTime_;
+    m_Beneath = OpenScreens();
     m_TimedHide.Stop();
     m_Target.Reset();
     ClickHandTip_->PlayFromStart("PlayTraceClick");
@@ -68,13 +77,31 @@ Routine GuideHandTips::IShowHandTipsTrace(Ref<Node> target, Vec2 offset, float c
     onComplete();
 }
 
+GuideHandTips::Screens GuideHandTips::OpenScreens() {
+    Screens open;
+    if (const Ref<PopBase> pop = PopManager::Instance().GetShownPop())
+        open[0] = pop->GetNode();
+    if (const Ref<StackPopBase> stacked = StackPopManager::Instance().HandingStackPop())
+        open[1] = stacked->GetNode();
+    return open;
+}
+
+bool GuideHandTips::IsCovered() const {
+    return std::ranges::any_of(OpenScreens(), [this](const Ref<Node>& screen) {
+        return screen && std::ranges::find(m_Beneath, screen) == m_Beneath.end();
+    });
+}
+
 std::optional<Vec2> GuideHandTips::GetTapPoint() const {
-    if (!ClickHandTip_->GetBool("Click") && !ClickHandTip_->GetBool("LoopClick"))
+    if (IsCovered() || (!ClickHandTip_->GetBool("Click") && !ClickHandTip_->GetBool("LoopClick")))
         return std::nullopt;
     return Vec2(ClickHandTip_->GetNode().GetPosition());
 }
 
 void GuideHandTips::OnLateUpdate() {
+    // Out of sight under a popup that opened over the hand's target, and back once it has closed.
+    if (const Ref<CanvasGroup> group = GetNode().Get<CanvasGroup>())
+        group->SetAlpha(IsCovered() ? 0.f : 1.f);
     if (m_Target)
         MoveTo(MiddleOf(*m_Target) + m_Offset);
 }

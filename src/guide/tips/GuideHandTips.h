@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <array>
 #include <optional>
 
 namespace quorin {
@@ -29,12 +30,18 @@ public:
     void ShowHandTipsTrace(Ref<Node> target, float duration, Callback<> onComplete = {});
     Routine IShowHandTipsTrace(Ref<Node> target, Vec2 offset, float clickTimes, Callback<> onComplete = {});
 
-    /// Where in the world the finger is tapping, if it is.
+    /// Where in the world the finger is tapping, if it is and no popup has opened over it.
     std::optional<Vec2> GetTapPoint() const;
 
 private:
     FIELDS(ClickHandTip_, ClickAnimClipTime_)
 
+    /// The popup shown and the stacked popup on top; either may be empty.
+    using Screens = std::array<Ref<Node>, 2>;
+
+    static Screens OpenScreens();
+    /// A popup has opened since the hand was sent out: it would tap through it.
+    bool IsCovered() const;
     void OnLateUpdate() override;
     void MoveTo(Vec2 position);
     Routine HideAfter(float seconds);
@@ -46,6 +53,8 @@ private:
     Vec2 m_Offset{0, 0};
     RoutineHandle m_TimedHide;
     RoutineHandle m_Trace;
+    /// What was open when the hand was sent out.
+    Screens m_Beneath;
 };
 
 } // namespace quorin

@@ -6,6 +6,7 @@
 #include "ui/root/GuideState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 
@@ -40,10 +41,16 @@ void BaseSceneNode::Move(const Ref<BaseSceneNode>& from, const Ref<BaseSceneNode
     const Vec2 end(to->GetNode().GetPosition());
     SetCameraFocus(start + (end - start) * std::clamp(lerp, 0.f, 1.f));
 
-    if (lerp > 0 && from == CurrentFocusNode())
+    const bool hasFocus = from == CurrentFocusNode();
+    if (lerp > 0 && hasFocus) {
+        from->m_LeavingFocus = true;
         from->LoseFocust();
+    }
     if (lerp >= 1)
         to->Focus();
+    else if (lerp <= 0 && hasFocus && std::exchange(from->m_LeavingFocus, false))
+        // The swipe sprang back: the area never lost the focus, but it was told that it would.
+        from->OnFocus();
     else if (lerp <= 0)
         from->Focus();
 }
@@ -52,6 +59,7 @@ void BaseSceneNode::Focus() {
     if (CurrentFocusNode() == this || !CanFocusThis())
         return;
     App::Get<SceneFocus>().node = this;
+    m_LeavingFocus = false;
     SetCameraFocus();
     MEventCentre::Broadcast(MEventType::OnSceneNodeFocused, OnSceneNodeFocusedArgs{this});
     OnFocus();

@@ -39,6 +39,7 @@ public:
     virtual GameViewSceneType ViewType() const = 0;
 
 protected:
+    /// When the camera settles here, also again after a swipe that sprang back.
     virtual void OnFocus() {}
     /// At every step of a swipe that leads away.
     virtual void LoseFocust() {}
@@ -51,6 +52,8 @@ private:
     OptionalRef<BaseSceneNode> m_Right;
     OptionalRef<BaseSceneNode> m_Top;
     OptionalRef<BaseSceneNode> m_Bottom;
+    /// A swipe has begun to lead away from the area that still has the focus.
+    bool m_LeavingFocus = false;
 };
 
 } // namespace quorin

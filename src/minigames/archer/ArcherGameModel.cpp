@@ -11,7 +11,7 @@ namespace quorin {
 ArcherGameModel::ArcherGameModel() = default;
 
 std::vector<DefaultGoods> ArcherGameModel::GetAwards() const {
-    return {DefaultGoods("goods_coin", storeCoins.Get())};
+    return MiniGameRules::VipCoinsAward(storeCoins.Get());
 }
 
 void ArcherGameModel::ResetBeforeStartGame(int bossHP, const VipGameCfg* row, int startSpins) {

@@ -223,6 +223,16 @@ void Window_ArcherGame::StepArrow(float seconds) {
     }
 }
 
+bool Window_ArcherGame::StrikeHeadNow() {
+    if (!m_ArrowInstance || !m_CurrentEnemyInstance)
+        return false;
+    m_ArrowInstance->Destroy();
+    m_ArrowInstance = {};
+    Model().DropArrow();
+    SetHurt(true);
+    return true;
+}
+
 void Window_ArcherGame::SetHurt(bool isCrit) {
     if (!m_CurrentEnemyInstance)
         return;

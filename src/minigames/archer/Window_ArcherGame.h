@@ -22,6 +22,9 @@ public:
     void BeginPlay();
     /// Clears the tower: the play's actors, tweens and delays go with it.
     void ResetScene();
+    /// The arrow in flight strikes the enemy's head now, as a critical hit. False without an arrow in
+    /// flight or a living enemy.
+    bool StrikeHeadNow();
 
 private:
     FIELDS(m_Tower, m_Floors, m_Actors, m_FloorLooks, m_PlayerPrefab, m_EnemySkins, m_BossPrefab,

@@ -264,6 +264,8 @@ Routine GameView_HardwareGame::IFinish() {
     co_await WaitUntil([this] { return m_Flying <= 0; });
     UIManager::ShowMessageCenter("Msg_HardwareGameOver", 1.5f);
     co_await WaitSeconds(1);
+    // The notice has said its word; it would lie across the first result.
+    UIManager::HideMessageCenter();
     for (const PopName result :
          {PopName::Pop_HardwareGameResultItems, PopName::Pop_HardwareGameResultMaterial}) {
         m_ResultShown = false;

@@ -21,7 +21,7 @@ T Number(const std::string& text) {
 } // namespace
 
 std::vector<DefaultGoods> FishingGameModel::GetAwards() const {
-    return {DefaultGoods("goods_coin", vipCoinsCount.Get())};
+    return MiniGameRules::VipCoinsAward(vipCoinsCount.Get());
 }
 
 void FishingGameModel::ResetBeforeGameStart(const VipGameCfg* row, int startSpins, int coinWorth,

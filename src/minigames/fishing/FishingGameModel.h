@@ -54,6 +54,11 @@ public:
     void MHandleState();
     /// The one button: strike or reel, as the state asks.
     void OnClick();
+    /// A tap would strike or reel now: the float is down or the fish is on the line.
+    bool WaitsForATap() const {
+        return gameIsRunning.Get() && (actionState.Get() == FishingActionState::Fishing_Down ||
+                                       actionState.Get() == FishingActionState::FishingFinish_Battle);
+    }
     /// The clock is out, or the player stops: a fish being reeled in is lost. Once, the intro included;
     /// false when the play had ended already.
     bool FinishGame();

@@ -2,6 +2,7 @@
 
 #include "config/vip/VipGameCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/device/DevelopeGameSettings.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
 #include "core/timers/TimerManager.h"
@@ -125,6 +126,8 @@ void Window_FishingGame::MTick() {
     Model().Tick(FishingGameModel::kTick);
     if (Model().gameIsRunning.Get() && Model().countdown.Get() <= 0)
         FinishGame();
+    if (DevelopeGameSettings::InEffect()._autoFishingMode && Model().WaitsForATap())
+        MOnClick();
 }
 
 void Window_FishingGame::MOnClick() {

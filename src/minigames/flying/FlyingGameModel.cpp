@@ -32,7 +32,7 @@ bool FlyingGameModel::PillarPairInfo::IsOverlaps(Vec2 pos, Vec2 size, float mapH
 }
 
 std::vector<DefaultGoods> FlyingGameModel::GetAwards() const {
-    return {DefaultGoods("goods_coin", vipCoins.Get())};
+    return MiniGameRules::VipCoinsAward(vipCoins.Get());
 }
 
 void FlyingGameModel::ResetBeforeGameStart(const VipGameCfg* row, int startSpins, int coinWorth) {

@@ -2,6 +2,7 @@
 
 #include "config/vip/VipGameCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/device/DevelopeGameSettings.h"
 #include "core/input/InputManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
@@ -185,7 +186,8 @@ void Window_FlyingGame::ScrollMap(float position, float seconds) {
 void Window_FlyingGame::MTick() {
     if (!IsOpen() || !Model().gameIsRunning.Get())
         return;
-    const FlyingGameModel::TickOutcome outcome = Model().Tick();
+    const FlyingGameModel::TickOutcome outcome =
+        Model().Tick(DevelopeGameSettings::InEffect()._isFlyingGameGodMode);
     ScrollMap(Model().mapPosFromStart.Get(), FlyingGameModel::kTick);
     if (outcome.paidPair >= 0)
         PickCoin(outcome.paidPair);

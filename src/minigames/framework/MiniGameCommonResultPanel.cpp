@@ -7,6 +7,7 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "minigames/vip/MiniGameController.h"
+#include "ui/root/UIManager.h"
 #include "ui/widgets/goods/GoodsItemsGroup.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 
@@ -40,6 +41,8 @@ void MiniGameCommonResultPanel::Play(Callback<> onMakeSure, const std::vector<De
                                      const std::string& score, bool isBestScore, bool isWin,
                                      int lotteryCount) {
     GetNode().SetActive(true);
+    // The panel counts the spins itself: a "spin +1" notice of the last moment would cover it.
+    UIManager::HideMessageCenter();
     m_OnMakeSure = std::move(onMakeSure);
     std::vector<DefaultGoods> shown;
     for (const DefaultGoods& award : goodsAwards)

@@ -8,6 +8,10 @@
 
 namespace quorin::MiniGameRules {
 
+std::vector<DefaultGoods> VipCoinsAward(std::int64_t coins) {
+    return {DefaultGoods("goods_coin", coins)};
+}
+
 int CoinWorth(const VipGameCfg* row, std::int32_t vipIncomePerMinute) {
     if (!row)
         return 1;

@@ -29,6 +29,9 @@ namespace MiniGameRules {
 inline constexpr int kScorePerSuccess = 100;
 inline constexpr int kScorePerPerfect = 200;
 
+/// What every game pays into the bag: the VIP coins that the play collected.
+std::vector<DefaultGoods> VipCoinsAward(std::int64_t coins);
+
 /// The coins that one collected coin is worth: the row's factor times the VIP room's income a minute, at
 /// least 1. Without a row it is 1.
 int CoinWorth(const VipGameCfg* row, std::int32_t vipIncomePerMinute);

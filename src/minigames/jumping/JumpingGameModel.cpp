@@ -25,7 +25,7 @@ bool JumpingGameModel::Box::IsLandOnBox(const Rect& rect, float skinkRange) cons
 JumpingGameModel::JumpingGameModel() : roll([] { return RandomUnit(); }) {}
 
 std::vector<DefaultGoods> JumpingGameModel::GetAwards() const {
-    return {DefaultGoods("goods_coin", vipCoins.Get())};
+    return MiniGameRules::VipCoinsAward(vipCoins.Get());
 }
 
 void JumpingGameModel::ResetBeforeGameStart(const VipGameCfg* row, int startSpins, float mapWidth,
@@ -114,14 +114,14 @@ void JumpingGameModel::StepJump(float seconds) {
     }
 }
 
-JumpingGameModel::TickOutcome JumpingGameModel::MTick(float seconds) {
+JumpingGameModel::TickOutcome JumpingGameModel::MTick(float seconds, bool godMode) {
     TickOutcome outcome;
     if (!isGameRunning.Get())
         return outcome;
     StepJump(seconds);
     if (Box* moving = GetMovingBox())
         MBoxMove(*moving, outcome);
-    MCheckCol(outcome);
+    MCheckCol(outcome, godMode);
     return outcome;
 }
 
@@ -157,7 +157,7 @@ void JumpingGameModel::MTrySetBoxDown(Box& box, TickOutcome& outcome) {
         outcome.sentBox = allBoxCreated.back()->index;
 }
 
-void JumpingGameModel::MCheckCol(TickOutcome& outcome) {
+void JumpingGameModel::MCheckCol(TickOutcome& outcome, bool godMode) {
     const Rect player = PlayerRect();
     // By index over the size at entry: a landing sends a new box.
     const std::size_t count = allBoxCreated.size();
@@ -166,6 +166,8 @@ void JumpingGameModel::MCheckCol(TickOutcome& outcome) {
         if (box.index == playerLandBoxIndex.Get() || !box.IsOverLaps(player))
             continue;
         if (playerAction.Get() != PlayerAction::JumpingDown) {
+            if (godMode)
+                continue;
             playerAction.Set(player.min.x < box.x.Get() + box.width / 2 ? PlayerAction::DeadToLeft
                                                                         : PlayerAction::DeadToRight);
             outcome.died = true;

@@ -82,7 +82,7 @@ public:
     /// A tap: a jump, only from standing.
     bool MJump();
     /// One tick: the jump goes on, the moving box slides, and the jumper meets it.
-    TickOutcome MTick(float seconds);
+    TickOutcome MTick(float seconds, bool godMode = false);
     /// Ends the play once; false when it had ended already.
     bool FinishGame();
 
@@ -122,7 +122,8 @@ private:
     void MSetNextBoxEnter(std::shared_ptr<Box> box);
     void MBoxMove(Box& box, TickOutcome& outcome);
     void MTrySetBoxDown(Box& box, TickOutcome& outcome);
-    void MCheckCol(TickOutcome& outcome);
+    /// In `godMode` (the developer's) a box that meets a jumper on the way up passes through him.
+    void MCheckCol(TickOutcome& outcome, bool godMode);
     void MLandOnBox(const Box& box);
     bool CheckLandingBox();
     void StepJump(float seconds);

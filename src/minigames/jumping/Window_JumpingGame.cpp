@@ -2,6 +2,7 @@
 
 #include "config/vip/VipGameCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/device/DevelopeGameSettings.h"
 #include "core/input/InputManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/timers/TimerManager.h"
@@ -164,7 +165,8 @@ void Window_JumpingGame::MTick() {
     JumpingGameModel& model = Model();
     if (!model.isGameRunning.Get())
         return;
-    const JumpingGameModel::TickOutcome outcome = model.MTick(FrameClock::Instance().DeltaTime());
+    const JumpingGameModel::TickOutcome outcome =
+        model.MTick(FrameClock::Instance().DeltaTime(), DevelopeGameSettings::InEffect()._jumpingGameGodMode);
     for (BoxView& view : m_CreatedBoxList) {
         if (!view.offset)
             continue;

@@ -9,7 +9,7 @@
 namespace quorin {
 
 std::vector<DefaultGoods> StickGameModel::GetAwards() const {
-    return {DefaultGoods("goods_coin", vipCoins.Get())};
+    return MiniGameRules::VipCoinsAward(vipCoins.Get());
 }
 
 void StickGameModel::ResetBeforeStartGame(const VipGameCfg* row, int startSpins) {
@@ -64,7 +64,7 @@ const StickGameModel::StickGamePillar& StickGameModel::CreateNextPillar(int draw
     return nextPillar.Get();
 }
 
-StickGameModel::TickResult StickGameModel::Tick(bool held) {
+StickGameModel::TickResult StickGameModel::Tick(bool held, bool fitGap) {
     if (!isGameRunning.Get())
         return TickResult::None;
     TickResult result = TickResult::None;
@@ -79,6 +79,8 @@ StickGameModel::TickResult StickGameModel::Tick(bool held) {
         return TickResult::Fall;
     }
     playerStickLength.Set(std::min(playerStickLength.Get() + stickGrowSpeed, kStickLenLimit));
+    if (fitGap)
+        playerStickLength.Set(GetNextPillarDistance(true, true));
     if (playerStickLength.Get() >= kStickLenLimit) {
         MGenNextMoveInfo();
         return TickResult::Fall;

@@ -76,8 +76,9 @@ public:
     /// The next pillar from a draw of 0 to `kPillarDrawMax`.
     const StickGamePillar& CreateNextPillar(int draw, bool hasCoin);
     /// One tick of the stick while the play runs: it starts and grows while `held`, and falls once let go
-    /// or at its longest. Nothing while the play does not run.
-    TickResult Tick(bool held);
+    /// or at its longest. Nothing while the play does not run. With `fitGap` (the developer's god mode) a
+    /// growing stick reaches the next pillar's centre exactly.
+    TickResult Tick(bool held, bool fitGap = false);
     /// The fall of the stick: where the walk ends, and whether it lands.
     const NextMoveInfo& MGenNextMoveInfo();
     /// The end of the walk: the view follows, the step scores, and the play goes on or ends. `coinWorth` is

@@ -2,6 +2,7 @@
 
 #include "config/vip/VipGameCfgs.h"
 #include "core/audio/MAudioManager.h"
+#include "core/device/DevelopeGameSettings.h"
 #include "core/input/InputManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/MathTools.h"
@@ -180,7 +181,8 @@ void Window_StickGame::MTick() {
     if (!IsOpen())
         return;
     StickGameModel& model = Model();
-    switch (model.Tick(InputManager::Instance().IsMouseDown)) {
+    switch (
+        model.Tick(InputManager::Instance().IsMouseDown, DevelopeGameSettings::InEffect()._stickGodMode)) {
     case StickGameModel::TickResult::None:
         return;
     case StickGameModel::TickResult::StartGrow:

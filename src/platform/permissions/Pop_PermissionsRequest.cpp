@@ -26,8 +26,8 @@ REGISTER_COMPONENT(Pop_PermissionsRequest)
 REGISTER_ACTION(Pop_PermissionsRequest, Btn_OpenLog)
 
 void Sol_PermissionCell::Init(const PermissionItem& item) {
-    m_Name->SetText(ToLanguage(item.name));
-    des->SetText(ToLanguage(item.des));
+    m_Name->SetTextId(TextId(item.name));
+    des->SetTextId(TextId(item.des));
     icon->SetSprite(SpriteName(item.icon));
 }
 

@@ -40,7 +40,7 @@ void GoodsIntroduce::UpdateItem() {
         return;
     const InBagItemCfg& row = *m_Config;
     SetSprite(m_Icon, row.IconResName);
-    m_Content->SetText(ToLanguage(row.DescriptionID));
+    m_Content->SetTextId(TextId(row.DescriptionID));
 
     const bool isShard = row.IsShopMgrDebris();
     SetActiveTry<Image>(m_DebrisIcon, isShard);
@@ -51,7 +51,7 @@ void GoodsIntroduce::UpdateItem() {
         SetSprite(m_DebrisIcon,
                   GoodsItems::DebrisBadgeOf(GameDataManager::ShopManagerCfgs().GetRankOfDebris(m_ReadID)));
     } else {
-        m_Topic->SetText(ToLanguage(row.NameID));
+        m_Topic->SetTextId(TextId(row.NameID));
         SetBackground("Reward_panel");
     }
     SetTextOrNull(m_Text1, row.AffectDescriptionID);

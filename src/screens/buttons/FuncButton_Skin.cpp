@@ -53,7 +53,7 @@ void FuncButton_Skin::Refresh() {
     else
         TimerManager::Instance().BreakTimer(kSkinTimer);
     if (skin)
-        m_ButtonText->SetText(ToLanguage(skin->ButtonLanguage));
+        m_ButtonText->SetTextId(TextId(skin->ButtonLanguage));
 
     TimeRemain_->GetNode().SetActive(isWorn);
     m_ButtonText->GetNode().SetActive(!isWorn);

@@ -48,7 +48,7 @@ void TutorialMissionCard::Refresh() const {
         *GameDataManager::TutorialMissionCfgs().GetMissionByOrder(record.CurrentMissionOrder);
     const std::int64_t target = std::max<std::int64_t>(ToLong(mission.Value2), 1);
     const std::int64_t progress = std::min(record.ActionProgress, target);
-    m_Name->SetText(ToLanguage(mission.NameID));
+    m_Name->SetTextId(TextId(mission.NameID));
     m_Progress->SetText(Format("{0}/{1}", progress, target));
     m_Bar->SetFill(static_cast<float>(progress) / static_cast<float>(target));
 

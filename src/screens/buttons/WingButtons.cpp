@@ -50,7 +50,7 @@ void FuncButton_Match::Refresh() const {
     ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
     const ESportsMatchCfg* match = GameDataManager::ESportsMatchCfgs().FindConfig(record.ExcutingMatcheID_);
     if (!match)
-        return BtnText_->SetText(ToLanguage("UI_FuncBtn_Match_Enroll"));
+        return BtnText_->SetTextId(TextId("UI_FuncBtn_Match_Enroll"));
     const std::string stage = Format("{0}/{1}", record.GetOrderTimes(), match->MatchesCount());
     BtnText_->SetText(Format(ToLanguage("UI_FuncBtn_Match_Next"), stage));
 }

@@ -56,11 +56,11 @@ void PCComonentButtonAreaInfoBorad::UpdateItem() {
     _DataGroup = PcComponentDataGroup(m_ReadID);
     switch (_DataGroup->State_) {
     case PCComponentUIStateEnum::Obsolute:
-        DisableText_->SetText(ToLanguage("UI_PCComp_Obsolete"));
+        DisableText_->SetTextId(TextId("UI_PCComp_Obsolete"));
         DiffStyle_->Display("Disable");
         break;
     case PCComponentUIStateEnum::Using:
-        DisableText_->SetText(ToLanguage("UI_PCComp_Using"));
+        DisableText_->SetTextId(TextId("UI_PCComp_Using"));
         DiffStyle_->Display("Disable");
         break;
     case PCComponentUIStateEnum::NeedBuy:

@@ -102,7 +102,7 @@ void PCComponentRect::UpdateItem() {
     if (Name_)
         Name_->SetText(GetName(*config, m_NameShowPrefix));
     if (Description_)
-        Description_->SetText(ToLanguage(config->DescriptionID));
+        Description_->SetTextId(TextId(config->DescriptionID));
     if (Year_)
         Year_->SetText(Format(ToLanguage("{0} 年"), config->Year));
     state = PCComponentController::Instance().GetState(ReadID_);

@@ -55,8 +55,8 @@ void Pop_PCLevelUp::CheckScoreToDisplay() const {
     const PcComponentBuff& buff = PCComponentController::Instance().CurrentBuffState;
     RunState_->Display(buff.isDebuff ? PCRunStateUIEnum::Error : PCRunStateUIEnum::Safe);
     DisplayMainText_->SetText(Format(ToLanguage(buff.isDebuff ? ERROR_TEXT_ID : SAFE_TEXT_ID), buff.buffMul));
-    DropdownText1_->SetText(ToLanguage(DROP_DOWN_1_ID));
-    DropdownText2_->SetText(ToLanguage(DROP_DOWN_2_ID));
+    DropdownText1_->SetTextId(TextId(DROP_DOWN_1_ID));
+    DropdownText2_->SetTextId(TextId(DROP_DOWN_2_ID));
 }
 
 void Pop_PCLevelUp::SetHardwareButton() {

@@ -60,7 +60,7 @@ void StackPop_HasGetNewComponentPanel::Reveal() {
     constexpr float kTypeSeconds = 1;
     ButtonArea_->SetActive(false);
     const std::int64_t score = PCRunScoreController::Instance().GetMyScore();
-    m_Text1->SetText(ToLanguage("UI_PopGetPCComponent_Text1"));
+    m_Text1->SetTextId(TextId("UI_PopGetPCComponent_Text1"));
     Score_->SetText("0");
     Tweens::NewSequence(*this)
         .Append(Tweens::Integer(

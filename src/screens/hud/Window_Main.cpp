@@ -8,9 +8,20 @@
 #include "save/records/vip/VipRoomUserData.h"
 #include "ui/views/WindowManager.h"
 
+#include <algorithm>
+
 namespace quorin {
 
 REGISTER_COMPONENT(Window_Main)
+REGISTER_COMPONENT(HudZonePlace)
+
+void HudZonePlace::Apply(GameViewSceneType zone) {
+    Node& node = GetNode();
+    if (!m_Home)
+        m_Home = node.GetAnchoredPosition();
+    node.SetActive(std::ranges::find(m_HiddenIn, zone) == m_HiddenIn.end());
+    node.SetAnchoredPosition(std::ranges::find(m_MovedIn, zone) != m_MovedIn.end() ? m_At : *m_Home);
+}
 
 Ref<Window_Main> Window_Main::Find() {
     return WindowManager::Instance().GetActive<Window_Main>(WindowName::Window_Main);
@@ -31,10 +42,14 @@ void Window_Main::UpdateUI(GameViewSceneType viewType) {
         viewType == GameViewSceneType::VIPRoom && GameDataManager::VipRoomUserData().IsUnlock;
 
     ToggleVisible(m_HallUI, inHall);
+    ToggleVisible(m_MissionUI, inHall || inWing);
     m_MiJiObj->SetActive(inHall);
     ToggleVisible(m_ESportsUI, inWing);
     ToggleVisible(m_VipRoomUI, inVipRoom);
     ToggleVisible(m_CircleButtonParents, inHall || inWing || inVipRoom);
+    // The shared buttons make room for those of the area in view.
+    for (const Ref<HudZonePlace>& place : GetNode().GetAllInChildren<HudZonePlace>(Search::All))
+        place->Apply(viewType);
 }
 
 void Window_Main::ToggleUIMask(bool visible) const {

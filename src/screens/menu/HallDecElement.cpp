@@ -56,10 +56,10 @@ void HallDecElement::UpdateStyle() {
 
     switch (Style_) {
     case Using:
-        DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_Using"));
+        DecElement_->Info_->SetTextId(TextId("UI_HallDec_Element1_Using"));
         break;
     case HasBuy:
-        DecElement_->Info_->SetText(ToLanguage("UI_HallDec_Element1_HasBuy"));
+        DecElement_->Info_->SetTextId(TextId("UI_HallDec_Element1_HasBuy"));
         break;
     case NeedBuy:
         DecElement_->Price_->SetText(GetPriceText());

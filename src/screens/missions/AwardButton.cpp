@@ -16,7 +16,7 @@ void AwardButton::SetButton(AwardButtonStyleEnum style, std::string_view textID)
     if (std::exchange(CurrentStyle_, style) == style)
         return;
     ButtonStyles_->Display(style);
-    Text_->SetText(ToLanguage(textID));
+    Text_->SetTextId(TextId(std::string(textID)));
     Button_->SetEnabled(style == AwardButtonStyleEnum::Able);
 }
 

@@ -125,7 +125,7 @@ void Mission_Item_Simple::Refresh() {
     const DailyMissionCfg* row = GameDataManager::DailyMissionCfgs().FindConfig(GetID());
     if (!mission || !row)
         return;
-    Topic_->SetText(ToLanguage(row->NameID));
+    Topic_->SetTextId(TextId(row->NameID));
     m_Icon->Show(row->ActionType, row->ActionID);
 
     // The count runs on after the goal is met, but "5/4" would puzzle the player.

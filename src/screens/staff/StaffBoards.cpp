@@ -67,8 +67,8 @@ void StaffInfoBorad::SetID(const std::string& targetID) {
     const StaffDataGroup staff(targetID);
     if (!staff.IsEnable())
         return;
-    _IconName->SetText(ToLanguage(staff.Config_->NameID));
-    _IconIntroduce->SetText(ToLanguage(staff.Config_->DescriptionID));
+    _IconName->SetTextId(TextId(staff.Config_->NameID));
+    _IconIntroduce->SetTextId(TextId(staff.Config_->DescriptionID));
     _Icon->SetSprite(GameResources::LoadStaffIcon(targetID));
     const bool isHired = StaffModel::GetIfPurchased(targetID);
     _LevelTxt->SetText(Format(ToLanguage("UI_Level_Format"), isHired ? staff.UserData_->Level : 1));

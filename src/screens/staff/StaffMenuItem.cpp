@@ -69,19 +69,19 @@ void StaffMenuItem::UpdateItem() {
     m_LvUpBar->SetActive(isWaiting);
     if (m_Introduce) {
         m_Introduce->GetNode().SetActive(!isWaiting);
-        m_Introduce->SetText(ToLanguage(staff.Config_->DescriptionID));
+        m_Introduce->SetTextId(TextId(staff.Config_->DescriptionID));
     }
     if (isWaiting)
         m_LvUpBar->SetCountdownTime(staff.UserData_->LevelUp.CompleteTimestamp,
                                     static_cast<int>(staff.UserData_->LevelUp.CDRecoverCycle));
 
     _Icon->SetSprite(GameResources::LoadStaffIcon(m_ReadID));
-    _Name->SetText(ToLanguage(staff.Config_->NameID));
+    _Name->SetTextId(TextId(staff.Config_->NameID));
     if (m_LockCaption)
         m_LockCaption->SetText(GetLockCaption(staff.Config_->Finds));
     const int level = GameDataManager::StaffUserData().GetBuyLv(m_ReadID);
     m_LvText->SetText(level > 0 ? Format(ToLanguage("UI_Staff_Lv_Format1"), level) : "");
-    m_LevelPurchaseStateText->SetText(ToLanguage(isHired ? "UI_Staff_Canlevelup" : "UI_Staff_Canlevelup_0"));
+    m_LevelPurchaseStateText->SetTextId(TextId(isHired ? "UI_Staff_Canlevelup" : "UI_Staff_Canlevelup_0"));
     // At the top there is nothing to promote him to, which the foot of the card says.
     m_LevelPurchaseStateText->GetNode().SetActive(_State != StaffStateEnum::LevelMax);
     if (!isHired) {

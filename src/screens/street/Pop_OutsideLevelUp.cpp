@@ -28,7 +28,7 @@ REGISTER_COMPONENT(Pop_OutsideLevelUp)
 
 void OutsideLevelUp_Illusion::UpdateItem(const HallOutsideCfg& level) {
     m_Picture->SetSprite(SpriteName(level.ItemIcon));
-    m_Name->SetText(ToLanguage(level.NameID));
+    m_Name->SetTextId(TextId(level.NameID));
     ShowSign(level.ItemPrefab);
 }
 

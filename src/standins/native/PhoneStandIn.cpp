@@ -1,4 +1,5 @@
 #include "standins/native/PhoneStandIn.h"
+#include "Version.h"
 
 #include "core/native/NativeClasses.h"
 #include "core/native/NativeMessages.h"
@@ -31,8 +32,9 @@ void DefineFacts(StandInBridge& bridge) {
     const NativeResult package = FromSetting("standIns.packageName", "com.morvane.quorin");
     bridge.DefineAnswer(NativeClasses::kActivity, "getPackageName", package);
     bridge.DefineAnswer(kAppUtils, "packageName", package);
-    bridge.DefineAnswer(kAppUtils, "appVer", FromSetting("standIns.version", "1.0.0"));
-    bridge.DefineAnswer(kAppUtils, "versionCode", FromSetting("standIns.versionCode", "100"));
+    // The build's own numbers, unless a test asks for others.
+    bridge.DefineAnswer(kAppUtils, "appVer", FromSetting("standIns.version", QUORIN_VERSION));
+    bridge.DefineAnswer(kAppUtils, "versionCode", FromSetting("standIns.versionCode", QUORIN_VERSION_CODE));
     bridge.DefineAnswer(kAppUtils, "GetUUID", FromSetting("standIns.deviceId", "local-device"));
     bridge.DefineAnswer(kAppUtils, "getPermisions", {"android.permission.INTERNET"});
     bridge.DefineAnswer(kAppUtils, "IsNotificationOpen", NativeResult::Of(true));

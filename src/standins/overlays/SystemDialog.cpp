@@ -21,8 +21,8 @@ REGISTER_COMPONENT(SystemDialog)
 SystemDialog& SystemDialog::Show(const Content& content, Callback<int> onAnswer) {
     SystemDialog& dialog = *App::Get<Assets>().GetTemplate("SystemDialog").Instantiate().Get<SystemDialog>();
     dialog.m_OnAnswer = std::move(onAnswer);
-    dialog.m_Title->SetText(ToLanguage(content.title));
-    dialog.m_Message->SetText(ToLanguage(content.message));
+    dialog.m_Title->SetTextId(TextId(content.title));
+    dialog.m_Message->SetTextId(TextId(content.message));
     dialog.SetUpButton(*dialog.m_FirstButton, content.firstButton, 1);
     dialog.SetUpButton(*dialog.m_SecondButton, content.secondButton, 2);
     dialog.m_SecondButton->SetActive(!content.secondButton.empty());
@@ -30,7 +30,7 @@ SystemDialog& SystemDialog::Show(const Content& content, Callback<int> onAnswer)
 }
 
 void SystemDialog::SetUpButton(Node& button, const std::string& label, int number) {
-    button.GetInChildren<Text>()->SetText(ToLanguage(label));
+    button.GetInChildren<Text>()->SetTextId(TextId(label));
     button.Get<Button>()->onClick.Add(this, [this, number] {
         GetNode().Destroy();
         std::exchange(m_OnAnswer, nullptr)(number);
@@ -42,7 +42,7 @@ void SystemProgress::Show(const std::string& message) {
     if (!node)
         node = App::Get<Assets>().GetTemplate("SystemProgress").Instantiate();
     node->SetActive(true);
-    node->GetInChildren<Text>()->SetText(ToLanguage(message));
+    node->GetInChildren<Text>()->SetTextId(TextId(message));
 }
 
 void SystemProgress::Hide() {

@@ -24,7 +24,7 @@
 #include "subbranch/popups/Pop_SubbranchClaimOffline.h"
 #include "subbranch/popups/Pop_SubbranchDoubleFloorAward.h"
 #include "subbranch/popups/Pop_SubbranchSetName.h"
-#include "subbranch/rivals/Pop_SubbranchEnemyStoreMap.h"
+#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
@@ -101,7 +101,10 @@ void SubbranchFlagshipStoreView::Open() {
     m_AssetsButton->onClick.Add(this, [] { Pop_SubbranchAssetsList::OpenFromButton(); });
     m_DoubleButton->onClick.Add(this, &SubbranchFlagshipStoreView::OnClickDouble);
     m_EnemyStoreButton->onClick.RemoveAllOf(this);
-    m_EnemyStoreButton->onClick.Add(this, [this] { Pop_SubbranchEnemyStoreMap::OpenFor(m_City); });
+    m_EnemyStoreButton->onClick.Add(this, [this] {
+        SubbranchEnemyStoreMapViewController::Instance().OpenView(m_City,
+                                                                  Callback<>::Unowned([] { CloseView(); }));
+    });
     m_EnemyStoreButton->GetNode().SetActive(true);
     MEventCentre::RemoveListener(this);
     MEventCentre::AddListener(MEventType::OnAppAFK, this, &SubbranchFlagshipStoreView::OnAppAfk);

@@ -80,6 +80,11 @@ void Pop_SubbranchDoubleFloorAward::OnClickAds() {
         TellPlayer("时间已达到上限！");
         return;
     }
+    if (isGuideFree) {
+        ExtendDoubleIncome(m_City);
+        Close();
+        return;
+    }
     AdsPlayManager::Reward().Play(Callback<>::Unowned([city = m_City] {
                                       if (ExtendDoubleIncome(city) == Extend::AtLimit)
                                           TellPlayer("时间已达到上限！");

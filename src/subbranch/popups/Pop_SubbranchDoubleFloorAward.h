@@ -21,6 +21,10 @@ public:
     static std::string DurationText(std::int64_t seconds);
     static Extend ExtendDoubleIncome(SubbranchCity city);
 
+    const Ref<PreinstallButton>& GetAdsButton() const { return adsButton; }
+    /// While set, the tutorial's free period is granted without an advert.
+    bool isGuideFree = false;
+
 private:
     FIELDS(desTxt, adsButton)
 

@@ -1,12 +1,18 @@
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 
+#include "core/animation/AnimationEventCall.h"
+#include "core/audio/MAudioManager.h"
+#include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "economy/CenterMessages.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Color.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
@@ -15,6 +21,16 @@
 
 namespace quorin {
 
+REGISTER_COMPONENT(PKRoundResultCall)
+REGISTER_ACTION(PKRoundResultCall, AnimEnd)
+REGISTER_ACTION(PKRoundResultCall, AnimCallPlaySound)
+REGISTER_COMPONENT(PKResultCall)
+REGISTER_ACTION(PKResultCall, AnimCallPlaySoundStamps)
+REGISTER_ACTION(PKResultCall, AnimCallPlaySoundWin)
+REGISTER_ACTION(PKResultCall, AnimCallPlaySoundDefeat)
+REGISTER_COMPONENT(PkCharacter)
+REGISTER_COMPONENT(PKRoundResultAnim)
+REGISTER_COMPONENT(PKNextRoundAnim)
 REGISTER_COMPONENT(Pop_SubbranchPK)
 
 namespace {
@@ -24,91 +40,245 @@ struct PendingDuel {
 };
 
 constexpr const char* kEventIcons[] = {"event_business", "event_negotiate", "event_manage", "event_unknown"};
-constexpr const char* kEventNames[] = {"Business", "Negotiate", "Management", "UI_PK_Random"};
 constexpr const char* kRoundTitles[] = {"UI_PK_Round1", "UI_PK_Round2", "UI_PK_Round3", "UI_PK_Round4",
                                         "UI_PK_Round5"};
+constexpr const char* kWinClip = "Subbranch_Manager_PK_Win";
+constexpr const char* kLoseClip = "Subbranch_Manager_PK_Lose";
+constexpr const char* kTitleClip = "Subbranch_Manager_PK_StageTitle_Enter";
+constexpr const char* kMatchPointClip = "Subbranch_Manager_PK_StageTitle_Enter_MatchPoint";
+constexpr const char* kRelayEvent = "EventCall";
+/// The figures stand on their podiums at this scale, the player's mirrored to face the rival.
+constexpr float kFigureScale = 160;
+/// A bar is full at this value.
+constexpr float kFullBar = 100;
+/// Touches wait for the frame's entry, and the first round for the line-up to settle.
+constexpr float kIntroSeconds = 5;
+constexpr float kFirstPrepareSeconds = 2;
+constexpr float kUsedSlotSeconds = 0.5f;
 
 const char* EventIcon(int type) {
     return type >= 1 && type <= 4 ? kEventIcons[type - 1] : kEventIcons[3];
 }
-const char* EventName(int type) {
-    return type >= 1 && type <= 4 ? kEventNames[type - 1] : kEventNames[3];
-}
 
 Ref<Image> FaceOf(const Ref<Image>& slot) {
-    const Ref<Node> face = slot->GetNode().Find("Face");
+    const Ref<Node> face = slot->GetNode().FindDescendant("Face");
     return face ? face->Get<Image>() : Ref<Image>();
+}
+
+void ShowChild(const Ref<Image>& slot, std::string_view name, bool shown) {
+    if (const Ref<Node> child = slot->GetNode().FindDescendant(name))
+        child->SetActive(shown);
 }
 
 int Total(const PKShopMemberInfo& fighter) {
     return fighter.Business + fighter.Negotiate + fighter.Management;
 }
 
+const char* RankSprite(int rank) {
+    constexpr const char* kRanks[] = {"rank_0", "rank_1", "rank_2", "rank_3"};
+    return kRanks[std::clamp(rank, 0, 3)];
+}
+
 } // namespace
+
+// ---- clip events
+
+void PKRoundResultCall::AnimEnd() {
+    // Moved out first: the call may start the next clip, which sets a new one.
+    Callback<> call = std::move(onCallBack);
+    onCallBack = {};
+    call();
+}
+
+void PKRoundResultCall::AnimCallPlaySound() {
+    MAudioManager::Instance().PlaySound("SoundEffect_ChuChang");
+}
+
+void PKResultCall::AnimCallPlaySoundStamps() {
+    MAudioManager::Instance().PlaySound("SoundEffect_Gaizhang");
+}
+
+void PKResultCall::AnimCallPlaySoundWin() {
+    MAudioManager::Instance().PlaySound("SoundEffect_TrophyLift");
+}
+
+void PKResultCall::AnimCallPlaySoundDefeat() {
+    MAudioManager::Instance().PlaySound("SoundEffect_MiniGames_Failure");
+}
+
+// ---- a fighter
+
+void PkCharacter::ShowCharacter(const PKShopMemberInfo& fighter, bool isShow, bool isEnemy) {
+    GetNode().SetActive(true);
+    const std::array<int, 3> values{fighter.Business, fighter.Negotiate, fighter.Management};
+    m_UserName->SetText(isShow ? fighter.name : "???");
+    m_Level->SetText(isShow ? "Lv." + fighter.lv : "Lv.???");
+    m_Rank_icon->SetSprite(isShow ? RankSprite(fighter.rank) : "rank_0");
+    for (std::size_t i = 0; i < m_Values.size() && i < values.size(); ++i) {
+        m_Values[i]->SetText(isShow ? std::to_string(values[i]) : "???");
+        if (i < m_Bars.size())
+            m_Bars[i]->SetFill(isShow ? std::clamp(static_cast<float>(values[i]) / kFullBar, 0.04f, 1.f) : 0);
+    }
+    Highlight(0);
+    m_EnemtyDefaultImg->SetActive(!isShow);
+    m_Character_Slot->SetActive(isShow);
+    if (isShow && m_ShownPrefab != fighter.prefabName) {
+        for (const Ref<Node>& child : m_Character_Slot->GetChildren())
+            child->DestroyNow();
+        m_ShownPrefab.clear();
+        if (const Template* look = App::Get<Assets>().FindTemplate(fighter.prefabName)) {
+            look->Instantiate(m_Character_Slot);
+            m_ShownPrefab = fighter.prefabName;
+        }
+    }
+    // The rival faces left as every look does; the player's figure turns to face him.
+    m_Character_Slot->SetScale(Vec2(isEnemy ? kFigureScale : -kFigureScale, kFigureScale));
+    if (m_Animtor)
+        m_Animtor->PlayFromStart("Subbranch_Manager_PK_Character_Enter");
+}
+
+void PkCharacter::Highlight(int type) {
+    for (std::size_t i = 0; i < m_Rows.size(); ++i)
+        m_Rows[i]->SetActive(static_cast<int>(i) + 1 == type);
+}
+
+void PkCharacter::Clear() {
+    GetNode().SetActive(false);
+}
+
+// ---- the round's result and the next title
+
+void PKRoundResultAnim::ShowBattelResult(const std::string& userName, const std::string& enemyName,
+                                         const PKRoundResult& result, Callback<> action) {
+    GetNode().SetActive(true);
+    m_AnimEndCall->onCallBack = Callback<>::Unowned([self = Ref<PKRoundResultAnim>(this), action] {
+        if (self)
+            self->GetNode().SetActive(false);
+        action();
+    });
+    m_UserEventImg->SetSprite(EventIcon(result.type));
+    m_EnemyEventImg->SetSprite(EventIcon(result.type));
+    m_UserEventValue->SetText(std::to_string(result.userScore));
+    m_EnemyEventValue->SetText(std::to_string(result.enemyScore));
+    m_UserName->SetText(userName);
+    m_EnemyName->SetText(enemyName);
+    m_Burst->SetSprite(result.ret ? "result_win" : "result_lose");
+    m_BurstText->SetText(ToLanguage(result.ret ? "UI_PK_RoundWin" : "UI_PK_RoundLose"));
+    m_Animator->PlayFromStart(result.ret ? kWinClip : kLoseClip);
+}
+
+PKClipNeed PKRoundResultAnim::Need() const {
+    return {m_Animator, {kWinClip, kLoseClip}, PKRoundResultCall::kAnimEnd};
+}
+
+void PKNextRoundAnim::OnBuilt() {
+    GameBase::OnBuilt();
+    eventCall->OnCall = Callback<>::Unowned([self = Ref<PKNextRoundAnim>(this)] {
+        if (!self)
+            return;
+        self->GetNode().SetActive(false);
+        Callback<> call = std::move(self->EndCall);
+        self->EndCall = {};
+        call();
+    });
+}
+
+void PKNextRoundAnim::ShowNextRoundAnim(int index, bool isMatchPoint, Callback<> endCall) {
+    EndCall = std::move(endCall);
+    GetNode().SetActive(true);
+    m_RoundText->SetText(
+        ToLanguage(isMatchPoint ? "UI_PK_MatchPoint" : kRoundTitles[std::clamp(index, 0, 4)]));
+    m_Animator->PlayFromStart(isMatchPoint ? kMatchPointClip : kTitleClip);
+}
+
+PKClipNeed PKNextRoundAnim::Need() const {
+    return {m_Animator, {kTitleClip, kMatchPointClip}, kRelayEvent};
+}
+
+// ---- the screen
+
+int Pop_SubbranchPK::SlotOf(int rounds, int lineUpIndex) {
+    if (rounds == 1)
+        return 2;
+    if (rounds == 3)
+        return lineUpIndex + 1;
+    return lineUpIndex;
+}
 
 void Pop_SubbranchPK::OpenFor(std::shared_ptr<SubbranchPKDuel> duel) {
     App::Get<PendingDuel>().duel = std::move(duel);
     MEventCentre::Broadcast(MEventType::OnSubbranchPK);
-    PopManager::Instance().Open(PopName::Pop_SubbranchPK);
+    // A duel is the player's own doing: it comes up at once, and other popups wait until it is over.
+    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchPK);
 }
 
 void Pop_SubbranchPK::OnEnable() {
     PopBase::OnEnable();
     m_Duel = std::exchange(App::Get<PendingDuel>().duel, nullptr);
-    m_FightButton->onClick.Add(this, &Pop_SubbranchPK::OnFight);
-    m_ClaimButton->onClick.Add(this, [this] { Finish(PKResultClickBtn::Succ); });
+    m_PreparePKBtn->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
+    m_StartButton->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
+    m_AutoButton->onClick.Add(this, &Pop_SubbranchPK::OnAuto);
+    m_ClaimButton->onClick.Add(this, [this] {
+        EventCenter::SendEvent("PKIsWin");
+        Finish(PKResultClickBtn::Succ);
+    });
     m_RetryButton->onClick.Add(this, [this] { Finish(PKResultClickBtn::FailGo2); });
     m_LeaveButton->onClick.Add(this, [this] { Finish(PKResultClickBtn::Fail); });
+    m_StrengthenButton->onClick.Add(this, [this] { Finish(PKResultClickBtn::FailGo1); });
+    for (int slot = 0; slot < std::ssize(m_UserSlots); ++slot)
+        if (const Ref<Node> button =
+                m_UserSlots[static_cast<std::size_t>(slot)]->GetNode().FindDescendant("Btn"))
+            if (const Ref<UIButton> tap = button->Get<UIButton>())
+                tap->onClick.Add(this, [this, slot] { OnSlot(slot); });
     m_EndPanel->SetActive(false);
-    m_FightButton->GetNode().SetActive(true);
+    m_RoundResultAnim->GetNode().SetActive(false);
+    m_NextRoundAnim->GetNode().SetActive(false);
+    m_PreparePKBtn->GetNode().SetActive(true);
+    m_StartButton->GetNode().SetActive(false);
     if (!m_Duel)
         return;
+    MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
+    MAudioManager::Instance().PlaySound("SoundEffect_StartFight");
     const SubbranchPKViewModel& model = m_Duel->Model();
-    m_StoreNames->SetText(Format("{0}  VS  {1}", model.userQuorinName, model.enemyQuorinName));
-    m_RoundTitle->SetText(Format(ToLanguage("UI_PK_Rounds_Format1"), m_Duel->Rounds()));
-    m_Score->SetText("0 : 0");
-    m_RoundResult->SetText("");
-    m_ResultBurst->GetNode().SetActive(false);
-    ChooseLineUp();
-    ShowFighters(false);
-    ShowLines();
-}
-
-void Pop_SubbranchPK::ShowLines() {
-    const auto& types = m_Duel->RoundTypes();
-    const auto& results = m_Duel->Results();
-    const auto& rivals = m_Duel->Model().enemyShopMemberList;
-    const auto& lineUp = m_Duel->LineUp();
-    for (std::size_t i = 0; i < m_Events.size(); ++i) {
-        const bool used = i < types.size();
-        m_Events[i]->GetNode().SetActive(used);
-        m_RivalSlots[i]->GetNode().SetActive(used);
-        m_UserSlots[i]->GetNode().SetActive(used);
-        if (!used)
-            continue;
-        // A fought round shows the attribute drawn; the rivals stay hidden until they fight.
-        const bool fought = i < results.size();
-        m_Events[i]->SetSprite(EventIcon(fought ? results[i].type : types[i]));
-        m_Events[i]->SetColor(fought && !results[i].ret ? Color::FromRgb(0x9a9ab0)
-                                                        : Color::FromRgb(0xffffff));
-        if (const Ref<Image> face = FaceOf(m_RivalSlots[i]))
-            face->SetSprite(fought && i < rivals.size() ? rivals[i]->iconResName : "mystery");
-        if (const Ref<Image> face = FaceOf(m_UserSlots[i]))
-            face->SetSprite(i < lineUp.size() ? lineUp[i]->iconResName : "portrait_add");
-        m_UserSlots[i]->SetSprite(i == results.size() ? "slot_gold" : "slot_blue");
+    m_StartEnemyName->SetText(model.enemyQuorinName);
+    m_StartSelfName->SetText(model.userQuorinName);
+    m_StartSelfCity->SetText(model.userSubbranchName);
+    if (App::Get<Assets>().Has(AssetKind::Sprite, model.IconName)) {
+        m_EnemyIcon->SetSprite(model.IconName);
+        m_SelfIcon->SetSprite(model.IconName);
     }
+    ChooseLineUp();
+    ShowLines();
+    m_Enemy->Clear();
+    m_Self->Clear();
+    canTouchObj->SetActive(true);
+    m_StartAnimEnd = false;
+    StartRoutine([](Ref<Pop_SubbranchPK> self) -> Routine {
+        co_await WaitSeconds(kIntroSeconds);
+        if (!self)
+            co_return;
+        self->canTouchObj->SetActive(false);
+        self->m_StartAnimEnd = true;
+    }(Ref<Pop_SubbranchPK>(this)));
 }
 
 void Pop_SubbranchPK::OnDisable() {
     PopBase::OnDisable();
-    m_FightButton->onClick.RemoveAllOf(this);
-    m_ClaimButton->onClick.RemoveAllOf(this);
-    m_RetryButton->onClick.RemoveAllOf(this);
-    m_LeaveButton->onClick.RemoveAllOf(this);
+    for (const Ref<UIButton>& button : {m_PreparePKBtn, m_StartButton, m_AutoButton, m_ClaimButton,
+                                        m_RetryButton, m_LeaveButton, m_StrengthenButton})
+        button->onClick.RemoveAllOf(this);
+    for (const Ref<Image>& slot : m_UserSlots)
+        if (const Ref<Node> button = slot->GetNode().FindDescendant("Btn"))
+            if (const Ref<UIButton> tap = button->Get<UIButton>())
+                tap->onClick.RemoveAllOf(this);
+}
+
+void Pop_SubbranchPK::Closed() {
+    MAudioManager::Instance().PlayBGM("BGM_InGame");
 }
 
 void Pop_SubbranchPK::ChooseLineUp() {
-    // The strongest managers go first; the duel then sends them in order.
+    // The strongest managers go first; the player then picks who fights each round.
     std::vector<PKFighter> candidates = m_Duel->Model().GetUnLockList();
     std::ranges::stable_sort(candidates, std::greater{},
                              [](const PKFighter& fighter) { return Total(*fighter); });
@@ -117,74 +287,230 @@ void Pop_SubbranchPK::ChooseLineUp() {
             break;
 }
 
+void Pop_SubbranchPK::ShowLines() {
+    const int rounds = m_Duel->Rounds();
+    const auto& types = m_Duel->RoundTypes();
+    const auto& results = m_Duel->Results();
+    const auto& rivals = m_Duel->Model().enemyShopMemberList;
+    const auto& lineUp = m_Duel->LineUp();
+    const PKScore score = m_Duel->Score();
+    m_StartSelfWins->SetText(std::to_string(score.won));
+    m_StartEnemyWins->SetText(std::to_string(score.lost));
+    std::vector<int> slotOf(m_UserSlots.size(), -1);
+    for (int index = 0; index < rounds; ++index)
+        if (const int slot = SlotOf(rounds, index); slot >= 0 && slot < std::ssize(slotOf))
+            slotOf[static_cast<std::size_t>(slot)] = index;
+    // Each round keeps one column, as the line-ups below and above it do.
+    for (std::size_t column = 0; column < m_Events.size(); ++column) {
+        const int round = column < slotOf.size() ? slotOf[column] : -1;
+        const bool used = round >= 0 && round < std::ssize(types);
+        m_Events[column]->GetNode().SetActive(used);
+        m_Lights[column]->GetNode().SetActive(used);
+        m_RivalSlots[column]->GetNode().SetActive(used);
+        if (!used)
+            continue;
+        const auto i = static_cast<std::size_t>(round);
+        // A fought round shows the attribute drawn, and its light says how it went; the rivals stay hidden
+        // until they fight.
+        const bool fought = i < results.size();
+        m_Events[column]->SetSprite(EventIcon(fought ? results[i].type : types[i]));
+        m_Lights[column]->SetColor(
+            fought                ? (results[i].ret ? Color::FromRgb(0x9ee77a) : Color::FromRgb(0xff8a65))
+            : i == results.size() ? Color::FromRgb(0xffd76a)
+                                  : Color::FromRgb(0x3a3a6a));
+        ShowChild(m_Events[column], "Won", fought && results[i].ret);
+        ShowChild(m_Events[column], "Lost", fought && !results[i].ret);
+        if (const Ref<Image> face = FaceOf(m_RivalSlots[column]))
+            face->SetSprite(fought && i < rivals.size() ? rivals[i]->iconResName : "mystery");
+    }
+    for (std::size_t slot = 0; slot < m_UserSlots.size(); ++slot) {
+        const int index = slotOf[slot];
+        const Ref<Image>& view = m_UserSlots[slot];
+        view->GetNode().SetActive(index >= 0);
+        if (index < 0)
+            continue;
+        const bool hasFighter = index < std::ssize(lineUp);
+        const bool usedUp = m_Duel->IsUsed(index);
+        const bool chosen = m_Duel->Chosen() == index;
+        view->SetSprite(chosen ? "slot_gold" : "slot_blue");
+        if (const Ref<Image> face = FaceOf(view))
+            face->SetSprite(hasFighter ? lineUp[static_cast<std::size_t>(index)]->iconResName
+                                       : "portrait_add");
+        ShowChild(view, "Used", usedUp);
+        ShowChild(view, "Pointer", chosen);
+    }
+}
+
 void Pop_SubbranchPK::ShowFighters(bool reveal) {
     const int round = m_Duel->RoundIndex();
     const auto& rivals = m_Duel->Model().enemyShopMemberList;
+    if (round < std::ssize(rivals))
+        m_Enemy->ShowCharacter(*rivals[static_cast<std::size_t>(round)], reveal, true);
     const auto& lineUp = m_Duel->LineUp();
-    const int type = round < m_Duel->Rounds() ? m_Duel->RoundTypes()[static_cast<std::size_t>(round)] : 0;
-    const PKRoundResult* result = reveal && !m_Duel->Results().empty() ? &m_Duel->Results().back() : nullptr;
-    const int shownType = result ? result->type : type;
-    m_EventIcon->SetSprite(EventIcon(shownType));
-    if (round < std::ssize(lineUp)) {
-        const PKShopMemberInfo& mine = *lineUp[static_cast<std::size_t>(round)];
-        m_UserName->SetText(mine.name);
-        m_UserLevel->SetText("Lv." + mine.lv);
-        m_UserIcon->SetSprite(mine.iconResName);
-        m_UserValue->SetText(result ? std::to_string(result->userScore) : ToLanguage(EventName(shownType)));
-    }
-    if (round < std::ssize(rivals)) {
-        const PKShopMemberInfo& rival = *rivals[static_cast<std::size_t>(round)];
-        m_EnemyName->SetText(reveal ? rival.name : "???");
-        m_EnemyLevel->SetText(reveal ? "Lv." + rival.lv : "Lv.???");
-        m_EnemyIcon->SetSprite(reveal ? rival.iconResName : "mystery");
-        m_EnemyValue->SetText(result ? std::to_string(result->enemyScore) : "???");
-    }
+    if (const auto chosen = m_Duel->Chosen(); chosen && *chosen < std::ssize(lineUp))
+        m_Self->ShowCharacter(*lineUp[static_cast<std::size_t>(*chosen)], true, false);
 }
 
-void Pop_SubbranchPK::OnFight() {
-    if (!m_Duel)
+void Pop_SubbranchPK::OnSlot(int slot) {
+    if (!m_Duel || m_Duel->CurrentPhase() != SubbranchPKDuel::Phase::AwaitingChoice || m_Duel->IsAuto())
         return;
-    if (const auto refusal = m_Duel->PreparePK()) {
-        TellPlayer(*refusal);
-        return;
-    }
-    m_FightButton->GetNode().SetActive(false);
-    StartRoutine(PlayRounds());
-}
-
-Routine Pop_SubbranchPK::PlayRounds() {
-    // Held by the routine too: the duel outlives a popup that closes under it, and nothing acts on it after.
-    const std::shared_ptr<SubbranchPKDuel> duel = m_Duel;
-    duel->Prepared();
-    while (duel->CurrentPhase() == SubbranchPKDuel::Phase::AwaitingChoice) {
-        const int round = duel->RoundIndex();
-        const bool matchPoint = duel->NextIsMatchPoint();
-        m_RoundTitle->SetText(ToLanguage(matchPoint ? "UI_PK_MatchPoint" : kRoundTitles[std::min(round, 4)]));
-        m_RoundResult->SetText("");
-        m_ResultBurst->GetNode().SetActive(false);
+    for (int index = 0; index < m_Duel->Rounds(); ++index) {
+        if (SlotOf(m_Duel->Rounds(), index) != slot || m_Duel->IsUsed(index))
+            continue;
+        m_Duel->ChooseSlot(index);
         ShowFighters(false);
         ShowLines();
-        co_await WaitSeconds(kTitleSeconds);
-        duel->ChooseSlot(round);
-        duel->StartPK();
-        ShowFighters(true);
-        const PKRoundResult& result = duel->Results().back();
-        m_RoundResult->SetText(ToLanguage(result.ret ? "UI_PK_RoundWin" : "UI_PK_RoundLose"));
-        m_ResultBurst->SetSprite(result.ret ? "result_win" : "result_lose");
-        m_ResultBurst->GetNode().SetActive(true);
-        ShowLines();
-        const PKScore score = duel->Score();
-        m_Score->SetText(Format("{0} : {1}", score.won, score.lost));
-        co_await WaitSeconds(kResultSeconds);
-        duel->RoundShown(round);
-        duel->TitleShown(duel->RoundIndex());
+        return;
     }
-    const bool win = duel->IsWin();
+}
+
+void Pop_SubbranchPK::OnFightButton() {
+    if (!m_Duel)
+        return;
+    switch (m_Duel->CurrentPhase()) {
+    case SubbranchPKDuel::Phase::Choosing:
+        if (const auto refusal = m_Duel->PreparePK()) {
+            TellPlayer(*refusal);
+            return;
+        }
+        m_PreparePKBtn->GetNode().SetActive(false);
+        m_StartButton->GetNode().SetActive(true);
+        canTouchObj->SetActive(true);
+        StartRoutine([](Ref<Pop_SubbranchPK> self) -> Routine {
+            co_await WaitSeconds(kFirstPrepareSeconds);
+            if (self)
+                self->Prepare();
+        }(Ref<Pop_SubbranchPK>(this)));
+        return;
+    case SubbranchPKDuel::Phase::AwaitingChoice:
+        if (m_Duel->IsAuto())
+            return;
+        if (!m_Duel->Chosen()) {
+            TellPlayer(ToLanguage("请选择一名店长出战"));
+            return;
+        }
+        StartRound();
+        return;
+    default:
+        return;
+    }
+}
+
+void Pop_SubbranchPK::OnAuto() {
+    if (!m_Duel || m_Duel->IsAuto())
+        return;
+    if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Choosing) {
+        OnFightButton();
+        m_Duel->SkipSelectShopManager();
+        return;
+    }
+    m_Duel->SkipSelectShopManager();
+    if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Fighting)
+        StartRound();
+}
+
+void Pop_SubbranchPK::Prepare() {
+    canTouchObj->SetActive(false);
+    m_Self->Clear();
+    m_Duel->Prepared();
+    ShowFighters(false);
+    ShowLines();
+    // Automatic choice has already started the round.
+    if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Fighting)
+        StartRound();
+}
+
+void Pop_SubbranchPK::StartRound() {
+    if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::AwaitingChoice) {
+        // The slot's fighter goes up before the round is fought.
+        ShowFighters(false);
+        if (const auto refusal = m_Duel->StartPK()) {
+            TellPlayer(*refusal);
+            return;
+        }
+    }
+    canTouchObj->SetActive(true);
+    const int round = m_Duel->RoundIndex();
+    const PKRoundResult& result = m_Duel->Results().back();
+    const auto& lineUp = m_Duel->LineUp();
+    if (const auto fighter = m_Duel->LastFighter(); fighter && *fighter < std::ssize(lineUp))
+        m_Self->ShowCharacter(*lineUp[static_cast<std::size_t>(*fighter)], true, false);
+    const auto& rivals = m_Duel->Model().enemyShopMemberList;
+    if (round < std::ssize(rivals))
+        m_Enemy->ShowCharacter(*rivals[static_cast<std::size_t>(round)], true, true);
+    m_Self->Highlight(result.type);
+    m_Enemy->Highlight(result.type);
+    ShowLines();
+    const std::shared_ptr<SubbranchPKDuel> duel = m_Duel;
+    const Ref<Pop_SubbranchPK> self(this);
+    m_RoundResultAnim->ShowBattelResult(duel->Model().userQuorinName, duel->Model().enemyQuorinName, result,
+                                        Callback<>::Unowned([self, round] {
+                                            if (self)
+                                                self->OnRoundShown(round);
+                                        }));
+    // The clip's event moves the duel on; should it never come, the deadline does, and only once.
+    StartRoutine([](Ref<Pop_SubbranchPK> screen, int fought) -> Routine {
+        co_await WaitSeconds(SubbranchPKDuel::kClipDeadlineSeconds);
+        if (screen)
+            screen->OnRoundShown(fought);
+    }(self, round));
+}
+
+void Pop_SubbranchPK::OnRoundShown(int round) {
+    if (!m_Duel || !m_Duel->RoundShown(round))
+        return;
+    m_RoundResultAnim->GetNode().SetActive(false);
+    ShowLines();
+    if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Result) {
+        OnPKEnd();
+        return;
+    }
+    m_Enemy->Clear();
+    m_Self->Clear();
+    const int next = m_Duel->RoundIndex();
+    const Ref<Pop_SubbranchPK> self(this);
+    m_NextRoundAnim->ShowNextRoundAnim(next, m_Duel->NextIsMatchPoint(), Callback<>::Unowned([self, next] {
+                                           if (self)
+                                               self->OnTitleShown(next);
+                                       }));
+    StartRoutine([](Ref<Pop_SubbranchPK> screen, int title) -> Routine {
+        co_await WaitSeconds(SubbranchPKDuel::kClipDeadlineSeconds);
+        if (screen)
+            screen->OnTitleShown(title);
+    }(self, next));
+}
+
+void Pop_SubbranchPK::OnTitleShown(int round) {
+    if (!m_Duel || !m_Duel->TitleShown(round))
+        return;
+    m_NextRoundAnim->GetNode().SetActive(false);
+    // TitleShown has prepared the round already.
+    canTouchObj->SetActive(false);
+    ShowFighters(false);
+    ShowLines();
+    if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Fighting)
+        StartRound();
+}
+
+void Pop_SubbranchPK::OnPKEnd() {
+    canTouchObj->SetActive(false);
+    const bool win = m_Duel->IsWin();
+    // A won debris duel goes straight on to its cards.
+    if (win && m_Duel->Model().isDebris) {
+        Finish(PKResultClickBtn::Succ);
+        return;
+    }
+    m_StartButton->GetNode().SetActive(false);
+    m_AutoButton->GetNode().SetActive(false);
     m_EndPanel->SetActive(true);
     m_EndTitle->SetText(ToLanguage(win ? "UI_PK_Win" : "UI_PK_Lose"));
+    m_EndStamp->SetSprite(win ? "result_win" : "result_lose");
+    m_EndAnimator->PlayFromStart(win ? "Subbranch_Manager_PK_Successed_Enter"
+                                     : "Subbranch_Manager_PK_Defeated_Enter");
     m_ClaimButton->GetNode().SetActive(win);
     m_RetryButton->GetNode().SetActive(!win);
     m_LeaveButton->GetNode().SetActive(!win);
+    m_StrengthenButton->GetNode().SetActive(!win);
 }
 
 void Pop_SubbranchPK::Finish(PKResultClickBtn button) {

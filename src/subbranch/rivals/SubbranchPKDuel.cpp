@@ -1,5 +1,6 @@
 #include "subbranch/rivals/SubbranchPKDuel.h"
 
+#include "core/device/Platform.h"
 #include "core/language/ToLanguage.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 namespace quorin {
 
 SubbranchPKDuel::SubbranchPKDuel(SubbranchPKViewModel model) : m_Model(std::move(model)) {
+    debugWinOrLose = 0;
     m_Types = m_Model.RoundTypes();
     if (std::ssize(m_Types) > PKRules::kMaxRounds)
         m_Types.resize(PKRules::kMaxRounds);
@@ -17,6 +19,8 @@ bool SubbranchPKDuel::IsUsed(int lineUpSlot) const {
 }
 
 bool SubbranchPKDuel::IsWin() const {
+    if (debugWinOrLose != 0 && Platform::IsDebug())
+        return debugWinOrLose > 0;
     return PKRules::IsWin(m_Results);
 }
 
@@ -77,6 +81,7 @@ std::optional<std::string> SubbranchPKDuel::StartPK() {
         return ToLanguage("请选择一名店长出战");
     const auto slot = static_cast<std::size_t>(*m_Chosen);
     m_Used[slot] = true;
+    m_LastFighter = m_Chosen;
     m_Chosen.reset();
     const PKFighter rival = m_Index < std::ssize(m_Model.enemyShopMemberList)
                                 ? m_Model.enemyShopMemberList[static_cast<std::size_t>(m_Index)]

@@ -32,9 +32,14 @@ public:
     int RoundIndex() const { return m_Index; }
     /// The line-up slot chosen for the round, or none.
     std::optional<int> Chosen() const { return m_Chosen; }
+    /// The line-up slot of the round fought last, or none before the first.
+    std::optional<int> LastFighter() const { return m_LastFighter; }
     bool IsUsed(int lineUpSlot) const;
     PKScore Score() const { return PKScore::Of(Rounds(), m_Results); }
     bool IsWin() const;
+    /// The developer's verdict on the duel under way: 0 none, 1 a win, -1 a loss. A new duel clears it,
+    /// and only a developer build heeds it.
+    static inline int debugWinOrLose = 0;
 
     /// Each gives the message that refuses the tap, or nothing.
     std::optional<std::string> Select(const PKFighter& fighter);
@@ -66,6 +71,7 @@ private:
     std::vector<bool> m_Used;
     std::vector<PKRoundResult> m_Results;
     std::optional<int> m_Chosen;
+    std::optional<int> m_LastFighter;
     int m_Index = 0;
     int m_TitleShownFor = -1;
     bool m_Auto = false;

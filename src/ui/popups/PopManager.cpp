@@ -56,9 +56,8 @@ void PopManager::OnPopClosed(const PopBase& pop) {
 }
 
 void PopManager::OnUpdate() {
-    const PopQueueHold* hold = App::Find<PopQueueHold>();
     if (!HandlingProcessWindow_ && !ProcessedPops_.empty() &&
-        (ProcessedPops_.front().passesHold || (!(hold && hold->IsHeld()) && !m_Held))) {
+        (ProcessedPops_.front().passesHold || !PopQueueHold::Instance().IsHeld())) {
         const ProcessPopArgs entry = std::move(ProcessedPops_.front());
         ProcessedPops_.pop_front();
         HandlingProcessWindow_ = entry.Pop;

@@ -72,10 +72,6 @@ public:
     /// Called by a popup that closes: the next one gets its turn.
     void OnPopClosed(const PopBase& pop);
 
-    /// While held, queued popups wait their turn, as they do during a match that fills the screen; the port
-    /// `PopQueueHold` holds them as well.
-    void SetHeld(bool held) { m_Held = held; }
-
 private:
     struct ProcessPopArgs {
         Ref<PopBase> Pop;
@@ -93,7 +89,6 @@ private:
 
     ScreenCache<PopName, PopBase> m_PopDic;
     std::deque<ProcessPopArgs> ProcessedPops_;
-    bool m_Held = false;
     Ref<PopBase> HandlingProcessWindow_;
     Ref<CanvasGroup> PopMask_;
 };

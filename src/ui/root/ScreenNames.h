@@ -78,6 +78,8 @@ NAMED_ENUM(PopName,
     Pop_SubbranchEnemyStoreMap = 2238,
     Pop_SubbranchPK = 2239,
     Pop_SubbranchFindShopManager = 2240,
+    Pop_SubbranchEnemyPKDebris = 2250,
+    Pop_SubbranchDebrisCardChoice = 2251,
     Pop_Test = 5000,
     Pop_WxTest = 6000)
 // clang-format on

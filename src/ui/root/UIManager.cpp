@@ -95,6 +95,11 @@ void UIManager::ShowMessageCenter(std::string_view messageID, float scale) {
     root->floatText->Show(ToLanguage(messageID));
 }
 
+void UIManager::HideMessageCenter() {
+    if (const Ref<UIManager> root = Find(); root && root->floatText)
+        root->floatText->Hide();
+}
+
 void UIManager::ShowMessageCenter_Item(std::string_view message) {
     if (const Ref<UIManager> root = Find(); root && root->floatTextForItem)
         root->floatTextForItem->Show(ToLanguage(message));

@@ -2,9 +2,13 @@
 #include "engine/scene/Node.h"
 #include "esports/moba/qte/MOBAEventQTEStartView.h"
 #include "esports/moba/window/Window_MOBA.h"
+#include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
+#include "ui/root/UIManager.h"
+#include "ui/widgets/messages/UINotification.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,7 @@ TEST_F(MOBAControllerTest, AQuickTimeResultThatIsStillWaitingEndsWithTheWindow) 
     MOBAController::Instance().CloseView();
     Play("gone Window_MOBA 10\nwait 5");
     EXPECT_FALSE(*completed) << "the banner never came up, and nothing ran on a closed window";
+    EXPECT_TRUE(Sight::FindShown("MOBA_EventWinLose").empty()) << "no banner of a closed match";
 }
 
 TEST_F(MOBAControllerTest, TheFirstTurnsTacticsDecideWhichSideRunsFaster) {
@@ -71,6 +76,21 @@ TEST_F(MOBAControllerTest, TheFirstTurnsTacticsDecideWhichSideRunsFaster) {
         // The same stage again, from its first turn.
         MOBAController::Instance().MRetryGame();
     }
+}
+
+TEST_F(MOBAControllerTest, TheHallsPopupsAndNewsWaitUntilThePlayerIsBackFromTheMatch) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch");
+    // Asked for on the way in, while the transition still covers the screen.
+    Play("tap Start\nwait 0.2");
+    UIManager::Instance().GetNotification()->Add({"", "Fresh news from the hall", ""});
+    const Ref<PopBase> queued = PopManager::Instance().Open(PopName::Pop_Mission);
+    Play("until Window_MOBA\ntactic win\nwait 6");
+    EXPECT_FALSE(queued->IsOpening()) << "no queued popup covers a running match";
+    EXPECT_FALSE(Sight::ShowsText("Fresh news from the hall")) << "nor does the hall's news";
+
+    // Both come once the player is back in the hall.
+    Play("quicktime win\nquicktime win\nuntil Claim 120\ntap Claim\ngone Window_MOBA 10");
+    Play("until Pop_Mission 10\ndismiss\nsees Fresh news from the hall");
 }
 
 } // namespace

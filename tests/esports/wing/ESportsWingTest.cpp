@@ -21,7 +21,13 @@
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/text/Conversions.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/scene/Scene.h"
+#include "guide/tips/GuideHandTips.h"
 #include "save/files/GameDataSaveBufferHelper.h"
+#include "ui/popups/PopManager.h"
+#include "ui/root/UIManager.h"
+#include "ui/widgets/messages/UINotification.h"
 
 namespace quorin {
 namespace {
@@ -70,6 +76,74 @@ TEST_F(ESportsWingTest, OpeningTheWingBuildsTheCoachAndTheDesksForNothingMore) {
     // The lock is gone, so nothing can be tapped twice; the team sits at its PCs.
     Gone("Btn_UnlockESports");
     Until("Desk1001/Site");
+}
+
+// The HUD is the hall's, laid out for the area in view: panning to the wing and back swaps the buttons.
+TEST_F(ESportsWingTest, TheWingsButtonsTakeThePlaceOfTheHallsWhileTheCameraIsThere) {
+    OpenWing();
+    Play("regulars\ndismiss");
+    const auto shown = [](std::string_view name) {
+        return static_cast<bool>(App::Get<Scene>().FindActive(name));
+    };
+    const auto at = [this](std::string_view name) { return Until(name, 0).GetAnchoredPosition(); };
+    const char* const hallOnly[] = {"Btn_Mission",     "Btn_PCLevelUp", "Btn_Deliver", "Btn_Outside",
+                                    "Counter_VipGold", "Btn_Menu",      "Btn_GameMiji"};
+    const char* const wingOnly[] = {"Btn_Team",  "Btn_MOBALadder", "Btn_Sponsor",
+                                    "Btn_Match", "Btn_Trophy",     "Counter_Exp/Face"};
+    const char* const both[] = {"Btn_Bag",      "Btn_ExtraCoin", "Btn_Accel", "Btn_TutorialMission",
+                                "Btn_Collects", "Counter_Gold"};
+    const auto expectZone = [&](bool inWing) {
+        for (const char* name : hallOnly)
+            EXPECT_EQ(shown(name), !inWing) << name;
+        for (const char* name : wingOnly)
+            EXPECT_EQ(shown(name), inWing) << name;
+        for (const char* name : both)
+            EXPECT_TRUE(shown(name)) << name;
+    };
+    expectZone(true);
+    // The team, the ladder and the sponsors stand where the missions, PCs and orders stood; the boosts
+    // close the gap that the street leaves.
+    const Vec2 team = at("Btn_Team");
+    const Vec2 coins = at("Btn_ExtraCoin");
+
+    Play("tap Btn_ZoneRight\nwait 2");
+    expectZone(false);
+    EXPECT_EQ(at("Btn_Mission"), team);
+    EXPECT_EQ(at("Btn_Accel"), coins);
+    EXPECT_GT(at("Btn_ExtraCoin").y, coins.y);
+
+    Play("tap Btn_ZoneLeft\nwait 2");
+    expectZone(true);
+    EXPECT_EQ(at("Btn_ExtraCoin"), coins);
+    // A swipe towards the hall that springs back leaves the wing's counter in sight.
+    Play("drag 300 600 270 600\nwait 1");
+    expectZone(true);
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Close\ngone Pop_ESports_AreaAndTeamMember");
+}
+
+// The cafe's news comes in at the head of the screen, where the wing has its big screen: it waits for the
+// hall.
+TEST_F(ESportsWingTest, TheHallsNewsWaitsForTheHallAndLeavesTheBigScreenClear) {
+    OpenWing();
+    Play("regulars\ndismiss");
+    UINotification& banner = *UIManager::Instance().GetNotification();
+    banner.Add(UINotificationPlayInfo("WingTest_News", "New game", "Customers are asking for it already!"));
+    Wait(1);
+    ASSERT_FALSE(PopManager::Instance().HasOpenedPop());
+    EXPECT_FALSE(banner.IsShownNotification());
+    // A hint still answers at once what the player did.
+    banner.Add(UINotificationPlayInfo("Not enough coins"));
+    Wait(0.2);
+    EXPECT_TRUE(banner.IsShownNotification());
+    Wait(5);
+
+    Play("tap Btn_ZoneRight\nwait 2");
+    EXPECT_TRUE(WaitFor([&banner] { return banner.IsShownNotification(); }, 1));
+    // Back to the wing while it is on the screen: it steps aside and is told again in the hall.
+    Play("tap Btn_ZoneLeft\nwait 2");
+    EXPECT_FALSE(banner.IsShownNotification());
+    EXPECT_TRUE(banner.HasNeedInfo(
+        [](const UINotificationPlayInfo& info) { return info.id == "WingTest_News"; }, false));
 }
 
 TEST_F(ESportsWingTest, EveryAreaIsBuiltAndRebuiltByTaps) {
@@ -134,6 +208,32 @@ TEST_F(ESportsWingTest, TwoMembersTrainAtOnceAndOneFinishesWhileTheGameIsClosed)
     EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(TacticArea).empty());
 }
 
+// The head over a training caps it at the area's time, and remembers the cap until it sees the training
+// end. A training that a speed-up item ends and that is claimed at once leaves the cap behind: the next,
+// longer one must not be cut to it.
+TEST_F(ESportsWingTest, ATrainingClaimedAtOnceLeavesTheNextOneItsFullTime) {
+    OpenWing();
+    Play("regulars\ndismiss\ngive item1002 1\ntap Replay/Build/Visible\nuntil "
+         "StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss\n"
+         "tap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    SendToTrain("Replay", "M1");
+    Play("wait 2\ntap Replay/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
+         "until StackPop_InBagItem\ntap Bottom/Use\nuntil Claim/Collect 3\ntap Claim/Collect\ntap Close\n"
+         "gone Pop_ESports_Train");
+    ASSERT_FALSE(ESportsTeamMemberTrainModel::GetIfAnyAwards(kZip));
+
+    // After his rest, Zip goes to the board.
+    Wait(15);
+    SendToTrain("Tactic", "M1");
+    Until("Tactic/Handle/Visible/Training");
+    Wait(3);
+    const std::int64_t left =
+        Member(kZip).TrainInfo.CompleteTimestamp - *GameDataManager::GetServerTimeStamp();
+    EXPECT_GT(left, 170);
+}
+
 TEST_F(ESportsWingTest, ABagItemCutsATrainingShort) {
     OpenWing();
     Play("give item1002 1\ntap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
@@ -170,7 +270,10 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
 
 TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     OpenWing();
+    // The HUD's button shows a dot while a free sponsor waits, and none during the wait after one.
+    Until("Btn_Sponsor/Free", 1.5);
     Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Normal/Buy\nuntil Reveal\nwait 3\ntap Reveal\nwait 1");
+    Gone("Btn_Sponsor/Free", 1.5);
     EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), 2);
     EXPECT_GT(NewSponsorController::GetRecoverNextTimeRemain(), 0);
     EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), -1);
@@ -271,6 +374,38 @@ TEST_F(ESportsWingTest, AfterARestartTheWingWatchesTheRecordsItFinds) {
     MEventCentre::Broadcast(MEventType::OnESportsMatchComplete,
                             OnESportsMatchCompleteArgs{.MatchID = "match_1001", .IsCompleteAll = true});
     EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free + 1);
+}
+
+// A popup that comes up in the middle of the tutorial would take the taps that the hand shows: the hand
+// goes while it is open and comes back when it closes.
+TEST_F(ESportsWingTest, APopupOverTheTutorialsHandHidesItUntilItCloses) {
+    Play("newcomer\nfollow");
+    GuideDataModel& model = *GuideManager::Instance().GetModel();
+    for (const GuideGroupType group : EnumValues<GuideGroupType>())
+        if (group != GuideGroupType::Null && group != GuideGroupType::ESports)
+            model.SetGuideComplete(EnumName(group));
+    Play("give goods_vip 600\ngive goods_gold 50000\nwait 2\nfollow\ndismiss\ntap Btn_ZoneLeft\nwait "
+         "2\ndismiss\n"
+         "tap Btn_UnlockESports");
+    GuideHandTips& hand = *GuideManager::Instance().GetHandTips();
+    const auto faded = [&hand] { return hand.GetNode().Get<CanvasGroup>()->GetAlpha() == 0; };
+    // The coach speaks first, then points at the replay area's build button.
+    for (int line = 0; line < 20 && !hand.GetTapPoint(); ++line) {
+        if (FindTapPoint("NextPage"))
+            Tap("NextPage");
+        Wait(0.5);
+    }
+    ASSERT_TRUE(hand.GetTapPoint());
+    ASSERT_TRUE(GuideManager::Instance().IsGuiding());
+
+    Play("open Pop_Mission\nuntil Pop_Mission");
+    EXPECT_FALSE(hand.GetTapPoint());
+    EXPECT_TRUE(faded());
+    PopManager::Instance().CloseAll();
+    Wait(0.5);
+    EXPECT_TRUE(hand.GetTapPoint());
+    EXPECT_FALSE(faded());
+    Play("follow 400\ndone ESports");
 }
 
 TEST_F(ESportsWingTest, ANewcomerWhoOpensTheWingIsShownRoundIt) {

@@ -189,8 +189,9 @@ TEST_F(ActionCounterTest, CountsItsOwnActionAndNoOther) {
     using Rank = OnVipGameTopArgs;
     const auto bagChanges = Raising(MEventType::OnBagGoodsItemCountChanged, Bag{"goods_gold", 100, 250},
                                     Bag{"goods_gold", 250, 100}, Bag{"goods_vip", 1, 8});
-    const auto rankings = Raising(MEventType::VipGameRankingTop, Rank{"Game1001", 1}, Rank{"Game1001", 5},
-                                  Rank{"Game1001", 6}, Rank{"Game1002", 1});
+    const auto rankings =
+        Raising(MEventType::VipGameRankingTop, Rank{"Game1001", 1}, Rank{"Game1001", 5}, Rank{"Game1001", 6},
+                Rank{"Game1002", 1}, Rank{"Game1003", 2}, Rank{"Game1003", 1});
     const auto buy = [](const std::string& id) {
         GameDataManager::HallDecorationUserData().AddDec(id, false);
     };
@@ -223,6 +224,9 @@ TEST_F(ActionCounterTest, CountsItsOwnActionAndNoOther) {
          4},
         {"GetVipGameTop", "Game1001", rankings, 1},
         {"GetVipGameTop5", "Game1001", rankings, 2},
+        // These two name their game themselves: the row's target does not choose another.
+        {"GetVipGame1002Top", "Game1001", rankings, 1},
+        {"GetVipGame1003Top", "", rankings, 1},
         {"PurchaseGame", "pcgame_1003", buyGame, 2},
         {"BuyAllMidAutumn", "Dec_Desk1_1001,Dec_PC1_1001",
          [&] { buy("Dec_Desk1_1001"), buy("Dec_PC1_1001"); }, 1},
@@ -255,7 +259,7 @@ TEST_F(ActionCounterTest, AnObserverSubscribesOnceInItsLife) {
 TEST_F(ActionCounterTest, ReportsAnActionThatItCannotCount) {
     const Tally misspelt("earngold", "");
     EXPECT_EQ(m_Log->Take("在转化 ActionType 时遇到错误"), 1);
-    const Tally uncounted("GetVipGame1002Top", "");
+    const Tally uncounted("Nil", "");
     const Tally nowhere("OpenFlagship", "Atlantis");
     EXPECT_EQ(m_Log->Take("没有对应的行为条件"), 2);
 }

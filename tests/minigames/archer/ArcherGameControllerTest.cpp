@@ -1,35 +1,18 @@
 #include "minigames/archer/ArcherGameController.h"
-#include "core/timers/TimerManager.h"
-#include "minigames/framework/MiniGameCommonStartIntro.h"
-#include "playtest/Sight.h"
+#include "minigames/framework/MiniGameRoundTest.h"
 #include "save/GameDataManager.h"
 #include "save/records/vip/VipGameRankUserData.h"
-#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
 namespace quorin {
 namespace {
 
-class ArcherGameControllerTest : public GameTest {
+class ArcherGameControllerTest : public MiniGameRoundTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Play("enter\nregulars\nwait 0.5");
-    }
-
-    void Start() {
-        MiniGameController::Instance().StartGame(
-            "Game1001",
-            {&m_Owner, [this](const MiniGamePlayResultModel& result) { m_Results.push_back(result); }});
-        Until("Window_ArcherGame");
-    }
+    ArcherGameControllerTest() : MiniGameRoundTest("Game1001", "Window_ArcherGame") {}
 
     static ArcherGameController& Archer() { return ArcherGameController::Instance(); }
-    static bool IsShown(std::string_view name) { return !Sight::FindShown(name).empty(); }
-
-    Object m_Owner;
-    std::vector<MiniGamePlayResultModel> m_Results;
 };
 
 TEST_F(ArcherGameControllerTest, ClosingMidPlayPaysOnceAndLetsTheNextPlayStart) {
@@ -38,18 +21,14 @@ TEST_F(ArcherGameControllerTest, ClosingMidPlayPaysOnceAndLetsTheNextPlayStart) 
     EXPECT_TRUE(IsShown("ArcherGame_Player"));
     EXPECT_TRUE(Archer().IsPlaying());
 
-    MiniGameController::Instance().CloseGame("Game1001");
-    Wait(0.5);
+    Close();
     EXPECT_FALSE(Archer().GetViewIsVisible());
     EXPECT_FALSE(Archer().IsOpen());
     EXPECT_FALSE(IsShown("Window_ArcherGame"));
     ASSERT_EQ(m_Results.size(), 1u) << "the archer pays what he had when his tower closes";
     EXPECT_EQ(m_Results.front().gameID, "Game1001");
 
-    MiniGameController::Instance().CloseGame("Game1001");
-    Wait(3);
-    EXPECT_EQ(m_Results.size(), 1u) << "a closed game closes nothing";
-    EXPECT_FALSE(IsShown("MiniGameCommonResultPanel")) << "no delayed call outlives the window";
+    ExpectASecondCloseDoesNothing();
 
     Start();
     Wait(MiniGameCommonStartIntro::kIntroSeconds + 1);
@@ -62,8 +41,7 @@ TEST_F(ArcherGameControllerTest, AGameStartedWhileOneIsOpenIsRefused) {
     MiniGameController::Instance().StartGame(
         "Game1001", {&m_Owner, [&second](const MiniGamePlayResultModel&) { ++second; }});
     Wait(MiniGameCommonStartIntro::kIntroSeconds + 1);
-    MiniGameController::Instance().CloseGame("Game1001");
-    Wait(0.5);
+    Close();
     EXPECT_EQ(m_Results.size(), 1u);
     EXPECT_EQ(second, 0) << "the refused start never calls back";
 }
@@ -75,15 +53,11 @@ TEST_F(ArcherGameControllerTest, AMissEndsThePlayOnTheResultPanelAndRecordsTheSc
     Tap(Vec2(320, 760));
     Until("MiniGameCommonResultPanel", 10);
     EXPECT_FALSE(Archer().IsPlaying());
-    Tap("Claim");
-    Wait(0.5);
-    ASSERT_EQ(m_Results.size(), 1u);
-    EXPECT_FALSE(m_Results.front().isWin);
-    EXPECT_EQ(m_Results.front().score, 0);
-    EXPECT_EQ(m_Results.front().lotteryBonus, 1) << "the spin that every play starts with";
-    MiniGameController::Instance().CloseGame("Game1001");
-    Wait(0.5);
-    EXPECT_EQ(m_Results.size(), 1u) << "claimed once";
+    const MiniGamePlayResultModel* result = Claim();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->isWin);
+    EXPECT_EQ(result->score, 0);
+    EXPECT_EQ(result->lotteryBonus, 1) << "the spin that every play starts with";
 }
 
 } // namespace

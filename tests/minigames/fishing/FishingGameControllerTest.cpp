@@ -1,34 +1,19 @@
 #include "minigames/fishing/FishingGameController.h"
-#include "core/timers/TimerManager.h"
-#include "minigames/framework/MiniGameCommonStartIntro.h"
-#include "playtest/Sight.h"
-#include "support/GameTest.h"
+#include "core/language/ToLanguage.h"
+#include "minigames/framework/MiniGameRoundTest.h"
+#include "ui/root/UIManager.h"
 
 #include <gtest/gtest.h>
 
 namespace quorin {
 namespace {
 
-class FishingGameControllerTest : public GameTest {
+class FishingGameControllerTest : public MiniGameRoundTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Play("enter\nregulars\nwait 0.5");
-    }
-
-    void Start() {
-        MiniGameController::Instance().StartGame(
-            "Game1003",
-            {&m_Owner, [this](const MiniGamePlayResultModel& result) { m_Results.push_back(result); }});
-        Until("Window_FishingGame");
-    }
+    FishingGameControllerTest()
+        : MiniGameRoundTest("Game1003", "Window_FishingGame", FishingGameController::kTickTimer) {}
 
     static FishingGameController& Fishing() { return FishingGameController::Instance(); }
-    static bool IsShown(std::string_view name) { return !Sight::FindShown(name).empty(); }
-    static bool Ticking() { return TimerManager::Instance().IsRunning(FishingGameController::kTickTimer); }
-
-    Object m_Owner;
-    std::vector<MiniGamePlayResultModel> m_Results;
 };
 
 TEST_F(FishingGameControllerTest, ClosingMidPlayStopsTheClockPaysOnceAndLetsTheNextPlayStart) {
@@ -38,8 +23,7 @@ TEST_F(FishingGameControllerTest, ClosingMidPlayStopsTheClockPaysOnceAndLetsTheN
     ASSERT_TRUE(Fishing().Model().gameIsRunning.Get());
     EXPECT_TRUE(Ticking());
 
-    MiniGameController::Instance().CloseGame("Game1003");
-    Wait(0.5);
+    Close();
     EXPECT_FALSE(Ticking()) << "the clock dies with the window";
     EXPECT_FALSE(Fishing().IsOpen());
     EXPECT_FALSE(Fishing().IsPlaying());
@@ -50,10 +34,7 @@ TEST_F(FishingGameControllerTest, ClosingMidPlayStopsTheClockPaysOnceAndLetsTheN
     Wait(1);
     EXPECT_FLOAT_EQ(Fishing().Model().countdown.Get(), left) << "nothing runs a closed pond's clock";
 
-    MiniGameController::Instance().CloseGame("Game1003");
-    Wait(3);
-    EXPECT_EQ(m_Results.size(), 1u) << "a closed game closes nothing";
-    EXPECT_FALSE(IsShown("MiniGameCommonResultPanel")) << "no delayed call outlives the window";
+    ExpectASecondCloseDoesNothing();
 
     Start();
     Wait(MiniGameCommonStartIntro::kIntroSeconds + 1);
@@ -63,18 +44,20 @@ TEST_F(FishingGameControllerTest, ClosingMidPlayStopsTheClockPaysOnceAndLetsTheN
 TEST_F(FishingGameControllerTest, TheClockRunsOutOnTheResultPanelAndTheClaimPaysOnce) {
     Start();
     Wait(MiniGameCommonStartIntro::kIntroSeconds + 0.5);
+    // A spin won in the last moments of the play: its notice must not lie over the result.
+    UIManager::ShowMessageCenter("Msg_AddGame");
+    Wait(0.1);
+    EXPECT_TRUE(Sight::ShowsText(ToLanguage("Msg_AddGame")));
     Fishing().Model().countdown.Set(0.2f);
     Until("MiniGameCommonResultPanel", 5);
+    Wait(0.1);
+    EXPECT_FALSE(Sight::ShowsText(ToLanguage("Msg_AddGame"))) << "the panel says the spins itself";
     EXPECT_FALSE(Fishing().IsPlaying());
     EXPECT_FALSE(Ticking());
-    Tap("Claim");
-    Wait(0.5);
-    ASSERT_EQ(m_Results.size(), 1u);
-    EXPECT_TRUE(m_Results.front().isWin) << "every play of the pond counts as a win";
-    EXPECT_EQ(m_Results.front().score, 0);
-    MiniGameController::Instance().CloseGame("Game1003");
-    Wait(0.5);
-    EXPECT_EQ(m_Results.size(), 1u) << "claimed once";
+    const MiniGamePlayResultModel* result = Claim();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->isWin) << "every play of the pond counts as a win";
+    EXPECT_EQ(result->score, 0);
 }
 
 } // namespace

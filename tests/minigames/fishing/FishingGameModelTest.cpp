@@ -157,5 +157,27 @@ TEST(FishingGameModelTest, TheMarksAddSpinsAsTheCatchesReachThem) {
     EXPECT_EQ(model.GetAwards()[0].goodsID, "goods_coin");
 }
 
+TEST(FishingGameModelTest, TappingWheneverTheRodWaitsForATapCatchesEveryFish) {
+    // What the developer's auto mode does: a tap on every tick that a strike or a reel would count.
+    Model model;
+    const VipGameCfg row = Row();
+    Start(model, row, 0.5f);
+    int tapped = 0;
+    while (model.countdown.Get() > 0) {
+        model.Tick(kTick);
+        EXPECT_NE(model.actionState.Get(), State::Complete_Fail) << "after " << tapped << " taps";
+        if (model.WaitsForATap()) {
+            model.OnClick();
+            ++tapped;
+        }
+    }
+    EXPECT_GT(model.curGotFish.Get(), 5);
+    // A strike and six reels a fish; the clock may stop one on the line.
+    EXPECT_GE(tapped, model.curGotFish.Get() * (1 + 6));
+    EXPECT_LT(tapped, (model.curGotFish.Get() + 1) * (1 + 6));
+    model.gameIsRunning.Set(false);
+    EXPECT_FALSE(model.WaitsForATap()) << "nothing to tap once the play stops";
+}
+
 } // namespace
 } // namespace quorin

@@ -1,34 +1,17 @@
 #include "minigames/flying/FlyingGameController.h"
-#include "core/timers/TimerManager.h"
-#include "minigames/framework/MiniGameCommonStartIntro.h"
-#include "playtest/Sight.h"
-#include "support/GameTest.h"
+#include "minigames/framework/MiniGameRoundTest.h"
 
 #include <gtest/gtest.h>
 
 namespace quorin {
 namespace {
 
-class FlyingGameControllerTest : public GameTest {
+class FlyingGameControllerTest : public MiniGameRoundTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Play("enter\nregulars\nwait 0.5");
-    }
-
-    void Start() {
-        MiniGameController::Instance().StartGame(
-            "Game1004",
-            {&m_Owner, [this](const MiniGamePlayResultModel& result) { m_Results.push_back(result); }});
-        Until("Window_FlyingGame");
-    }
+    FlyingGameControllerTest()
+        : MiniGameRoundTest("Game1004", "Window_FlyingGame", FlyingGameController::kTickTimer) {}
 
     static FlyingGameController& Flying() { return FlyingGameController::Instance(); }
-    static bool IsShown(std::string_view name) { return !Sight::FindShown(name).empty(); }
-    static bool Ticking() { return TimerManager::Instance().IsRunning(FlyingGameController::kTickTimer); }
-
-    Object m_Owner;
-    std::vector<MiniGamePlayResultModel> m_Results;
 };
 
 TEST_F(FlyingGameControllerTest, ClosingMidFlightStopsTheTickPaysOnceAndLetsTheNextPlayStart) {
@@ -38,8 +21,7 @@ TEST_F(FlyingGameControllerTest, ClosingMidFlightStopsTheTickPaysOnceAndLetsTheN
     EXPECT_TRUE(Ticking());
     EXPECT_TRUE(Flying().Model().gameIsRunning.Get());
 
-    MiniGameController::Instance().CloseGame("Game1004");
-    Wait(0.5);
+    Close();
     EXPECT_FALSE(Ticking()) << "the tick dies with the window";
     EXPECT_FALSE(Flying().IsOpen());
     EXPECT_FALSE(Flying().IsPlaying());
@@ -50,10 +32,7 @@ TEST_F(FlyingGameControllerTest, ClosingMidFlightStopsTheTickPaysOnceAndLetsTheN
     Wait(1);
     EXPECT_FLOAT_EQ(Flying().Model().mapPosFromStart.Get(), scrolled) << "nothing steps a closed map";
 
-    MiniGameController::Instance().CloseGame("Game1004");
-    Wait(3);
-    EXPECT_EQ(m_Results.size(), 1u) << "a closed game closes nothing";
-    EXPECT_FALSE(IsShown("MiniGameCommonResultPanel")) << "no delayed call outlives the window";
+    ExpectASecondCloseDoesNothing();
 
     Start();
     EXPECT_TRUE(Flying().IsPlaying())
@@ -71,16 +50,11 @@ TEST_F(FlyingGameControllerTest, AFlightLeftAloneFallsToTheFloorAndEndsOnTheResu
     const float scrolled = Flying().Model().mapPosFromStart.Get();
     Wait(1);
     EXPECT_FLOAT_EQ(Flying().Model().mapPosFromStart.Get(), scrolled) << "an ended flight's map stands still";
-    Tap("Claim");
-    Wait(0.5);
-    ASSERT_EQ(m_Results.size(), 1u);
-    EXPECT_FALSE(m_Results.front().isWin);
-    EXPECT_EQ(m_Results.front().score, 0);
-    EXPECT_EQ(m_Results.front().lotteryBonus, 1) << "the spin that every play starts with";
-    MiniGameController::Instance().CloseGame("Game1004");
-    Wait(0.5);
-    EXPECT_EQ(m_Results.size(), 1u) << "claimed once";
-    EXPECT_FALSE(Ticking());
+    const MiniGamePlayResultModel* result = Claim();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->isWin);
+    EXPECT_EQ(result->score, 0);
+    EXPECT_EQ(result->lotteryBonus, 1) << "the spin that every play starts with";
 }
 
 } // namespace

@@ -218,5 +218,27 @@ TEST(JumpingGameModelTest, CoinsMarksAndTheWinningBox) {
     EXPECT_EQ(model.GetAwards().front().goodsCount, "3");
 }
 
+TEST(JumpingGameModelTest, InTheDevelopersGodModeABoxPassesThroughTheStandingJumper) {
+    JumpingGameModel model;
+    const VipGameCfg row = Row(25);
+    Start(model, row);
+    // Ten seconds: the first box slides through him and stops in the middle, around him.
+    for (int frame = 0; frame < 600; ++frame)
+        ASSERT_FALSE(model.MTick(kFrame, true).died) << frame;
+    EXPECT_TRUE(model.isGameRunning.Get());
+    EXPECT_EQ(model.playerAction.Get(), Action::Idle);
+    ASSERT_EQ(model.AllBoxes().size(), 2u);
+    EXPECT_TRUE(model.AllBoxes().front()->hasFixed.Get());
+    EXPECT_EQ(model.score.Get(), 0) << "passing through is no landing";
+    // A jump out of it comes down on its top, and the play goes on.
+    ASSERT_TRUE(model.MJump());
+    bool landed = false;
+    for (int frame = 0; frame < 60 && !landed; ++frame)
+        landed = model.MTick(kFrame, true).landed;
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(model.playerLandBoxIndex.Get(), 0);
+    EXPECT_EQ(model.GetMovingBox()->index, 1);
+}
+
 } // namespace
 } // namespace quorin

@@ -200,5 +200,20 @@ TEST(StickGameModelTest, ARowWithoutFourNumbersKeepsTheLastTuning) {
     EXPECT_EQ(model.winStep, 8) << "the target stays with the tuning";
 }
 
+TEST(StickGameModelTest, TheDevelopersGodModeFitsEveryStickToTheNextCentre) {
+    StickGameModel model;
+    const VipGameCfg row = Row(20);
+    for (const int draw : {0, 200, 424}) {
+        Start(model, row, draw);
+        ASSERT_EQ(model.Tick(true, true), Tick::StartGrow) << draw;
+        EXPECT_EQ(model.playerStickLength.Get(), model.GetNextPillarDistance(true, true)) << draw;
+        EXPECT_EQ(model.Tick(true, true), Tick::Grow) << draw << ": held on, it stays fitted";
+        EXPECT_EQ(model.playerStickLength.Get(), model.GetNextPillarDistance(true, true)) << draw;
+        ASSERT_EQ(model.Tick(false, true), Tick::Fall) << draw;
+        EXPECT_TRUE(model.GetNextMoveInfo()->willCrit) << draw;
+        EXPECT_EQ(model.OnMoveFinish(1).points, MiniGameRules::kScorePerPerfect) << draw;
+    }
+}
+
 } // namespace
 } // namespace quorin

@@ -1,3 +1,4 @@
+#include "Version.h"
 #include "core/audio/MAudioManager.h"
 #include "core/io/JsonUtil.h"
 #include "core/native/NativeClasses.h"
@@ -230,6 +231,14 @@ TEST_F(PlatformPopupsTest, TheVersionReplySetsTheSplashShareAndIsComparedByItsWh
         EXPECT_EQ(App::Get<Preferences>().GetInt("SplashAdNum"), test.splash) << test.reply;
         EXPECT_EQ(UpdateVersionHelper::HasWatchedUpdateVersionPop(), test.isNewer) << test.reply;
     }
+}
+
+TEST_F(PlatformPopupsTest, TheSettingsShowTheBuildsOwnVersionAndTheUpdateCheckReadsItsCode) {
+    Play("enter");
+    // What `--version` prints, and what the settings popup shows as "version_code".
+    EXPECT_EQ(Tools::GetAppVersion(), QUORIN_VERSION);
+    EXPECT_EQ(Tools::GetAppVersionCode(), QUORIN_VERSION_CODE);
+    EXPECT_EQ(UpdateVersionHelper::GetMyVersionCode(), std::stoi(QUORIN_VERSION_CODE));
 }
 
 } // namespace

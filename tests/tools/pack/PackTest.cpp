@@ -140,7 +140,7 @@ TEST_F(PackTest, TheGuideMustTakeAwayHerPageTurnerWhenSheLeaves) {
          {std::tuple{"Stage1", "Box", true}, std::tuple{"Stage2", "Turn", false}}) {
         Write("templates/a.yaml", Format(R"(A:
   Animator: {{graph: {0}}}
-  AnimCharacterTips: {{visibleNode: ., characterAnimator: ., dialogueBox: Box, block3D: ., animator: .}}
+  AnimCharacterTips: {{visibleNode: ., characterAnimator: ., dialogueBox: Box, block3D: ., animator: ., figure: .}}
   children:
     Box: {{DialogueBox: {{clickTrigger: Turn, textContent: Box}}, Text: {{}}}}
     Turn: {{Button: {{}}}}

@@ -1,4 +1,5 @@
 #include "pack/checks/ContentCheck.h"
+#include "pack/checks/DuelSceneRules.h"
 #include "pack/checks/MatchSceneRules.h"
 
 #include "engine/animation/AnimationLibrary.h"
@@ -69,6 +70,7 @@ void ContentCheck::CheckTemplate(const Template& checked) {
             CheckAnimators(root, place);
             CheckTutorialScene(root, report);
             CheckMatchScene(root, report);
+            CheckDuelScene(root, report);
             m_StreetOverHud.Look(root, report);
             m_CameraOnHall.Look(root, report);
         };

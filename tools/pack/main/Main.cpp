@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 
 namespace quorin {
 namespace {
@@ -39,9 +41,12 @@ int RunPack(const PackOptions& options) {
     Faults faults;
     faults.Guard({options.roots.back()}, [&] {
         const App app({});
-        PackContent(options, faults);
-        if (faults.IsEmpty())
-            CheckContent(options, faults);
+        // The checks take as long as a small pack: content that passed them as it is now is left alone.
+        RefreshContent(options, faults, [&] {
+            PackContent(options, faults);
+            if (faults.IsEmpty())
+                CheckContent(options, faults);
+        });
     });
     for (const std::string& line : faults.GetLines())
         fmt::print(stderr, "{}\n", line);
@@ -52,8 +57,13 @@ int RunPack(const PackOptions& options) {
 } // namespace quorin
 
 int main(int count, char** words) {
-    if (const auto options = quorin::ParseOptions({words + 1, words + count}))
+    if (auto options = quorin::ParseOptions({words + 1, words + count})) {
+        std::error_code error;
+        options->program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error)
+            options->program = words[0];
         return quorin::RunPack(*options);
+    }
     fmt::print(stderr, "{}\n", quorin::kUsage);
     return EXIT_FAILURE;
 }

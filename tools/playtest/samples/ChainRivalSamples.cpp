@@ -1,11 +1,16 @@
 #include "characters/factories/SubbranchFactory.h"
 #include "playtest/GameDriver.h"
 #include "playtest/ScreenSample.h"
-#include "subbranch/rivals/Pop_SubbranchEnemyStoreMap.h"
+#include "save/GameDataManager.h"
+#include "save/records/subbranch/SubbranchUserData_City.h"
+#include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
+#include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreRules.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
+#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
 
@@ -14,10 +19,38 @@ namespace {
 
 constexpr auto kRivalCity = SubbranchCity::ChengDu;
 
-const ScreenSample kEnemyStoreMapSample("Pop_SubbranchEnemyStoreMap", [](GameDriver&) {
+const ScreenSample kEnemyStoreMapSample("Window_SubbranchEnemyStoreMapView", [](GameDriver&) {
     SubbranchCityUnlock::CheckDeafultUnlock();
     SubbranchCityUnlock::PurchaseFlagShip(kRivalCity);
-    Pop_SubbranchEnemyStoreMap::OpenFor(kRivalCity);
+    SubbranchEnemyStoreMapViewController::Instance().OpenView(kRivalCity);
+});
+
+/// A city whose first two stores are bought, so that its debris store is open.
+void OpenDebrisStore() {
+    SubbranchCityUnlock::CheckDeafultUnlock();
+    SubbranchCityUnlock::PurchaseFlagShip(kRivalCity);
+    SubbranchEnemyStoreRules::UnlockFirstIfNeed(kRivalCity);
+    if (SubbranchUserData_City* city = Subbranch::GetCityUserData(kRivalCity)) {
+        city->beatEnemys.clear();
+        for (int store = 0; store < 2; ++store)
+            city->AddBeatEnemys({.State = EnemyStoreState::Buy, .hasBuy = true});
+    }
+    SubbranchFactory{}.AddAndShowGetItem({DefaultGoods("itemShopMgr3001", 1)});
+}
+
+const ScreenSample kDebrisStoreSample("Pop_SubbranchEnemyPKDebris", [](GameDriver&) {
+    OpenDebrisStore();
+    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+});
+
+const ScreenSample kDebrisGridSample("Stack_SubbranchDebrisScrollView", [](GameDriver&) {
+    OpenDebrisStore();
+    Stack_SubbranchDebrisScrollView::Open(SubbranchPKDebrisSession(kRivalCity).Pool());
+});
+
+const ScreenSample kDebrisCardsSample("Pop_SubbranchDebrisCardChoice", [](GameDriver&) {
+    OpenDebrisStore();
+    PKDebrisAwardChose::OpenFor(std::make_shared<SubbranchDebrisStoreSession>(kRivalCity));
 });
 
 const ScreenSample kFindShopManagerSample("Pop_SubbranchFindShopManager", [](GameDriver&) {

@@ -20,9 +20,9 @@
 namespace quorin {
 namespace {
 
-// A quick-time game on its own, started as the match starts it once its intro is over; the visible cues that
-// a player waits for before tapping; and a game of a match played by those cues. Every tap goes through the
-// hit test, and none of these asks a game's model for more than a player sees.
+// A quick-time game on its own, started as the match starts it once its intro is over, and the visible cues
+// that a player waits for before tapping; `quicktime` plays the games of a match by the same cues. Every tap
+// goes through the hit test, and none of these asks a game's model for more than a player sees.
 
 /// What the game last reported, kept by the App so that a new game forgets it.
 struct QteBenchResult {
@@ -141,20 +141,6 @@ const Verb
                  if (!point)
                      throw PlayFailure("the bush cannot be reached");
                  game.Tap(*point);
-             });
-
-const Verb
-    kQtePlay("qte-play RESULT [SHOT]",
-             "In a match, waits for the next quick-time game's intro, starts it with a press, plays it by "
-             "its cues to a win or a loss (RESULT: won or lost), and confirms the result banner; SHOT is a "
-             "picture of the game just after the deciding tap.",
-             [](GameDriver& game, const Arguments& arguments) {
-                 const std::string& wanted = arguments.Word(0);
-                 if (wanted != "won" && wanted != "lost")
-                     throw PlayFailure("say won or lost, not {}", wanted);
-                 const std::string rune = QtePlayer::PlayInMatch(
-                     game, wanted == "won", arguments.Count() > 1 ? arguments.Word(1) : std::string());
-                 game.Out() << rune << " " << wanted << "\n";
              });
 
 const Verb kLittleMap("littlemap",

@@ -12,6 +12,7 @@
 #include "esports/moba/window/Window_MOBA.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/QtePlayer.h"
 #include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
@@ -78,10 +79,10 @@ const Verb kTactic("tactic win|draw|lose",
                    });
 
 const Verb
-    kQuickTime("quicktime win|lose",
+    kQuickTime("quicktime win|lose [SHOT]",
                "Waits for the next turn of a match. If it brings a quick-time game, starts it from its "
-               "board, plays it to "
-               "a win or lets it be lost, and confirms its banner.",
+               "intro, plays it by its cues to a win or a loss, and confirms its banner; SHOT is a picture "
+               "of the game just after the deciding tap.",
                [](GameDriver& game, const Arguments& arguments) {
                    const std::string& wanted = arguments.Word(0);
                    if (wanted != "win" && wanted != "lose")
@@ -97,10 +98,13 @@ const Verb
                    if (!game.WaitFor(nextTurn, kMatchBoardPatience * 4))
                        throw PlayFailure("the match stays in {}", EnumName(from));
                    game.Step();
-                   // Without a game for the rune the turn goes on by itself; a game plays by the verb that it
-                   // brings.
-                   if (match.CurrentQte())
-                       Verb::Run(game, "qte-play", Arguments(wanted == "win" ? "won" : "lost"));
+                   // Without a game for the rune the turn goes on by itself.
+                   if (!match.CurrentQte())
+                       return;
+                   const bool win = wanted == "win";
+                   const std::string rune = QtePlayer::PlayInMatch(
+                       game, win, arguments.Count() > 1 ? arguments.Word(1) : std::string());
+                   game.Out() << rune << " " << (win ? "won" : "lost") << "\n";
                });
 
 const Verb kSquad("squad LEVEL", "Puts every member of the team at that level, as if it had trained there.",

@@ -61,12 +61,12 @@ void Pop_SpCus_BringGoods::SetIllusion(const std::string& illusionName) {
 
 void Pop_SpCus_BringGoods::SetText(std::string_view topicTxtID, std::string_view content1Txt_ID,
                                    std::string_view content2Txt_ID, std::string_view adsButtonTxtID) {
-    m_TopicText->SetText(ToLanguage(topicTxtID));
+    m_TopicText->SetTextId(TextId(std::string(topicTxtID)));
     m_AdsButton->SetRewardText(adsButtonTxtID);
     const auto fill = [](Text& line, std::string_view id) {
         line.GetNode().SetActive(!id.empty());
         if (!id.empty())
-            line.SetText(ToLanguage(id));
+            line.SetTextId(TextId(std::string(id)));
     };
     fill(*m_Content1Text, content1Txt_ID);
     fill(*m_Content2Text, content2Txt_ID);

@@ -62,12 +62,18 @@ void StartVideo(Window::Mode mode) {
     }
 }
 
-glm::ivec2 SizeThatFitsDisplay() {
+std::optional<glm::ivec2> UsableDisplay() {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return std::nullopt;
+    return glm::ivec2(usable.w, usable.h);
+}
+
+glm::ivec2 SizeThatFitsDisplay() {
+    const std::optional<glm::ivec2> usable = UsableDisplay();
+    if (!usable)
         return kPhoneSize;
-    }
-    return Vec2(kPhoneSize) * (kShareOfDisplay * static_cast<float>(usable.h) / kPhoneSize.y);
+    return Vec2(kPhoneSize) * (kShareOfDisplay * static_cast<float>(usable->y) / kPhoneSize.y);
 }
 
 Texel WithStraightAlpha(Texel texel) {
@@ -83,9 +89,22 @@ float PointsPerUnit(Vec2 windowSize, Vec2 screenSize) {
 
 } // namespace
 
+glm::ivec2 Window::FitToDisplay(glm::ivec2 wanted, glm::ivec2 usable) {
+    const float share =
+        std::min({1.0f, kShareOfDisplay * static_cast<float>(usable.y) / static_cast<float>(wanted.y),
+                  static_cast<float>(usable.x) / static_cast<float>(wanted.x)});
+    if (share >= 1)
+        return wanted;
+    return glm::max(glm::ivec2(Vec2(wanted) * share), kSmallestWindow);
+}
+
 Window::Window(Mode mode, std::optional<glm::ivec2> size) {
     StartVideo(mode);
-    const glm::ivec2 points = size ? *size : SizeThatFitsDisplay();
+    glm::ivec2 points = size ? *size : SizeThatFitsDisplay();
+    // Taller than the display, its title bar would open above the top, out of reach. An offscreen window
+    // keeps the size asked for: it is a picture's.
+    if (const std::optional<glm::ivec2> usable = UsableDisplay(); size && usable && mode == Mode::OnDisplay)
+        points = FitToDisplay(*size, *usable);
     m_Handle = SDL_CreateWindow("Quorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Handle) {

@@ -17,9 +17,13 @@ public:
         Offscreen, ///< Needs no display; for screenshots.
     };
 
-    /// Without a size the window takes the shape of a phone and most of the display's height.
-    /// Throws when there is no display.
+    /// Without a size the window takes the shape of a phone and most of the display's height; a size that
+    /// the display cannot hold is shrunk to fit it, in the same shape. Throws when there is no display.
     Window(Mode mode, std::optional<glm::ivec2> size);
+
+    /// `wanted`, or the largest window of its shape that takes no more than the usual share of the
+    /// display's usable height and no more than its width.
+    static glm::ivec2 FitToDisplay(glm::ivec2 wanted, glm::ivec2 usable);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

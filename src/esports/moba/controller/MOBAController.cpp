@@ -113,8 +113,8 @@ void MOBAController::OpenView(std::string mobaGameID, Callback<> onComplete) {
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
     m_IsLadder = false;
-    // The hall's news waits from here until the player is back.
-    PopManager::Instance().SetHeld(true);
+    // The hall's popups and news wait from here until the player is back.
+    m_HoldsTheHall = true;
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, mobaGameID] {
                                         OpenWindow(Callback<>(this, [this, mobaGameID] {
                                             m_Model.m_AwardMul = 0;
@@ -129,7 +129,7 @@ void MOBAController::OpenLadderView(MOBALadderPerson enemy, float awardMul, Call
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
     m_IsLadder = true;
-    PopManager::Instance().SetHeld(true);
+    m_HoldsTheHall = true;
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, enemy, awardMul] {
                                         OpenWindow(Callback<>(this, [this, enemy, awardMul] {
                                             m_Model.ResetBeforeStart_Ladder(enemy, awardMul);

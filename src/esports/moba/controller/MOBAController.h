@@ -41,6 +41,8 @@ public:
     void OpenView(std::string mobaGameID, Callback<> onComplete);
     void OpenLadderView(MOBALadderPerson enemy, float awardMul, Callback<> onComplete);
     bool IsPlaying() const;
+    /// From the request for a match until the player is back in the hall, including the transitions.
+    bool HoldsTheHall() const { return m_HoldsTheHall; }
     void CloseView();
     /// The hall's match button: the tournament under way, or the choice of one.
     void OpenSelectPop();
@@ -152,6 +154,7 @@ private:
     bool m_LadderClaimed = true;
     bool m_IsLadder = false;
     bool m_Closing = false;
+    bool m_HoldsTheHall = false;
     std::string m_TacticsEvent;
     std::string m_LastCommentary;
     IMOBAQteController* m_CurrentQte = nullptr;

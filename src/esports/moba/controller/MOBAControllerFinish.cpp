@@ -319,7 +319,7 @@ void MOBAController::OnHallReopened() {
     WindowManager::Instance().RemoveInstance(WindowName::Window_MOBA);
     m_Window = {};
     m_Closing = false;
-    PopManager::Instance().SetHeld(false);
+    m_HoldsTheHall = false;
     GameDataManager::ESportsMatchUserData().isPractice = false;
     GameRootManager::Instance().ResetMainView();
     MAudioManager::Instance().PlayBGM("BGM_InGame");

@@ -19,7 +19,7 @@ void PreinstallButton::SetPrice(std::int64_t price, std::string_view stateLanID,
                                 std::string_view spriteResName) {
     const std::string amount = price == 0 ? ToLanguage("UI_Button_Free") : FormatAmount(price);
     Price_->SetText(ToSpriteText(spriteResName) + " " + amount);
-    State_->SetText(ToLanguage(stateLanID));
+    State_->SetTextId(TextId(std::string(stateLanID)));
     // An empty label would still push the price off centre.
     State_->GetNode().SetActive(!State_->GetText().empty());
     NormalText_->SetText({});
@@ -73,17 +73,17 @@ void PreinstallButton::MSetPriceWithFixCoin(std::int64_t price, std::int64_t has
 
 void PreinstallButton::SetNormalText(std::string_view textID) {
     DiffStyle_->Display(PreinstallButtonStyle::Normal);
-    NormalText_->SetText(ToLanguage(textID));
+    NormalText_->SetTextId(TextId(std::string(textID)));
 }
 
 void PreinstallButton::SetRewardText(std::string_view textID) {
     DiffStyle_->Display(PreinstallButtonStyle::Reward);
-    RewardText_->SetText(ToLanguage(textID));
+    RewardText_->SetTextId(TextId(std::string(textID)));
 }
 
 void PreinstallButton::SetDisableText(std::string_view textID) {
     DiffStyle_->Display(PreinstallButtonStyle::Disable);
-    DisableText_->SetText(ToLanguage(textID));
+    DisableText_->SetTextId(TextId(std::string(textID)));
 }
 
 void PreinstallButton::OnEnable() {

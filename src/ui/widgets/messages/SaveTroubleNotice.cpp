@@ -17,7 +17,7 @@ void SaveTroubleNotice::OnUpdate() {
     m_Shown = fault;
     Box_->SetActive(fault != SaveFault::None);
     if (fault != SaveFault::None) {
-        Message_->SetText(ToLanguage(SaveFaultText(fault)));
+        Message_->SetTextId(TextId(std::string(SaveFaultText(fault))));
         LogInfo("== The player is told that the game cannot save ({0})", SaveFaultText(fault));
     }
 }

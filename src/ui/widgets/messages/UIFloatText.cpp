@@ -14,6 +14,10 @@ void UIFloatText::Show(std::string_view text) {
     SetHeight();
 }
 
+void UIFloatText::Hide() {
+    Animator_->Play("Play", Animator::kAnyLayer, 1);
+}
+
 void UIFloatText::SetText(std::string_view text) {
     m_Text->SetText(text);
 }

@@ -11,6 +11,8 @@ class CustomImageText;
 class UIFloatText : public Component {
 public:
     void Show(std::string_view text);
+    /// Gone at once, as at the end of its fade.
+    void Hide();
     void SetText(std::string_view text);
     void SetTextScale(float scale);
     void SetHeight();

@@ -26,15 +26,8 @@ bool IsHint(const UINotificationPlayInfo& info) {
 
 /// Also while the queue of popups is held for something that fills the screen, such as a game.
 bool AnyPopupOpen() {
-    const PopQueueHold* hold = App::Find<PopQueueHold>();
     return PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll() ||
-           (hold && hold->IsHeld());
-}
-
-/// News would hide the title of a popup, so it waits until the popups have closed. A hint answers what the
-/// player has just done there, and comes at once.
-bool MayShowNow(const UINotificationPlayInfo& info) {
-    return IsHint(info) || !AnyPopupOpen();
+           PopQueueHold::Instance().IsHeld();
 }
 
 /// Where a hint stands while a popup is open: at the foot of the screen, clear of every popup's title and
@@ -43,6 +36,12 @@ constexpr Vec2 kFootAnchor{0.5f, 0};
 constexpr float kFootLift = 150;
 
 } // namespace
+
+/// News would hide the title of a popup, so it waits until the popups have closed. A hint answers what the
+/// player has just done there, and comes at once.
+bool UINotification::MayShowNow(const UINotificationPlayInfo& info) const {
+    return IsHint(info) || (!AnyPopupOpen() && !NewsWaits_);
+}
 
 void UINotification::Add(UINotificationPlayInfo newInfo) {
     if (newInfo.id.empty() || KeyValueTools::GetString(newInfo.id) != kBannerShown)
@@ -62,7 +61,7 @@ bool UINotification::HasNeedInfo(const std::function<bool(const UINotificationPl
 }
 
 void UINotification::OnUpdate() {
-    if (ShownNotification_ && !IsHint(*ShownNotification_) && AnyPopupOpen())
+    if (ShownNotification_ && !MayShowNow(*ShownNotification_))
         StepAside();
     if (ShownNotification_) {
         // A popup that opens under a hint moves it out of the way of its title.
@@ -72,7 +71,8 @@ void UINotification::OnUpdate() {
     }
     std::erase_if(InfoQueue_,
                   [](const UINotificationPlayInfo& info) { return info.isStale && info.isStale(); });
-    const auto next = std::ranges::find_if(InfoQueue_, MayShowNow);
+    const auto next = std::ranges::find_if(
+        InfoQueue_, [this](const UINotificationPlayInfo& info) { return MayShowNow(info); });
     if (next == InfoQueue_.end())
         return;
     ShownNotification_ = std::move(*next);

@@ -42,6 +42,9 @@ public:
     bool IsShownNotification() const { return ShownNotification_.has_value(); }
     /// Drops the banners that wait.
     void ClearnAll(bool hideCurrent);
+    /// While set, news waits as it does for a popup, and news on the screen steps aside: the e-sports wing
+    /// has its big screen where the banner comes in, and the cafe's news is about the hall.
+    void SetNewsWaits(bool waits) { NewsWaits_ = waits; }
     /// Whether such a banner is waiting or, if that counts, on the screen.
     bool HasNeedInfo(const std::function<bool(const UINotificationPlayInfo&)>& condition,
                      bool includeDisplaying) const;
@@ -53,6 +56,7 @@ private:
     static constexpr const char* TIMER_KEY = "UINotificationDelay";
 
     void OnUpdate() override;
+    bool MayShowNow(const UINotificationPlayInfo& info) const;
     /// A popup has opened over news: the news leaves at once and waits for the popups to close.
     void StepAside();
     /// At the head of the screen; a hint that answers a tap in a popup at its foot.
@@ -74,6 +78,7 @@ private:
     /// The anchors and position of the template.
     std::optional<std::pair<Rect, Vec2>> HeadPlace_;
     bool AtFoot_ = false;
+    bool NewsWaits_ = false;
     std::optional<UINotificationPlayInfo> ShownNotification_;
     std::deque<UINotificationPlayInfo> InfoQueue_;
 };

@@ -16,6 +16,8 @@ using ISetText = CustomLabel;
 class CustomImageText : public BaseMonoClass, public ISetText {
 public:
     void SetText(std::string_view text) override { GetLabel().SetText(text); }
+    /// Words that follow the language when it changes.
+    void SetTextId(TextId id) { GetLabel().SetTextId(std::move(id)); }
     const std::string& GetText() const { return GetLabel().GetText(); }
     void Dispose() { SetText({}); }
 

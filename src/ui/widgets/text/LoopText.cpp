@@ -30,7 +30,7 @@ void LoopText::OnUpdate() {
 }
 
 void LoopText::ShowCurrent() {
-    TextComponent->SetText(ToLanguage(Settings[displayIndex].text));
+    TextComponent->SetTextId(TextId(Settings[displayIndex].text));
 }
 
 } // namespace quorin

@@ -1,0 +1,38 @@
+#include "core/language/LanguageManager.h"
+#include "core/language/ToLanguage.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
+#include "support/GameTest.h"
+#include "ui/views/GameViewBase.h"
+#include "ui/views/GameViewManager.h"
+
+namespace quorin {
+namespace {
+
+class LanguageRefreshTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("enter");
+    }
+    std::string Words(std::string_view label) { return Until(label).Get<Text>()->GetShownText(); }
+};
+
+// A label that code fills from a text id keeps the id, so it follows every change of language, also one
+// made while its screen stays open.
+TEST_F(LanguageRefreshTest, LabelsFilledByCodeFollowTheLanguageThereAndBack) {
+    GameViewManager::Instance().GetOrLoad(GameViewName::GameView_Outside)->Open(GameViewName::GameView_Main);
+    Wait(1);
+    const std::string_view flyers = "Btn_AddFlyers/Reward/Label";
+    LanguageManager& language = LanguageManager::Instance();
+    for (const MultiLanguageType chosen : {MultiLanguageType::English, MultiLanguageType::Chinese,
+                                           MultiLanguageType::English, MultiLanguageType::Chinese}) {
+        language.ChangeLanguage(chosen);
+        Step();
+        EXPECT_EQ(Words(flyers), ToLanguage("UI_GameView_Outside_AddFlyers")) << EnumName(chosen);
+    }
+    EXPECT_EQ(Words(flyers), "加印传单");
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,176 @@
+#include "config/hall/HallDecoratCfgs.h"
+#include "core/device/DevelopeGameSettings.h"
+#include "core/language/ToLanguage.h"
+#include "devtools/panel/DevGUIRenderer.h"
+#include "devtools/popups/StackPop_AddItemsGrid.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/base/Format.h"
+#include "minigames/dig/HardwareGameController.h"
+#include "save/GameDataManager.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/hall/HallPCDamagedUserData.h"
+#include "subbranch/rivals/SubbranchPKDuel.h"
+#include "support/GameTest.h"
+#include "ui/popups/StackPopManager.h"
+#include "ui/root/ScreenNames.h"
+
+namespace quorin {
+namespace {
+
+using Develope::DevGUIRenderer;
+
+class RegistersTest : public GameTest {
+protected:
+    RegistersTest() {
+        Value build;
+        build.Set("db", 500);
+        Options().game.settings.Set("build", std::move(build));
+    }
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("enter");
+    }
+    static void Press(const std::string& path) {
+        ASSERT_TRUE(DevGUIRenderer::Instance().Press(path)) << path;
+    }
+};
+
+TEST_F(RegistersTest, GroupButtonsAddToEveryItemOfTheWingAndEmptyThem) {
+    const std::vector<std::string> esports{"item1001", "item1002", "item1003", "item1004", "item1005"};
+    Press("物品/电竞/x99");
+    Press("物品/电竞/x99");
+    for (const std::string& id : esports)
+        EXPECT_EQ(GoodsBagUtility::GetGoods(id).GetGoodsCount(), 198) << id;
+    EXPECT_EQ(GoodsBagUtility::GetGoods("item2001").GetGoodsCount(), 0) << "another wing's item";
+    Press("物品/任何物品/归0");
+    for (const std::string& id : esports)
+        EXPECT_EQ(GoodsBagUtility::GetGoods(id).GetGoodsCount(), 0) << id;
+    Press("物品/具体物品/Goods_Mint_Name/获得 10000" + ToLanguage("Goods_Mint_Name"));
+    EXPECT_EQ(GoodsBagUtility::GetGoods("item1001").GetGoodsCount(), 0) << "beyond the item's maximum";
+    Press("物品/具体物品/Goods_Mint_Name/获得 100" + ToLanguage("Goods_Mint_Name"));
+    EXPECT_EQ(GoodsBagUtility::GetGoods("item1001").GetGoodsCount(), 100);
+}
+
+TEST_F(RegistersTest, TheDigTapsStayWithinTheirBounds) {
+    struct Case {
+        int before;
+        const char* button;
+        int after;
+    };
+    HardwareGameController& dig = HardwareGameController::Instance();
+    for (const Case& test :
+         {Case{15, "剩余次数-14", 1}, Case{1, "剩余次数-14", 1}, Case{1, "剩余次数-1", 0},
+          Case{0, "剩余次数-1", 0}, Case{98, "剩余次数+1", 99}, Case{99, "剩余次数+1", 99}}) {
+        dig.HandleCount = test.before;
+        Press(std::string("淘硬件作弊/") + test.button);
+        EXPECT_EQ(dig.HandleCount, test.after) << test.before << " " << test.button;
+    }
+}
+
+TEST_F(RegistersTest, EachArcadeSwitchFlipsBothWays) {
+    DevelopeGameSettings& flags = DevelopeGameSettings::Instance();
+    for (const auto& [path, flag] : {std::pair{"小游戏/飞行游戏/无敌", &flags._isFlyingGameGodMode},
+                                     std::pair{"小游戏/钓鱼游戏/自动钓鱼", &flags._autoFishingMode},
+                                     std::pair{"小游戏/棍子游戏/神棍手-必中", &flags._stickGodMode},
+                                     std::pair{"小游戏/跳跃游戏/无敌", &flags._jumpingGameGodMode}}) {
+        Press(path);
+        EXPECT_TRUE(*flag) << path;
+        Press(path);
+        EXPECT_FALSE(*flag) << path;
+    }
+}
+
+TEST_F(RegistersTest, AWholeRowOfDecorationsIsGrantedOneByOneAndCounted) {
+    HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
+    int row = 0;
+    int owned = 0;
+    for (const HallDecorateCfg* decoration : GameDataManager::HallDecoratCfgs().GetListCopy())
+        if (decoration->VerticalType == "Type2" &&
+            decoration->GetDecType() < HallDecorateTypeEnum::TVGameZone) {
+            ++row;
+            owned += decorations.HasDecoration(decoration->ID) ? 1 : 0;
+        }
+    ASSERT_GT(row, owned);
+    Press("大厅/设备/大厅全设备第2项");
+    Wait(1);
+    Sees(Format(ToLanguage("购买完成,购买{0}个"), row - owned));
+    for (const HallDecorateCfg* decoration : GameDataManager::HallDecoratCfgs().GetListCopy())
+        if (decoration->VerticalType == "Type2" &&
+            decoration->GetDecType() < HallDecorateTypeEnum::TVGameZone)
+            EXPECT_TRUE(decorations.HasDecoration(decoration->ID)) << decoration->ID;
+    // A row that the shop does not have completes at once, with nothing granted.
+    Wait(3);
+    Press("大厅/设备/大厅北京主题");
+    Wait(1);
+    Sees(Format(ToLanguage("购买完成,购买{0}个"), 0));
+}
+
+TEST_F(RegistersTest, ButtonsThatNeedAPlaceSaySoInsteadOfFailing) {
+    for (const auto& [path, message] : {std::pair{"分店/清除双倍", "先打开一个旗舰店"},
+                                        std::pair{"分店/当前楼层全1级", "先打开一个旗舰店"}}) {
+        Press(path);
+        Sees(ToLanguage(message));
+        Wait(3);
+    }
+}
+
+TEST_F(RegistersTest, ASeatBreaksOrWearsOnItsOwnSideOfTheDesk) {
+    struct Case {
+        const char* button;
+        HallPCOrientationEnum side;
+        bool damaged;
+        int uses;
+    };
+    HallPCDamagedUserData& seats = GameDataManager::HallPCDamagedUserData();
+    for (const Case& test : {Case{"损坏 上", HallPCOrientationEnum::Top, true, 0},
+                             Case{"使用次数9999 上", HallPCOrientationEnum::Top, false, 9999},
+                             Case{"损坏 下", HallPCOrientationEnum::Bottom, true, 0},
+                             Case{"使用次数9999 下", HallPCOrientationEnum::Bottom, false, 9999}}) {
+        Press(std::string("大厅/电脑/PC3/") + test.button);
+        const HallPCDamagedUserDataArgs& seat = seats.GetOrNew(HallDecorateTypeEnum::PC3, test.side);
+        EXPECT_EQ(seat.isDamaged, test.damaged) << test.button;
+        EXPECT_EQ(seat.useTimes, test.uses) << test.button;
+    }
+    EXPECT_FALSE(seats.GetOrNew(HallDecorateTypeEnum::PC2, HallPCOrientationEnum::Top).isDamaged)
+        << "another PC";
+}
+
+TEST_F(RegistersTest, TheDuelVerdictDecidesTheDuelUnderWayAndANewDuelForgetsIt) {
+    // No round is fought, so the duel on its own is lost.
+    const SubbranchPKDuel duel{SubbranchPKViewModel{}};
+    ASSERT_FALSE(duel.IsWin());
+    Press("分店/PK当前结果胜利");
+    EXPECT_TRUE(duel.IsWin());
+    Press("分店/PK当前结果失败");
+    EXPECT_FALSE(duel.IsWin());
+    Press("分店/PK当前结果胜利");
+    const SubbranchPKDuel next{SubbranchPKViewModel{}};
+    EXPECT_FALSE(next.IsWin());
+}
+
+TEST_F(RegistersTest, TheItemGridPutsShardsFirstAndATapGivesFifty) {
+    EXPECT_EQ(StackPop_AddItemsGrid::Capacity(37), 40);
+    EXPECT_EQ(StackPop_AddItemsGrid::Capacity(40), 44);
+    Press("分店/添加店长碎片");
+    Step();
+    const auto pop =
+        StackPopManager::Instance().GetInstance<StackPop_AddItemsGrid>(StackPopEnum::StackPop_AddItemsGrid);
+    ASSERT_TRUE(pop);
+    const auto cells = pop->GetNode().GetAllInChildren<AddInBagItem>();
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(cells.front()->GetGoods());
+    EXPECT_EQ(cells.front()->GetGoods()->GetGoodsID().rfind("itemShopMgr", 0), 0u) << "shards first";
+    const std::int64_t coins = GoodsBagUtility::Coin().GetGoodsCount();
+    for (const auto& cell : cells)
+        if (cell->GetGoods() && cell->GetGoods()->GetGoodsID() == "goods_gold") {
+            cell->OnClickItem1();
+            EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), coins + StackPop_AddItemsGrid::kGrant);
+            EXPECT_EQ(cell->GetGoods()->GetGoodsCount(),
+                      std::to_string(coins + StackPop_AddItemsGrid::kGrant));
+            return;
+        }
+    ADD_FAILURE() << "no cell shows the coins";
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,175 @@
+#include "config/missions/TutorialMissionCfgs.h"
+#include "engine/animation/Animator.h"
+#include "guide/hints/TutorialHelper.h"
+#include "save/GameDataManager.h"
+#include "save/records/progress/InBagItemUserData.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "save/records/subbranch/SubbranchUserData_City.h"
+#include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
+#include "subbranch/rivals/Pop_SubbranchPK.h"
+#include "subbranch/rules/Subbranch.h"
+#include "support/GameTest.h"
+
+#include "ui/popups/PopManager.h"
+#include <cmath>
+
+namespace quorin {
+namespace {
+
+constexpr auto kRivalCity = SubbranchCity::ChengDu;
+/// Half a store's button, in world units.
+constexpr float kNear = 0.5f;
+
+class RivalScreensTest : public GameTest {
+protected:
+    static constexpr const char* kToTheFlagship = R"(enter
+won match_1004
+tap Btn_Subbranch
+until SubbranchMapView
+wait 3
+tap City_ChengDu
+until Pop_SubbranchUnlockCity
+tap BuyFlagship
+wait 2
+dismiss
+tap City_ChengDu
+until SubbranchFlagshipStoreView
+wait 3
+dismiss
+)";
+
+    static bool Shown(const Node& node) { return node.IsActiveInTree(); }
+    static SubbranchUserData_City& City() { return *Subbranch::GetCityUserData(kRivalCity); }
+    static std::int64_t Shards(const char* id) {
+        const InBagItemUserDataArgs* item = GameDataManager::InBagItemUserData().Find(id);
+        return item ? item->Count : 0;
+    }
+};
+
+/// Whether the round result's clips raise their events.
+class RivalDuelClipsTest : public RivalScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RivalDuelClipsTest, TheDuelGoesOnByItsClipsEventsAndWithoutThemAtItsDeadline) {
+    const bool withEvents = GetParam();
+    Play(kToTheFlagship);
+    Play("shards itemShopMgr3001 1\ndismiss\n");
+    std::optional<PKResultClickBtn> pressed;
+    SubbranchPKViewModel model;
+    model.RefreshModels(kRivalCity, 0);
+    auto duel = std::make_shared<SubbranchPKDuel>(std::move(model));
+    duel->SetEndCall(
+        Callback<PKResultClickBtn>::Unowned([&pressed](PKResultClickBtn button) { pressed = button; }));
+    Pop_SubbranchPK::OpenFor(duel);
+    Node& screen = Until("Pop_SubbranchPK");
+    if (!withEvents)
+        for (const char* clip : {"Subbranch_Manager_PK_Win", "Subbranch_Manager_PK_Lose"})
+            screen.Find("RoundResult")
+                ->Get<Animator>()
+                ->ReplaceClip(clip, ClipName("Subbranch_Manager_PK_Character_Enter"));
+    Wait(5.5);
+    Play("tap UIButton_PreparePK\nwait 2.5\ntap Portrait_Slot3/Btn\ntap \"UIButton_开战\"\n");
+    const Node& end = *screen.Find("End");
+    // The result's clip ends at 1.8 s and raises the event that ends the duel; without it the deadline does.
+    Wait(2.2);
+    EXPECT_EQ(Shown(end), withEvents);
+    Wait(SubbranchPKDuel::kClipDeadlineSeconds);
+    ASSERT_TRUE(Shown(end));
+    EXPECT_EQ(duel->CurrentPhase(), SubbranchPKDuel::Phase::Result);
+    EXPECT_EQ(duel->Results().size(), 1U);
+    Play("tap Claim\n");
+    EXPECT_EQ(pressed, PKResultClickBtn::Succ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, RivalDuelClipsTest, testing::Bool(),
+                         [](const auto& events) { return events.param ? "WithEvents" : "WithoutEvents"; });
+
+/// Managers hired and shards held: a won card adds one to either.
+std::int64_t ManagerProgress() {
+    std::int64_t total =
+        static_cast<std::int64_t>(GameDataManager::SubbranchShopManagerUserData().mgrs.size());
+    for (const char* id : {"itemShopMgr3001", "itemShopMgr3002", "itemShopMgr3003", "itemShopMgr3004",
+                           "itemShopMgr3005", "itemShopMgr3006", "itemShopMgr3007", "itemShopMgr3008",
+                           "itemShopMgr3009", "itemShopMgr3010", "itemShopMgr3011", "itemShopMgr3012"})
+        if (const InBagItemUserDataArgs* item = GameDataManager::InBagItemUserData().Find(id))
+            total += item->Count;
+    return total;
+}
+
+TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHasClosed) {
+    Play(kToTheFlagship);
+    // Two strong managers, who beat the line-up of the second store however it is shifted.
+    Play("beaten ChengDu 2\nshards itemShopMgr3008 1\nshards itemShopMgr3011 1\nwait 1\ndismiss\n");
+    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+    Until("Pop_SubbranchEnemyPKDebris");
+    const int attempts = City().PkSurplusNum;
+    Play("tap Body/Start\nuntil Pop_SubbranchPK\n");
+    Gone("Pop_SubbranchEnemyPKDebris");
+    EXPECT_EQ(City().PkSurplusNum, attempts - 1);
+
+    // Won, the duel goes straight to the cards of the closed popup's store.
+    Play("wait 5.5\ntap Auto\nuntil Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
+    const std::int64_t before = ManagerProgress();
+    Play("tap Table/C1\nwait 1.5\n");
+    Gone("Pop_SubbranchDebrisCardChoice");
+    EXPECT_EQ(ManagerProgress(), before + 1);
+    Play("wait 1\ndismiss\n");
+
+    // The retry from a defeat: the store's session pays once more and starts the next duel by itself.
+    auto session = std::make_shared<SubbranchDebrisStoreSession>(kRivalCity);
+    session->OnDuelEnd(session, PKResultClickBtn::FailGo2);
+    Until("Pop_SubbranchPK");
+    EXPECT_EQ(City().PkSurplusNum, attempts - 2);
+}
+
+TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
+         "2\n");
+    const Node& map = Until("Window_SubbranchEnemyStoreMapView");
+    struct Case {
+        const char* spot;
+        const char* shown;
+        const char* hidden;
+    };
+    // Bought, bought, open to a challenge because the one before is bought, locked; the debris store opens
+    // with the second store.
+    for (const Case& each :
+         {Case{"ChengDu_XiongMaoJiDi", "Flag", "Padlock"}, Case{"ChengDu_DongWuYuan", "Flag", "Swords"},
+          Case{"ChengDu_ErXianQiao", "Swords", "Padlock"}, Case{"ChengDu_ChunXiLu", "Padlock", "Chip"},
+          Case{"SpecialPlace", "Glow", "Padlock"}}) {
+        SCOPED_TRACE(each.spot);
+        const Ref<Node> button =
+            map.FindDescendant(std::string("SubbranchEnemyStoreMapItemView_") + each.spot);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(Shown(*button->FindDescendant(each.shown)));
+        EXPECT_FALSE(Shown(*button->FindDescendant(each.hidden)));
+    }
+    // The challengeable store keeps no record of its own until it is beaten.
+    EXPECT_EQ(City().beatEnemys.size(), 2U);
+}
+
+TEST_F(RivalScreensTest, TheRivalMissionsLeadFromTheFlagshipToTheStoreTheyAskFor) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\nwait 1\ndismiss\n");
+    struct Case {
+        ActionConditionTypeEnum type;
+        const char* spot;
+    };
+    for (const Case& each : {Case{ActionConditionTypeEnum::BuyChengDuEnemyStore, "ChengDu_ErXianQiao"},
+                             Case{ActionConditionTypeEnum::PKDebrisEnemyStore, "SpecialPlace"}}) {
+        SCOPED_TRACE(EnumName(each.type));
+        Until("SubbranchFlagshipStoreView");
+        TutorialHelper::Jump(each.type, TutorialMissionCfg{});
+        Node& map = Until("Window_SubbranchEnemyStoreMapView");
+        const Node& hand = Until("Fingertip/Shown", 5);
+        const Node& spot = *map.FindDescendant(std::string("SubbranchEnemyStoreMapItemView_") + each.spot);
+        const Vec3 pointed = hand.GetPosition();
+        const Vec3 store = spot.GetPosition();
+        // The hand lies on the store's button.
+        EXPECT_LT(std::hypot(pointed.x - store.x, pointed.y - store.y), kNear);
+        Play("tap Btn_Flagship\nwait 3\ndismiss\n");
+    }
+}
+
+} // namespace
+} // namespace quorin
