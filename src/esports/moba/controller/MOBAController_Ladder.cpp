@@ -49,6 +49,21 @@ std::string SeasonEndText() {
                   static_cast<unsigned>(date.day()));
 }
 
+std::vector<DefaultConsume> RuneCosts(const NewMOBARuneLevelUpCfg& row) {
+    std::vector<DefaultConsume> costs;
+    for (const DefaultGoods& goods : row.GetConsumeGoods())
+        costs.emplace_back(goods.GetGoodsID(), std::to_string(goods.Count()));
+    costs.emplace_back(GoodsIDs::kMOBADebris, std::to_string(ToLong(row.LevelUpPrice)));
+    return costs;
+}
+
+bool CanLevelUp(MOBARuneEnum rune) {
+    const MOBAUserData& data = GameDataManager::MOBAUserData();
+    const NewMOBARuneLevelUpCfg* row =
+        GameDataManager::NewMOBARuneLevelUpCfgs().FindConfigByType(rune, data.GetLevel(rune));
+    return row && data.HasLevelBy(rune, 1) && BasePurchaseOperation::IsMeetConsume(RuneCosts(*row), false);
+}
+
 void FillRuneView(MOBARuneView& view) {
     const MOBAUserData& data = GameDataManager::MOBAUserData();
     const Ref<MOBARuneRectView> rects[] = {view.Operation(), view.Support(), view.Consciousness(),
@@ -58,6 +73,7 @@ void FillRuneView(MOBARuneView& view) {
         rects[i]->SetRect(
             ToLanguage(EnumName(rune)), data.GetLevel(rune), MOBAFactory::GetIllustractionSmall(rune),
             Callback<>::Unowned([rune] { MOBAController::Instance().OpenLadderRunePop(rune); }));
+        rects[i]->SetCanLevelUp(CanLevelUp(rune));
     }
     view.OwnRuneCount()->SetText(
         Format(ToLanguage("UI_MOBADebrisOwnCount_Format1"), GoodsBagUtility::MOBADebris().GetGoodsCount()));
@@ -232,12 +248,8 @@ void MOBAController::OnRuneLevelUp(MOBARuneEnum runeType) {
         GameDataManager::NewMOBARuneLevelUpCfgs().FindConfigByType(runeType, data.GetLevel(runeType));
     if (!row)
         return;
-    std::vector<DefaultConsume> costs;
-    for (const DefaultGoods& goods : row->GetConsumeGoods())
-        costs.emplace_back(goods.GetGoodsID(), std::to_string(goods.Count()));
-    costs.emplace_back(GoodsIDs::kMOBADebris, std::to_string(ToLong(row->LevelUpPrice)));
     CallbackPurchaseOperation purchase(
-        costs, {}, [] { return true; },
+        RuneCosts(*row), {}, [] { return true; },
         [runeType] {
             GameDataManager::MOBAUserData().AddLevel(runeType, 1);
             UIManager::ShowMessageCenter("Msg_RuneLevelUpSuc", kMessageScale);

@@ -5,10 +5,14 @@
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "esports/moba/model/MOBAModel.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/MOBAUserData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/widgets/goods/PreinstallButton.h"
+
+#include <algorithm>
+#include <string>
 
 namespace quorin {
 
@@ -54,6 +58,14 @@ void MOBALadderTargetEnemyRectView::Init(const SpriteName& headIcon, const MOBAL
         m_RankText->SetText("");
     else
         m_RankText->SetText(Format(ToLanguage("UI_MOBALadder_RankFormat1"), model.rank));
+    if (m_LevelText)
+        m_LevelText->SetText(ToLanguage(
+            "UI_MOBALadder_Level" + std::to_string(std::clamp(MOBAModel::GetRankLevel(model.rank), 1, 10))));
+    if (m_BestText) {
+        const int best = GameDataManager::MOBAUserData().bestRanking;
+        m_BestText->GetNode().SetActive(model.isPlayer && best != MOBAUserData::kUnranked);
+        m_BestText->SetText(Format(ToLanguage("UI_MOBALadder_Best_Format1"), best));
+    }
 }
 
 void MOBALadderTargetEnemyRectView::SetStyle(Style style) {
@@ -111,6 +123,11 @@ void MOBARuneRectView::SetRect(const std::string& name, int level, const SpriteN
     m_Icon->SetSprite(illustraction);
     m_LevelText->SetText(Format(ToLanguage("UI_PopMOBARuneRect_Lv_Format1"), level));
     m_OnClick = std::move(onClick);
+}
+
+void MOBARuneRectView::SetCanLevelUp(bool canLevelUp) {
+    if (m_RedPoint)
+        m_RedPoint->SetActive(canLevelUp);
 }
 
 void MOBARuneRectView::OnEnable() {

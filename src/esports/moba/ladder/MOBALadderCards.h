@@ -29,7 +29,7 @@ public:
 
 private:
     FIELDS(m_Icon, m_PlayerRect, m_Rank1, m_Rank2, m_Rank3, m_Button, m_NameText, m_BattlePointText,
-           m_Attr1Text, m_Attr2Text, m_Attr3Text, m_Attr4Text, m_RankText, m_MulText)
+           m_Attr1Text, m_Attr2Text, m_Attr3Text, m_Attr4Text, m_RankText, m_MulText, m_LevelText, m_BestText)
 
     Ref<Image> m_Icon;
     OptionalRef<Node> m_PlayerRect;
@@ -45,6 +45,9 @@ private:
     Ref<Text> m_Attr4Text;
     Ref<Text> m_RankText;
     OptionalRef<Text> m_MulText;
+    /// The name of the rank's level, and the player's best rank, where the card has room for them.
+    OptionalRef<Text> m_LevelText;
+    OptionalRef<Text> m_BestText;
     Callback<> m_OnClick;
 };
 
@@ -75,9 +78,11 @@ class MOBARuneRectView : public GameBase {
 public:
     void SetRect(const std::string& name, int level, const SpriteName& illustraction, Callback<> onClick);
     Ref<UIButton> Button() const { return m_Button; }
+    /// A red point while the shards for the next level are at hand.
+    void SetCanLevelUp(bool canLevelUp);
 
 private:
-    FIELDS(m_Button, m_Icon, m_NameText, m_LevelText)
+    FIELDS(m_Button, m_Icon, m_NameText, m_LevelText, m_RedPoint)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -86,6 +91,7 @@ private:
     Ref<Image> m_Icon;
     Ref<Text> m_NameText;
     Ref<Text> m_LevelText;
+    OptionalRef<Node> m_RedPoint;
     Callback<> m_OnClick;
 };
 
