@@ -33,7 +33,8 @@ constexpr std::string_view kWayIn[] = {"Btn_Skip", "Btn_Guest", "Btn_EnterGame"}
 /// Popups that come up by themselves and hold back a tutorial that waits for a calm hall, with the
 /// button that a player taps to get on.
 constexpr std::string_view kInterruptions[] = {"Pop_NewCusEnter/Body/Buttons/Welcome",
-                                               "Pop_PopupEvent/Body/Cheer"};
+                                               "Pop_PopupEvent/Body/Cheer",
+                                               "StackPop_SubbranchNewShopManagerUnlock/Hint"};
 
 double PlayedSeconds() {
     return App::Get<FrameClock>().Time();

@@ -12,7 +12,9 @@
 #include "screens/buttons/WingButtons.h"
 #include "screens/purchase/StackPop_BuyFitment.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
+#include "subbranch/managers/Pop_SubbranchShopManagerInfoList.h"
 #include "subbranch/map/SubbranchMapView.h"
+#include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"
@@ -152,6 +154,44 @@ bool DuelFillsTheScreen() {
     return pops.IsOpening(PopName::Pop_SubbranchPK) || pops.IsOpening(PopName::Pop_SubbranchDebrisCardChoice);
 }
 
+/// Runs `open` in the chain's screens, opening ChengDu's flagship first when they are closed.
+void InTheFlagship(void (*open)()) {
+    if (Subbranch::IsSubbranchOpen()) {
+        open();
+        return;
+    }
+    Subbranch::Session().currentCity = SubbranchCity::ChengDu;
+    SubbranchFlagshipStoreView::OpenFlagshipView(SubbranchCity::ChengDu);
+    // The flagship may first offer what its floors earned while the player was away.
+    DelayCallAction::Instance().DelayStart(kAfterFlagshipOpens * 2, Callback<>::Unowned(open));
+}
+
+Ref<Node> PopupDescendant(PopName popup, std::string_view name) {
+    const Ref<PopBase> shown = PopManager::Instance().GetActive(popup);
+    return shown && shown->IsOpening() ? shown->GetNode().FindDescendant(name) : Ref<Node>();
+}
+
+void JumpToHiring(const TutorialMissionCfg&) {
+    if (!MayJump())
+        return;
+    InTheFlagship([] {
+        Pop_SubbranchFindShopManager::OpenPop();
+        TutorialHelper::PointSoonAt(
+            [] { return PopupDescendant(PopName::Pop_SubbranchFindShopManager, "Normal"); });
+    });
+}
+
+void JumpToManagers(const TutorialMissionCfg&) {
+    if (!MayJump())
+        return;
+    InTheFlagship([] {
+        Pop_SubbranchShopManagerInfoList::OpenPop();
+        TutorialHelper::PointSoonAt([] {
+            return PopupDescendant(PopName::Pop_SubbranchShopManagerInfoList, "SubbranchStoreManagerView");
+        });
+    });
+}
+
 void WireChainStores() {
     PopQueueHold::Instance().Add(&DuelFillsTheScreen);
     App::Provide<ChainStoreScreens>(std::make_shared<ChainStoreScreensOfWing>());
@@ -165,15 +205,15 @@ void WireChainStores() {
     TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchLvUpFloor, JumpToFlagship);
     TutorialHelper::AddJump(ActionConditionTypeEnum::DayGetDiamond, JumpToFlagship);
     App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>());
-    // Each floor opens its own list of managers; the link only shows the floors' manager slots.
-    WingLinks::Register(WingLink::ShopManagers, {.open = Callback<>::Unowned([] {})});
-    // The rivals and the managers are reached from the flagship of ChengDu.
-    TutorialHelper::AddJump(ActionConditionTypeEnum::ShopMgrNum, JumpToFlagship);
+    WingLinks::Register(WingLink::ShopManagers,
+                        {.open = Callback<>::Unowned([] { Pop_SubbranchShopManagerInfoList::OpenPop(); })});
+    // The rivals are reached from the flagship of ChengDu, the managers from its buttons.
+    TutorialHelper::AddJump(ActionConditionTypeEnum::ShopMgrNum, JumpToHiring);
     TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchPK, JumpToRivalStore);
     TutorialHelper::AddJump(ActionConditionTypeEnum::BuyChengDuEnemyStore, JumpToRivalStore);
     TutorialHelper::AddJump(ActionConditionTypeEnum::PKDebrisEnemyStore, JumpToDebrisStore);
-    TutorialHelper::AddJump(ActionConditionTypeEnum::LvUpShopMgr, JumpToFlagship);
-    TutorialHelper::AddJump(ActionConditionTypeEnum::InviteShopMgr, JumpToFlagship);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::LvUpShopMgr, JumpToManagers);
+    TutorialHelper::AddJump(ActionConditionTypeEnum::InviteShopMgr, JumpToHiring);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "subbranch/flagship/SubbranchStorefrontView.h"
+#include "subbranch/managers/SubbranchShopManagerDetails.h"
+#include "subbranch/managers/SubbranchShopManagerPlacing.h"
 #include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
 
+#include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/StorefrontCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
 #include "core/audio/MAudioManager.h"
@@ -31,7 +34,9 @@
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace quorin {
 
@@ -63,11 +68,13 @@ void SubbranchStorefrontView::Init(City city, int index) {
     m_Button->onClick.Add(this, &SubbranchStorefrontView::OnClickPrice);
     if (const Ref<UIButton> managers = m_ShopManagertButton->Get<UIButton>()) {
         managers->onClick.RemoveAllOf(this);
-        managers->onClick.Add(this, [this] { Pop_SubbranchShopManagerSelectList::OpenFor(m_City, m_Index); });
+        managers->onClick.Add(this, &SubbranchStorefrontView::OnClickShopManager);
     }
     MEventCentre::RemoveListener(this);
     MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
                               &SubbranchStorefrontView::OnReputationChanged);
+    // A level-up from any of the managers' screens changes what the manager adds here.
+    MEventCentre::AddListener(MEventType::OnLvUpShopMgr, this, [this] { RefreshManager(); });
     CheckUnlock(false);
     RefreshView(true);
     StopAllRoutines();
@@ -138,6 +145,7 @@ void SubbranchStorefrontView::RefreshView(bool) {
     }
     ShowFurniture(style ? style->PrefabName : std::string());
     SetState(state);
+    RefreshManager();
     if (record && state == State::Normal && m_ShownLevel != 0 && record->level > m_ShownLevel)
         StartRoutine(PlayLevelUp());
     m_ShownLevel = record ? record->level : 0;
@@ -145,6 +153,34 @@ void SubbranchStorefrontView::RefreshView(bool) {
     // The double income opens with this floor, and its tutorial waits for it.
     if (m_City == City::ChengDu && m_Index == 1 && record && record->hasBuild)
         EventCenter::SendEvent("GuideDoubleGet");
+}
+
+void SubbranchStorefrontView::OnClickShopManager() {
+    const Callback<> refresh{this, [this] { RefreshView(false); }};
+    if (Subbranch::GetUsingPlacingShopManager(m_City, m_Index).IsNull)
+        Pop_SubbranchShopManagerSelectList::OpenFor(m_City, m_Index, SelectListMode::Select, refresh);
+    else
+        StackPop_SubbranchPlacingShopManager::OpenFor(m_City, m_Index, refresh);
+}
+
+void SubbranchStorefrontView::RefreshManager() {
+    const SubbranchShopManagerPlacingModel placed = Subbranch::GetUsingPlacingShopManager(m_City, m_Index);
+    const ShopManagerCfg* manager =
+        placed.IsNull ? nullptr : GameDataManager::ShopManagerCfgs().FindConfig(placed.id);
+    m_ManagerFace->GetNode().SetActive(manager != nullptr);
+    m_ManagerEmpty->SetActive(manager == nullptr);
+    m_ManagerBonus->GetNode().SetActive(manager != nullptr);
+    if (!manager)
+        return;
+    m_ManagerFace->SetSprite(manager->IconResName);
+    const auto skill = SubbranchShopManagerSkillLevelModel::Get(placed);
+    const bool suits = skill && skill->skillBenefit == StoreTypeOfFloor(m_City, m_Index);
+    // The pill says what the manager adds to this floor's income: nothing when he serves another trade.
+    const float share = suits ? skill->GetSkillDiamondBenefitMultiple() - 1 : 0;
+    std::array<char, 16> percent{};
+    std::snprintf(percent.data(), percent.size(), "+%.1f%%", static_cast<double>(share * 100.0f));
+    m_ManagerBonusText->SetText(percent.data());
+    m_ManagerBonus->SetEffect(suits ? ImageEffect::None : ImageEffect::Grey);
 }
 
 void SubbranchStorefrontView::SetState(State state) {

@@ -41,7 +41,8 @@ private:
     FIELDS(m_Looks, m_UnlockPriceText, m_UnlockButton, m_BuildButton, m_BuildTitle, m_ContentSlot,
            m_StoreContentButton, m_ShopManagertButton, m_HintClaim, m_LvNameText, m_FillAmount,
            m_ProgressLeftText, m_ProgressRightText, m_ProgressTimeIcon, m_ProgressHammerIcon,
-           m_ProgressDiamondIcon, m_Button, m_BuildingAnim, m_LevelUpAnim)
+           m_ProgressDiamondIcon, m_Button, m_BuildingAnim, m_LevelUpAnim, m_ManagerFace, m_ManagerEmpty,
+           m_ManagerBonus, m_ManagerBonusText)
 
     void OnDisable() override;
     void OnReputationChanged(const OnBagGoodsItemCountChangedArgs& args);
@@ -53,6 +54,8 @@ private:
     void SetProgressBuild(float remain, float need);
     void SetProgressCD(float remain, float need);
     void ShowFurniture(const std::string& prefabName);
+    void OnClickShopManager();
+    void RefreshManager();
     void TryAutoClaim();
     Routine Tick();
     Routine PlayLevelUp();
@@ -76,6 +79,10 @@ private:
     Ref<PreinstallButton> m_Button;
     Ref<Node> m_BuildingAnim;
     Ref<Node> m_LevelUpAnim;
+    Ref<Image> m_ManagerFace;
+    Ref<Node> m_ManagerEmpty;
+    Ref<Image> m_ManagerBonus;
+    Ref<Text> m_ManagerBonusText;
 
     City m_City = City::ChengDu;
     int m_Index = 0;

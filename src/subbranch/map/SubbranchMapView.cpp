@@ -1,12 +1,15 @@
 #include "subbranch/map/SubbranchMapView.h"
 
 #include "config/subbranch/SubbranchCfgs.h"
+#include "core/audio/MAudioManager.h"
 #include "core/base/GameRootManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
 #include "core/time/TrustedTime.h"
+#include "core/tools/Tools.h"
 #include "economy/CenterMessages.h"
 #include "engine/base/Format.h"
+#include "engine/base/Saturate.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
@@ -18,6 +21,7 @@
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/popups/Pop_SubbranchUnlockCity.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
+#include "subbranch/rules/SubbranchFormula.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/tools/DisplayObjectGroup.h"
@@ -25,6 +29,8 @@
 #include "ui/views/WindowManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 namespace quorin {
 
@@ -38,6 +44,9 @@ using Award = SubbranchPlaceAwardUtility;
 
 /// The seconds in which a newly unlocked city shows its burst before it settles.
 constexpr float kUnlockShowSeconds = 1.5f;
+constexpr float kCelebrationSeconds = 2.4f;
+constexpr float kCelebrationGrow = 0.45f;
+constexpr float kCelebrationTurn = 90;
 
 std::int64_t OwedAt(SubbranchCity city) {
     const auto now = Subbranch::Now();
@@ -63,7 +72,18 @@ void SubbranchMapCityItemView::Refresh(SubbranchCity city) {
     const SubbranchCfg* row = Subbranch::GetCityConfig(city);
     if (!row)
         return;
+    const SubbranchCityStatusEnum before = m_State;
     m_State = StateOf(city);
+    const bool flagshipBefore = before == SubbranchCityStatusEnum::UnlockFlagShipNoDiamond ||
+                                before == SubbranchCityStatusEnum::UnlockFlagShipHaveDiamond;
+    const bool flagshipNow = m_State == SubbranchCityStatusEnum::UnlockFlagShipNoDiamond ||
+                             m_State == SubbranchCityStatusEnum::UnlockFlagShipHaveDiamond;
+    // Only a purchase made while the map is shown is celebrated, not a flagship bought long ago.
+    if (m_Shown && GetNode().IsActiveInTree() && !flagshipBefore && flagshipNow &&
+        before != SubbranchCityStatusEnum::Locked)
+        StartRoutine(CelebrateFlagship());
+    m_Shown = true;
+    ShowDevIncome(city);
     m_ZoneIcon->SetSprite(row->MapCityIconResName);
     m_ZoneIcon->SetEffect(m_State == SubbranchCityStatusEnum::Locked ? ImageEffect::Grey : ImageEffect::None);
     m_CityName->SetText(ToLanguage(row->CityNameID));
@@ -82,6 +102,35 @@ void SubbranchMapCityItemView::Refresh(SubbranchCity city) {
             }
         }(city));
     }
+}
+
+Routine SubbranchMapCityItemView::CelebrateFlagship() {
+    MAudioManager::Instance().PlaySound("SoundEffect_FlagshipOpen");
+    m_Celebration->SetActive(true);
+    m_Celebration->SetScale(0.3f);
+    Tweens::Scale(*m_Celebration, 1.0f, kCelebrationGrow).SetEase(Ease::OutBack);
+    Tweens::Rotate(*m_Celebration, kCelebrationTurn, kCelebrationSeconds);
+    m_Flag->SetScale(0.2f);
+    Tweens::Scale(*m_Flag, 1.0f, kCelebrationGrow).SetEase(Ease::OutBack);
+    Tweens::PunchScale(m_ZoneIcon->GetNode(), {0.12f, 0.12f}, kCelebrationGrow * 2);
+    co_await WaitSeconds(kCelebrationSeconds);
+    m_Celebration->SetActive(false);
+}
+
+void SubbranchMapCityItemView::ShowDevIncome(SubbranchCity city) {
+    const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
+    m_DevIncomePill->SetActive(Tools::IsDev() && record);
+    if (!Tools::IsDev() || !record)
+        return;
+    float perSecond = static_cast<float>(record->curEnemyStoreAwardPerSec);
+    for (int floor = 0; floor < kFlagshipFloors; ++floor)
+        perSecond += SubbranchFormula::GetPerSecOfflineAwardWithBuff(city, floor);
+    constexpr float kWholeAbove = 1000;
+    std::array<char, 24> text{};
+    std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(perSecond));
+    m_DevIncome->SetText((perSecond < kWholeAbove ? std::string(text.data())
+                                                  : ToBigNumStr(SaturatingCast<std::int64_t>(perSecond))) +
+                         "/s");
 }
 
 void SubbranchAwardView::Refresh(SubbranchCity city, std::int64_t amount) {

@@ -29,19 +29,30 @@ public:
     const Ref<UIButton>& GetButton() const { return m_Button; }
 
 private:
-    FIELDS(m_Button, m_ZoneIcon, m_CityName, m_ProgressText, m_Looks)
+    FIELDS(m_Button, m_ZoneIcon, m_CityName, m_ProgressText, m_Looks, m_Flag, m_Celebration, m_DevIncome,
+           m_DevIncomePill)
 
     void OnDisable() override {
         GameBase::OnDisable();
         m_Unlocking = false;
+        m_Celebration->SetActive(false);
     }
+    /// The flagship stands: a burst of light behind the city, the flag popping up, and a fanfare.
+    Routine CelebrateFlagship();
+    /// Only developers see what the city makes a second.
+    void ShowDevIncome(SubbranchCity city);
 
     Ref<UIButton> m_Button;
     Ref<Image> m_ZoneIcon;
     Ref<Text> m_CityName;
     Ref<Text> m_ProgressText;
     Ref<DisplayObjectGroup> m_Looks;
+    Ref<Node> m_Flag;
+    Ref<Node> m_Celebration;
+    Ref<Text> m_DevIncome;
+    Ref<Node> m_DevIncomePill;
     SubbranchCityStatusEnum m_State = SubbranchCityStatusEnum::Locked;
+    bool m_Shown = false;
     bool m_Unlocking = false;
 };
 

@@ -11,7 +11,9 @@
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "subbranch/managers/StackPop_DebrisItemsGrid_4.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
+#include "subbranch/rivals/SubbranchShopManagerUtility.h"
 #include "subbranch/rules/Subbranch.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
@@ -28,6 +30,12 @@ void Pop_SubbranchFindShopManager::OnEnable() {
     PopBase::OnEnable();
     m_NormalButton->onClick.Add(this, &Pop_SubbranchFindShopManager::OnNormal);
     m_BossButton->onClick.Add(this, &Pop_SubbranchFindShopManager::OnBoss);
+    m_NormalPool->onClick.Add(this, [] {
+        StackPop_DebrisItemsGrid_4::ShowMorePop(SubbranchShopManagerUtility::GetDebrisPool1(true));
+    });
+    m_BossPool->onClick.Add(this, [] {
+        StackPop_DebrisItemsGrid_4::ShowMorePop(SubbranchShopManagerUtility::GetDebrisPool2(true));
+    });
     Refresh();
 }
 
@@ -35,6 +43,8 @@ void Pop_SubbranchFindShopManager::OnDisable() {
     PopBase::OnDisable();
     m_NormalButton->onClick.RemoveAllOf(this);
     m_BossButton->onClick.RemoveAllOf(this);
+    m_NormalPool->onClick.RemoveAllOf(this);
+    m_BossPool->onClick.RemoveAllOf(this);
 }
 
 void Pop_SubbranchFindShopManager::Refresh() {
@@ -53,13 +63,15 @@ void Pop_SubbranchFindShopManager::OnNormal() {
     const DailySubbranchUserData& daily = GameDataManager::DailyUserData().DailySubbranch_;
     if (daily.daytimesRemain > 0 && daily.freetimesRemain <= 0) {
         // The advert pays after the popup may have gone: the hire needs nothing of it.
-        AdsPlayManager::Reward().Play(Callback<>::Unowned([] {
-                                          if (const auto hired = SubbranchShopManagerActions::NormalHire();
-                                              !hired.message.empty())
-                                              TellPlayer(hired.message);
-                                      }),
-                                      "看广告普通招聘");
-        Close();
+        AdsPlayManager::Reward().Play(
+            Callback<>::Unowned([] {
+                if (const auto hired = SubbranchShopManagerActions::NormalHire(); !hired.message.empty())
+                    TellPlayer(hired.message);
+                if (const auto shown =
+                        PopManager::Instance().GetActive(PopName::Pop_SubbranchFindShopManager))
+                    shown.As<Pop_SubbranchFindShopManager>()->Refresh();
+            }),
+            "看广告普通招聘");
         return;
     }
     if (const auto hired = SubbranchShopManagerActions::NormalHire(); !hired.message.empty())

@@ -12,13 +12,14 @@ class UIButton;
 class Pop_SubbranchFindShopManager : public PopBase {
 public:
     static void OpenPop();
+    Ref<UIButton> GetNormalButton() const { return m_NormalButton; }
+    void Refresh();
 
 private:
-    FIELDS(m_NormalButton, m_BossButton, m_NormalNumText, m_BossText, m_Owned)
+    FIELDS(m_NormalButton, m_BossButton, m_NormalNumText, m_BossText, m_Owned, m_NormalPool, m_BossPool)
 
     void OnEnable() override;
     void OnDisable() override;
-    void Refresh();
     void OnNormal();
     void OnBoss();
 
@@ -27,6 +28,8 @@ private:
     Ref<Text> m_NormalNumText;
     Ref<Text> m_BossText;
     Ref<Text> m_Owned;
+    Ref<UIButton> m_NormalPool;
+    Ref<UIButton> m_BossPool;
 };
 
 } // namespace quorin

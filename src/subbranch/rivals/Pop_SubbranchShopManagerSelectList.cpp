@@ -4,14 +4,14 @@
 #include "config/subbranch/StorefrontCfgs.h"
 #include "core/language/ToLanguage.h"
 #include "economy/CenterMessages.h"
+#include "engine/base/App.h"
 #include "engine/base/Format.h"
-#include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "save/GameDataManager.h"
-#include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
-#include "subbranch/rivals/SubbranchShopManagerActions.h"
+#include "subbranch/managers/SubbranchShopManagerPlacing.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
 #include "subbranch/rules/SubbranchFormula.h"
 #include "ui/buttons/UIButton.h"
@@ -21,7 +21,6 @@
 
 namespace quorin {
 
-REGISTER_COMPONENT(SubbranchShopManagerCell)
 REGISTER_COMPONENT(Pop_SubbranchShopManagerSelectList)
 
 namespace {
@@ -29,104 +28,95 @@ namespace {
 struct PendingFloor {
     SubbranchCity city = SubbranchCity::ChengDu;
     int floor = 0;
+    SelectListMode mode = SelectListMode::Select;
+    Callback<> onChange;
 };
 
-int StoreTypeOf(SubbranchCity city, int floor) {
+std::string StyleOf(SubbranchCity city, int floor) {
     const SubbranchUserData_City_Storefront* record = Subbranch::GetCityStorefrontUserData(city, floor);
-    const StorefrontCfg* style = record ? Subbranch::GetStorefonrtConfig(record->id) : nullptr;
-    return style ? style->StoreType : 0;
+    return record ? record->id : std::string();
 }
 
 } // namespace
 
-void SubbranchShopManagerCell::Refresh(const std::string& id, SubbranchCity city, int floor) {
-    const ShopManagerCfg* row = GameDataManager::ShopManagerCfgs().FindConfig(id);
-    const SubbranchShopManagerUserDataArgs* owned = SubbranchShopManagerUtility::GetShopManagerUserData(id);
-    GetNode().SetActive(row && owned);
-    if (!row || !owned)
+void Pop_SubbranchShopManagerSelectList::OpenFor(SubbranchCity city, int floor, SelectListMode mode,
+                                                 Callback<> onChange) {
+    App::Get<PendingFloor>() = {.city = city, .floor = floor, .mode = mode, .onChange = std::move(onChange)};
+    if (const auto shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchShopManagerSelectListView);
+        shown && shown->IsOpening()) {
+        // Already open under the floor's other screens: it takes the new floor and mode at once.
+        const auto list = shown.As<Pop_SubbranchShopManagerSelectList>();
+        list->TakePending();
+        list->RefreshView();
         return;
-    m_Icon->SetSprite(row->IconResName);
-    m_NameText->SetText(ToLanguage(row->Name));
-    m_LevelText->SetText(Format("Lv.{0}", owned->level));
-    if (const auto skill = SubbranchShopManagerUtility::SkillAt(*row, owned->level))
-        m_SkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(
-            *skill, skill->skillBenefit == StoreTypeOf(city, floor)));
-    const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(id);
-    m_PlaceText->SetText(SubbranchShopManagerUtility::GetFormat(working));
-    const bool here = !working.IsNull && working.city == city && working.floor == floor;
-    m_PlaceButton->GetNode().SetActive(working.IsNull || here);
-    m_PlaceLabel->SetText(ToLanguage(here ? "UI_Manager_Dismiss" : "UI_Manager_Assign"));
+    }
+    PopManager::Instance().Open(PopName::Pop_SubbranchShopManagerSelectListView);
 }
 
-void Pop_SubbranchShopManagerSelectList::OpenFor(SubbranchCity city, int floor) {
-    App::Get<PendingFloor>() = {.city = city, .floor = floor};
-    PopManager::Instance().Open(PopName::Pop_SubbranchShopManagerSelectListView);
+void Pop_SubbranchShopManagerSelectList::TakePending() {
+    PendingFloor& pending = App::Get<PendingFloor>();
+    m_City = pending.city;
+    m_Floor = pending.floor;
+    m_Mode = pending.mode;
+    m_OnChange = std::move(pending.onChange);
+    pending = {};
 }
 
 void Pop_SubbranchShopManagerSelectList::OnEnable() {
     PopBase::OnEnable();
-    m_City = App::Get<PendingFloor>().city;
-    m_Floor = App::Get<PendingFloor>().floor;
+    TakePending();
     for (std::size_t cell = 0; cell < m_Cells.size(); ++cell) {
-        m_Cells[cell]->GetPlaceButton()->onClick.Add(this, [this, cell] { OnPlace(cell); });
-        m_Cells[cell]->GetLevelUpButton()->onClick.Add(this, [this, cell] { OnLevelUp(cell); });
+        m_Cells[cell]->GetButton().onClick.RemoveAllOf(this);
+        m_Cells[cell]->GetButton().onClick.Add(this, [this, cell] { OnClickCell(cell); });
     }
-    Refresh();
+    RefreshView();
 }
 
 void Pop_SubbranchShopManagerSelectList::OnDisable() {
     PopBase::OnDisable();
-    for (const auto& cell : m_Cells) {
-        cell->GetPlaceButton()->onClick.RemoveAllOf(this);
-        cell->GetLevelUpButton()->onClick.RemoveAllOf(this);
-    }
+    for (const auto& cell : m_Cells)
+        cell->GetButton().onClick.RemoveAllOf(this);
 }
 
-void Pop_SubbranchShopManagerSelectList::Refresh() {
-    // Highest rank first, as the table orders them within a rank.
-    std::vector<const ShopManagerCfg*> rows;
+void Pop_SubbranchShopManagerSelectList::RefreshView() {
+    const std::string style = StyleOf(m_City, m_Floor);
+    std::vector<SubbranchShopManagerViewModel> owned;
     for (const ShopManagerCfg& row : GameDataManager::ShopManagerCfgs().DesList())
         if (SubbranchShopManagerUtility::GetShopManagerUserData(row.ID))
-            rows.push_back(&row);
-    std::ranges::stable_sort(rows, std::greater{}, &ShopManagerCfg::Rank);
-    m_Shown.clear();
-    for (const ShopManagerCfg* row : rows)
-        m_Shown.push_back(row->ID);
-    for (std::size_t cell = 0; cell < m_Cells.size(); ++cell) {
-        if (cell < m_Shown.size())
-            m_Cells[cell]->Refresh(m_Shown[cell], m_City, m_Floor);
-        else
-            m_Cells[cell]->GetNode().SetActive(false);
-    }
-    m_Title->SetText(Format(ToLanguage("UI_Manager_Floor_Format1"), m_Floor + 1));
+            owned.push_back(SubbranchShopManagerViewModel::Of(row, style));
+    std::ranges::stable_sort(owned, std::greater{}, &SubbranchShopManagerViewModel::rank);
+    for (std::size_t cell = 0; cell < m_Cells.size(); ++cell)
+        m_Cells[cell]->RefreshView(cell < owned.size() ? owned[cell]
+                                                       : SubbranchShopManagerViewModel::GetNull());
+    m_Empty->SetActive(owned.empty());
+    m_Topic->SetText(ToLanguage(m_Mode == SelectListMode::Change ? "更换店长" : "选择店长"));
+    const StorefrontCfg* config = style.empty() ? nullptr : Subbranch::GetStorefonrtConfig(style);
+    m_RoomName->SetText(Format(ToLanguage("UI_Manager_Floor_Format2"), m_Floor + 1,
+                               config ? ToLanguage(config->NameID) : std::string()));
     m_Income->SetText(Format(ToLanguage("UI_Manager_Income_Format1"),
                              SubbranchFormula::GetPerAwardWithBuff(m_City, m_Floor)));
 }
 
-void Pop_SubbranchShopManagerSelectList::OnPlace(std::size_t cell) {
-    if (cell >= m_Shown.size())
+void Pop_SubbranchShopManagerSelectList::OnClickCell(std::size_t cell) {
+    if (cell >= m_Cells.size() || m_Cells[cell]->GetModel().isNull)
         return;
-    const std::string& id = m_Shown[cell];
-    const SubbranchShopManagerPlacingModel here = Subbranch::GetUsingPlacingShopManager(m_City, m_Floor);
-    SubbranchShopManagerActions::Outcome outcome;
-    if (here.id == id)
-        outcome = SubbranchShopManagerActions::Dismiss(id);
-    else if (here.IsNull)
-        outcome = SubbranchShopManagerActions::Assign(m_City, m_Floor, id);
-    else
-        outcome = SubbranchShopManagerActions::Replace(m_City, m_Floor, id);
-    if (!outcome.message.empty())
-        TellPlayer(outcome.message);
-    Refresh();
+    const std::string id = m_Cells[cell]->GetModel().characterID;
+    const Callback<> changed{this, &Pop_SubbranchShopManagerSelectList::OnChanged};
+    if (m_Mode == SelectListMode::Select) {
+        StackPop_SubbranchShopManagerSelect::OpenFor(id, m_City, m_Floor, changed);
+        return;
+    }
+    if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(id);
+        !working.IsNull) {
+        TellPlayer(Format(ToLanguage("UI_Button_Working_Format1"), ToLanguage(EnumName(working.city))));
+        return;
+    }
+    StackPop_SubbranchSwapShopManagerView::OpenFor(m_City, m_Floor, id, changed);
 }
 
-void Pop_SubbranchShopManagerSelectList::OnLevelUp(std::size_t cell) {
-    if (cell >= m_Shown.size())
-        return;
-    const auto outcome = SubbranchShopManagerActions::LevelUp(m_Shown[cell], false);
-    if (!outcome.message.empty())
-        TellPlayer(outcome.message);
-    Refresh();
+void Pop_SubbranchShopManagerSelectList::OnChanged() {
+    RefreshView();
+    m_OnChange();
 }
 
 } // namespace quorin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/GameBase.h"
+#include "engine/base/NamedEnum.h"
 #include "subbranch/rules/Subbranch.h"
 #include "ui/popups/PopBase.h"
 
@@ -9,51 +9,40 @@
 
 namespace quorin {
 
-class Image;
+class SubbranchShopManagerView;
 class Text;
-class UIButton;
 
-/// One owned manager: his face, level, skill for the floor, where he works, and his two actions.
-class SubbranchShopManagerCell : public GameBase {
-public:
-    void Refresh(const std::string& id, SubbranchCity city, int floor);
-    const Ref<UIButton>& GetPlaceButton() const { return m_PlaceButton; }
-    const Ref<UIButton>& GetLevelUpButton() const { return m_LevelUpButton; }
+/// Choosing for an empty floor, or changing the manager of a manned one.
+NAMED_ENUM(SelectListMode, Select, Change)
 
-private:
-    FIELDS(m_Icon, m_NameText, m_LevelText, m_SkillText, m_PlaceText, m_PlaceButton, m_PlaceLabel,
-           m_LevelUpButton)
-
-    Ref<Image> m_Icon;
-    Ref<Text> m_NameText;
-    Ref<Text> m_LevelText;
-    Ref<Text> m_SkillText;
-    Ref<Text> m_PlaceText;
-    Ref<UIButton> m_PlaceButton;
-    Ref<Text> m_PlaceLabel;
-    Ref<UIButton> m_LevelUpButton;
-};
-
-/// The managers for one floor: put one to work there, swap the one who works there, or raise a level.
+/// The owned managers, highest rank first, for one floor: those whose skill suits its trade are marked, and
+/// the floor's income per cycle stands below. A choice opens the manager's card, or the swap.
 class Pop_SubbranchShopManagerSelectList : public PopBase {
 public:
-    static void OpenFor(SubbranchCity city, int floor);
+    /// `onChange` runs after every change of the floor's manager made from here.
+    static void OpenFor(SubbranchCity city, int floor, SelectListMode mode = SelectListMode::Select,
+                        Callback<> onChange = {});
+    void RefreshView();
+    const std::vector<Ref<SubbranchShopManagerView>>& GetCells() const { return m_Cells; }
 
 private:
-    FIELDS(m_Title, m_Income, m_Cells)
+    FIELDS(m_Topic, m_RoomName, m_Income, m_Cells, m_Empty)
 
     void OnEnable() override;
     void OnDisable() override;
-    void Refresh();
-    void OnPlace(std::size_t cell);
-    void OnLevelUp(std::size_t cell);
+    void TakePending();
+    void OnClickCell(std::size_t cell);
+    void OnChanged();
 
-    Ref<Text> m_Title;
+    Ref<Text> m_Topic;
+    Ref<Text> m_RoomName;
     Ref<Text> m_Income;
-    std::vector<Ref<SubbranchShopManagerCell>> m_Cells;
-    std::vector<std::string> m_Shown;
+    std::vector<Ref<SubbranchShopManagerView>> m_Cells;
+    Ref<Node> m_Empty;
     SubbranchCity m_City = SubbranchCity::ChengDu;
     int m_Floor = 0;
+    SelectListMode m_Mode = SelectListMode::Select;
+    Callback<> m_OnChange;
 };
 
 } // namespace quorin

@@ -3,6 +3,7 @@
 #include "config/hall/InBagItemCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/audio/MAudioManager.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
@@ -14,6 +15,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "subbranch/managers/StackPop_SubbranchNewShopManagerUnlock.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
 
 #include <algorithm>
@@ -21,21 +23,31 @@
 
 namespace quorin {
 
-void SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool /*isNormal*/, bool /*isDouble*/) {
+void SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool isNormal, bool isDouble) {
+    MAudioManager::Instance().PlaySound("SoundEffect_GetManager");
     const ShopManagerCfg* manager =
         GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(shards.goodsID);
-    std::int64_t count = shards.Count();
-    SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
-    if (manager && !managers.HasShopManagerByID(manager->ID)) {
-        managers.AddShopManager(manager->ID);
-        TellPlayer(Format(ToLanguage("UI_NewShopManager_Format1"), ToLanguage(manager->Name)));
-        --count;
-    }
-    if (count <= 0)
+    const std::int64_t count = shards.Count();
+    if (!manager) {
+        GoodsBagUtility::GetGoods(shards.goodsID).Add(count);
         return;
-    if (GoodsBagUtility::GetGoods(shards.goodsID).Add(count))
-        TellPlayer(Format(ToLanguage("UI_GetShopManagerDebris_Format2"),
-                          ToLanguage(manager ? manager->Name : ""), count));
+    }
+    SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
+    if (managers.HasShopManagerByID(manager->ID)) {
+        GoodsBagUtility::GetGoods(shards.goodsID).Add(count);
+        StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(manager->ID, {.goodsId = shards.goodsID,
+                                                                             .count = count,
+                                                                             .isDebris = true,
+                                                                             .isNormal = isNormal,
+                                                                             .isDoubleDebris = isDouble});
+        return;
+    }
+    StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(manager->ID,
+                                                           {.goodsId = shards.goodsID, .count = count});
+    // One shard is spent on the hire itself.
+    managers.AddShopManager(manager->ID);
+    if (count > 1)
+        GoodsBagUtility::GetGoods(shards.goodsID).Add(count - 1);
 }
 
 namespace SubbranchShopManagerActions {

@@ -62,14 +62,20 @@ std::int64_t SubbranchFormula::GetPerAwardWithBuff(City city, int index) {
 }
 
 std::int64_t SubbranchFormula::GetPerAwardWithBuff(City city, int index, int targetLevel) {
+    return GetPerAwardWithSkill(
+        city, index, targetLevel,
+        SubbranchShopManagerSkillLevelModel::Get(Subbranch::GetUsingPlacingShopManager(city, index)));
+}
+
+std::int64_t
+SubbranchFormula::GetPerAwardWithSkill(City city, int index, int targetLevel,
+                                       const std::optional<SubbranchShopManagerSkillLevelModel>& skill) {
     const auto* record = Subbranch::GetCityStorefrontUserData(city, index);
     const SubbranchCfg_FlagshipCfgs* floor = Subbranch::GetCityStorefrontConfig(city, index);
     if (!record || !floor)
         return 0;
     const std::int64_t base = GetPerAwardBase(*floor, targetLevel);
     const StorefrontCfg* style = Subbranch::GetStorefonrtConfig(record->id);
-    const auto skill =
-        SubbranchShopManagerSkillLevelModel::Get(Subbranch::GetUsingPlacingShopManager(city, index));
     // A manager of another trade still runs the floor while the player is away; he only adds no bonus.
     if (!style || !skill || skill->skillBenefit != style->StoreType)
         return base;

@@ -34,6 +34,9 @@ public:
     /// Diamonds per cycle at the floor's level, with its manager's bonus; 0 for a floor that is not unlocked.
     static std::int64_t GetPerAwardWithBuff(City city, int index);
     static std::int64_t GetPerAwardWithBuff(City city, int index, int targetLevel);
+    /// What the floor would make a cycle at `targetLevel` under a manager of that skill.
+    static std::int64_t GetPerAwardWithSkill(City city, int index, int targetLevel,
+                                             const std::optional<SubbranchShopManagerSkillLevelModel>& skill);
     /// Diamonds per second; 0 for a floor that is not unlocked or whose cycle is 0.
     static float GetPerSecOfflineAwardWithBuff(City city, int index);
     /// What a manned floor has made since its last claim; never below 0, also while it is being built.

@@ -186,21 +186,28 @@ std::int64_t SubbranchPlaceAwardUtility::GetTotalOfflineAwardTipViewAmountAndRes
                          SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(city, targetTime));
 }
 
-std::int64_t SubbranchPlaceAwardUtility::GetCityOfflineAwardAllFloorAndReset(City city,
-                                                                             std::int64_t claimTimeStamps) {
-    SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
-    if (!record)
-        return 0;
+std::int64_t SubbranchPlaceAwardUtility::TakeOfflineAwardKeepingCycles(City city,
+                                                                       std::int64_t claimTimeStamps,
+                                                                       const SubbranchUserData_City& record) {
     std::int64_t sum = 0;
     ForEachMannedFloor(city, [&](int floor, SubbranchStoreFrontAward& award) {
         sum = SaturatingAdd(sum,
-                            FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, *record));
+                            FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, record));
         const auto* config = Subbranch::GetCityStorefrontConfig(city, floor);
         const auto* floorRecord = Subbranch::GetCityStorefrontUserData(city, floor);
         if (config && floorRecord)
             KeepUnfinishedCycle(award, SubbranchFormula::GetSecondDelay(*config, floorRecord->level),
                                 claimTimeStamps);
     });
+    return sum;
+}
+
+std::int64_t SubbranchPlaceAwardUtility::GetCityOfflineAwardAllFloorAndReset(City city,
+                                                                             std::int64_t claimTimeStamps) {
+    SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
+    if (!record)
+        return 0;
+    const std::int64_t sum = TakeOfflineAwardKeepingCycles(city, claimTimeStamps, *record);
     record->curCityStoreOfflineAward =
         std::min(SaturatingAdd(sum, record->curCityStoreOfflineAward), GetOfflineFloorAwardLimit(city));
     SaveBoth();
@@ -223,16 +230,7 @@ bool SubbranchPlaceAwardUtility::ClaimCityOfflineAwardAllFloor(City city, std::i
     SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     if (!record)
         return false;
-    std::int64_t sum = 0;
-    ForEachMannedFloor(city, [&](int floor, SubbranchStoreFrontAward& award) {
-        sum = SaturatingAdd(sum,
-                            FloorOfflineAward(city, floor, award.lastGetAwardTime, claimTimeStamps, *record));
-        const auto* config = Subbranch::GetCityStorefrontConfig(city, floor);
-        const auto* floorRecord = Subbranch::GetCityStorefrontUserData(city, floor);
-        if (config && floorRecord)
-            KeepUnfinishedCycle(award, SubbranchFormula::GetSecondDelay(*config, floorRecord->level),
-                                claimTimeStamps);
-    });
+    const std::int64_t sum = TakeOfflineAwardKeepingCycles(city, claimTimeStamps, *record);
     const std::int64_t amount =
         std::min(GetOfflineFloorAwardLimit(city), SaturatingAdd(sum, record->curCityStoreOfflineAward));
     record->curCityStoreOfflineAward = 0;

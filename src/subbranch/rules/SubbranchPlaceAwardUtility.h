@@ -59,6 +59,10 @@ private:
                                    const std::function<void(int, struct SubbranchStoreFrontAward&)>& visit);
     static std::int64_t FloorOfflineAward(City city, int floor, std::int64_t from, std::int64_t to,
                                           const SubbranchUserData_City& record);
+    /// The manned floors' offline income up to `claimTimeStamps`, uncapped; each floor starts again there,
+    /// keeping the part of its cycle that was under way.
+    static std::int64_t TakeOfflineAwardKeepingCycles(City city, std::int64_t claimTimeStamps,
+                                                      const SubbranchUserData_City& record);
 };
 
 } // namespace quorin

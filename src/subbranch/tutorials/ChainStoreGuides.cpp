@@ -7,6 +7,7 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "engine/scene/Register.h"
 #include "guide/manager/GuideManager.h"
+#include "guide/manager/GuideMask.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
@@ -14,9 +15,13 @@
 #include "screens/buttons/WingButtons.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/flagship/SubbranchStorefrontView.h"
+#include "subbranch/managers/SubbranchShopManagerButtons.h"
+#include "subbranch/managers/SubbranchShopManagerPlacing.h"
 #include "subbranch/map/SubbranchMapView.h"
 #include "subbranch/popups/Pop_SubbranchStyleSelectList.h"
 #include "subbranch/popups/Pop_SubbranchUnlockCity.h"
+#include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
+#include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
@@ -120,6 +125,8 @@ void CGuide_Subbranch2::OnEnable() {
         if (const Ref<GuideManager> guides = GuideManager::Find())
             guides->StartGuide(GetGuideGroupType());
     });
+    EventCenter::AddEvent(this, "NewShopManagerUnlockViewClose",
+                          [this] { newShopManagerUnlockViewClose = true; });
 }
 
 Routine CGuide_Subbranch2::OnStartGuide_Loop() {
@@ -173,8 +180,69 @@ Routine CGuide_Subbranch2::OnStartGuide_Loop() {
             co_await IWaitUntilClickButton(Ref<UIButton>(storefront->GetPriceButton()->GetButton()),
                                            "cguide_2503");
     }
-    // Hiring the first manager and placing him belong to the managers' own screens.
+    if (OwnsShopManager()) {
+        SetNext();
+        co_return;
+    }
+    co_await HireFirstManager();
+    co_await WaitSeconds(kSlowPoll);
+    co_await IWaitUntilClickButton(ButtonUnder(floor, "ClickShopManager"), "");
+    co_await PlaceFirstManager();
     SetNext();
+}
+
+Routine CGuide_Subbranch2::HireFirstManager() {
+    newShopManagerUnlockViewClose = false;
+    co_await WaitUntil([] { return static_cast<bool>(FuncButton_Subbranch_FindShopManager::Instance()); });
+    co_await IWaitUntilClickButton(
+        Ref<UIButton>(FuncButton_Subbranch_FindShopManager::Instance()->GetButton()), "cguide_2504");
+    Ref<Pop_SubbranchFindShopManager> hiring;
+    while (!hiring) {
+        const Ref<PopBase> shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchFindShopManager);
+        hiring = shown && shown->IsOpening() ? shown.As<Pop_SubbranchFindShopManager>()
+                                             : Ref<Pop_SubbranchFindShopManager>();
+        if (!hiring)
+            co_await WaitSeconds(kPoll);
+    }
+    co_await WaitSeconds(kSlowPoll);
+    co_await IWaitUntilClickTarget(hiring->GetNormalButton(), "");
+    // The résumé takes the taps while it plays; the mask comes back once it has been closed.
+    if (const Ref<GuideManager> guides = GuideManager::Find())
+        guides->GetMask().GetNode().SetActive(false);
+    co_await WaitUntil([this] { return newShopManagerUnlockViewClose; });
+    if (const Ref<GuideManager> guides = GuideManager::Find())
+        guides->GetMask().GetNode().SetActive(true);
+    if (hiring)
+        co_await IWaitUntilClickTarget(hiring->GetCloseButton(), "");
+    HideHandTipClick();
+}
+
+Routine CGuide_Subbranch2::PlaceFirstManager() {
+    Ref<Pop_SubbranchShopManagerSelectList> list;
+    while (!list) {
+        const Ref<PopBase> shown =
+            PopManager::Instance().GetActive(PopName::Pop_SubbranchShopManagerSelectListView);
+        list = shown && shown->IsOpening() ? shown.As<Pop_SubbranchShopManagerSelectList>()
+                                           : Ref<Pop_SubbranchShopManagerSelectList>();
+        if (!list)
+            co_await WaitSeconds(kPoll);
+    }
+    co_await WaitSeconds(kSlowPoll);
+    co_await IWaitUntilClickButton(ButtonUnder(list->GetNode(), "SubbranchStoreManagerView"), "cguide_2505");
+    HideHandTipClick();
+    Ref<StackPop_SubbranchShopManagerSelect> card;
+    while (!card) {
+        card = StackPopManager::Instance().GetInstance<StackPop_SubbranchShopManagerSelect>(
+            StackPopEnum::StackPop_SubbranchShopManagerSelect);
+        if (!card)
+            co_await WaitSeconds(kPoll);
+    }
+    co_await WaitSeconds(kSlowPoll);
+    co_await IWaitUntilClickTarget(Ref<UIButton>(card->GetAssignButton().GetButton()), "");
+    HideHandTipClick();
+    if (list)
+        co_await IWaitUntilClickButton(list->GetCloseButton(), "cguide_2506");
+    HideHandTipClick();
 }
 
 } // namespace quorin

@@ -15,12 +15,16 @@ private:
     Routine BuyFlagship();
 };
 
-/// In the first flagship: builds the ground floor in a style, waits for its first income, collects it and
-/// raises the floor a level.
+/// In the first flagship: builds the ground floor in a style, waits for its first income, collects it,
+/// raises the floor a level, hires the first manager and puts him to work on that floor.
 class CGuide_Subbranch2 : public BaseGuidePoint {
 private:
     void OnEnable() override;
     Routine OnStartGuide_Loop() override;
+    Routine HireFirstManager();
+    Routine PlaceFirstManager();
+
+    bool newShopManagerUnlockViewClose = false;
 };
 
 } // namespace quorin

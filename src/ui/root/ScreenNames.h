@@ -80,6 +80,7 @@ NAMED_ENUM(PopName,
     Pop_SubbranchFindShopManager = 2240,
     Pop_SubbranchEnemyPKDebris = 2250,
     Pop_SubbranchDebrisCardChoice = 2251,
+    Pop_SubbranchShopManagerInfoList = 2252,
     Pop_Test = 5000,
     Pop_WxTest = 6000)
 // clang-format on
@@ -114,7 +115,11 @@ NAMED_ENUM(StackPopEnum,
     StackPop_SubbranchSwapShopManagerView = 2036,
     Stack_SubbranchDebrisScrollView = 2037,
     StackPop_AddItemsGrid = 2038,
-    StackPop_DebrisItemsGrid_4 = 2039)
+    StackPop_DebrisItemsGrid_4 = 2039,
+    StackPop_SubbranchShopManagerLevelUp = 2050,
+    StackPop_SubbranchNewShopManagerUnlock = 2051,
+    StackPop_SubbranchPlacingShopManager = 2052,
+    StackPop_SubbranchShopManagerSelect = 2053)
 // clang-format on
 
 // clang-format off

@@ -52,7 +52,8 @@ class RivalDuelClipsTest : public RivalScreensTest, public testing::WithParamInt
 TEST_P(RivalDuelClipsTest, TheDuelGoesOnByItsClipsEventsAndWithoutThemAtItsDeadline) {
     const bool withEvents = GetParam();
     Play(kToTheFlagship);
-    Play("shards itemShopMgr3001 1\ndismiss\n");
+    Play("shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+         "StackPop_SubbranchNewShopManagerUnlock/Hint\ndismiss\n");
     std::optional<PKResultClickBtn> pressed;
     SubbranchPKViewModel model;
     model.RefreshModels(kRivalCity, 0);
@@ -98,7 +99,11 @@ std::int64_t ManagerProgress() {
 TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHasClosed) {
     Play(kToTheFlagship);
     // Two strong managers, who beat the line-up of the second store however it is shifted.
-    Play("beaten ChengDu 2\nshards itemShopMgr3008 1\nshards itemShopMgr3011 1\nwait 1\ndismiss\n");
+    Play(
+        "beaten ChengDu 2\nshards itemShopMgr3008 1\nshards itemShopMgr3011 1\nuntil "
+        "StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\nuntil "
+        "StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\n"
+        "wait 1\ndismiss\n");
     Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
     Until("Pop_SubbranchEnemyPKDebris");
     const int attempts = City().PkSurplusNum;

@@ -1,0 +1,80 @@
+#include "characters/factories/SubbranchFactory.h"
+#include "config/missions/TutorialMissionCfgs.h"
+#include "core/events/EventCenter.h"
+#include "guide/hints/TutorialHelper.h"
+#include "save/GameDataManager.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "support/GameTest.h"
+
+#include <string>
+
+namespace quorin {
+namespace {
+
+class ShopManagerScreensTest : public GameTest {
+protected:
+    ShopManagerScreensTest() { Options().game.settings.Set("language", "en"); }
+
+    static constexpr const char* kChainOpen = R"(enter
+won match_1004
+tap Btn_Subbranch
+until SubbranchMapView
+wait 3
+tap City_ChengDu
+until Pop_SubbranchUnlockCity
+tap BuyFlagship
+wait 2
+dismiss
+tap Btn_Hall
+wait 3
+dismiss
+)";
+};
+
+TEST_F(ShopManagerScreensTest, ShardsGrantedTogetherShowOneRésuméAfterTheOtherAndEachCloseIsHeard) {
+    Play("enter");
+    int closed = 0;
+    EventCenter::AddEvent(&GameDataManager::SubbranchShopManagerUserData(), "NewShopManagerUnlockViewClose",
+                          [&closed] { ++closed; });
+    SubbranchFactory{}.AddAndShowGetItem(
+        {DefaultGoods("itemShopMgr3001", 1), DefaultGoods("itemShopMgr3008", 3)});
+    EXPECT_EQ(GameDataManager::SubbranchShopManagerUserData().mgrs.size(), 2u);
+    // The first waits for a tap; a tap before the card is shown does nothing.
+    Play("until StackPop_SubbranchNewShopManagerUnlock\ntap StackPop_SubbranchNewShopManagerUnlock/Backdrop\n"
+         "wait 0.5\nsees Joe\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\n"
+         "tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 0.5");
+    EXPECT_EQ(closed, 1);
+    Play("until StackPop_SubbranchNewShopManagerUnlock/Hint\nsees Madame Yun\n"
+         "tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 0.5\ngone "
+         "StackPop_SubbranchNewShopManagerUnlock");
+    EXPECT_EQ(closed, 2);
+    EventCenter::RemoveEvent(&GameDataManager::SubbranchShopManagerUserData());
+}
+
+struct ManagerJump {
+    ActionConditionTypeEnum type;
+    /// Shown once the flagship has opened.
+    const char* shown;
+};
+
+class ShopManagerJumpTest : public ShopManagerScreensTest, public testing::WithParamInterface<ManagerJump> {};
+
+TEST_P(ShopManagerJumpTest, OpensItsScreenInTheFlagshipFromTheHall) {
+    Play(kChainOpen);
+    TutorialMissionCfg mission;
+    TutorialHelper::Jump(GetParam().type, mission);
+    Until("SubbranchFlagshipStoreView");
+    Until(GetParam().shown, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, ShopManagerJumpTest,
+                         testing::Values(ManagerJump{ActionConditionTypeEnum::InviteShopMgr,
+                                                     "Pop_SubbranchFindShopManager/Body/Normal"},
+                                         ManagerJump{ActionConditionTypeEnum::ShopMgrNum,
+                                                     "Pop_SubbranchFindShopManager/Body/Normal"},
+                                         ManagerJump{ActionConditionTypeEnum::LvUpShopMgr,
+                                                     "Pop_SubbranchShopManagerInfoList"}),
+                         [](const auto& info) { return std::string(EnumName(info.param.type)); });
+
+} // namespace
+} // namespace quorin
