@@ -1,5 +1,7 @@
-// Sets up the busiest hall and prints one "name value" line per figure. A benchmark, not a test: it
-// judges nothing, and its figures are read against the targets in docs/MEASURES.md.
+// Sets up each busy scene of the game (the busiest hall, the arcade games, the dig board, the whole team
+// base, a match in its second turn, the city map, a six-floor flagship and a duel) and prints one "name
+// value" line per figure. A benchmark, not a test: it judges nothing, and its figures are read against the
+// targets in docs/MEASURES.md.
 #include "bench/JsonBench.h"
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
@@ -14,6 +16,8 @@
 #include "engine/draw/list/ScenePainter.h"
 #include "engine/host/desktop/Window.h"
 #include "engine/host/render/Renderer.h"
+#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/model/MOBAEnums.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/scene/HallSceneNode.h"
 #include "minigames/dig/GameView_HardwareGame.h"
@@ -38,6 +42,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -116,6 +121,12 @@ void Run(GameDriver& game, std::string_view line) {
         Arguments(blank == std::string_view::npos ? std::string() : std::string(line.substr(blank + 1))));
 }
 
+/// Lines of the play scripts' language, one after another, as the scenarios write them.
+void RunAll(GameDriver& game, std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines)
+        Run(game, line);
+}
+
 /// Everything bought, every game installed and every member of staff hired, saved for the next launch.
 void BuyEverything(GameDriver& game) {
     Run(game, "furnish 99");
@@ -191,6 +202,13 @@ FrameFigures MeasureFrames(GameDriver& game, int frames = kMeasuredFrames,
     return figures;
 }
 
+/// A scene's three figures, each named after the scene.
+void PrintScene(std::string_view scene, const FrameFigures& figures) {
+    Print(Format("{0}_frame_median_ms", scene), Percentile(figures.milliseconds, 0.5));
+    Print(Format("{0}_frame_p99_ms", scene), Percentile(figures.milliseconds, 0.99));
+    Print(Format("{0}_draw_calls", scene), static_cast<double>(figures.mostBatches));
+}
+
 /// The longest frame of each screen's first opening, in a game that has just started.
 double MeasureWorstFirstOpening(GameDriver& game) {
     double worst = 0;
@@ -249,8 +267,7 @@ void MeasureArcadeGames(GameDriver& game) {
             if (player)
                 player();
         });
-        Print(Format("arcade_{0}_frame_median_ms", id), Percentile(play.milliseconds, 0.5));
-        Print(Format("arcade_{0}_frame_p99_ms", id), Percentile(play.milliseconds, 0.99));
+        PrintScene(Format("arcade_{0}", id), play);
         Print(Format("arcade_{0}_frames_in_play_percent", id), 100.0 * inPlay / kArcadeFrames);
         games.CloseGame(id);
         game.Wait(0.5);
@@ -278,12 +295,136 @@ void MeasureDigBoard(GameDriver& game) {
             }
         const FrameFigures some = MeasureFrames(game, kFramesPerTap);
         play.milliseconds.insert(play.milliseconds.end(), some.milliseconds.begin(), some.milliseconds.end());
+        play.mostBatches = std::max(play.mostBatches, some.mostBatches);
     }
-    Print("dig_board_frame_median_ms", Percentile(play.milliseconds, 0.5));
-    Print("dig_board_frame_p99_ms", Percentile(play.milliseconds, 0.99));
+    PrintScene("dig_board", play);
     dig.SetState(HardwareGameStateEnum::GameFinish);
     dig.CloseView();
     game.Wait(1);
+}
+
+/// An area of the team base: where its build button sits, its entry in the team's list of areas, and how
+/// many purchases take it from its first look to its best.
+struct BaseArea {
+    std::string_view place;
+    std::string_view entry;
+    int upgrades;
+    bool comesWithTheWing = false;
+};
+
+/// The team base opened from the hall, every area built and raised to its best look, and two members at
+/// their drills, by the player's taps.
+void BuildWholeWing(GameDriver& game) {
+    RunAll(game, {"dismiss", "give goods_vip 9000", "give goods_gold 900000000", "give item3002 40", "wait 1",
+                  "drag 100 600 600 600", "wait 2"});
+    RunAll(game, {"tap Btn_UnlockESports", "wait 2", "dismiss"});
+    constexpr BaseArea kAreas[] = {
+        {"Replay", "A1", 5}, {"Tactic", "A2", 5},      {"Reaction", "A3", 5},
+        {"Gym", "A4", 5},    {"Sponsor", "A7", 3},     {"Screen", "A8", 3},
+        {"Trophy", "A9", 3}, {"Coach", "A5", 5, true}, {"Desks", "A6", 3, true},
+    };
+    const auto shown = [](std::string_view name) { return !Sight::FindShown(name).empty(); };
+    for (const BaseArea& area : kAreas) {
+        if (!area.comesWithTheWing) {
+            Run(game, Format("tap {0}/Build/Visible", area.place));
+            RunAll(game, {"until StackPop_ESports_AreaBuild", "tap Buttons/Buy",
+                          "gone StackPop_ESports_AreaBuild", "wait 0.5", "dismiss"});
+        }
+        RunAll(game, {"tap Btn_Team", "until Pop_ESports_AreaAndTeamMember", "tap Tabs/Areas"});
+        Run(game, Format("tap Areas/{0}", area.entry));
+        Run(game, "until StackPop_ESports_AreaBuild");
+        // The popup closes by itself at the area's best look.
+        for (int upgrade = 0; upgrade < area.upgrades && shown("StackPop_ESports_AreaBuild"); ++upgrade)
+            RunAll(game, {"tap Buttons/Buy", "wait 0.5"});
+        if (shown("StackPop_ESports_AreaBuild"))
+            throw PlayFailure("the area {} is not at its best look", area.place);
+        RunAll(game, {"wait 0.5", "dismiss"});
+    }
+    for (const auto& [place, member] : {std::pair{"Tactic", "M1"}, std::pair{"Team", "M4"}}) {
+        Run(game, Format("tap {0}/Handle/Visible/Offer", place));
+        RunAll(game,
+               {"until Pop_ESports_Train", "tap Handle/Send", "until StackPop_ESports_Train_SelectMember"});
+        Run(game, Format("tap {0}/Train/Go", member));
+        RunAll(game, {"gone StackPop_ESports_Train_SelectMember", "tap Close", "gone Pop_ESports_Train"});
+    }
+    // The cafe's news of games that it can now afford runs out after a while.
+    RunAll(game, {"wait 20", "dismiss", "wait 1", "dismiss", "wait 1"});
+}
+
+bool InSecondTurn() {
+    const MOBAGameTurnState turn = MOBAController::Instance().model().gameTurn.Get();
+    return turn == MOBAGameTurnState::Turn2_Tactics || turn == MOBAGameTurnState::Turn2_Running;
+}
+
+/// The team's first tournament entered from the base's match button, measured in its second turn, after the
+/// quick-time game that opens it; then played to its end. The share of frames in that turn says whether the
+/// figures are those of the second turn.
+void MeasureMatchInSecondTurn(GameDriver& game) {
+    constexpr int kMatchFrames = 300;
+    RunAll(game, {"dismiss", "tap Btn_Match", "until Pop_ESportsSelectMatch", "tap Enter",
+                  "until Pop_ESportsInMatch", "tap Start", "until Window_MOBA", "tactic win", "quicktime win",
+                  "wait 1"});
+    int inSecondTurn = 0;
+    const FrameFigures match = MeasureFrames(game, kMatchFrames, [&] { inSecondTurn += InSecondTurn(); });
+    PrintScene("match", match);
+    Print("match_frames_in_turn2_percent", 100.0 * inSecondTurn / kMatchFrames);
+    RunAll(game, {"quicktime win", "until Claim 120", "tap Claim", "gone Window_MOBA 10", "dismiss"});
+}
+
+/// The chain's scenes, reached as a player reaches them: the city map, a duel with a rival in Chengdu fought
+/// on Auto, and the flagship with all six floors built and raised a level.
+void MeasureChain(GameDriver& game) {
+    RunAll(game, {"dismiss", "won match_1004", "tap Btn_Subbranch", "until SubbranchMapView", "wait 3",
+                  "dismiss", "wait 1"});
+    PrintScene("city_map", MeasureFrames(game));
+
+    RunAll(game, {"dismiss",
+                  "tap City_ChengDu",
+                  "until Pop_SubbranchUnlockCity",
+                  "tap BuyFlagship",
+                  "wait 2",
+                  "dismiss",
+                  "tap City_ChengDu",
+                  "until SubbranchFlagshipStoreView",
+                  "wait 3",
+                  "dismiss",
+                  "beaten ChengDu 7",
+                  "shards itemShopMgr3001 1",
+                  "shards itemShopMgr3002 1",
+                  "shards itemShopMgr3003 1",
+                  "shards itemShopMgr3004 1",
+                  "shards itemShopMgr3005 1",
+                  "wait 1",
+                  "dismiss",
+                  "tap Btn_Rivals",
+                  "until Window_SubbranchEnemyStoreMapView",
+                  "wait 2",
+                  "dismiss",
+                  "wait 0.5",
+                  "dismiss",
+                  "tap SubbranchEnemyStoreMapItemView_ChengDu_TianFuGuangChang",
+                  "until Pop_SubbranchPK",
+                  "wait 5.5",
+                  "tap Auto",
+                  "wait 0.5"});
+    // The duel's rounds, fought on Auto against stronger rivals, last about sixteen seconds.
+    PrintScene("duel", MeasureFrames(game));
+    RunAll(game, {"until Leave 30", "tap Leave", "until Window_SubbranchEnemyStoreMapView",
+                  "gone Pop_SubbranchPK", "dismiss", "tap Btn_Flagship", "until SubbranchFlagshipStoreView",
+                  "wait 3", "dismiss", "rivals ChengDu", "give goods_reputation 400",
+                  "give goods_diamond 1000000", "wait 1", "dismiss"});
+    for (int floor = 0; floor < 6; ++floor) {
+        Run(game, Format("tap StorefrontsView_{0}/Build", floor));
+        Run(game, "until Pop_SubbranchStyleSelectList");
+        Run(game, Format("tap Style_{0}/Build", 5 - floor));
+        RunAll(game, {"wait 1", "dismiss"});
+    }
+    RunAll(game, {"wait 200", "dismiss"});
+    for (int floor = 0; floor < 6; ++floor)
+        Run(game, Format("tap StorefrontsView_{0}/Price", floor));
+    RunAll(game, {"wait 30", "dismiss", "wait 1", "dismiss", "wait 1"});
+    PrintScene("flagship", MeasureFrames(game));
+    RunAll(game, {"dismiss", "tap Btn_Hall", "until Btn_Subbranch"});
 }
 
 void Bench() {
@@ -340,17 +481,23 @@ void Bench() {
     const FrameFigures crowded = MeasureFrames(game, kCrowdFrames);
     Print("scale_ratio", Percentile(crowded.milliseconds, 0.5) / Percentile(busy.milliseconds, 0.5));
 
-    // A tournament's first stage, measured while its race runs behind the commentary.
-    for (const char* line :
-         {"dismiss", "open Pop_ESportsSelectMatch", "tap Enter", "tap Start", "tactic win"})
-        Run(game, line);
-    const FrameFigures match = MeasureFrames(game);
-    Print("match_frame_median_ms", Percentile(match.milliseconds, 0.5));
-    Print("match_frame_p99_ms", Percentile(match.milliseconds, 0.99));
-    Print("match_draw_calls", static_cast<double>(match.mostBatches));
-
     Print("rss_over_bare_mib", PeakMemoryMib() - bare.memoryMib);
     game.Quit();
+
+    // The wings' scenes, each from a new game as the player first reaches it.
+    {
+        GameDriver wings;
+        wings.Options().game.screenSize = kWindowSize;
+        // What the verbs say of the matches they play would come between the figures.
+        wings.Options().out = std::make_shared<std::ofstream>();
+        wings.Launch();
+        Run(wings, "enter");
+        BuildWholeWing(wings);
+        PrintScene("whole_wing", MeasureFrames(wings));
+        MeasureMatchInSecondTurn(wings);
+        MeasureChain(wings);
+        wings.Quit();
+    }
 
     Print("json_mb_per_s", MeasureJsonMegabytesPerSecond(kLargeSaveBytes));
 }
