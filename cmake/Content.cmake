@@ -17,7 +17,7 @@ target_link_libraries(pack PRIVATE game packing)
 function(quorin_add_content target output)
     add_custom_target(${target} ALL
         COMMAND pack --output ${PROJECT_BINARY_DIR}/${output}
-                --watch tools/pack --watch src/engine/assets --watch src/config ${ARGN}
+                --watch tools/pack --watch src/engine/assets --watch src/config --watch src/core/language ${ARGN}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "Packing ${output}"
         VERBATIM)

@@ -2,18 +2,22 @@
 
 #include "app/Game.h"
 #include "app/options/LaunchOptions.h"
+#include "app/options/SystemGameLanguage.h"
 #include "engine/host/FileLog.h"
 #include "engine/host/SystemClock.h"
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/host/desktop/Window.h"
 #include "engine/storage/DataFolder.h"
 
+#include <cstdlib>
 #include <random>
 
 namespace quorin {
 
 void PlayOnDesktop(const LaunchOptions& options, const DesktopWatch& watch) {
     GameSetup setup = GameSetup::From(options);
+    // Unless told otherwise, the game speaks the system's language, or Chinese when it has not that one.
+    setup.systemLanguage = SystemGameLanguage([](const char* name) { return std::getenv(name); });
     if (setup.dataFolder.empty())
         setup.dataFolder = DefaultDataFolder();
     const auto log = std::make_shared<FileLog>();

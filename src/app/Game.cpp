@@ -3,7 +3,9 @@
 #include "app/SettingsLoader.h"
 #include "app/options/LaunchOptions.h"
 #include "app/wiring/Wiring.h"
+#include "core/language/LanguageCodes.h"
 #include "engine/assets/Assets.h"
+#include "engine/data/Settings.h"
 #include "engine/draw/Screen.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Frame.h"
@@ -41,6 +43,8 @@ GameSetup GameSetup::From(const LaunchOptions& options) {
 Game::Game(const GameSetup& setup) : m_FirstScene(setup.firstScene), m_App(setup.app) {
     App::Get<Assets>().Open(setup.contentFolder);
     LoadSettings(setup.settings);
+    if (setup.systemLanguage && !setup.settings.Find("language") && IsSpokenInFull(*setup.systemLanguage))
+        App::Get<Settings>().Set("language", CodeOf(*setup.systemLanguage));
     App::Get<Screen>().SetSize(InReferencePixels(setup.screenSize));
 
     m_Lock.emplace(setup.dataFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/LanguageText.h"
 #include "engine/base/App.h"
 #include "engine/base/Geometry.h"
 #include "engine/data/Settings.h"
@@ -25,6 +26,8 @@ struct GameSetup {
     /// Only its shape matters.
     Vec2 screenSize = kReferenceSize;
     std::string firstScene = "FirstScene";
+    /// Spoken when no setting names a language, if the game has all its texts.
+    std::optional<MultiLanguageType> systemLanguage;
 };
 
 /// One run of the whole game, from launch to quit. It knows no window: the desktop, `playtest` and

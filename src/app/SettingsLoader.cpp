@@ -4,22 +4,15 @@
 #include "core/device/Platform.h"
 #include "core/io/FileUtil.h"
 #include "core/io/JsonUtil.h"
-#include "core/language/LanguageText.h"
+#include "core/language/LanguageCodes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/data/Settings.h"
 
-#include <strings.h>
+#include <sstream>
 
 namespace quorin {
 namespace {
-
-constexpr std::pair<const char*, MultiLanguageType> kLanguageCodes[] = {
-    {"zh", MultiLanguageType::Chinese}, {"en", MultiLanguageType::English},
-    {"de", MultiLanguageType::German},  {"ru", MultiLanguageType::Russian},
-    {"fr", MultiLanguageType::French},  {"ja", MultiLanguageType::Japanese},
-    {"ko", MultiLanguageType::Korean},
-};
 
 std::string_view KindOf(const Value& value) {
     if (value.IsMap())
@@ -84,10 +77,19 @@ void LoadSettings(const Value& overrides) {
 
 MultiLanguageType ChosenLanguage() {
     const auto name = App::Get<Settings>().Get<std::string>("language");
-    for (const auto& [code, language] : kLanguageCodes)
-        if (name == code || strcasecmp(name.c_str(), EnumName(language).c_str()) == 0)
-            return language;
-    throw std::runtime_error(Format("there is no language \"{}\"; try Chinese or English", name));
+    if (const auto language = FindLanguage(name))
+        return *language;
+    throw std::runtime_error(
+        Format("there is no language \"{}\"; the game speaks {}", name, ListLanguages()));
+}
+
+bool IsSpokenInFull(MultiLanguageType language) {
+    const std::string list = App::Get<Assets>().ReadResource(kCompleteLanguagesResource).value_or("");
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);)
+        if (line == CodeOf(language))
+            return true;
+    return false;
 }
 
 } // namespace quorin

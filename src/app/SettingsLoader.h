@@ -18,4 +18,7 @@ void LoadSettings(const Value& overrides);
 /// The setting "language", which is a language's English name or its two-letter code.
 MultiLanguageType ChosenLanguage();
 
+/// Whether every text of the game is there in this language.
+bool IsSpokenInFull(MultiLanguageType language);
+
 } // namespace quorin

@@ -5,6 +5,7 @@
 
 #include "pack/PackFiles.h"
 #include "pack/YamlFile.h"
+#include "pack/texts/TextSources.h"
 
 namespace quorin {
 
@@ -22,6 +23,11 @@ bool IsInLayout(const std::filesystem::path& inFeature) {
                                                                       {"sound", ".abc"},
                                                                       {"data", ""},
                                                                       {"resources", ""}};
+    for (std::size_t language = kColumnsInTextsFile; language < kLanguageCount; ++language) {
+        if (inFeature == TextsFileOf({}, language).filename()) {
+            return true;
+        }
+    }
     for (auto [it, end] = kSuffixes.equal_range(inFeature.begin()->string()); it != end; ++it) {
         if (inFeature.string().ends_with(it->second)) {
             return true;

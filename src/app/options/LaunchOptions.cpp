@@ -29,7 +29,8 @@ void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
     const auto add = [&](const char* name, const char* valueName, auto& target, const char* description) {
         parser.add_option(name, target, description)->type_name(valueName)->check(notEmpty);
     };
-    add("--language", "NAME", options.language, "The language of the texts: Chinese (zh) or English (en)");
+    add("--language", "NAME", options.language,
+        "The language of the texts: zh, en, de, ru, fr, ja or ko (by default the system's, else zh)");
     add("--channel", "NAME", options.channel, "The store channel to act as");
     add("--data-dir", "FOLDER", options.dataFolder, "Where the saves are kept");
     add("--settings", "FILE", options.settingsFile, "A JSON file that overrides the shipped settings");

@@ -1,10 +1,13 @@
 #include "core/language/LanguageManager.h"
 
 #include "core/events/MEventCentre.h"
+#include "core/language/LanguageCodes.h"
 #include "core/log/LLog.h"
 #include "core/text/Strings.h"
+#include "engine/text/LineBreaker.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 namespace {
@@ -51,9 +54,12 @@ void LanguageManager::AddLanguage(std::vector<LanguageText> rows) {
 
 std::string LanguageManager::GetText(std::string_view id, MultiLanguageType language) const {
     const auto found = LanguageData_.find(Trim(id));
-    if (found != LanguageData_.end() && !id.empty())
+    if (found != LanguageData_.end() && !id.empty()) {
+        NoteIfUntranslated(id, &found->second, language);
         return ReplaceHTMLMarks(Get(found->second, language));
+    }
     ReportIfSymbolic(Trim(id));
+    NoteIfUntranslated(id, nullptr, language);
     return std::string(id);
 }
 
@@ -65,6 +71,16 @@ void LanguageManager::ReportIfSymbolic(std::string_view missingId) const {
     // Before the tables are loaded nothing can be said to be missing from them.
     if (!LanguageData_.empty() && IsSymbolicId(missingId) && m_ReportedIds.emplace(missingId).second)
         LLog::e(kLanguageTag, Format("Missing text \"{0}\"", missingId));
+}
+
+void LanguageManager::NoteIfUntranslated(std::string_view id, const LanguageText* row,
+                                         MultiLanguageType language) const {
+    // Every value other than these six shows the Chinese column.
+    const bool isChinese = language < MultiLanguageType::English || language > MultiLanguageType::Korean;
+    if (isChinese || id.empty())
+        return;
+    if (row ? Get(*row, language).empty() && !row->Chinese.empty() : HasChinese(id))
+        m_Untranslated.emplace(Trim(id));
 }
 
 const std::string& LanguageManager::Get(const LanguageText& row,
@@ -93,6 +109,11 @@ std::string LanguageManager::ReplaceHTMLMarks(std::string text) {
         text = ReplaceAll(std::move(text), kUserNameMark, player ? player->GetPlayerName() : "");
     }
     return ReplaceAll(std::move(text), kLineBreakMark, "\n");
+}
+
+std::string_view LanguageManager::LanguageTag() const {
+    const std::string_view code = CodeOf(Language);
+    return code == CodeOf(MultiLanguageType::Chinese) ? std::string_view("zh-Hans") : code;
 }
 
 void LanguageManager::ChangeLanguage(MultiLanguageType language) {

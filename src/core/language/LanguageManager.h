@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorin {
@@ -48,8 +49,13 @@ public:
     /// The language in which the game is published, whichever one is shown.
     static MultiLanguageType GetNowLanguage() { return MultiLanguageType::Chinese; }
 
+    /// The ids looked up in the current language since the last call that showed another language instead:
+    /// Chinese, for a row whose column is empty or for a Chinese literal without a row.
+    std::set<std::string, std::less<>> TakeUntranslated() { return std::exchange(m_Untranslated, {}); }
+
     std::string Translate(std::string_view id) const override { return GetText(id); }
     int Revision() const override { return m_Revision; }
+    std::string_view LanguageTag() const override;
 
     /// Not stored: every start begins without one.
     MultiLanguageType Language = MultiLanguageType::None;
@@ -57,9 +63,11 @@ public:
 private:
     void OnSingletonInit() override;
     void ReportIfSymbolic(std::string_view missingId) const;
+    void NoteIfUntranslated(std::string_view id, const LanguageText* row, MultiLanguageType language) const;
 
     std::map<std::string, LanguageText, std::less<>> LanguageData_;
     mutable std::set<std::string, std::less<>> m_ReportedIds;
+    mutable std::set<std::string, std::less<>> m_Untranslated;
     int m_Revision = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/text/Font.h"
 
 #include "FontFile.h"
+#include "engine/base/App.h"
+#include "engine/text/Translator.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -86,8 +88,11 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
     const FontHandle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     const int length = static_cast<int>(utf8.size());
     hb_buffer_add_utf8(buffer.get(), utf8.data(), length, 0, length);
-    // Left unset, the language would come from the process's locale.
-    hb_buffer_set_language(buffer.get(), hb_language_from_string("zh-Hans", -1));
+    // Left unset, the language would come from the process's locale. It picks the Japanese or Korean forms
+    // of the characters that those languages share with Chinese.
+    const Translator* translator = App::Find<Translator>();
+    const std::string_view tag = translator ? translator->LanguageTag() : std::string_view("zh-Hans");
+    hb_buffer_set_language(buffer.get(), hb_language_from_string(tag.data(), static_cast<int>(tag.size())));
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
     hb_shape(m_Libraries->shaper.get(), buffer.get(), nullptr, 0);

@@ -1,13 +1,102 @@
 #include "engine/text/LineBreaker.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace quorin {
+namespace {
+
+constexpr UChar32 kSoftHyphen = 0xAD;
+constexpr std::size_t kLettersBefore = 2;
+constexpr std::size_t kLettersAfter = 3;
+
+struct Letter {
+    UChar32 character = 0;
+    /// The byte where it starts.
+    std::size_t offset = 0;
+};
+
+bool IsVowel(UChar32 character) {
+    static constexpr std::u32string_view kVowels = U"aeiouyäöüéèêëàâîïôûœæаеёиоуыэюя";
+    return kVowels.find(static_cast<char32_t>(u_tolower(character))) != std::u32string_view::npos;
+}
+
+/// A letter that never begins the part after the hyphen: the Russian signs and the short i.
+bool IsClinging(UChar32 character) {
+    static constexpr std::u32string_view kClinging = U"ьъй";
+    return kClinging.find(static_cast<char32_t>(u_tolower(character))) != std::u32string_view::npos;
+}
+
+bool IsOneOf(UChar32 character, std::u32string_view letters) {
+    return letters.find(static_cast<char32_t>(u_tolower(character))) != std::u32string_view::npos;
+}
+
+/// Two consonants that begin a syllable together: "ch", "ck" and the like, and a stop before l or r.
+bool BeginTogether(UChar32 first, UChar32 second) {
+    const UChar32 a = u_tolower(first);
+    const UChar32 b = u_tolower(second);
+    if ((b == 'h' && IsOneOf(a, U"cspgt")) || (a == 'c' && b == 'k'))
+        return true;
+    return (IsOneOf(b, U"lr") && IsOneOf(a, U"bcdfgkptvw")) || (IsOneOf(b, U"лр") && IsOneOf(a, U"бвгдкптф"));
+}
+
+bool IsHyphenatedScript(UChar32 character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(character, &status);
+    return script == USCRIPT_LATIN || script == USCRIPT_CYRILLIC;
+}
+
+/// Where the consonants before the vowel at `vowel`, which follow the vowel before them, split: before the
+/// last, or before a pair or "sch" that begins a syllable, as in "Mit-glie-der", "Fla-sche", "боль-шой".
+std::size_t SplitOfCluster(const std::vector<Letter>& word, std::size_t firstConsonant, std::size_t vowel) {
+    std::size_t split = vowel - 1;
+    if (split > firstConsonant && BeginTogether(word[split - 1].character, word[split].character)) {
+        --split;
+        if (split > firstConsonant && u_tolower(word[split - 1].character) == 's' &&
+            u_tolower(word[split].character) == 'c')
+            --split;
+    }
+    while (split < vowel && IsClinging(word[split].character))
+        ++split;
+    return split;
+}
+
+void MarkWord(const std::vector<Letter>& word, const std::vector<std::size_t>& softHyphens,
+              std::vector<bool>& hyphenations) {
+    if (!softHyphens.empty()) {
+        for (const std::size_t offset : softHyphens)
+            hyphenations[offset] = true;
+        return;
+    }
+    if (word.empty() || !IsHyphenatedScript(word.front().character))
+        return;
+    std::optional<std::size_t> firstConsonant;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        if (!IsVowel(word[at].character)) {
+            // Consonants count once a vowel stands before them.
+            if (!firstConsonant && at > 0 && IsVowel(word[at - 1].character))
+                firstConsonant = at;
+            continue;
+        }
+        if (!firstConsonant)
+            continue;
+        const std::size_t split = SplitOfCluster(word, *firstConsonant, at);
+        firstConsonant.reset();
+        // After a hard or soft sign the next part may begin with the vowel itself, as in "подъ-езд".
+        const bool beginsPart = split < at || IsClinging(word[split - 1].character);
+        if (split >= kLettersBefore && word.size() - split >= kLettersAfter && beginsPart)
+            hyphenations[word[split].offset] = true;
+    }
+}
+
+} // namespace
 
 struct LineBreaker::Rules {
     icu::LocalUBreakIteratorPointer iterator;
@@ -33,6 +122,30 @@ std::vector<bool> LineBreaker::FindBreaks(std::string_view utf8) {
     for (int at = ubrk_next(iterator); at != UBRK_DONE; at = ubrk_next(iterator))
         breaks[static_cast<std::size_t>(at)] = true;
     return breaks;
+}
+
+std::vector<bool> LineBreaker::FindHyphenations(std::string_view utf8) {
+    std::vector<bool> hyphenations(utf8.size() + 1);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const int length = static_cast<int>(utf8.size());
+    std::vector<Letter> word;
+    std::vector<std::size_t> softHyphens;
+    for (int at = 0; at < length;) {
+        const auto offset = static_cast<std::size_t>(at);
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(bytes, at, length, character);
+        if (character == kSoftHyphen) {
+            softHyphens.push_back(static_cast<std::size_t>(at));
+        } else if (u_isalpha(character)) {
+            word.push_back({character, offset});
+        } else {
+            MarkWord(word, softHyphens, hyphenations);
+            word.clear();
+            softHyphens.clear();
+        }
+    }
+    MarkWord(word, softHyphens, hyphenations);
+    return hyphenations;
 }
 
 bool HasChinese(std::string_view utf8) {

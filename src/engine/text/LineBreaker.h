@@ -16,6 +16,11 @@ public:
     /// One flag per byte of the text: whether a new line may start there.
     std::vector<bool> FindBreaks(std::string_view utf8);
 
+    /// One flag per byte of the text: whether a word may be split there, with a hyphen at the end of the
+    /// line. A word that holds soft hyphens is split only at them; another long Latin or Cyrillic word
+    /// between syllables, and never so that fewer than two letters stay behind or three go over.
+    static std::vector<bool> FindHyphenations(std::string_view utf8);
+
 private:
     struct Rules;
     std::unique_ptr<Rules> m_Rules;

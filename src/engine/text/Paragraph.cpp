@@ -1,6 +1,7 @@
 #include "engine/text/Paragraph.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
@@ -18,6 +19,8 @@ constexpr float kPictureSize = 1.4f;
 constexpr float kLetterMiddle = 0.37f;
 /// Keeps a box that was sized to its text from wrapping it over a rounding error.
 constexpr float kWidthTolerance = 0.01f;
+/// The two bytes of U+00AD in UTF-8. A soft hyphen shows only where a line ends at it.
+constexpr std::string_view kSoftHyphenBytes = "\xC2\xAD";
 
 Rect PictureArea(const Sprite& sprite, Vec2 pen, float em) {
     const Vec2 size(sprite.width, sprite.height);
@@ -32,6 +35,8 @@ Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSi
         return;
     const std::string_view plain = text.plain;
     const std::vector<bool> breaks = App::Get<LineBreaker>().FindBreaks(plain);
+    const std::vector<bool> hyphenations = LineBreaker::FindHyphenations(plain);
+    bool followsSoftHyphen = false;
     for (const StyledRun& run : text.runs) {
         const float size = run.size.value_or(fontSize);
         if (run.picture) {
@@ -41,14 +46,25 @@ Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSi
         for (const ShapedGlyph& shaped :
              App::Get<Font>().Shape(plain.substr(run.begin, run.end - run.begin))) {
             const std::size_t offset = run.begin + shaped.offset;
+            if (plain.substr(offset).starts_with(kSoftHyphenBytes)) {
+                followsSoftHyphen = true;
+                continue;
+            }
             const auto first = static_cast<unsigned char>(plain[offset]);
             const Kind kind = first == '\n' ? Kind::LineFeed : first <= ' ' ? Kind::Blank : Kind::Ink;
             const float advance = first < ' ' ? 0 : shaped.advance * size;
-            m_Items.push_back({shaped.glyph, kind, breaks[offset], size, advance,
+            // A line breaks after a soft hyphen only as a split word does.
+            const bool mayStartLine = breaks[offset] && !std::exchange(followsSoftHyphen, false);
+            m_Items.push_back({shaped.glyph, kind, mayStartLine, hyphenations[offset], size, advance,
                                Vec2(shaped.shiftX, shaped.shiftY) * size, run.color});
         }
     }
     KeepAmountsWithPictures();
+    if (std::ranges::any_of(m_Items, &Item::mayHyphenate)) {
+        const std::vector<ShapedGlyph> hyphen = App::Get<Font>().Shape("-");
+        m_HyphenGlyph = hyphen.front().glyph;
+        m_HyphenAdvance = hyphen.front().advance;
+    }
 }
 
 void Paragraph::AddPicture(const std::string& name, float size, bool mayStartLine) {
@@ -104,6 +120,10 @@ PlacedText Paragraph::Place(const Setting& setting, const Rect& box, Vec2 align)
                     {item.glyph, pen + item.shift * scale, item.size * scale, item.color});
             pen.x += item.advance * scale;
         }
+        if (line.hyphenated) {
+            const Item& last = m_Items[line.end - 1];
+            placed.glyphs.push_back({m_HyphenGlyph, pen, last.size * scale, last.color});
+        }
         top -= em * kLineHeight * setting.lineSpacing;
     }
     return placed;
@@ -111,14 +131,16 @@ PlacedText Paragraph::Place(const Setting& setting, const Rect& box, Vec2 align)
 
 std::vector<Paragraph::Line> Paragraph::BreakLines(const Setting& setting) const {
     const float maxWidth = setting.maxWidth / setting.scale + kWidthTolerance;
-    std::vector<Line> lines{NextLine(0, maxWidth)};
+    std::vector<Line> lines{NextLine(0, maxWidth, setting.hyphenate)};
     while (lines.back().end < m_Items.size())
-        lines.push_back(NextLine(lines.back().end, maxWidth));
+        lines.push_back(NextLine(lines.back().end, maxWidth, setting.hyphenate));
     return lines;
 }
 
-Paragraph::Line Paragraph::NextLine(std::size_t begin, float maxWidth) const {
+Paragraph::Line Paragraph::NextLine(std::size_t begin, float maxWidth, bool hyphenate) const {
     std::size_t lastBreak = begin;
+    // The last place inside the first word where it may be split and its first part still fits.
+    std::size_t lastSplit = begin;
     float width = 0;
     for (std::size_t i = begin; i < m_Items.size(); ++i) {
         const Item& item = m_Items[i];
@@ -126,9 +148,17 @@ Paragraph::Line Paragraph::NextLine(std::size_t begin, float maxWidth) const {
             return MakeLine(begin, i + 1);
         if (item.mayStartLine)
             lastBreak = i;
+        if (hyphenate && item.mayHyphenate && i > begin && width + HyphenWidth(i) <= maxWidth)
+            lastSplit = i;
         width += item.advance;
         if (width <= maxWidth || item.kind == Kind::Blank || i == begin)
             continue;
+        if (lastBreak == begin && lastSplit > begin) {
+            Line line = MakeLine(begin, lastSplit);
+            line.hyphenated = true;
+            line.width += HyphenWidth(lastSplit);
+            return line;
+        }
         Line line = MakeLine(begin, lastBreak == begin ? i : lastBreak);
         line.cutsWord = lastBreak == begin;
         return line;
@@ -136,10 +166,14 @@ Paragraph::Line Paragraph::NextLine(std::size_t begin, float maxWidth) const {
     return MakeLine(begin, m_Items.size());
 }
 
+float Paragraph::HyphenWidth(std::size_t before) const {
+    return m_HyphenAdvance * m_Items[before - 1].size;
+}
+
 Paragraph::Line Paragraph::MakeLine(std::size_t begin, std::size_t end) const {
     // Blanks count at the very end of the text: a label may be one piece of a longer row.
     const bool keepsBlanks = end == m_Items.size();
-    Line line{begin, end, 0, begin == end ? m_FontSize : 0, false};
+    Line line{begin, end, 0, begin == end ? m_FontSize : 0, false, false};
     float width = 0;
     for (std::size_t i = begin; i < end; ++i) {
         width += m_Items[i].advance;

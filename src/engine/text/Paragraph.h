@@ -44,6 +44,8 @@ public:
         /// Multiplies every font size.
         float scale = 1;
         float lineSpacing = 1;
+        /// Whether a word wider than a whole line is split with a hyphen rather than cut.
+        bool hyphenate = false;
     };
 
     struct Extent {
@@ -71,6 +73,8 @@ private:
         std::uint32_t glyph = 0;
         Kind kind = Kind::Ink;
         bool mayStartLine = false;
+        /// A line may end before it, inside a word, with a hyphen.
+        bool mayHyphenate = false;
         float size = 0;
         float advance = 0;
         Vec2 shift{};
@@ -86,16 +90,22 @@ private:
         float width = 0;
         float fontSize = 0;
         bool cutsWord = false;
+        /// It ends in a hyphen, which the width counts.
+        bool hyphenated = false;
     };
 
     void AddPicture(const std::string& name, float size, bool mayStartLine);
     void KeepAmountsWithPictures();
     std::vector<Line> BreakLines(const Setting& setting) const;
-    Line NextLine(std::size_t begin, float maxWidth) const;
+    Line NextLine(std::size_t begin, float maxWidth, bool hyphenate) const;
+    float HyphenWidth(std::size_t before) const;
     Line MakeLine(std::size_t begin, std::size_t end) const;
 
     std::vector<Item> m_Items;
     float m_FontSize = 0;
+    /// The hyphen's glyph and its advance in ems, when a word may be split.
+    std::uint32_t m_HyphenGlyph = 0;
+    float m_HyphenAdvance = 0;
 };
 
 } // namespace quorin

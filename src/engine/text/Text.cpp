@@ -135,17 +135,22 @@ const Text::Lines& Text::GetLines() const {
     return *m_Lines;
 }
 
-Paragraph::Setting Text::SettingFor(float fontSize) const {
+Paragraph::Setting Text::SettingFor(float fontSize, bool hyphenate) const {
     const float width = GetNode().GetSize().x;
-    return {m_Wrap && width > 0 ? width : kUnlimitedWidth, fontSize / m_FontSize, m_LineSpacing};
+    return {m_Wrap && width > 0 ? width : kUnlimitedWidth, fontSize / m_FontSize, m_LineSpacing, hyphenate};
 }
 
 Paragraph::Setting Text::FittedSetting() const {
-    float size = m_FontSize;
-    // Whole steps, so that shrunk labels share their glyphs with others.
-    while (m_MinFontSize > 0 && size - 1 >= m_MinFontSize && !Fits(SettingFor(size)))
-        size -= 1;
-    return SettingFor(size);
+    // A smaller size reads better than a split word, and a split word better than a cut one.
+    for (const bool hyphenate : {false, true}) {
+        float size = m_FontSize;
+        // Whole steps, so that shrunk labels share their glyphs with others.
+        while (m_MinFontSize > 0 && size - 1 >= m_MinFontSize && !Fits(SettingFor(size, hyphenate)))
+            size -= 1;
+        if (hyphenate || !m_Wrap || Fits(SettingFor(size, hyphenate)))
+            return SettingFor(size, hyphenate);
+    }
+    return SettingFor(m_FontSize, true);
 }
 
 bool Text::Fits(const Paragraph::Setting& setting) const {

@@ -93,7 +93,7 @@ private:
 
     Words& GetWords() const;
     const Lines& GetLines() const;
-    Paragraph::Setting SettingFor(float fontSize) const;
+    Paragraph::Setting SettingFor(float fontSize, bool hyphenate = false) const;
     Paragraph::Setting FittedSetting() const;
     bool Fits(const Paragraph::Setting& setting) const;
     void PaintGlyphs(const Painter& painter, const std::vector<PlacedGlyph>& glyphs);

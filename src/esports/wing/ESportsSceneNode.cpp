@@ -71,6 +71,13 @@ void ESportsSceneNode::OnBuilt() {
 
 void ESportsSceneNode::OnEnable() {
     _UnlockButton->onClick.Add(this, &ESportsSceneNode::TryUnlockESports);
+    ShowUnlockNeeds();
+    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs,
+                              Callback<>{this, &ESportsSceneNode::ShowUnlockNeeds});
+    RefreshLock();
+}
+
+void ESportsSceneNode::ShowUnlockNeeds() {
     const GameSetting& setting = GameDataManager::GameSetting();
     _UnlockNeedCoinText->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
                                         Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
@@ -78,11 +85,12 @@ void ESportsSceneNode::OnEnable() {
     _UnlockNeedMembersText->SetText(Format(ToLanguage("UI_ESportsUnlock_NeedVIP_Format1"),
                                            Format("{0}  {1}", ToSpriteText(GoodsResNameString::RES_ICON_VIP),
                                                   setting.UnlockESportsNeedMembers)));
-    RefreshLock();
 }
 
 void ESportsSceneNode::OnDisable() {
     _UnlockButton->onClick.RemoveAllOf(this);
+    MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
+                                 Callback<>{this, &ESportsSceneNode::ShowUnlockNeeds});
 }
 
 void ESportsSceneNode::RefreshLock() {

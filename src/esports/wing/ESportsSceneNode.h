@@ -39,6 +39,8 @@ private:
     void OnFocus() override;
     void LoseFocust() override;
     void RefreshLock();
+    /// What opening the wing takes, in the current language.
+    void ShowUnlockNeeds();
 
     Ref<Node> _LockTrans;
     Ref<UIButton> _UnlockButton;

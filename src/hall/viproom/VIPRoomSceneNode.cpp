@@ -1,6 +1,7 @@
 #include "hall/viproom/VIPRoomSceneNode.h"
 
 #include "config/settings/GameSettings.h"
+#include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
 #include "core/text/RichText.h"
@@ -59,13 +60,18 @@ void VIPRoomSceneNode::OnBuilt() {
 
 void VIPRoomSceneNode::OnEnable() {
     UpdateUnlockNeeds();
+    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs,
+                              Callback<>{this, &VIPRoomSceneNode::UpdateUnlockNeeds});
 }
 
 void VIPRoomSceneNode::OnStart() {
     UnlockButton_->onClick.Add(this, &VIPRoomSceneNode::Btn_UnlockESports);
 }
 
-void VIPRoomSceneNode::OnDisable() {}
+void VIPRoomSceneNode::OnDisable() {
+    MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
+                                 Callback<>{this, &VIPRoomSceneNode::UpdateUnlockNeeds});
+}
 
 void VIPRoomSceneNode::UpdateUnlockNeeds() {
     UnlockNeedCoinText_->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),

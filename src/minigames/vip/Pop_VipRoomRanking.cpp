@@ -44,7 +44,8 @@ void Pop_VipRoomRanking::Opened() {
     for (std::size_t i = 0; i < gameList.size() && i < m_TableBtns.size(); ++i) {
         const VipGameCfg* game = GameDataManager::VipGameCfgs().FindConfig(gameList[i].ID);
         m_TableBtns[i]->GetNode().SetActive(true);
-        m_TableBtns[i]->SetInfo(gameList[i].Name, static_cast<int>(i), game ? game->Icon : std::string(),
+        m_TableBtns[i]->SetInfo(ToLanguage(gameList[i].Name), static_cast<int>(i),
+                                game ? game->Icon : std::string(),
                                 {this, &Pop_VipRoomRanking::TableBtnClick});
     }
     if (!gameList.empty() && !m_TableBtns.empty()) {
@@ -87,7 +88,9 @@ void Pop_VipRoomRanking::TableBtnClick(int index) {
         if (isSelf)
             ShowPlayerLine(board, entry);
         if (i < m_RankingItem.size())
-            m_RankingItem[i]->SetItem(Format("{0}. {1}: {2}", entry.Rank, entry.UserName, entry.Score),
+            m_RankingItem[i]->SetItem(Format("{0}. {1}: {2}", entry.Rank,
+                                             isSelf ? entry.UserName : ToLanguage(entry.UserName),
+                                             entry.Score),
                                       entry.Rank, isSelf);
     }
 }

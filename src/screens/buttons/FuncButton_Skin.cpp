@@ -2,7 +2,6 @@
 
 #include "config/hall/HallSkinCfg.h"
 #include "core/events/EventCenter.h"
-#include "core/language/ToLanguage.h"
 #include "core/time/TrustedTime.h"
 #include "core/timers/TimerManager.h"
 #include "engine/scene/Register.h"

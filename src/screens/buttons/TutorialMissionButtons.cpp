@@ -3,7 +3,6 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
-#include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"

@@ -178,7 +178,7 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
         if (const Ref<Node> face = view->GetNode().FindDescendant("Face"))
             face->Get<Image>()->SetSprite(rival.iconResName);
         if (const Ref<Node> level = view->GetNode().FindDescendant("Level"))
-            level->Get<Text>()->SetText("Lv." + rival.lv);
+            level->Get<Text>()->SetText(Format(ToLanguage("UI_Manager_Level_Format1"), rival.lv));
     }
     const auto& pool = m_Session->Cards().Pool();
     for (std::size_t cell = 0; cell < m_GoodsAwards.size(); ++cell) {

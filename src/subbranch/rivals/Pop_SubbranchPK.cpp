@@ -112,7 +112,8 @@ void PkCharacter::ShowCharacter(const PKShopMemberInfo& fighter, bool isShow, bo
     GetNode().SetActive(true);
     const std::array<int, 3> values{fighter.Business, fighter.Negotiate, fighter.Management};
     m_UserName->SetText(isShow ? fighter.name : "???");
-    m_Level->SetText(isShow ? "Lv." + fighter.lv : "Lv.???");
+    m_Level->SetText(
+        Format(ToLanguage("UI_Manager_Level_Format1"), isShow ? fighter.lv : std::string("???")));
     m_Rank_icon->SetSprite(isShow ? RankSprite(fighter.rank) : "rank_0");
     for (std::size_t i = 0; i < m_Values.size() && i < values.size(); ++i) {
         m_Values[i]->SetText(isShow ? std::to_string(values[i]) : "???");

@@ -47,7 +47,7 @@ void SubbranchShopManagerCell::Refresh(const std::string& id, SubbranchCity city
         return;
     m_Icon->SetSprite(row->IconResName);
     m_NameText->SetText(ToLanguage(row->Name));
-    m_LevelText->SetText(Format("Lv.{0}", owned->level));
+    m_LevelText->SetText(Format(ToLanguage("UI_Manager_Level_Format1"), owned->level));
     if (const auto skill = SubbranchShopManagerUtility::SkillAt(*row, owned->level))
         m_SkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(
             *skill, skill->skillBenefit == StoreTypeOf(city, floor)));

@@ -53,14 +53,29 @@ void PopBase::OpenEffect(Callback<> callBack) {
     PopEffectHelper::SetPopTweeningFast(GetNode(), std::move(callBack));
 }
 
+void PopBase::OnLanguageChanged() {
+    Opened();
+    for (const Ref<BaseSubPage>& page : SubPages_)
+        page->OnBasePopOpened();
+}
+
+void PopBase::HearLanguageChange() {
+    if (IsOpening_)
+        OnLanguageChanged();
+}
+
 void PopBase::OnEnable() {
     if (CloseButtonDefault_)
         CloseButtonDefault_->onClick.Add(this, &PopBase::Close);
+    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs,
+                              Callback<>{this, &PopBase::HearLanguageChange});
 }
 
 void PopBase::OnDisable() {
     if (CloseButtonDefault_)
         CloseButtonDefault_->onClick.Remove(this, &PopBase::Close);
+    MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
+                                 Callback<>{this, &PopBase::HearLanguageChange});
 }
 
 void PopBase::Announce(OnPopStateChangedArgs::ChangeState state) {

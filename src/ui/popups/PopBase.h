@@ -39,6 +39,9 @@ protected:
     virtual void OpenEffect(Callback<> callBack);
     virtual void Opened() {}
     virtual void Closed() {}
+    /// The player chose another language while the popup is open. By default it sets itself up again, so
+    /// that the words that it put together in code follow too.
+    virtual void OnLanguageChanged();
 
     // An override of either calls it.
     void OnEnable() override;
@@ -48,6 +51,7 @@ private:
     FIELDS(CloseButtonDefault_, SubPages_)
 
     void Announce(OnPopStateChangedArgs::ChangeState state);
+    void HearLanguageChange();
 
     OptionalRef<UIButton> CloseButtonDefault_;
     std::vector<Ref<BaseSubPage>> SubPages_;

@@ -1,5 +1,6 @@
 #include "ui/popups/StackPopBase.h"
 
+#include "core/events/MEventCentre.h"
 #include "engine/scene/Register.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
@@ -45,14 +46,23 @@ void StackPopBase::OnBuilt() {
         isCloseByClickMask_ = false;
 }
 
+void StackPopBase::HearLanguageChange() {
+    if (m_IsOpen)
+        OnLanguageChanged();
+}
+
 void StackPopBase::OnEnable() {
     if (CloseButtonDefault_)
         CloseButtonDefault_->onClick.Add(this, &StackPopBase::Close);
+    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs,
+                              Callback<>{this, &StackPopBase::HearLanguageChange});
 }
 
 void StackPopBase::OnDisable() {
     if (CloseButtonDefault_)
         CloseButtonDefault_->onClick.Remove(this, &StackPopBase::Close);
+    MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
+                                 Callback<>{this, &StackPopBase::HearLanguageChange});
 }
 
 } // namespace quorin

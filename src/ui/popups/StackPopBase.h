@@ -31,6 +31,8 @@ public:
 protected:
     virtual void Opened() {}
     virtual void Closed() {}
+    /// The player chose another language while the popup is open. By default it sets itself up again.
+    virtual void OnLanguageChanged() { Opened(); }
 
     // An override of any of these calls it.
     void OnBuilt() override;
@@ -39,6 +41,8 @@ protected:
 
 private:
     FIELDS(CloseButtonDefault_, m_UseApearEffect, isCloseByClickMask_)
+
+    void HearLanguageChange();
 
     OptionalRef<UIButton> CloseButtonDefault_;
     bool m_UseApearEffect = true;

@@ -1,6 +1,9 @@
 #include "engine/text/Text.h"
 
+#include "engine/text/Font.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Paragraph.h"
 #include "engine/text/Translator.h"
 #include "support/AppTest.h"
 
@@ -77,8 +80,81 @@ TEST_F(TextTest, ShrinksAsFarAsItMayBeforeItOverflows) {
 
     m_Node.SetSize({60, 200});
     m_Text.SetWrap(true);
-    m_Text.SetText("Unbreakable");
+    // One syllable: no place to split it.
+    m_Text.SetText("Strengths");
     EXPECT_TRUE(m_Text.Overflows());
+}
+
+/// The word with a hyphen wherever it may be split.
+std::string ShowSplits(std::string_view word) {
+    const std::vector<bool> splits = LineBreaker::FindHyphenations(word);
+    std::string shown;
+    for (std::size_t at = 0; at < word.size(); ++at)
+        shown += (splits[at] ? "-" : "") + std::string(1, word[at]);
+    return shown;
+}
+
+TEST(HyphenationTest, LongWordsSplitBetweenSyllablesOrAtTheirSoftHyphens) {
+    const struct {
+        const char* word;
+        const char* split;
+    } cases[] = {
+        {"Mitgliederzahl", "Mit-glie-der-zahl"},
+        {"Flasche", "Fla-sche"},
+        {"Zucker", "Zu-cker"},
+        {"Unbreakable", "Un-brea-ka-ble"},
+        {"достижение", "дос-ти-же-ние"},
+        {"большой", "боль-шой"},
+        {"подъезд", "подъ-езд"},
+        {"Strengths", "Strengths"},
+        {"Oma", "Oma"},
+        {"Ausdauer", "Aus-dauer"},
+        // A soft hyphen wins over the rules; it splits where it stands and nowhere else in its word.
+        {"Mitglieder\u00ADzahl Kaffee", "Mitglieder\u00AD-zahl Kaf-fee"},
+        {"电竞基地", "电竞基地"},
+        {"{0} Münzen", "{0} Mün-zen"},
+    };
+    for (const auto& [word, split] : cases)
+        EXPECT_EQ(ShowSplits(word), split) << word;
+}
+
+TEST_F(TextTest, AWordWiderThanItsBoxIsSplitWithAHyphenRatherThanCut) {
+    const Paragraph paragraph(ParseMarkup("Mitgliederzahl"), 20);
+    Paragraph::Setting setting{.maxWidth = 110};
+    EXPECT_TRUE(paragraph.Measure(setting).cutsWord);
+    EXPECT_EQ(paragraph.Place(setting, Rect::FromCorner({}, {110, 200}), {0, 1}).glyphs.size(), 14u);
+    setting.hyphenate = true;
+    const Paragraph::Extent extent = paragraph.Measure(setting);
+    EXPECT_FALSE(extent.cutsWord);
+    EXPECT_LE(extent.size.x, 110);
+    EXPECT_FLOAT_EQ(extent.size.y, 2 * kLine);
+    EXPECT_EQ(paragraph.Place(setting, Rect::FromCorner({}, {110, 200}), {0, 1}).glyphs.size(), 15u);
+
+    // The label shrinks first and splits only when that is not enough; a soft hyphen is never drawn.
+    m_Text.SetWrap(true);
+    m_Node.SetSize({110, 200});
+    m_Text.SetText("Mitglieder\u00ADzahl");
+    EXPECT_FALSE(m_Text.Overflows());
+    EXPECT_FLOAT_EQ(m_Text.GetPreferredHeight(), 2 * kLine);
+    const Paragraph withSoftHyphen(ParseMarkup("Mitglieder\u00ADzahl"), 20);
+    EXPECT_EQ(withSoftHyphen.Place({}, Rect::FromCorner({}, {400, 200}), {0, 1}).glyphs.size(), 14u);
+}
+
+TEST_F(TextTest, SharedCharactersTakeTheFormsOfTheLanguageShown) {
+    struct TaggedTranslator final : Translator {
+        std::string Translate(std::string_view id) const override { return std::string(id); }
+        int Revision() const override { return 1; }
+        std::string_view LanguageTag() const override { return tag; }
+        std::string_view tag = "zh-Hans";
+    };
+    const auto translator = std::make_shared<TaggedTranslator>();
+    App::Provide<Translator>(translator);
+    const auto glyphOf = [](std::string_view text) { return App::Get<Font>().Shape(text).front().glyph; };
+    const std::uint32_t chinese = glyphOf("直");
+    translator->tag = "ja";
+    EXPECT_NE(glyphOf("直"), chinese);
+    translator->tag = "de";
+    EXPECT_EQ(glyphOf("直"), chinese);
 }
 
 TEST_F(TextTest, IdsAndChineseLiteralsFollowTheLanguage) {

@@ -1,3 +1,4 @@
+#include "core/language/ToLanguage.h"
 #include "engine/text/Text.h"
 #include "minigames/vip/Pop_VipRoomRanking.h"
 #include "save/GameDataManager.h"
@@ -60,6 +61,18 @@ TEST_F(VipRankingTest, ShowsThePlayersPlaceOrWhatOpensTheGame) {
             << "his own line is framed";
         Away(0);
     }
+}
+
+TEST_F(VipRankingTest, TheBoardKeepsTextIdsSoThatItsWordsFollowTheLanguage) {
+    Play("enter");
+    const VipGameInfoModel& board = *GameDataManager::VipGameRankUserData().GetRankDatas().front();
+    const VipGameInfoItem& rival = board.list.front().isSelf ? board.list.back() : board.list.front();
+    EXPECT_TRUE(rival.UserName.starts_with("Rival_Cafe_")) << rival.UserName;
+    EXPECT_TRUE(board.Name.starts_with("Arcade_")) << board.Name;
+    Pop_VipRoomRanking::OpenPop();
+    Until("Pop_VipRoomRanking");
+    Wait(0.5);
+    Sees(ToLanguage(rival.UserName));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "config/loading/ProtobufLoader.h"
+#include "config/settings/LanguageTables.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
@@ -7,6 +9,7 @@
 #include "pack/Packer.h"
 #include "pack/art/AtlasLayout.h"
 #include "pack/sound/Audio.h"
+#include "pack/texts/TextsLeft.h"
 #include "support/AppTest.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +135,73 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
         Write(file, text);
         EXPECT_THAT(Pack(), testing::ContainsRegex(Format("{}:{}: error: .*{}", file, line, word))) << text;
     }
+}
+
+TEST_F(PackTest, ATranslationIsRefusedWithFileLineAndLanguage) {
+    constexpr const char* kTexts =
+        "A: {zh: \"还有{0}个<Sprite=icon_coin/>\", en: \"{0} <Sprite=icon_coin/> left\"}\n"
+        "B: {zh: 好, en: Good}\n";
+    const struct {
+        const char* required;
+        const char* file;
+        const char* text;
+        const char* place;
+        const char* words;
+    } mistakes[] = {
+        {"[zh, en]", "texts.de.yaml", "A: \"Noch {1} <Sprite=icon_coin/>\"", "texts.de.yaml:1",
+         "placeholders.*German"},
+        {"[zh, en]", "texts.ru.yaml", "B: Хорошо\nA: \"Ещё {0}\"", "texts.ru.yaml:2", "tags.*Russian"},
+        {"[zh, en]", "texts.fr.yaml", "A: \"Encore {0} <Sprite=icon_gold/>\"", "texts.fr.yaml:1",
+         "tags.*French"},
+        {"[zh, en]", "texts.ko.yaml", "A: \"{0} <Sprite=icon_coin/> 남음\"\nB: \"좋아 \U0001F600\"",
+         "texts.ko.yaml:2", "Korean.*U\\+1F600"},
+        {"[zh, en]", "texts.ja.yaml", "C: いいね", "texts.ja.yaml:1", "'C' is not a text"},
+        {"[zh, en]", "texts.ja.yaml", "A: [1, 2]", "texts.ja.yaml:1", "Japanese text of 'A' is not a text"},
+        {"[zh, en, de]", "texts.de.yaml", "A: \"Noch {0} <Sprite=icon_coin/>\"", "texts.yaml:2",
+         "'B' has no German"},
+        {"[zh, en, de]", "texts.de.yaml", "A: \"Noch {0} <Sprite=icon_coin/>\"\nB: \"\"", "texts.de.yaml:2",
+         "'B' has no German"},
+        {"[zh, en, xx]", "texts.de.yaml", "", "languages.yaml:4", "no language 'xx'"},
+        {"[zh, en]", "texts.yaml", "D: {zh: 好, en: Good, de: Gut}", "texts.yaml:1",
+         "goes into texts.de.yaml"},
+    };
+    for (const auto& [required, file, text, place, words] : mistakes) {
+        std::filesystem::remove_all(m_Folder / "content");
+        ReplaceFile(m_Folder / "content/languages.yaml",
+                    Format("# Comments\n#  come\n#   first\nrequired: {}\n", required));
+        Write("texts.yaml", kTexts);
+        Write(file, text);
+        EXPECT_THAT(Pack(), testing::ContainsRegex(Format("{}: error: .*{}", place, words))) << text;
+    }
+}
+
+TEST_F(PackTest, TranslationsJoinTheirRowsAndWhatIsLeftIsListedInOrder) {
+    Write("texts.yaml", "A: {zh: 一, en: One}\nB: {zh: 二, en: Two}\nC: {zh: 三, en: Three}\n");
+    Write("texts.de.yaml", "B: Zwei\nA: Eins\n");
+    Write("texts.fr.yaml", "C: Trois\nA: \"\"\n");
+    Write("../street/texts.yaml", "D: {zh: 四, en: Four}\n");
+    ASSERT_EQ(Pack(), "");
+    m_Assets.Open(m_Folder / "data");
+    std::map<std::string, Multi_Language_Text> rows;
+    for (Multi_Language_Text& row : ProtobufLoader::LoadRows<Multi_Language_Text>("ViewLanguage"))
+        rows[row.ID] = row;
+    EXPECT_EQ(rows["A"].German, "Eins");
+    EXPECT_EQ(rows["B"].German, "Zwei");
+    EXPECT_EQ(rows["C"].French, "Trois");
+    EXPECT_EQ(rows["A"].French, "");
+    EXPECT_EQ(rows["A"].English, "One");
+
+    Faults faults;
+    const std::string shop = (m_Folder / "content/shop").string();
+    const std::string street = (m_Folder / "content/street").string();
+    EXPECT_EQ(ReportTextsLeft({m_Folder / "content"}, "fr", faults),
+              Format("French (fr): 3 of 4 texts left\n  {0}/texts.fr.yaml: 2 of 3\n    A\n    B\n"
+                     "  {1}/texts.fr.yaml: 1 of 1\n    D\n",
+                     shop, street));
+    EXPECT_THAT(ReportTextsLeft({m_Folder / "content"}, {}, faults),
+                testing::AllOf(testing::HasSubstr("German (de): 2 of 4 texts left\n"),
+                               testing::HasSubstr("Korean (ko): 4 of 4 texts left\n")));
+    EXPECT_TRUE(faults.IsEmpty());
 }
 
 TEST_F(PackTest, TheGuideMustTakeAwayHerPageTurnerWhenSheLeaves) {

@@ -1,6 +1,7 @@
 #include "engine/base/App.h"
 #include "pack/Packer.h"
 #include "pack/RenderCache.h"
+#include "pack/texts/TextsLeft.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,38 @@ namespace quorin {
 namespace {
 
 constexpr const char* kUsage = "Usage: pack --output FOLDER [--cache FOLDER] [--watch FOLDER]... "
-                               "[--allow-missing-art] CONTENT_FOLDER...";
+                               "[--allow-missing-art] CONTENT_FOLDER...\n"
+                               "       pack --texts-left [LANGUAGE_CODE] CONTENT_FOLDER...";
+
+/// What is left to translate, instead of packing.
+struct TextsLeftRequest {
+    std::vector<std::filesystem::path> roots;
+    std::optional<std::string> language;
+};
+
+std::optional<TextsLeftRequest> ParseTextsLeft(std::span<char*> words) {
+    if (words.empty() || std::string_view(words.front()) != "--texts-left")
+        return std::nullopt;
+    TextsLeftRequest request;
+    for (const std::string_view word : words.subspan(1)) {
+        if (word.starts_with('-'))
+            return std::nullopt;
+        if (request.roots.empty() && !request.language && !std::filesystem::is_directory(word))
+            request.language = word;
+        else
+            request.roots.emplace_back(word);
+    }
+    return request.roots.empty() ? std::nullopt : std::optional(request);
+}
+
+int RunTextsLeft(const TextsLeftRequest& request) {
+    Faults faults;
+    const std::string report = ReportTextsLeft(request.roots, request.language, faults);
+    fmt::print("{}", report);
+    for (const std::string& line : faults.GetLines())
+        fmt::print(stderr, "{}\n", line);
+    return faults.IsEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 
 std::optional<PackOptions> ParseOptions(std::span<char*> words) {
     PackOptions options{.cache = RenderCache::GetDefaultFolder()};
@@ -57,6 +89,8 @@ int RunPack(const PackOptions& options) {
 } // namespace quorin
 
 int main(int count, char** words) {
+    if (const auto request = quorin::ParseTextsLeft({words + 1, words + count}))
+        return quorin::RunTextsLeft(*request);
     if (auto options = quorin::ParseOptions({words + 1, words + count})) {
         std::error_code error;
         options->program = std::filesystem::read_symlink("/proc/self/exe", error);

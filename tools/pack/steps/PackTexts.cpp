@@ -1,57 +1,35 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <set>
 
+#include "engine/text/Font.h"
 #include "pack/YamlFile.h"
 #include "pack/steps/Steps.h"
+#include "pack/texts/TextChecks.h"
+#include "pack/texts/TextSources.h"
 
 namespace quorin {
 
 namespace {
 
-struct LanguageColumn {
-    const char* code;
-    const char* field;
-    /// An empty column shows nothing, so the languages that we ship must be there.
-    bool isRequired;
-};
-
-constexpr std::array kLanguageColumns = {
-    LanguageColumn{"zh", "Chinese", true}, LanguageColumn{"en", "English", true},
-    LanguageColumn{"de", "German", false}, LanguageColumn{"ru", "Russian", false},
-    LanguageColumn{"fr", "French", false}, LanguageColumn{"ja", "Japanese", false},
-    LanguageColumn{"ko", "Korean", false},
-};
-
-/// The numbers of "{0}" and "{1:F1}", and the marker for the player's name.
-std::set<std::string> FindPlaceholders(const std::string& text) {
-    std::set<std::string> found;
-    if (text.find("<username>") != std::string::npos) {
-        found.insert("<username>");
-    }
-    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        const std::size_t end = text.find_first_not_of("0123456789", open + 1);
-        if (end > open + 1 && end != std::string::npos) {
-            found.insert(text.substr(open, end - open) + "}");
-        }
-    }
-    return found;
-}
+/// The fields of the language tables' rows, by the index of the language in `kLanguageCodes`.
+constexpr std::array<const char*, kLanguageCount> kRowFields = {"Chinese", "English",  "German", "Russian",
+                                                                "French",  "Japanese", "Korean"};
 
 class LanguageTables {
 public:
-    void AddText(const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts,
-                 const std::string& table) {
-        const SourcePlace place = yaml.PlaceOf(id);
+    LanguageTables(const std::array<bool, kLanguageCount>& required, const Font& font)
+        : m_Required(required), m_Font(font) {}
+
+    void AddText(const SourceText& text, const std::string& table) {
         if (!m_Rows.contains(table)) {
-            throw ContentError(place, fmt::format("there is no language table '{}'", table));
+            throw ContentError(text.place, fmt::format("there is no language table '{}'", table));
         }
-        if (const auto [known, isNew] = m_Places.try_emplace(id.Scalar(), place); !isNew) {
-            throw ContentError(
-                place, fmt::format("the text id '{}' is taken by {}", id.Scalar(), known->second.ToString()));
+        if (const auto [known, isNew] = m_Places.try_emplace(text.id, text.place); !isNew) {
+            throw ContentError(text.place, fmt::format("the text id '{}' is taken by {}", text.id,
+                                                       known->second.ToString()));
         }
-        m_Rows[table].push_back(MakeRow(yaml, id, texts));
+        m_Rows[table].push_back(MakeRow(text));
     }
 
     void Deliver(PackJob& job) const {
@@ -65,50 +43,86 @@ public:
             ids += id + '\0';
         }
         job.output.Add({.name = std::string(kTextIdsResource), .source = {}, .body = ids});
+        std::string required;
+        for (std::size_t language = 0; language < kLanguageCount; ++language) {
+            if (m_Required.at(language)) {
+                required += std::string(kLanguageCodes.at(language).code) + '\n';
+            }
+        }
+        job.output.Add({.name = std::string(kRequiredLanguagesResource), .source = {}, .body = required});
     }
 
 private:
-    static nlohmann::json MakeRow(const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts) {
-        yaml.ExpectKeys(texts, {"zh", "en", "de", "ru", "fr", "ja", "ko"});
-        nlohmann::json row = {{"ID", id.Scalar()}};
-        for (const LanguageColumn& column : kLanguageColumns) {
-            const YAML::Node text = texts[column.code];
-            if (!text && !column.isRequired) {
-                continue;
+    nlohmann::json MakeRow(const SourceText& text) const {
+        nlohmann::json row = {{"ID", text.id}};
+        for (std::size_t language = 0; language < kLanguageCount; ++language) {
+            const std::optional<WrittenText>& written = text.columns.at(language);
+            if (m_Required.at(language) && !IsFilled(written)) {
+                const std::string name = EnumName(kLanguageCodes.at(language).language);
+                const auto file = TextsFileOf({}, language).filename().string();
+                throw ContentError(written ? written->place : text.place,
+                                   fmt::format("'{}' has no {} text in {}", text.id, name, file));
             }
-            if (!text || !text.IsScalar()) {
-                throw ContentError(yaml.PlaceOf(id),
-                                   fmt::format("'{}' has no '{}' text; quote one that starts with a brace",
-                                               id.Scalar(), column.code));
+            if (IsFilled(written)) {
+                CheckTranslation(text, language, m_Font);
+                row[kRowFields.at(language)] = written->text;
             }
-            if (FindPlaceholders(text.Scalar()) != FindPlaceholders(texts["zh"].Scalar())) {
-                throw ContentError(yaml.PlaceOf(text),
-                                   fmt::format("the placeholders of '{}' differ between 'zh' and '{}'",
-                                               id.Scalar(), column.code));
-            }
-            row[column.field] = text.Scalar();
         }
         return row;
     }
 
+    std::array<bool, kLanguageCount> m_Required;
+    const Font& m_Font;
     std::map<std::string, std::vector<nlohmann::json>> m_Rows = {
         {"OtherLanguages", {}}, {"ViewLanguage", {}}, {"GuideLanguages", {}}};
     std::map<std::string, SourcePlace> m_Places;
 };
 
+/// Every word of the glossary must be there in all seven languages, in letters that the font has.
+void CheckGlossary(const std::filesystem::path& file, const Font& font, Faults& faults) {
+    faults.Guard({file}, [&] {
+        const YamlFile yaml(file);
+        yaml.ExpectKeys(yaml.GetRoot(), {"notes", "terms"});
+        for (const char* part : {"notes", "terms"}) {
+            for (const auto& entry : yaml.GetRoot()[part]) {
+                faults.Guard(yaml.PlaceOf(entry.first), [&] {
+                    std::vector<std::string_view> keys{"note"};
+                    for (const LanguageCode& code : kLanguageCodes) {
+                        keys.push_back(code.code);
+                        const YAML::Node word = entry.second[std::string(code.code)];
+                        if (!word || !word.IsScalar() || word.Scalar().empty()) {
+                            throw ContentError(
+                                yaml.PlaceOf(entry.first),
+                                fmt::format("'{}' has no '{}'", entry.first.Scalar(), code.code));
+                        }
+                        if (const auto missing = FindMissingGlyph(word.Scalar(), font)) {
+                            throw ContentError(yaml.PlaceOf(word),
+                                               fmt::format("'{}' holds U+{:04X}, which the font lacks",
+                                                           entry.first.Scalar(),
+                                                           static_cast<std::uint32_t>(*missing)));
+                        }
+                    }
+                    yaml.ExpectKeys(entry.second, keys);
+                });
+            }
+        }
+    });
+}
+
 } // namespace
 
 void PackTexts(PackJob& job) {
-    LanguageTables tables;
+    const Font font;
+    std::array<bool, kLanguageCount> required{true, true};
+    job.faults.Guard({job.roots.front()}, [&] { required = ReadRequiredLanguages(job.roots); });
+    LanguageTables tables(required, font);
     for (const Feature& feature : job.features) {
-        const std::filesystem::path file = feature.folder / "texts.yaml";
-        if (!std::filesystem::exists(file)) {
-            continue;
+        for (const SourceText& text : ReadFeatureTexts(feature.folder, job.faults).texts) {
+            job.faults.Guard(text.place, [&] { tables.AddText(text, feature.languageTable); });
         }
-        ForEachEntry(file, job.faults,
-                     [&](const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts) {
-                         tables.AddText(yaml, id, texts, feature.languageTable);
-                     });
+    }
+    if (const auto glossary = job.roots.front() / "glossary.yaml"; std::filesystem::exists(glossary)) {
+        CheckGlossary(glossary, font, job.faults);
     }
     tables.Deliver(job);
 }

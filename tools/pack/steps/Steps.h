@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "core/language/LanguageCodes.h"
 #include "pack/PackJob.h"
 
 namespace quorin {
 
 /// A resource that lists every text id, each ended by a zero byte, for the checks.
 inline constexpr std::string_view kTextIdsResource = "Pack/TextIds";
+/// The codes of the languages that every text has, one to a line.
+inline constexpr std::string_view kRequiredLanguagesResource = kCompleteLanguagesResource;
 
 /// The SVG files of `art/` into sprites on atlas pages.
 void PackArt(PackJob& job);

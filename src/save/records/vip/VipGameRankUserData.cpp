@@ -4,7 +4,6 @@
 #include "config/vip/VipGameCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
-#include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
 #include "core/text/Conversions.h"
 #include "engine/base/Log.h"
@@ -48,7 +47,8 @@ void VipGameInfoModel::CreateNew(const VipGameCfg& cfg) {
         LogError("==随机名称数量不够,需要5个,当前只有{0}", names.size());
     list.clear();
     for (std::size_t rival = 0; rival < names.size(); ++rival)
-        list.push_back({.UserName = ToLanguage(names[rival]), .Score = DrawRivalScore(cfg, rival)});
+        // The text id: a save keeps its words whatever language the game is shown in later.
+        list.push_back({.UserName = names[rival], .Score = DrawRivalScore(cfg, rival)});
     list.push_back({.UserName = GameDataManager::UserDataModel().Name, .isSelf = 1});
     isSendRankingTop = false;
     Sort();
@@ -95,7 +95,7 @@ void VipGameRankUserData::RefreshData() {
     for (const VipGameCfg& game : GameDataManager::VipGameCfgs().DesList()) {
         VipGameInfoModel& board = dataList.emplace_back();
         board.ID = game.ID;
-        board.Name = ToLanguage(game.Name);
+        board.Name = game.Name;
         board.NextRefreshTime = TimeHelper::GetServerTime_Next24();
         board.CreateNew(game);
     }
