@@ -2,6 +2,7 @@
 #include "core/language/ToLanguage.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
+#include "minigames/vip/Pop_VipRoomRanking.h"
 #include "support/GameTest.h"
 #include "ui/views/GameViewBase.h"
 #include "ui/views/GameViewManager.h"
@@ -32,6 +33,21 @@ TEST_F(LanguageRefreshTest, LabelsFilledByCodeFollowTheLanguageThereAndBack) {
         EXPECT_EQ(Words(flyers), ToLanguage("UI_GameView_Outside_AddFlyers")) << EnumName(chosen);
     }
     EXPECT_EQ(Words(flyers), "加印传单");
+}
+
+// The arcade's ranking fills its heading when it opens; a change of language made over it reaches it too.
+TEST_F(LanguageRefreshTest, AnOpenPopupsHeadingFilledOnOpeningFollowsTheLanguage) {
+    Pop_VipRoomRanking::OpenPop();
+    Until("Pop_VipRoomRanking");
+    Wait(0.5);
+    const std::string_view heading = "Pop_VipRoomRanking/Ribbon/Title";
+    LanguageManager& language = LanguageManager::Instance();
+    language.ChangeLanguage(MultiLanguageType::English);
+    Step();
+    EXPECT_EQ(Words(heading), "Today's Best");
+    language.ChangeLanguage(MultiLanguageType::Chinese);
+    Step();
+    EXPECT_EQ(Words(heading), "今日排行");
 }
 
 } // namespace

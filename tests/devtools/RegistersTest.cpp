@@ -9,7 +9,10 @@
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/hall/HallPCDamagedUserData.h"
+#include "save/records/subbranch/SubbranchUserData_City.h"
+#include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
+#include "subbranch/rules/Subbranch.h"
 #include "support/GameTest.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/root/ScreenNames.h"
@@ -106,8 +109,9 @@ TEST_F(RegistersTest, AWholeRowOfDecorationsIsGrantedOneByOneAndCounted) {
 }
 
 TEST_F(RegistersTest, ButtonsThatNeedAPlaceSaySoInsteadOfFailing) {
-    for (const auto& [path, message] : {std::pair{"分店/清除双倍", "先打开一个旗舰店"},
-                                        std::pair{"分店/当前楼层全1级", "先打开一个旗舰店"}}) {
+    for (const auto& [path, message] :
+         {std::pair{"分店/清除双倍", "先打开一个旗舰店"}, std::pair{"分店/当前楼层全1级", "先打开一个旗舰店"},
+          std::pair{"分店/直接碎片分店奖励", "先打开一个旗舰店"}}) {
         Press(path);
         Sees(ToLanguage(message));
         Wait(3);
@@ -146,6 +150,43 @@ TEST_F(RegistersTest, TheDuelVerdictDecidesTheDuelUnderWayAndANewDuelForgetsIt) 
     Press("分店/PK当前结果胜利");
     const SubbranchPKDuel next{SubbranchPKViewModel{}};
     EXPECT_FALSE(next.IsWin());
+}
+
+TEST_F(RegistersTest, TheShardStoreDealsItsCardsAtOnceAndEndlessDuelsKeepAnAttemptForEachStart) {
+    // To the ChengDu flagship, with two managers strong enough for the shard store's line-up.
+    Play(R"(won match_1004
+tap Btn_Subbranch
+until SubbranchMapView
+wait 3
+tap City_ChengDu
+until Pop_SubbranchUnlockCity
+tap BuyFlagship
+wait 2
+dismiss
+tap City_ChengDu
+until SubbranchFlagshipStoreView
+wait 3
+dismiss
+beaten ChengDu 2
+shards itemShopMgr3008 1
+shards itemShopMgr3011 1
+wait 1
+dismiss
+)");
+    Press("分店/直接碎片分店奖励");
+    Until("Pop_SubbranchDebrisCardChoice");
+    Play("wait 3.5\ntap Table/C1\nwait 1.5\n");
+    Gone("Pop_SubbranchDebrisCardChoice");
+    Play("wait 1\ndismiss\n");
+
+    SubbranchUserData_City& city = *Subbranch::GetCityUserData(SubbranchCity::ChengDu);
+    city.PkSurplusNum = 0;
+    Press("分店/碎片分店无限挑战");
+    Pop_SubbranchEnemyPKDebris::OpenFor(SubbranchCity::ChengDu);
+    Until("Pop_SubbranchEnemyPKDebris");
+    Play("tap Body/Start\nuntil Pop_SubbranchPK\n");
+    EXPECT_EQ(city.PkSurplusNum, 0) << "refilled to one, then spent";
+    Pop_SubbranchEnemyPKDebris::DebugFreePK = false;
 }
 
 TEST_F(RegistersTest, TheItemGridPutsShardsFirstAndATapGivesFifty) {

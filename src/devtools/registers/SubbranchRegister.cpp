@@ -15,10 +15,13 @@
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "save/time/TimeHelper.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
+#include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
 #include "ui/root/UIManager.h"
+
+#include <memory>
 
 namespace quorin {
 namespace {
@@ -98,6 +101,7 @@ public:
             daily.DailySubbranch_.daytimesRemain = Subbranch::Setting().TotalHireCount;
             daily.SaveData();
         });
+        AddDelegateButton("碎片分店无限挑战", [] { Pop_SubbranchEnemyPKDebris::DebugFreePK = true; });
         AddDelegateButton("碎片分店挑战+1", [] {
             const Ref<SubbranchFlagshipStoreView> flagship = SubbranchFlagshipStoreView::Find();
             SubbranchUserData_City* record =
@@ -124,6 +128,16 @@ public:
                 city.offlineTime -= kOneHour;
             chain.SaveData();
             UIManager::ShowMessageCenter("离线时长+1小时", kChainToastScale);
+        });
+        AddDelegateButton("直接碎片分店奖励", [] {
+            City city{};
+            if (!CurrentCityRecord(&city))
+                return;
+            // The session draws from the city's debris pool, highest rank first, as a won duel would.
+            auto session = std::make_shared<SubbranchDebrisStoreSession>(city);
+            if (std::ssize(session->Cards().Pool()) < SubbranchPKDebrisSession::kCards)
+                return UIManager::ShowMessageCenter("这座城市没有碎片奖励", kChainToastScale);
+            PKDebrisAwardChose::OpenFor(std::move(session));
         });
         AddDelegateButton("解锁所有地区", [] {
             for (const City city : {City::ChengDu, City::XiAn, City::WuHan, City::ShenZhen, City::GuangZhou,

@@ -146,22 +146,22 @@ void Window_FishingGame::OnStateChanged() {
     PlayAnim(state);
     switch (state) {
     case State::Fishing_Down:
-        m_ButtonLabel->SetText(ToLanguage("FishingGame_Button_Strike"));
+        m_ButtonLabel->SetTextId(TextId("FishingGame_Button_Strike"));
         MAudioManager::Instance().PlaySound("SoundEffect_FishingGame_Bite");
         break;
     case State::FishingFinish_Battle:
-        m_ButtonLabel->SetText(ToLanguage("FishingGame_Button_Reel"));
+        m_ButtonLabel->SetTextId(TextId("FishingGame_Button_Reel"));
         OnTapsChanged();
         break;
     case State::Complete_Suc:
-        m_ButtonLabel->SetText(ToLanguage("FishingGame_Button_Caught"));
+        m_ButtonLabel->SetTextId(TextId("FishingGame_Button_Caught"));
         break;
     case State::Complete_Fail:
-        m_ButtonLabel->SetText(ToLanguage("FishingGame_Button_Lost"));
+        m_ButtonLabel->SetTextId(TextId("FishingGame_Button_Lost"));
         MAudioManager::Instance().PlaySound("SoundEffect_FishingGame_Lost");
         break;
     default:
-        m_ButtonLabel->SetText(ToLanguage("FishingGame_Button_Wait"));
+        m_ButtonLabel->SetTextId(TextId("FishingGame_Button_Wait"));
         break;
     }
     RefreshHud();

@@ -52,7 +52,7 @@ void MiniGameCommonResultPanel::Play(Callback<> onMakeSure, const std::vector<De
     m_Button1->SetNormalText("ArcherGame_Result_Button1");
     m_Button2->SetNormalText("ArcherGame_Result_Button2");
     m_ScoreText->SetText(score);
-    m_ResultTitle->SetText(ToLanguage(isWin ? "MiniGame_Result_Win" : "MiniGame_Result_Over"));
+    m_ResultTitle->SetTextId(TextId(isWin ? "MiniGame_Result_Win" : "MiniGame_Result_Over"));
     m_Animator->Play("MiniGames_Result_Enter", 0, 0);
     m_ShowIfBestScore->SetActive(isBestScore);
     MAudioManager::Instance().PlaySound(isWin ? "SoundEffect_MiniGames_Victory"

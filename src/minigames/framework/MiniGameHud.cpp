@@ -21,7 +21,7 @@ void MiniGameHud::OnDisable() {
 }
 
 void MiniGameHud::SetTitle(const std::string& nameTextID) {
-    m_TitleText->SetText(ToLanguage(nameTextID));
+    m_TitleText->SetTextId(TextId(nameTextID));
 }
 
 void MiniGameHud::Show(std::int64_t score, int coins, int spins) {

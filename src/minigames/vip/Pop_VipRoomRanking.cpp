@@ -34,7 +34,7 @@ Ref<Pop_VipRoomRanking> Pop_VipRoomRanking::OpenPop() {
 }
 
 void Pop_VipRoomRanking::OnInited() {
-    m_GameNameText->SetText(ToLanguage("UI_ScoreList"));
+    m_GameNameText->SetTextId(TextId("UI_ScoreList"));
 }
 
 void Pop_VipRoomRanking::Opened() {

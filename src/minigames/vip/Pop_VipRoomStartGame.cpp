@@ -149,7 +149,7 @@ void Pop_VipRoomStartGame::ShowSelectGame() {
         return;
     ShowIllusion(*game);
     m_UIDescriptionLines->SetText(game->Des);
-    m_GameNameText->SetText(ToLanguage(game->Name));
+    m_GameNameText->SetTextId(TextId(game->Name));
     std::vector<DefaultGoods> practice;
     for (const auto& item : game->Practice)
         if (item.Value > 0)

@@ -103,6 +103,8 @@ bool SubbranchDebrisStoreSession::Start(const std::shared_ptr<SubbranchDebrisSto
         TellPlayer("店长不足");
         return false;
     }
+    if (Pop_SubbranchEnemyPKDebris::DebugFreePK && Tools::IsDev())
+        record->PkSurplusNum = 1;
     if (record->PkSurplusNum <= 0) {
         TellPlayer(ToLanguage("UI_MessageWaitForChallengeRecover"));
         return false;

@@ -47,6 +47,8 @@ private:
 class Pop_SubbranchEnemyPKDebris : public PopBase {
 public:
     static void OpenFor(SubbranchCity city);
+    /// Set from the developer panel: in a developer build every start finds one attempt left.
+    static inline bool DebugFreePK = false;
 
 private:
     FIELDS(m_NameText, m_GoodsAwards, m_MoreAwardGo, m_Button, m_PriceText, m_AttemptsText, m_RecoverText,

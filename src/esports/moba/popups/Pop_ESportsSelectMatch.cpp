@@ -69,7 +69,7 @@ void ESportsSelectMatch_PagePrefab::UpdateImage() {
     if (!tournament)
         return;
     m_Icon->SetSprite(SpriteName(tournament->TrophyIconResName));
-    m_NameText->SetText(ToLanguage(tournament->NameID));
+    m_NameText->SetTextId(TextId(tournament->NameID));
     m_ShowIfWinner->SetActive(MOBAModel::GetIfMatchComlete(m_ReadID));
 }
 

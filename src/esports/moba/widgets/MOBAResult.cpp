@@ -60,7 +60,7 @@ Routine MOBANormalResult::Enter(bool isWin) {
 }
 
 void MOBANormalResult::SetFailTips(const std::string& lanID) {
-    m_TipsText->SetText(ToLanguage(lanID));
+    m_TipsText->SetTextId(TextId(lanID));
 }
 
 void MOBANormalResult::SetAdsButton(bool isWin, const std::string& adsButtonTextID, Callback<> onClick) {
@@ -73,7 +73,7 @@ void MOBANormalResult::SetAdsButton(bool isWin, const std::string& adsButtonText
 }
 
 void MOBANormalResult::SetNormalButton(bool isWin, const std::string& buttonTextID, Callback<> onClick) {
-    (isWin ? m_WinNormaltButtonText : m_FailNormaltButtonText)->SetText(ToLanguage(buttonTextID));
+    (isWin ? m_WinNormaltButtonText : m_FailNormaltButtonText)->SetTextId(TextId(buttonTextID));
     (isWin ? m_WinNormaltButton : m_FailNormaltButton)->onClick.Add(this, [this, onClick] {
         if (m_ReadyToClick)
             onClick();
