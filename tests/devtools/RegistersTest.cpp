@@ -170,6 +170,10 @@ dismiss
 beaten ChengDu 2
 shards itemShopMgr3008 1
 shards itemShopMgr3011 1
+until StackPop_SubbranchNewShopManagerUnlock/Hint
+tap StackPop_SubbranchNewShopManagerUnlock/Hint
+until StackPop_SubbranchNewShopManagerUnlock/Hint
+tap StackPop_SubbranchNewShopManagerUnlock/Hint
 wait 1
 dismiss
 )");
@@ -177,7 +181,8 @@ dismiss
     Until("Pop_SubbranchDebrisCardChoice");
     Play("wait 3.5\ntap Table/C1\nwait 1.5\n");
     Gone("Pop_SubbranchDebrisCardChoice");
-    Play("wait 1\ndismiss\n");
+    Play("until StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\n"
+         "wait 1\ndismiss\n");
 
     SubbranchUserData_City& city = *Subbranch::GetCityUserData(SubbranchCity::ChengDu);
     city.PkSurplusNum = 0;

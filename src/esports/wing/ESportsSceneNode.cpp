@@ -7,6 +7,10 @@
 #include "core/text/RichText.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Register.h"
+#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBAOfflineController.h"
+#include "esports/moba/ladder/MOBASeason.h"
+#include "esports/moba/model/MOBAModel.h"
 #include "esports/operations/UnlockESportsPurchaseOperation.h"
 #include "esports/wing/ESportsAreaNodes.h"
 #include "save/GameDataManager.h"
@@ -117,9 +121,16 @@ void ESportsSceneNode::OnFocus() {
     // The cafe's news waits for the hall, clear of the big screen.
     if (const Ref<UINotification> banner = UIManager::Instance().GetNotification())
         banner->SetNewsWaits(true);
-    // A ladder season that has ended waits for the player to collect its bonus.
-    if (GameDataManager::MOBAUserData().ladderSeasonState == kLadderSeasonEnded)
+    // Attacks on the player's rank while he was away wait to be shown on the ladder.
+    const MOBAUserData& ladder = GameDataManager::MOBAUserData();
+    if (ladder.isRanking && MOBAOfflineController::Instance().GetSimulateBeattackTimes() > 0)
         RedPointManager::Instance().Boradcast(RedPointGroup::Ladder, "ANY", true);
+    // A ladder season that has ended waits for the player to collect its bonus, which the top ten point at.
+    if (ladder.ladderSeasonState == kLadderSeasonEnded) {
+        RedPointManager::Instance().Boradcast(RedPointGroup::Ladder, "ANY", true);
+        if (MOBASeasonController::Instance().model().GetBonusCountLastRank() > 0)
+            MOBAController::Instance().model().popTop10ShowRedPointFlag = true;
+    }
     if (onFocus)
         onFocus();
 }

@@ -12,6 +12,7 @@
 #include "engine/base/Saturate.h"
 #include "esports/moba/factory/MOBAFactory.h"
 #include "save/GameDataManager.h"
+#include "save/records/profile/UserDataModel.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
@@ -355,8 +356,11 @@ std::int64_t MOBAModel::GetBattlePointTotal() {
 
 MOBALadderPerson MOBAModel::GetPlayerInifo() {
     const MOBAUserData& runes = GameDataManager::MOBAUserData();
+    // The card carries the cafe's own name; a cafe not yet named goes by the team's.
+    const std::string& named = GameDataManager::UserDataModel().Name;
     auto player = std::make_shared<MOBALadderPersonModel>(
-        true, ToLanguage(GetGameSettings().PlayerNameInLadderGame), runes.ranking, GetBattlePointTotal(),
+        true, named.empty() ? ToLanguage(GetGameSettings().PlayerNameInLadderGame) : named, runes.ranking,
+        GetBattlePointTotal(),
         runes.operation, runes.support, runes.consciousness, runes.coordination);
     player->headIcon = MOBAFactory::GetMOBALadderLevel(GetRankLevel(runes.ranking));
     return player;
