@@ -181,8 +181,9 @@ dismiss
     Until("Pop_SubbranchDebrisCardChoice");
     Play("wait 3.5\ntap Table/C1\nwait 1.5\n");
     Gone("Pop_SubbranchDebrisCardChoice");
-    Play("until StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\n"
-         "wait 1\ndismiss\n");
+    Play(
+        "until StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\n"
+        "wait 1\ndismiss\n");
 
     SubbranchUserData_City& city = *Subbranch::GetCityUserData(SubbranchCity::ChengDu);
     city.PkSurplusNum = 0;

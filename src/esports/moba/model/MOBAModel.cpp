@@ -12,10 +12,10 @@
 #include "engine/base/Saturate.h"
 #include "esports/moba/factory/MOBAFactory.h"
 #include "save/GameDataManager.h"
-#include "save/records/profile/UserDataModel.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
+#include "save/records/profile/UserDataModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,8 +360,7 @@ MOBALadderPerson MOBAModel::GetPlayerInifo() {
     const std::string& named = GameDataManager::UserDataModel().Name;
     auto player = std::make_shared<MOBALadderPersonModel>(
         true, named.empty() ? ToLanguage(GetGameSettings().PlayerNameInLadderGame) : named, runes.ranking,
-        GetBattlePointTotal(),
-        runes.operation, runes.support, runes.consciousness, runes.coordination);
+        GetBattlePointTotal(), runes.operation, runes.support, runes.consciousness, runes.coordination);
     player->headIcon = MOBAFactory::GetMOBALadderLevel(GetRankLevel(runes.ranking));
     return player;
 }
