@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace quorin {
@@ -80,14 +81,16 @@ class DevelopeButtonRegister_AuthenticationTest final : public DevelopeButtonReg
 public:
     void Init() override {
         AddLabel("结果", [] { return Format(ToLanguage("结果:{0}"), AuthenticationTest::m_Text); });
-        AddInput("测试码", [this](const std::string& code) { m_TestCode = code; });
+        // The buttons outlive this register, so the typed code lives with them.
+        auto testCode = std::make_shared<std::string>();
+        AddInput("测试码", [testCode](const std::string& code) { *testCode = code; });
         using Case = void (*)(const std::string&);
         static constexpr std::array<Case, 8> kCases{
             &AuthenticationTest::testcase01, &AuthenticationTest::testcase02, &AuthenticationTest::testcase03,
             &AuthenticationTest::testcase04, &AuthenticationTest::testcase05, &AuthenticationTest::testcase06,
             &AuthenticationTest::testcase07, &AuthenticationTest::testcase08};
         for (std::size_t i = 0; i < kCases.size(); ++i)
-            AddDelegateButton(Format("测试用例{0}", i + 1), [this, run = kCases[i]] { run(m_TestCode); });
+            AddDelegateButton(Format("测试用例{0}", i + 1), [testCode, run = kCases[i]] { run(*testCode); });
         static constexpr std::array<TestButton, 4> kOrdinary{{
             {"正式认证", &AuthenticationTest2::GetIdCard},
             {"正式查询", &AuthenticationTest2::QueryIdCard},
@@ -101,9 +104,6 @@ public:
 
 protected:
     std::string foldRoot() const override { return "测试/实名认证测试"; }
-
-private:
-    std::string m_TestCode;
 };
 
 } // namespace
