@@ -8,6 +8,7 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
+#include "engine/base/Saturate.h"
 #include "engine/scene/Scene.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/operations/NewSponsorController.h"
@@ -181,7 +182,7 @@ private:
     static constexpr int kSixthGame = 6;
     static constexpr std::int64_t kSecondsPerWeek = 604800;
 
-    static void Step(ModelProperty<int>& value, int step) { value.Set(value.Get() + step); }
+    static void Step(ModelProperty<int>& value, int step) { value.Set(SaturatingAdd(value.Get(), step)); }
 
     static const char* QteName(int rune) {
         static constexpr std::array<const char*, 4> kNames{"operation", "support", "consciousness",
