@@ -29,3 +29,9 @@ add_executable(window_bench)
 quorin_add_sources(window_bench tools FOLDER bench/window)
 target_link_libraries(window_bench PRIVATE game driving)
 add_dependencies(window_bench content)
+
+# A newcomer's first hour by the real mouse in a real window: see docs/FIRST_HOUR.md.
+add_executable(first_hour)
+quorin_add_sources(first_hour tools FOLDER firsthour)
+target_link_libraries(first_hour PRIVATE game driving)
+add_dependencies(first_hour content)

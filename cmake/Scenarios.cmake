@@ -21,6 +21,7 @@ set_tests_properties(window/launch window/input window/play PROPERTIES
 
 # A random player on twenty seeds; the short run plays the first two only.
 foreach(seed RANGE 1 20)
-    add_test(NAME monkey/seed_${seed} COMMAND ${PROJECT_SOURCE_DIR}/tools/check/monkey.sh $<TARGET_FILE:playtest> ${seed})
+    add_test(NAME monkey/seed_${seed}
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/check/monkey.sh $<TARGET_FILE:playtest> ${seed} ${CMAKE_BUILD_TYPE})
     set_tests_properties(monkey/seed_${seed} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 7200)
 endforeach()

@@ -184,5 +184,29 @@ TEST_F(DevPanelTest, EveryButtonOfEveryPageCanBePressedWithoutAnError) {
     EXPECT_EQ(Speed(), 1);
 }
 
+/// Every page below this one, itself first.
+void CollectPages(const std::shared_ptr<Develope::IDevGUIContainer>& page,
+                  std::vector<std::shared_ptr<Develope::IDevGUIContainer>>& out) {
+    out.push_back(page);
+    for (const auto& element : page->GetContents())
+        if (const auto link = std::dynamic_pointer_cast<Develope::IDevGUILinkerCommand>(element))
+            if (const auto next = link->NextPannel())
+                CollectPages(next, out);
+}
+
+/// A page is drawn with its captions in the tester's language: a caption that names no text is an error,
+/// which the step reports.
+TEST_F(DevPanelTest, EveryPageIsDrawnWithATextForEachCaption) {
+    Start(true);
+    Key("F12");
+    std::vector<std::shared_ptr<Develope::IDevGUIContainer>> pages;
+    CollectPages(DevGUIRenderer::Instance().root, pages);
+    ASSERT_GT(pages.size(), 10u);
+    for (const auto& page : pages) {
+        DevGUIRenderer::Instance().SetPannel(page);
+        EXPECT_NO_THROW(Step()) << page->NameID();
+    }
+}
+
 } // namespace
 } // namespace quorin

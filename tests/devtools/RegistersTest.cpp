@@ -1,5 +1,8 @@
 #include "config/hall/HallDecoratCfgs.h"
+#include "config/subbranch/ShopManagerCfgs.h"
 #include "core/device/DevelopeGameSettings.h"
+#include "core/language/LanguageCodes.h"
+#include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/popups/StackPop_AddItemsGrid.h"
@@ -9,6 +12,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/hall/HallPCDamagedUserData.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
@@ -52,6 +56,25 @@ TEST_F(RegistersTest, GroupButtonsAddToEveryItemOfTheWingAndEmptyThem) {
     EXPECT_EQ(GoodsBagUtility::GetGoods("item1001").GetGoodsCount(), 0) << "beyond the item's maximum";
     Press("物品/具体物品/Goods_Mint_Name/获得 100" + ToLanguage("Goods_Mint_Name"));
     EXPECT_EQ(GoodsBagUtility::GetGoods("item1001").GetGoodsCount(), 100);
+}
+
+TEST_F(RegistersTest, HiringEveryManagerKeepsThoseHiredBeforeAsTheyWere) {
+    SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
+    managers.AddShopManager("shopMgr3001");
+    managers.GetShopManagerByID("shopMgr3001")->level = 4;
+    Press("分店/解锁所以店长");
+    // A manager hired twice would be an error line, which the step reports.
+    EXPECT_NO_THROW(Step());
+    EXPECT_EQ(managers.mgrs.size(), GameDataManager::ShopManagerCfgs().GetListCopy().size());
+    EXPECT_EQ(managers.GetShopManagerByID("shopMgr3001")->level, 4);
+}
+
+TEST_F(RegistersTest, TheLanguageButtonsTurnTheGameToEachOfTheSeven) {
+    for (const auto& [language, code] : kLanguageCodes) {
+        const std::string button = language == MultiLanguageType::Chinese ? "ch" : std::string(code);
+        Press("lan/" + button);
+        EXPECT_EQ(LanguageManager::Instance().Language, language) << button;
+    }
 }
 
 TEST_F(RegistersTest, TheDigTapsStayWithinTheirBounds) {

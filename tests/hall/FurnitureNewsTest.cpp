@@ -55,5 +55,17 @@ TEST_F(FurnitureNewsTest, NewsAndDotsOfFurnitureGoOnceThePlayerHasIt) {
     EXPECT_FALSE(IsNewsOf("Dec_Desk1_1002", true));
 }
 
+// The members that a cafe earns open the second desk's place, but nothing looks at its conditions until the
+// next purchase: when that purchase is the desk itself, the desk is found as it is bought.
+TEST_F(FurnitureNewsTest, APieceFoundByItsOwnPurchaseLightsNoDot) {
+    Play("enter\ndismiss\ngive goods_vip 20");
+    ASSERT_FALSE(GameDataManager::HallDecorationUserData().HasDecoration("Dec_Desk2_1001"));
+    Buy("Dec_Desk2_1001");
+    Play("wait 1\ndismiss");
+    EXPECT_TRUE(GameDataManager::HallDecorationUserData().HasDecoration("Dec_Desk2_1001"));
+    EXPECT_FALSE(HasDot("Dec_Desk2_1001"));
+    EXPECT_FALSE(IsNewsOf("Dec_Desk2_1001", true));
+}
+
 } // namespace
 } // namespace quorin

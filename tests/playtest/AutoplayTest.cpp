@@ -48,6 +48,33 @@ TEST_P(AutoplayTest, ANewcomerReachesTheMilestonesInTime) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, testing::Values(1, 2));
 
+class BeyondTheHallTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        EnterGameAsNewcomer(*this);
+    }
+};
+
+/// With the members and the coins that the team base's lock asks for, the player opens it by taps and builds
+/// on it; in the long form he also plays the first tournament's stages once the team matches their rivals.
+TEST_F(BeyondTheHallTest, ThePlayerOpensTheWingAndPlaysItsTournament) {
+    constexpr double kMinute = 60;
+    Play("give goods_vip 500\ngive goods_gold 60000");
+    Autoplayer player(*this);
+    player.Play((IsLong() ? 20 : 6) * kMinute);
+    const WingPlayer::Milestones& reached = player.ReachedBeyondHall();
+
+    ASSERT_TRUE(reached.wingOpen);
+    EXPECT_LE(*reached.wingOpen, 5 * kMinute);
+    EXPECT_GE(reached.purchases, 2);
+    if (!IsLong())
+        return;
+    EXPECT_GE(reached.stagesPlayed, 1);
+    EXPECT_GE(reached.stagesWon, 1);
+    EXPECT_LE(player.Reached().longestWait, 10 * kMinute);
+}
+
 class CensusTest : public GameTest {
 protected:
     void SetUp() override {

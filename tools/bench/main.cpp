@@ -403,8 +403,15 @@ void MeasureChain(GameDriver& game) {
                   "wait 0.5",
                   "dismiss",
                   "tap SubbranchEnemyStoreMapItemView_ChengDu_TianFuGuangChang",
+                  "until SubbranchEnemyStoreChallengeView",
+                  "tap Body/Challenge",
                   "until Pop_SubbranchPK",
                   "wait 5.5",
+                  "tap Row_0/Item1/TeamList_Panel",
+                  "tap Row_0/Item2/TeamList_Panel",
+                  "tap Row_1/Item1/TeamList_Panel",
+                  "tap Row_1/Item2/TeamList_Panel",
+                  "tap Row_2/Item1/TeamList_Panel",
                   "tap Auto",
                   "wait 0.5"});
     // The duel's rounds, fought on Auto against stronger rivals, last about sixteen seconds.

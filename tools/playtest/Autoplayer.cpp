@@ -17,6 +17,7 @@
 #include "economy/operations/PCComponentLevelUpPurchaseOperation.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Scene.h"
+#include "esports/moba/controller/MOBAController.h"
 #include "guide/manager/GuideManager.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
@@ -25,7 +26,10 @@
 #include "hall/seats/Hall_PC_Site_Damaged.h"
 #include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/PlayerHands.h"
 #include "playtest/Sight.h"
+#include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/models/DataGroups.h"
 #include "save/models/StaffModel.h"
@@ -38,6 +42,7 @@
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace quorin {
@@ -60,29 +65,18 @@ constexpr double kStreetSeconds = 20;
 constexpr double kForgetSeconds = 300;
 /// How far he scrolls a list each way, in swipes of a third of the screen.
 constexpr int kMostScrolls = 30;
+/// How often he notes his coins and members.
+constexpr double kTallyEvery = 1800;
+/// The dig game's board, the time that it takes to be laid out, and more finds than a board holds.
+constexpr const char* kDigBoard = "GameView_HardwareGame";
+constexpr double kDigIntroSeconds = 2.5;
+constexpr int kMostFinds = 12;
 /// How long a new PC component takes to be shown off, before its panel can be tapped away.
 constexpr double kShowOffSeconds = 6;
-
-double TimePlayed() {
-    return App::Get<FrameClock>().Time();
-}
 
 std::string AsMinutes(double seconds) {
     const auto whole = static_cast<long long>(seconds);
     return Format("{0}:{1:02}", whole / 60, whole % 60);
-}
-
-double CoinsOf(const std::vector<DefaultConsume>& price) {
-    double coins = 0;
-    for (const DefaultGoods& cost : SumByGoodsID(ToGoods(price)))
-        if (cost.goodsID == GoodsIDs::kCoin)
-            coins += std::strtod(cost.goodsCount.c_str(), nullptr);
-    return coins;
-}
-
-bool CanAfford(BasePurchaseOperation&& purchase) {
-    purchase.showMessage = false;
-    return purchase.IsMeetConditions();
 }
 
 /// The order of each decoration within its slot: a later one is a better one.
@@ -97,15 +91,6 @@ int TierOf(std::string_view id) {
     return tier;
 }
 
-/// Gives a popup the moment that it takes to slide in.
-bool TapIfShown(GameDriver& game, std::string_view name, double patience = 0) {
-    std::optional<Vec2> point;
-    game.WaitFor([&] { return (point = game.FindTapPoint(name)).has_value(); }, patience);
-    if (point)
-        game.Tap(*point);
-    return point.has_value();
-}
-
 bool TapOnNode(GameDriver& game, const Node& node) {
     const std::optional<Vec2> point = Sight::FindTapPoint(node);
     if (point)
@@ -115,7 +100,8 @@ bool TapOnNode(GameDriver& game, const Node& node) {
 
 } // namespace
 
-Autoplayer::Autoplayer(GameDriver& game) : m_Game(game) {}
+Autoplayer::Autoplayer(GameDriver& game)
+    : m_Game(game), m_Wing(game, [this](std::string_view what) { Announce(what); }) {}
 
 void Autoplayer::Play(double seconds) {
     const double end = TimePlayed() + seconds;
@@ -126,8 +112,12 @@ void Autoplayer::Play(double seconds) {
         m_MissionSince = TimePlayed();
         m_Bought = CountBought();
     }
+    const double from = TimePlayed();
+    const auto wallFrom = std::chrono::steady_clock::now();
     while (TimePlayed() < end)
         TakeTurn();
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count();
     Watch();
     m_Reached.longestWait = std::max(m_Reached.longestWait, TimePlayed() - m_LastPurchase);
     if (GameDataManager::TutorialMissionUserData().HasMission())
@@ -135,6 +125,15 @@ void Autoplayer::Play(double seconds) {
     m_Game.Out() << Format("autoplay: {0} purchases, longest wait {1}, slowest mission {2} ({3})\n",
                            m_Reached.purchases, AsMinutes(m_Reached.longestWait), m_Reached.slowestMission,
                            AsMinutes(m_Reached.slowestMissionSeconds));
+    const WingPlayer::Milestones& beyond = m_Wing.Reached();
+    const auto when = [](const std::optional<double>& time) { return time ? AsMinutes(*time) : "-"; };
+    m_Game.Out() << Format(
+        "autoplay: wing {0}, first cup {1}, VIP room {2}, chain stores {3}, second city {4}; "
+        "{5} stages played, {6} won, {7} cups, {8} purchases beyond the hall\n",
+        when(beyond.wingOpen), when(beyond.firstCup), when(beyond.vipRoomOpen), when(beyond.chainOpen),
+        when(beyond.secondCity), beyond.stagesPlayed, beyond.stagesWon, beyond.cups, beyond.purchases);
+    // How fast the game runs with nothing drawn: game seconds for each second on the wall.
+    m_Game.Out() << Format("headless_speed {0:.0f}\n", (TimePlayed() - from) / std::max(wallSeconds, 1e-6));
 }
 
 void Autoplayer::TimeMission() {
@@ -155,6 +154,13 @@ void Autoplayer::TakeTurn() {
     }
     // A speech or a hint can be up between two tutorials, too.
     if (Follower(m_Game).MakeAskedMove())
+        return;
+    // A match waits for its turns by itself; he plays its games as they come.
+    if (MOBAController::Instance().IsPlaying()) {
+        m_Wing.FinishMatch();
+        return;
+    }
+    if (PlayDig())
         return;
     if (!IsHome()) {
         GoHome();
@@ -179,7 +185,28 @@ void Autoplayer::TakeTurn() {
         if (FollowMission())
             return;
     }
+    if (m_Wing.Visit())
+        return;
     m_Game.Wait(kRestSeconds);
+}
+
+bool Autoplayer::PlayDig() {
+    if (Sight::FindShown(kDigBoard).empty())
+        return false;
+    m_Game.Wait(kDigIntroSeconds);
+    // He digs where a treasure glints until none is left or his taps run out.
+    for (int find = 0; find < kMostFinds; ++find)
+        try {
+            Verb::Run(m_Game, "dig", Arguments(""));
+        } catch (const PlayFailure&) {
+            break;
+        }
+    // The finds come up one after another, and then the board closes.
+    for (int step = 0; step < kMostStepsBack && !Sight::FindShown(kDigBoard).empty(); ++step)
+        if (!TapIfShown(m_Game, "Pop_HardwareGameResultItems/Body/Claim", kSlideSeconds) &&
+            !TapIfShown(m_Game, "Pop_HardwareGameResultMaterial/Close", kSlideSeconds))
+            m_Game.Wait(kRestSeconds);
+    return true;
 }
 
 bool Autoplayer::CollectSomething() {
@@ -295,9 +322,14 @@ bool Autoplayer::ScrollToAndTap(const std::string& node) {
 
 std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
     std::optional<Offer> cheapest;
+    // Saving for a way into a wing, he spends only what lies above its price.
+    const double spare =
+        static_cast<double>(GoodsBagUtility::Coin().GetGoodsCount()) - WingPlayer::CoinsToKeep();
     const auto consider = [&](Offer offer) {
         const auto unreachable = m_Unreachable.find(offer.id);
         if (unreachable != m_Unreachable.end() && unreachable->second > TimePlayed())
+            return;
+        if (offer.coins > 0 && offer.coins > spare)
             return;
         if (!cheapest || offer.coins < cheapest->coins)
             cheapest = std::move(offer);
@@ -319,7 +351,7 @@ std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
         }
         HallDecPurchaseOperation purchase(row.ID);
         const double coins = CoinsOf(purchase.GetPurchaseConsume());
-        if (CanAfford(std::move(purchase)))
+        if (CanAfford(purchase))
             consider({.id = row.ID, .node = row.ID, .tab = "Tab_Decor", .coins = coins});
     }
     PcGameUserData& games = GameDataManager::PcGameUserData();
@@ -329,7 +361,7 @@ std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
             continue;
         HallPCGamePurchaseOperation purchase(row.ID);
         const double coins = CoinsOf(purchase.GetPurchaseConsume());
-        if (CanAfford(std::move(purchase)))
+        if (CanAfford(purchase))
             consider({.id = row.ID, .node = row.ID, .tab = "Tab_Games", .coins = coins});
     }
     AddStaffOffers(consider);
@@ -347,7 +379,7 @@ void Autoplayer::AddStaffOffers(const std::function<void(Offer)>& consider) cons
             continue;
         HallStaffLevelUpPurchaseOperation step(row.ID);
         const double coins = CoinsOf(step.GetPurchaseConsume());
-        if (CanAfford(std::move(step)))
+        if (CanAfford(step))
             consider({.id = row.ID,
                       .node = row.ID,
                       .tab = "Tab_Staff",
@@ -365,7 +397,7 @@ void Autoplayer::AddComponentOffers(const std::function<void(Offer)>& consider) 
             continue;
         PCComponentLevelUpPurchaseOperation purchase(type);
         const double coins = CoinsOf(purchase.GetPurchaseConsume());
-        if (!CanAfford(std::move(purchase)))
+        if (!CanAfford(purchase))
             continue;
         // The list of models shows those that he owns and, below them, the next.
         const PcComponentUserDataArgs* owned = GameDataManager::PcComponentUserData().Find(type);
@@ -382,6 +414,11 @@ void Autoplayer::GoHome() {
     for (int step = 0; step < kMostStepsBack && !IsHome(); ++step) {
         if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle())
             return;
+        if (!WingPlayer::IsInHall() && !PopManager::Instance().HasOpenedPop() &&
+            StackPopManager::Instance().IsCloseAll()) {
+            m_Wing.BackToHall();
+            continue;
+        }
         if (!TapIfShown(m_Game, "Close"))
             m_Game.Send({.kind = InputEvent::Kind::BackKey});
         m_Game.Wait(kLookSeconds);
@@ -390,7 +427,8 @@ void Autoplayer::GoHome() {
 
 bool Autoplayer::IsHome() const {
     return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle() &&
-           !PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll();
+           !PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll() &&
+           WingPlayer::IsInHall();
 }
 
 void Autoplayer::Watch() {
@@ -422,11 +460,18 @@ void Autoplayer::Watch() {
         if (count <= known)
             continue;
         known = count;
-        const double now = TimePlayed();
-        m_Reached.longestWait = std::max(m_Reached.longestWait, now - m_LastPurchase);
-        m_LastPurchase = now;
+        CountPurchase(TimePlayed());
         ++m_Reached.purchases;
         Announce(Format("purchase {0}: {1} to {2}", m_Reached.purchases, what, count));
+    }
+    m_Wing.Watch();
+    if (m_Wing.TakeNews())
+        CountPurchase(TimePlayed());
+    // What his purse and his members come to, now and then, as the top of the screen shows them.
+    if (TimePlayed() >= m_NextTally) {
+        m_NextTally = TimePlayed() + kTallyEvery;
+        Announce(Format("{0} coins, {1} members", GoodsBagUtility::Coin().GetGoodsCount(),
+                        GoodsBagUtility::VIP().GetGoodsCount()));
     }
     const TutorialMissionUserData& missions = GameDataManager::TutorialMissionUserData();
     if (missions.CurrentMissionOrder != m_Mission) {
@@ -441,8 +486,13 @@ void Autoplayer::Watch() {
     }
 }
 
+void Autoplayer::CountPurchase(double now) {
+    m_Reached.longestWait = std::max(m_Reached.longestWait, now - m_LastPurchase);
+    m_LastPurchase = now;
+}
+
 void Autoplayer::Announce(std::string_view what) {
-    m_Game.Out() << Format("{0} {1}\n", AsMinutes(TimePlayed()), what);
+    m_Game.Out() << Format("{0} {1}\n", AsMinutes(TimePlayed()), what) << std::flush;
 }
 
 std::map<std::string, int> Autoplayer::CountBought() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playtest/WingPlayer.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,8 +30,8 @@ public:
         std::optional<double> allGroupsStand;
         int groupsStanding = 0;
         int purchases = 0;
-        /// The longest time between two purchases, or from the start to the first or from the last to the
-        /// end.
+        /// The longest time between two purchases or unlocks, in the hall or beyond it, or from the start
+        /// to the first or from the last to the end.
         double longestWait = 0;
         /// The mission that stood the longest before it was collected, and for how long.
         int slowestMission = 0;
@@ -38,6 +40,7 @@ public:
     };
 
     const Milestones& Reached() const { return m_Reached; }
+    const WingPlayer::Milestones& ReachedBeyondHall() const { return m_Wing.Reached(); }
 
 private:
     /// What is worth buying, or putting in place, next, and how his taps reach it: the button that opens its
@@ -56,6 +59,8 @@ private:
     };
 
     void TakeTurn();
+    /// Plays the dig game when it is open, as a hardware tutorial leaves it.
+    bool PlayDig();
     bool CollectSomething();
     /// Sends the repairman, once hired and with a charge left, to a broken PC.
     bool SendRepairman();
@@ -74,17 +79,20 @@ private:
 
     /// Prints what has newly come about.
     void Watch();
+    void CountPurchase(double now);
     void Announce(std::string_view what);
     /// Counts the time that the present mission has stood.
     void TimeMission();
     std::map<std::string, int> CountBought() const;
 
     GameDriver& m_Game;
+    WingPlayer m_Wing;
     bool m_HasStarted = false;
     double m_NextMission = 0;
     double m_StreetSince = 0;
     double m_NextShopping = 0;
     double m_LastPurchase = 0;
+    double m_NextTally = 0;
     Milestones m_Reached;
     std::set<int> m_StandingGroups;
     std::map<std::string, int> m_Bought;

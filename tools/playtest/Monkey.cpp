@@ -2,11 +2,15 @@
 
 #include "config/hall/InBagItemCfgs.h"
 #include "core/lifecycle/GameLifecycle.h"
+#include "devtools/panel/DevelopeManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/NamedEnum.h"
 #include "engine/base/Saturate.h"
 #include "engine/draw/Screen.h"
 #include "engine/host/Device.h"
+#include "engine/input/Input.h"
+#include "engine/text/Text.h"
+#include "guide/manager/BaseGuidePoint.h"
 #include "guide/manager/GuideManager.h"
 #include "playtest/EnterGame.h"
 #include "playtest/Follower.h"
@@ -14,8 +18,14 @@
 #include "playtest/PlayFailure.h"
 #include "playtest/Sight.h"
 #include "save/GameDataManager.h"
+#include "ui/popups/PopBase.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/root/ScreenNames.h"
+#include "ui/views/GameViewBase.h"
+#include "ui/views/GameViewManager.h"
+#include "ui/views/WindowBase.h"
+#include "ui/views/WindowManager.h"
 
 #include <array>
 #include <map>
@@ -26,6 +36,13 @@ namespace {
 
 /// How often, in moves, it makes sure that it could still get home, and that the counts hold.
 constexpr std::int64_t kWayHomeEvery = 250;
+/// How often, in moves, it makes sure that the screen on top lets it out.
+constexpr std::int64_t kLeaveEvery = 50;
+/// How many random taps it makes, before the back key, for the screen on top to change.
+constexpr int kTapsToLeave = 30;
+constexpr double kGlimpseSeconds = 0.3;
+/// Where the developer's log viewer has its close button.
+constexpr Vec2 kLogViewerClose(90, 45);
 constexpr std::int64_t kCountsEvery = 20;
 /// How many taps it takes at most to get from wherever it is back to the bare hall.
 constexpr int kMostTapsHome = 60;
@@ -45,8 +62,34 @@ constexpr std::array<std::string_view, 6> kWaysOut = {"close", "back", "return",
 bool LeadsOut(const Node& node) {
     std::string name = node.GetName();
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return std::ranges::any_of(kWaysOut,
-                               [&](std::string_view word) { return name.find(word) != std::string::npos; });
+    // The wings' own way home is named for the hall alone: a part of a name would also find "challenge".
+    return name == "btn_hall" || std::ranges::any_of(kWaysOut, [&](std::string_view word) {
+               return name.find(word) != std::string::npos;
+           });
+}
+
+/// The windows that the hall itself shows, under whatever else is open.
+bool IsHallWindow(WindowName name) {
+    return name == WindowName::Null || name == WindowName::Window_Start || name == WindowName::Window_Main;
+}
+
+/// The windows of the wings that are open, and the views other than the hall's.
+std::string OpenWingScreens() {
+    std::string open;
+    for (const WindowName name : EnumValues<WindowName>())
+        if (const Ref<WindowBase> window = WindowManager::Instance().GetActive<WindowBase>(name);
+            !IsHallWindow(name) && window && window->IsOpen())
+            open += Format(" {}", EnumName(name));
+    for (const Ref<GameViewBase>& view : GameViewManager::Instance().GetOpenViews())
+        if (view && view->GetGameViewName() != GameViewName::GameView_Main &&
+            view->GetGameViewName() != GameViewName::GameView_Outside)
+            open += Format(" {}", EnumName(view->GetGameViewName()));
+    return open;
+}
+
+bool IsDeveloperToolOpen() {
+    const Ref<DevelopeManager> tools = DevelopeManager::Find();
+    return tools && (tools->IsOpen() || tools->IsLogViewerOpen());
 }
 
 bool IsQuitAsked(const GameDriver& game) {
@@ -61,6 +104,8 @@ void Monkey::Play(std::int64_t moves) {
             MakeMove();
             if (move % kCountsEvery == 0)
                 CheckCounts();
+            if ((move + 1) % kLeaveEvery == 0)
+                CheckTheScreenCanBeLeft();
             if ((move + 1) % kWayHomeEvery == 0 || move + 1 == moves)
                 FindTheWayHome();
         } catch (const PlayFailure&) {
@@ -78,9 +123,10 @@ void Monkey::Play(std::int64_t moves) {
 
 std::string Monkey::Summary() const {
     const Tally& t = m_Tally;
-    return Format("{} moves: {} taps, {} drags, {} waits, {} back keys, {} pauses, {} midnights, {} quits; "
-                  "{} times back in the bare hall",
-                  t.moves, t.taps, t.drags, t.waits, t.backs, t.pauses, t.midnights, t.quits, t.wayHomes);
+    return Format("{} moves: {} taps, {} drags, {} waits, {} back keys, {} pauses, {} midnights, {} quits, "
+                  "{} panel keys; {} screens left by random taps, {} times back in the bare hall",
+                  t.moves, t.taps, t.drags, t.waits, t.backs, t.pauses, t.midnights, t.quits, t.keys,
+                  t.screensLeft, t.wayHomes);
 }
 
 void Monkey::MakeMove() {
@@ -96,8 +142,10 @@ void Monkey::MakeMove() {
         Wait();
     else if (roll < 920)
         PressBack();
-    else if (roll < 960)
+    else if (roll < 955)
         Pause();
+    else if (roll < 960)
+        PressPanelKey();
     else if (roll < 985)
         LetMidnightPass();
     else
@@ -157,6 +205,13 @@ void Monkey::QuitAndReturn() {
     ComeBackIn();
 }
 
+void Monkey::PressPanelKey() {
+    // Only a developer build opens its panel with it; a player's build does nothing.
+    App::Get<Input>().Push({.kind = InputEvent::Kind::Key, .text = "F12"});
+    m_Game.Wait(kGlimpseSeconds);
+    ++m_Tally.keys;
+}
+
 void Monkey::ComeBackIn() {
     EnterGameAsNewcomer(m_Game);
 }
@@ -186,6 +241,15 @@ void Monkey::FindTheWayHome() {
             m_Game.Tap("SystemDialog/Panel/Body/Buttons/First");
             continue;
         }
+        // The developer's log viewer closes by its button at the top left, the panel by its key.
+        if (const Ref<DevelopeManager> tools = DevelopeManager::Find(); tools && tools->IsLogViewerOpen()) {
+            m_Game.Tap(kLogViewerClose);
+            continue;
+        }
+        if (IsDeveloperToolOpen()) {
+            PressPanelKey();
+            continue;
+        }
         if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle()) {
             // A tutorial is the way out: do what it asks, to its end.
             Follower(m_Game).Follow(kTutorialPatience);
@@ -206,6 +270,34 @@ void Monkey::FindTheWayHome() {
     Sight::Dump(screen);
     throw PlayFailure("no {} taps lead from {} back to the hall; the screen holds:\n{}", kMostTapsHome,
                       DescribeScreen(), screen.str());
+}
+
+void Monkey::CheckTheScreenCanBeLeft() {
+    if (!m_Game.IsRunning() || IsHome())
+        return;
+    const std::string before = TopScreen();
+    const auto left = [&] { return !m_Game.IsRunning() || IsHome() || TopScreen() != before; };
+    for (int tap = 0; tap < kTapsToLeave; ++tap) {
+        if (Below(4) == 0)
+            TapAnywhere();
+        else
+            TapAControl();
+        m_Game.Wait(kGlimpseSeconds);
+        if (left()) {
+            ++m_Tally.screensLeft;
+            return;
+        }
+    }
+    PressBack();
+    m_Game.Wait(kLookAroundSeconds);
+    if (left()) {
+        ++m_Tally.screensLeft;
+        return;
+    }
+    std::ostringstream screen;
+    Sight::Dump(screen);
+    throw PlayFailure("neither {} random taps nor the back key leave {}; the screen holds:\n{}", kTapsToLeave,
+                      before, screen.str());
 }
 
 void Monkey::CheckCounts() const {
@@ -235,7 +327,8 @@ int Monkey::Depth() {
 
 bool Monkey::IsHome() const {
     return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle() &&
-           !PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll();
+           !PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll() &&
+           OpenWingScreens().empty() && !IsDeveloperToolOpen();
 }
 
 std::string Monkey::DescribeScreen() const {
@@ -249,7 +342,30 @@ std::string Monkey::DescribeScreen() const {
         add(EnumName(pop->GetStackPopName()));
     if (!GuideManager::Instance().IsIdle())
         add("a tutorial");
+    if (const std::string wings = OpenWingScreens(); !wings.empty())
+        add(wings.substr(1));
+    if (const Ref<DevelopeManager> tools = DevelopeManager::Find(); tools && tools->IsLogViewerOpen())
+        add("the log viewer");
+    else if (tools && tools->IsOpen())
+        add("the developer panel");
     return open.empty() ? "the hall" : open;
+}
+
+std::string Monkey::TopScreen() const {
+    std::string top = Format("{} {}", DescribeScreen(), Depth());
+    // Queued popups of one kind follow each other (a rich save brings a new guest after each), so the popup
+    // that has its turn is told by what it says too.
+    if (const Ref<PopBase> pop = PopManager::Instance().GetShownPop())
+        for (const Ref<Text>& label : pop->GetNode().GetAllInChildren<Text>())
+            top += Format(" \"{}\"", label->GetShownText());
+    if (const Ref<BaseGuidePoint> step = GuideManager::Instance().GetCurrentGuide())
+        top += Format(" step {}", step->GetNode().GetPath());
+    if (!Sight::FindShown("SystemDialog").empty())
+        top += " under the phone's dialog";
+    // An advert covers everything until it is watched or skipped.
+    if (!Sight::FindShown("HouseAdvert").empty())
+        top += " under an advert";
+    return top;
 }
 
 } // namespace quorin

@@ -13,8 +13,9 @@ namespace quorin {
 class GameDriver;
 
 /// A player who does anything at all: taps controls and empty spots, drags, waits, minimises the game,
-/// lets midnight pass and quits. Between moves it checks what must always hold: no count in the bag is
-/// below zero, and whatever is open, taps lead back to the bare hall.
+/// lets midnight pass, presses the developer panel's key and quits. Between moves it checks what must always
+/// hold: no count in the bag is below zero, no screen keeps the player in (random taps and then the back key
+/// change what is on top, or the hall shows), and whatever is open, taps lead back to the bare hall.
 class Monkey {
 public:
     Monkey(GameDriver& game, std::uint64_t seed) : m_Game(game), m_Random(seed) {}
@@ -34,7 +35,9 @@ private:
         std::int64_t pauses = 0;
         std::int64_t midnights = 0;
         std::int64_t quits = 0;
+        std::int64_t keys = 0;
         std::int64_t wayHomes = 0;
+        std::int64_t screensLeft = 0;
     };
 
     void MakeMove();
@@ -46,7 +49,11 @@ private:
     void Pause();
     void LetMidnightPass();
     void QuitAndReturn();
+    void PressPanelKey();
     void ComeBackIn();
+
+    /// Fails if random taps and then the back key leave the screen on top as it was, away from the hall.
+    void CheckTheScreenCanBeLeft();
 
     /// Fails unless taps lead back to the bare hall.
     void FindTheWayHome();
@@ -57,6 +64,9 @@ private:
     /// How many popups lie over the hall.
     static int Depth();
     std::string DescribeScreen() const;
+    /// Everything that lies over the hall, from the views and windows of the wings up to the tutorial's
+    /// step and the developer's tools: when any of it changes, the screen on top has changed.
+    std::string TopScreen() const;
 
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_Random); }
     double Between(double low, double high) {

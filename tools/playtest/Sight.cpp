@@ -24,27 +24,31 @@ constexpr Vec2 kAimPoints[] = {{0.5f, 0.5f},   {0.5f, 0.85f},  {0.5f, 0.15f},  {
                                {0.15f, 0.85f}, {0.85f, 0.85f}, {0.15f, 0.15f}, {0.85f, 0.15f}};
 
 bool IsShown(const Node& node) {
+    if (!node.IsActive())
+        return false;
     const auto group = node.Get<CanvasGroup>();
-    return node.IsActive() && !(group && group->IsEnabled() && group->GetAlpha() <= 0);
+    return !(group && group->IsEnabled() && group->GetAlpha() <= 0);
 }
 
-/// The node and what is shown below it, parents first.
-void CollectShown(Node& node, std::vector<Ref<Node>>& nodes) {
+bool HasPathEnd(const Node& node, std::string_view name) {
+    return name.ends_with(node.GetName()) && ("/" + node.GetPath()).ends_with("/" + std::string(name));
+}
+
+/// The node and what is shown below it, parents first; with a name, only the nodes that it names. A player
+/// looks for one thing at a time, so the walk keeps nothing else.
+void CollectShown(Node& node, std::vector<Ref<Node>>& nodes, std::optional<std::string_view> name = {}) {
     if (!IsShown(node))
         return;
-    nodes.emplace_back(node);
+    if (!name || HasPathEnd(node, *name))
+        nodes.emplace_back(node);
     for (const auto& child : node.Children())
-        CollectShown(*child, nodes);
+        CollectShown(*child, nodes, name);
 }
 
 std::vector<Ref<Node>> ShownNodes() {
     std::vector<Ref<Node>> nodes;
     CollectShown(Scene::Instance().Root(), nodes);
     return nodes;
-}
-
-bool HasPathEnd(const Node& node, std::string_view name) {
-    return name.ends_with(node.GetName()) && ("/" + node.GetPath()).ends_with("/" + std::string(name));
 }
 
 /// In the world.
@@ -113,8 +117,8 @@ std::string DescribeBounds(const Node& node) {
 } // namespace
 
 std::vector<Ref<Node>> FindShown(std::string_view name) {
-    std::vector<Ref<Node>> nodes = ShownNodes();
-    std::erase_if(nodes, [name](const Ref<Node>& node) { return !HasPathEnd(*node, name); });
+    std::vector<Ref<Node>> nodes;
+    CollectShown(Scene::Instance().Root(), nodes, name);
     return nodes;
 }
 

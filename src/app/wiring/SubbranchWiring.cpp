@@ -25,6 +25,7 @@
 #include "ui/wings/WingLinks.h"
 
 #include <memory>
+#include <string>
 
 namespace quorin {
 namespace {
@@ -154,6 +155,16 @@ bool DuelFillsTheScreen() {
     return pops.IsOpening(PopName::Pop_SubbranchPK) || pops.IsOpening(PopName::Pop_SubbranchDebrisCardChoice);
 }
 
+/// The map, a flagship or the rival stores are on the screen: the hall's popups and news wait for the hall.
+bool ChainScreensShown() {
+    return Subbranch::IsSubbranchOpen() || Window_SubbranchEnemyStoreMapView::Find();
+}
+
+/// The chain's own popups come up over its screens.
+bool IsChainPopup(PopName name) {
+    return EnumName(name).find("Subbranch") != std::string::npos;
+}
+
 /// Runs `open` in the chain's screens, opening ChengDu's flagship first when they are closed.
 void InTheFlagship(void (*open)()) {
     if (Subbranch::IsSubbranchOpen()) {
@@ -194,6 +205,7 @@ void JumpToManagers(const TutorialMissionCfg&) {
 
 void WireChainStores() {
     PopQueueHold::Instance().Add(&DuelFillsTheScreen);
+    PopQueueHold::Instance().Add(&ChainScreensShown, &IsChainPopup);
     App::Provide<ChainStoreScreens>(std::make_shared<ChainStoreScreensOfWing>());
     App::Provide<BranchFloorGuide>(std::make_shared<FloorGuide>());
     WingLinks::Register(WingLink::ChainStores,

@@ -2,9 +2,12 @@
 
 #include "core/events/MEventCentre.h"
 #include "core/language/LanguageCodes.h"
+#include "core/language/Retranslation.h"
 #include "core/log/LLog.h"
 #include "core/text/Strings.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/LineBreaker.h"
+#include "engine/text/Text.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +51,9 @@ void LanguageManager::AddLanguage(std::vector<LanguageText> rows) {
                                          entry->second.Chinese, row.Chinese));
         }
         entry->second = std::move(row);
+        if (!entry->second.Chinese.empty())
+            m_ChineseSources.insert_or_assign(ReplaceAll(entry->second.Chinese, kLineBreakMark, "\n"),
+                                              entry->first);
     }
     ++m_Revision;
 }
@@ -79,8 +85,18 @@ void LanguageManager::NoteIfUntranslated(std::string_view id, const LanguageText
     const bool isChinese = language < MultiLanguageType::English || language > MultiLanguageType::Korean;
     if (isChinese || id.empty())
         return;
-    if (row ? Get(*row, language).empty() && !row->Chinese.empty() : HasChinese(id))
+    if (row ? Get(*row, language).empty() && !row->Chinese.empty() : IsChineseSource(Trim(id), language))
         m_Untranslated.emplace(Trim(id));
+}
+
+bool LanguageManager::IsChineseSource(std::string_view text, MultiLanguageType language) const {
+    if (const auto source = m_ChineseSources.find(text); source != m_ChineseSources.end()) {
+        const auto row = LanguageData_.find(source->second);
+        return row == LanguageData_.end() || Get(row->second, language) != text;
+    }
+    // Japanese writes with Han characters of its own, so there only a Chinese source text betrays itself;
+    // the other languages have none, and any Han in them is Chinese that was never looked up.
+    return language != MultiLanguageType::Japanese && HasChinese(text);
 }
 
 const std::string& LanguageManager::Get(const LanguageText& row,
@@ -117,9 +133,29 @@ std::string_view LanguageManager::LanguageTag() const {
 }
 
 void LanguageManager::ChangeLanguage(MultiLanguageType language) {
+    const MultiLanguageType before = Language;
     Language = language;
     ++m_Revision;
+    RetranslateLabels(before);
     MEventCentre::Broadcast(MEventType::OnLanguageChanged_NoArgs);
+}
+
+void LanguageManager::RetranslateLabels(MultiLanguageType before) const {
+    const Scene* scene = App::Find<Scene>();
+    if (!scene || before == Language || before == MultiLanguageType::None || LanguageData_.empty())
+        return;
+    const auto column = [](const LanguageText& row, MultiLanguageType language) -> const std::string& {
+        return LanguageManager::Instance().Get(row, language);
+    };
+    const Retranslation translation(LanguageData_, before, Language, column);
+    for (const Ref<Text>& label : scene->Root().GetAllInChildren<Text>(Search::All)) {
+        // A label with an id follows by itself, and what a player typed is his own.
+        const std::string& words = label->GetText();
+        if (!label->GetTextId().IsEmpty() || !label->IsRich() || words.empty())
+            continue;
+        if (const auto translated = translation.Translate(words))
+            label->SetText(*translated);
+    }
 }
 
 } // namespace quorin

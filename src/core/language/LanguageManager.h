@@ -50,7 +50,8 @@ public:
     static MultiLanguageType GetNowLanguage() { return MultiLanguageType::Chinese; }
 
     /// The ids looked up in the current language since the last call that showed another language instead:
-    /// Chinese, for a row whose column is empty or for a Chinese literal without a row.
+    /// a row whose column is empty, or a text without a row that is a row's Chinese (or, outside Japanese,
+    /// holds Han characters at all).
     std::set<std::string, std::less<>> TakeUntranslated() { return std::exchange(m_Untranslated, {}); }
 
     std::string Translate(std::string_view id) const override { return GetText(id); }
@@ -64,10 +65,15 @@ private:
     void OnSingletonInit() override;
     void ReportIfSymbolic(std::string_view missingId) const;
     void NoteIfUntranslated(std::string_view id, const LanguageText* row, MultiLanguageType language) const;
+    bool IsChineseSource(std::string_view text, MultiLanguageType language) const;
+    /// Labels that code filled in `before` take the same words in the language now chosen.
+    void RetranslateLabels(MultiLanguageType before) const;
 
     std::map<std::string, LanguageText, std::less<>> LanguageData_;
     mutable std::set<std::string, std::less<>> m_ReportedIds;
     mutable std::set<std::string, std::less<>> m_Untranslated;
+    /// Each row's Chinese, as shown, to the row's id.
+    std::map<std::string, std::string, std::less<>> m_ChineseSources;
     int m_Revision = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "devtools/panel/DevElements.h"
 
+#include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "devtools/panel/DevGUIRenderer.h"
 
@@ -12,6 +13,12 @@ namespace {
 std::string LastSegment(const std::string& text) {
     const auto slash = text.rfind('/');
     return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+/// A caption in the tester's language. The ids of rows and screens that some pages list have no text and
+/// are shown as they stand.
+std::string Caption(const std::string& name) {
+    return LanguageManager::Instance().HasText(name) ? ToLanguage(name) : name;
 }
 
 } // namespace
@@ -58,7 +65,7 @@ void DevPannel::OnGUI(DevGui& gui, const GuiRect&) {
 }
 
 void BaseDevButton::OnGUI(DevGui& gui, const GuiRect& rect) {
-    if (gui.Button(rect, ToLanguage(NameID())))
+    if (gui.Button(rect, Caption(NameID())))
         OnClick();
 }
 

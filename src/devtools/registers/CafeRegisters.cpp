@@ -1,3 +1,4 @@
+#include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/Durations.h"
@@ -110,10 +111,12 @@ protected:
 class DevelopeButtonRegister_Lan final : public CafeRegister {
 public:
     void Init() override {
-        AddDelegateButton("ch",
-                          [] { LanguageManager::Instance().ChangeLanguage(MultiLanguageType::Chinese); });
-        AddDelegateButton("en",
-                          [] { LanguageManager::Instance().ChangeLanguage(MultiLanguageType::English); });
+        // Chinese keeps the button it always had; every other language is named by its code.
+        for (const auto& [language, code] : kLanguageCodes) {
+            const MultiLanguageType chosen = language;
+            AddDelegateButton(chosen == MultiLanguageType::Chinese ? std::string("ch") : std::string(code),
+                              [chosen] { LanguageManager::Instance().ChangeLanguage(chosen); });
+        }
     }
 
 protected:

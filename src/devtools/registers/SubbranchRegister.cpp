@@ -154,8 +154,10 @@ public:
         });
         AddDelegateButton("解锁所以店长", [] {
             SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
+            // Those hired already keep their levels.
             for (const ShopManagerCfg* manager : GameDataManager::ShopManagerCfgs().GetListCopy())
-                managers.AddShopManager(manager->ID);
+                if (!managers.HasShopManagerByID(manager->ID))
+                    managers.AddShopManager(manager->ID);
             UIManager::ShowMessageCenter("解锁成功", kChainToastScale);
         });
         AddDelegateButton("删除所有店长", [] {

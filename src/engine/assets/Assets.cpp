@@ -97,13 +97,25 @@ const AtlasPage& Assets::GetPage(int page) const {
 Bitmap Assets::DecodePage(int page) const {
     const auto [width, height] = GetPage(page);
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
-    Archive& archive = m_Content->archive;
-    for (const auto& [name, sprite] : m_Content->sprites) {
-        if (sprite.page == page) {
-            DecodeTexels(archive.ReadBody(*archive.Find(AssetKind::Sprite, name)), sprite.texels, bitmap);
-        }
-    }
+    for (const Sprite* sprite : GetSpritesOnPage(page))
+        DecodeSpriteInto(*sprite, bitmap, 0);
     return bitmap;
+}
+
+std::vector<const Sprite*> Assets::GetSpritesOnPage(int page) const {
+    std::vector<const Sprite*> found;
+    for (const auto& [name, sprite] : m_Content->sprites)
+        if (sprite.page == page)
+            found.push_back(&sprite);
+    std::ranges::stable_sort(found, {}, [](const Sprite* sprite) { return sprite->texels.y; });
+    return found;
+}
+
+void Assets::DecodeSpriteInto(const Sprite& sprite, Bitmap& rows, int top) const {
+    Archive& archive = m_Content->archive;
+    TexelRect place = sprite.texels;
+    place.y -= top;
+    DecodeTexels(archive.ReadBody(*archive.Find(AssetKind::Sprite, sprite.name)), place, rows);
 }
 
 Bitmap Assets::DecodeSprite(std::string_view name) const {

@@ -39,6 +39,10 @@ public:
     const AtlasPage& GetPage(int page) const;
     /// Not cached: the renderer keeps the texture and lets the bitmap go.
     Bitmap DecodePage(int page) const;
+    /// Top to bottom.
+    std::vector<const Sprite*> GetSpritesOnPage(int page) const;
+    /// Into its place on the page, with the gutter around it, in a picture of the page's rows from `top`.
+    void DecodeSpriteInto(const Sprite& sprite, Bitmap& rows, int top) const;
     /// One sprite by itself, which is far quicker than its page; empty when there is none of that name.
     Bitmap DecodeSprite(std::string_view name) const;
 

@@ -5,8 +5,30 @@
 #include <concepts>
 #include <cstddef>
 #include <source_location>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace quorin {
+
+namespace detail {
+
+/// Whether an object of this exact type, seen as a U, is also a T. A failed dynamic_cast compares type names
+/// all along the class's bases, and the scene asks such questions of every component of every node it walks,
+/// so the answer is kept for each type that has been asked about.
+template <class T, class U>
+bool IsCastable(const std::type_info& type, U* object) {
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    for (const auto& [seen, castable] : known)
+        if (seen == &type)
+            return castable;
+    const bool castable = dynamic_cast<T*>(object) != nullptr;
+    known.emplace_back(&type, castable);
+    return castable;
+}
+
+} // namespace detail
 
 [[noreturn]] void ThrowEmptyRef(const std::source_location& where = std::source_location::current());
 
@@ -37,8 +59,15 @@ public:
     template <class U>
     static Ref Cast(U* object) {
         Ref result;
+        if constexpr (std::is_polymorphic_v<U>)
+            if (!object || !detail::IsCastable<T>(typeid(*object), object))
+                return result;
         result.m_Object = dynamic_cast<T*>(object);
-        if (result.m_Object)
+        if (!result.m_Object)
+            return result;
+        if constexpr (std::derived_from<U, Object>)
+            result.m_Alive = static_cast<const Object*>(object)->m_Alive;
+        else
             result.m_Alive = dynamic_cast<const Object&>(*object).m_Alive;
         return result;
     }

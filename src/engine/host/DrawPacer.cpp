@@ -2,11 +2,21 @@
 
 namespace quorin {
 
+namespace {
+
+constexpr auto kIdleInterval = std::chrono::nanoseconds(std::nano::den / DrawPacer::kIdleDrawsPerSecond);
+// A little early rather than a frame late: wakes fall on the game's frames, not on the interval.
+constexpr auto kLeeway = std::chrono::milliseconds(4);
+
+} // namespace
+
 bool DrawPacer::IsDue(TimePoint now, TimePoint lastInput, float share) const {
-    constexpr auto kIdleInterval = std::chrono::nanoseconds(std::nano::den / kIdleDrawsPerSecond);
-    // A little early rather than a frame late: wakes fall on the game's frames, not on the interval.
-    constexpr auto kLeeway = std::chrono::milliseconds(4);
     return now - lastInput < kLivelyAfterInput || share >= kLargeChange ||
+           now - m_LastShown >= kIdleInterval - kLeeway;
+}
+
+bool DrawPacer::IsWorthLooking(TimePoint now, TimePoint lastInput) const {
+    return now - lastInput < kLivelyAfterInput || now - m_LastLarge < kLivelyAfterInput ||
            now - m_LastShown >= kIdleInterval - kLeeway;
 }
 

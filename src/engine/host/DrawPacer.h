@@ -19,10 +19,18 @@ public:
 
     /// Whether a picture that changes `share` of the pixels is to be shown now.
     bool IsDue(TimePoint now, TimePoint lastInput, float share) const;
-    void Shown(TimePoint now) { m_LastShown = now; }
+    /// Whether to paint the next picture at all: an idle scene is looked at only as often as it is shown,
+    /// while one that was played, or changed much by itself, lately is looked at every frame.
+    bool IsWorthLooking(TimePoint now, TimePoint lastInput) const;
+    void Shown(TimePoint now, float share = 0) {
+        m_LastShown = now;
+        if (share >= kLargeChange)
+            m_LastLarge = now;
+    }
 
 private:
     TimePoint m_LastShown{};
+    TimePoint m_LastLarge{};
 };
 
 } // namespace quorin

@@ -95,7 +95,11 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
     hb_buffer_set_language(buffer.get(), hb_language_from_string(tag.data(), static_cast<int>(tag.size())));
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(m_Libraries->shaper.get(), buffer.get(), nullptr, 0);
+    // The font draws the punctuation that Chinese shares with the West, such as curly quotes, a full
+    // em wide; a language written in Latin or Cyrillic letters wants them as narrow as its letters.
+    const bool isCjk = tag.starts_with("zh") || tag.starts_with("ja") || tag.starts_with("ko");
+    hb_feature_t proportional{HB_TAG('p', 'w', 'i', 'd'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(m_Libraries->shaper.get(), buffer.get(), isCjk ? nullptr : &proportional, isCjk ? 0 : 1);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

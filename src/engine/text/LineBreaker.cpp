@@ -154,7 +154,10 @@ bool HasChinese(std::string_view utf8) {
     for (int at = 0; at < length;) {
         UChar32 character = 0;
         U8_NEXT_OR_FFFD(bytes, at, length, character);
-        if (uscript_hasScript(character, USCRIPT_HAN))
+        // Only the ideographs themselves: the CJK brackets and marks (《》「」、。) are shared with
+        // Korean and Japanese, which write them too.
+        UErrorCode status = U_ZERO_ERROR;
+        if (uscript_getScript(character, &status) == USCRIPT_HAN && U_SUCCESS(status))
             return true;
     }
     return false;

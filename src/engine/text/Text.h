@@ -35,6 +35,7 @@ public:
     const std::string& GetShownText() const;
     /// Turn off for what a player typed: it is then shown letter for letter, tags and all.
     void SetRich(bool rich) { Change(m_Rich, rich); }
+    bool IsRich() const { return m_Rich; }
 
     float GetFontSize() const { return m_FontSize; }
     void SetFontSize(float size) { Change(m_FontSize, size); }

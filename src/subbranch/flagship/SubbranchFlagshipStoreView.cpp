@@ -24,7 +24,6 @@
 #include "subbranch/popups/Pop_SubbranchClaimOffline.h"
 #include "subbranch/popups/Pop_SubbranchDoubleFloorAward.h"
 #include "subbranch/popups/Pop_SubbranchSetName.h"
-#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
@@ -100,11 +99,7 @@ void SubbranchFlagshipStoreView::Open() {
     m_HallButton->onClick.Add(this, [] { SubbranchMapView::CloseAndGoToHall(); });
     m_AssetsButton->onClick.Add(this, [] { Pop_SubbranchAssetsList::OpenFromButton(); });
     m_DoubleButton->onClick.Add(this, &SubbranchFlagshipStoreView::OnClickDouble);
-    m_EnemyStoreButton->onClick.RemoveAllOf(this);
-    m_EnemyStoreButton->onClick.Add(this, [this] {
-        SubbranchEnemyStoreMapViewController::Instance().OpenView(m_City,
-                                                                  Callback<>::Unowned([] { CloseView(); }));
-    });
+    // The button leads to the city's rival stores by itself, and shows their income once it is full.
     m_EnemyStoreButton->GetNode().SetActive(true);
     MEventCentre::RemoveListener(this);
     MEventCentre::AddListener(MEventType::OnAppAFK, this, &SubbranchFlagshipStoreView::OnAppAfk);

@@ -3,6 +3,7 @@
 #include "subbranch/managers/SubbranchShopManagerPlacing.h"
 #include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
 
+#include "characters/looks/CharacterLook.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/StorefrontCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
@@ -46,6 +47,9 @@ namespace {
 
 using State = SubbranchStorefrontViewStateEnum;
 constexpr float kLevelUpShowSeconds = 1;
+/// The bar fills in gold while the works run, and in blue while the floor earns.
+constexpr const char* kBuildBar = "bar_fill_gold";
+constexpr const char* kIncomeBar = "bar_fill_blue";
 
 std::string RemainText(float remain) {
     return ToMinSecond(static_cast<std::int64_t>(std::ceil(remain)));
@@ -188,6 +192,9 @@ void SubbranchStorefrontView::SetState(State state) {
     m_Looks->Display(state);
     m_BuildingAnim->SetActive(state == State::Building);
     m_IsBuilding = state == State::Building;
+    // Guests and staff come once the works are over.
+    for (const Ref<CharacterLook>& person : m_ContentSlot->GetAllInChildren<CharacterLook>(Search::All))
+        person->GetNode().SetActive(state == State::Normal);
 }
 
 void SubbranchStorefrontView::ShowFurniture(const std::string& prefabName) {
@@ -207,6 +214,7 @@ void SubbranchStorefrontView::SetProgressBuild(float remain, float need) {
     m_ProgressTimeIcon->SetActive(running);
     m_ProgressDiamondIcon->SetActive(false);
     m_ProgressLeftText->SetText("");
+    m_FillAmount->SetSprite(kBuildBar);
     m_FillAmount->SetFill(running ? 1 - remain / need : 1);
     m_ProgressRightText->SetText(running ? RemainText(remain) : "");
 }
@@ -216,6 +224,7 @@ void SubbranchStorefrontView::SetProgressCD(float remain, float need) {
     m_ProgressHammerIcon->SetActive(false);
     m_ProgressTimeIcon->SetActive(running);
     m_ProgressDiamondIcon->SetActive(true);
+    m_FillAmount->SetSprite(kIncomeBar);
     m_FillAmount->SetFill(running ? 1 - remain / need : 1);
     m_ProgressRightText->SetText(running ? RemainText(remain) : "");
 }

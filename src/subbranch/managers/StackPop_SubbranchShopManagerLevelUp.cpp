@@ -115,7 +115,7 @@ void StackPop_SubbranchShopManagerLevelUp::RefreshView() {
     m_PlacePos->SetText(
         SubbranchShopManagerUtility::GetFormat(SubbranchShopManagerUtility::GetUsing(config->ID)));
 
-    m_CurrentLevelText->SetText(Format("Lv{0}", cur->Level));
+    m_CurrentLevelText->SetText(SubbranchShopManagerLooks::LevelText(cur->Level));
     m_CurrentBusinessAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Business", cur->Business));
     m_CurrentNegotiateAmountText->SetText(
         SubbranchShopManagerLooks::AttributeText("Negotiate", cur->Negotiate));
@@ -126,7 +126,7 @@ void StackPop_SubbranchShopManagerLevelUp::RefreshView() {
 
     m_NextLevel->SetActive(next != nullptr);
     if (next) {
-        m_NextLevelText->SetText(Format("Lv{0}", next->Level));
+        m_NextLevelText->SetText(SubbranchShopManagerLooks::LevelText(next->Level));
         m_NextBusinessAmountText->SetText(
             SubbranchShopManagerLooks::AttributeText("Business", next->Business));
         m_NextNegotiateAmountText->SetText(

@@ -38,7 +38,7 @@ void SubbranchShopManagerDetails::Show(const std::string& id, SubbranchCity city
     m_PlacePos->SetText("<color=#62B8D5>" +
                         SubbranchShopManagerUtility::GetFormat(SubbranchShopManagerUtility::GetUsing(id)) +
                         "</color>");
-    m_CurrentLevelText->SetText(Format("Lv{0}", owned->level));
+    m_CurrentLevelText->SetText(SubbranchShopManagerLooks::LevelText(owned->level));
     m_CurrentBusinessAmountText->SetText(
         SubbranchShopManagerLooks::AttributeText("Business", row ? row->Business : 0));
     m_CurrentNegotiateAmountText->SetText(

@@ -182,7 +182,7 @@ void SubbranchSwapShopManagerViewSingle::SetData(const std::string& id) {
         return;
     m_Icon->SetSprite(config->IconResName);
     m_RankIcon->SetSprite(SubbranchShopManagerLooks::RankSprite(config->Rank));
-    m_LevelText->SetText("Lv" + std::to_string(owned->level));
+    m_LevelText->SetText(SubbranchShopManagerLooks::LevelText(owned->level));
     m_Name->SetText(SubbranchShopManagerLooks::ColouredName(ToLanguage(config->Name), config->Rank));
     const auto skill = SubbranchShopManagerUtility::SkillAt(*config, owned->level);
     m_SkillText->SetText(skill ? SubbranchShopManagerUtility::GetSkillFormat2(*skill, false) : std::string());

@@ -66,7 +66,11 @@ Color SubbranchShopManagerLooks::RankEffColor(int rank) {
 }
 
 std::string SubbranchShopManagerLooks::AttributeText(std::string_view name, int value) {
-    return Format("{0}:<color=#5ed6ff>{1}</color>", ToLanguage(name), value);
+    return Format(ToLanguage("UI_Manager_Attribute_Format2"), ToLanguage(name), value);
+}
+
+std::string SubbranchShopManagerLooks::LevelText(int level) {
+    return Format(ToLanguage("UI_Manager_Level_Format1"), level);
 }
 
 std::string SubbranchShopManagerLooks::ColouredName(const std::string& text, int rank) {
@@ -147,7 +151,7 @@ void SubbranchShopManagerView::RefreshView(const SubbranchShopManagerViewModel& 
     // The level's pill goes with its text: a manager not hired has no level.
     if (const Ref<Node> pill = m_LevelText->GetNode().GetParent())
         pill->SetActive(owned);
-    m_LevelText->SetText(Format(ToLanguage("UI_Manager_Level_Format1"), model.level));
+    m_LevelText->SetText(SubbranchShopManagerLooks::LevelText(model.level));
     m_NameText->SetText(owned ? SubbranchShopManagerLooks::ColouredName(model.name, model.rank) : "？？？");
     SetSuitMark(model);
     m_IsUsing->SetActive(model.isUsing && owned);

@@ -23,8 +23,10 @@ std::string DebrisSprite(int rank);
 Color RankColor(int rank);
 /// The glow behind a newly hired manager.
 Color RankEffColor(int rank);
-/// "Business:12", the value lit.
+/// "Business:12", the value lit, as the player's language writes it.
 std::string AttributeText(std::string_view name, int value);
+/// "Lv.3", as the player's language writes it.
+std::string LevelText(int level);
 /// The name's text in the rank's colour.
 std::string ColouredName(const std::string& text, int rank);
 } // namespace SubbranchShopManagerLooks

@@ -260,10 +260,14 @@ void SubbranchMapView::RefreshMapView() {
 }
 
 void SubbranchMapView::RefreshPanel() {
+    bool anyOwed = false;
     for (const City city : EnumValues<City>()) {
+        const std::int64_t owed = OwedAt(city);
+        anyOwed = anyOwed || owed > 0;
         if (const auto index = static_cast<std::size_t>(city); index < m_Rows.size())
-            m_Rows[index]->Refresh(city, OwedAt(city));
+            m_Rows[index]->Refresh(city, owed);
     }
+    m_IncomeDot->SetActive(anyOwed);
 }
 
 void SubbranchMapView::TogglePath(City city, bool isOn) {

@@ -93,7 +93,8 @@ public:
     void Close() override;
 
 private:
-    FIELDS(m_Cities, m_LeftButton, m_RightButton, m_MapPath, m_Rows, m_Panel, m_PanelMask, m_ClaimAll)
+    FIELDS(m_Cities, m_LeftButton, m_RightButton, m_MapPath, m_Rows, m_Panel, m_PanelMask, m_ClaimAll,
+           m_IncomeDot)
 
     static void MOpenView();
     void OnBuilt() override;
@@ -116,6 +117,8 @@ private:
     Ref<Node> m_Panel;
     Ref<UIButton> m_PanelMask;
     Ref<UIButton> m_ClaimAll;
+    /// On the income button while any city has diamonds waiting.
+    Ref<Node> m_IncomeDot;
     /// Where the open panel stands: its place in the template.
     float m_PanelOnX = 0;
     bool m_PanelIsOn = false;

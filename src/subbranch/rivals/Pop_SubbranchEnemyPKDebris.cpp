@@ -20,6 +20,7 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "platform/ads/AdsPlayManager.h"
+#include "platform/analytics/MStatisticsHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
@@ -116,6 +117,7 @@ bool SubbranchDebrisStoreSession::Start(const std::shared_ptr<SubbranchDebrisSto
     }
     record->SubPKNum();
     MEventCentre::Broadcast(MEventType::OnSubbranckPKDebris);
+    MStatisticsHelper::TD_Event("分店挑战", "分店类型", "挑战了一次碎片分店");
     auto duel = std::make_shared<SubbranchPKDuel>(std::move(model));
     duel->SetEndCall(Callback<PKResultClickBtn>::Unowned(
         [self](PKResultClickBtn button) { self->OnDuelEnd(self, button); }));

@@ -8,6 +8,7 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "platform/ads/AdsPlayManager.h"
+#include "platform/analytics/MStatisticsHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
@@ -62,7 +63,9 @@ void Pop_SubbranchFindShopManager::Refresh() {
 void Pop_SubbranchFindShopManager::OnNormal() {
     const DailySubbranchUserData& daily = GameDataManager::DailyUserData().DailySubbranch_;
     if (daily.daytimesRemain > 0 && daily.freetimesRemain <= 0) {
-        // The advert pays after the popup may have gone: the hire needs nothing of it.
+        // The advert pays after the popup may have gone: the hire needs nothing of it. The request is what
+        // is counted.
+        MStatisticsHelper::TD_Event("分店招聘", "招聘类型", "看广告普通招聘");
         AdsPlayManager::Reward().Play(
             Callback<>::Unowned([] {
                 if (const auto hired = SubbranchShopManagerActions::NormalHire(); !hired.message.empty())

@@ -10,10 +10,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Color.h"
 #include "engine/base/Format.h"
+#include "engine/controls/RecyclingList.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
+#include "subbranch/rivals/SubbranchPKViewScrollView.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 
@@ -68,10 +70,6 @@ Ref<Image> FaceOf(const Ref<Image>& slot) {
 void ShowChild(const Ref<Image>& slot, std::string_view name, bool shown) {
     if (const Ref<Node> child = slot->GetNode().FindDescendant(name))
         child->SetActive(shown);
-}
-
-int Total(const PKShopMemberInfo& fighter) {
-    return fighter.Business + fighter.Negotiate + fighter.Management;
 }
 
 const char* RankSprite(int rank) {
@@ -216,9 +214,10 @@ void Pop_SubbranchPK::OpenFor(std::shared_ptr<SubbranchPKDuel> duel) {
 void Pop_SubbranchPK::OnEnable() {
     PopBase::OnEnable();
     m_Duel = std::exchange(App::Get<PendingDuel>().duel, nullptr);
-    m_PreparePKBtn->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
-    m_StartButton->onClick.Add(this, &Pop_SubbranchPK::OnFightButton);
-    m_AutoButton->onClick.Add(this, &Pop_SubbranchPK::OnAuto);
+    m_PreparePKBtn->onClick.Add(this, &Pop_SubbranchPK::Btn_PreparePK);
+    m_StartButton->onClick.Add(this, &Pop_SubbranchPK::Btn_StartPK);
+    m_AutoButton->onClick.Add(this, &Pop_SubbranchPK::Btn_SkipSelectShopManager);
+    m_SortButton->onClick.Add(this, &Pop_SubbranchPK::Btn_Sort);
     m_ClaimButton->onClick.Add(this, [this] {
         EventCenter::SendEvent("PKIsWin");
         Finish(PKResultClickBtn::Succ);
@@ -230,12 +229,14 @@ void Pop_SubbranchPK::OnEnable() {
         if (const Ref<Node> button =
                 m_UserSlots[static_cast<std::size_t>(slot)]->GetNode().FindDescendant("Btn"))
             if (const Ref<UIButton> tap = button->Get<UIButton>())
-                tap->onClick.Add(this, [this, slot] { OnSlot(slot); });
+                tap->onClick.Add(this, [this, slot] { OnTopItemClick(slot); });
     m_EndPanel->SetActive(false);
     m_RoundResultAnim->GetNode().SetActive(false);
     m_NextRoundAnim->GetNode().SetActive(false);
+    // The screen is made once: a retry opens it again as the last duel left it.
     m_PreparePKBtn->GetNode().SetActive(true);
     m_StartButton->GetNode().SetActive(false);
+    m_AutoButton->GetNode().SetActive(true);
     if (!m_Duel)
         return;
     MAudioManager::Instance().PlayBGM("BGM_EsportsPK");
@@ -248,7 +249,10 @@ void Pop_SubbranchPK::OnEnable() {
         m_EnemyIcon->SetSprite(model.IconName);
         m_SelfIcon->SetSprite(model.IconName);
     }
-    ChooseLineUp();
+    m_TeamList->SetActive(true);
+    m_PickHint->SetActive(false);
+    ScorllViewDataSort = 1;
+    SetScorllViewData(ScorllViewDataSort);
     ShowLines();
     m_Enemy->Clear();
     m_Self->Clear();
@@ -266,7 +270,7 @@ void Pop_SubbranchPK::OnEnable() {
 void Pop_SubbranchPK::OnDisable() {
     PopBase::OnDisable();
     for (const Ref<UIButton>& button : {m_PreparePKBtn, m_StartButton, m_AutoButton, m_ClaimButton,
-                                        m_RetryButton, m_LeaveButton, m_StrengthenButton})
+                                        m_RetryButton, m_LeaveButton, m_StrengthenButton, m_SortButton})
         button->onClick.RemoveAllOf(this);
     for (const Ref<Image>& slot : m_UserSlots)
         if (const Ref<Node> button = slot->GetNode().FindDescendant("Btn"))
@@ -278,14 +282,52 @@ void Pop_SubbranchPK::Closed() {
     MAudioManager::Instance().PlayBGM("BGM_InGame");
 }
 
-void Pop_SubbranchPK::ChooseLineUp() {
-    // The strongest managers go first; the player then picks who fights each round.
-    std::vector<PKFighter> candidates = m_Duel->Model().GetUnLockList();
-    std::ranges::stable_sort(candidates, std::greater{},
-                             [](const PKFighter& fighter) { return Total(*fighter); });
-    for (const PKFighter& fighter : candidates)
-        if (m_Duel->Select(fighter).has_value())
-            break;
+void Pop_SubbranchPK::Btn_Sort() {
+    ScorllViewDataSort = (ScorllViewDataSort + 1) % 3;
+    SetScorllViewData(ScorllViewDataSort);
+}
+
+void Pop_SubbranchPK::SetScorllViewData(int sort) {
+    if (!m_Duel)
+        return;
+    m_SortText->SetText(ToLanguage(sort == 2 ? "谈判" : sort == 1 ? "业务" : "管理"));
+    m_Rows = m_Duel->Model().GetUnLockShopMember(sort);
+    m_LineUpCount->SetText(
+        Format(ToLanguage("UI_PK_LineUp_Format2"), std::ssize(m_Duel->LineUp()), m_Duel->Rounds()));
+    const Ref<Pop_SubbranchPK> self(this);
+    scrollView->SetSource(
+        self, [self] { return self ? static_cast<int>(self->m_Rows.size()) : 0; },
+        [self](int index, Node& cell) {
+            if (!self || index < 0 || index >= std::ssize(self->m_Rows))
+                return;
+            const SubbranchPKViewModel::ShopMembers& row = self->m_Rows[static_cast<std::size_t>(index)];
+            if (const Ref<SubbranchPKViewScrollViewCell> view = cell.Get<SubbranchPKViewScrollViewCell>())
+                view->UpdateContent(row.m_model1, row.m_model2,
+                                    Callback<const PKFighter&>::Unowned([self](const PKFighter& fighter) {
+                                        if (self)
+                                            self->RevSelectShopMember(fighter);
+                                    }));
+        });
+    scrollView->Refresh();
+}
+
+void Pop_SubbranchPK::RevSelectShopMember(const PKFighter& fighter) {
+    if (!m_Duel || !fighter || m_Duel->CurrentPhase() != SubbranchPKDuel::Phase::Choosing)
+        return;
+    if (fighter->isSlect) {
+        m_Duel->UnSelect(fighter);
+    } else if (const auto refusal = m_Duel->Select(fighter)) {
+        TellPlayer(*refusal);
+        return;
+    }
+    // The same fighters come back in the same order: only their marks change.
+    SetScorllViewData(ScorllViewDataSort);
+    ShowLines();
+}
+
+Ref<Node> Pop_SubbranchPK::FirstCandidate() const {
+    const Ref<Node> row = scrollView ? scrollView->FindCell(0) : Ref<Node>();
+    return row && m_TeamList->IsActiveInTree() ? row->FindDescendant("Item1/TeamList_Panel") : Ref<Node>();
 }
 
 void Pop_SubbranchPK::ShowLines() {
@@ -352,59 +394,73 @@ void Pop_SubbranchPK::ShowFighters(bool reveal) {
         m_Self->ShowCharacter(*lineUp[static_cast<std::size_t>(*chosen)], true, false);
 }
 
-void Pop_SubbranchPK::OnSlot(int slot) {
-    if (!m_Duel || m_Duel->CurrentPhase() != SubbranchPKDuel::Phase::AwaitingChoice || m_Duel->IsAuto())
+void Pop_SubbranchPK::OnTopItemClick(int slot) {
+    if (!m_Duel)
+        return;
+    if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Choosing) {
+        // A tap on a filled slot takes its manager out of the line-up.
+        for (int index = 0; index < std::ssize(m_Duel->LineUp()); ++index)
+            if (SlotOf(m_Duel->Rounds(), index) == slot) {
+                RevSelectShopMember(m_Duel->LineUp()[static_cast<std::size_t>(index)]);
+                return;
+            }
+        return;
+    }
+    if (m_Duel->CurrentPhase() != SubbranchPKDuel::Phase::AwaitingChoice || m_Duel->IsAuto())
         return;
     for (int index = 0; index < m_Duel->Rounds(); ++index) {
         if (SlotOf(m_Duel->Rounds(), index) != slot || m_Duel->IsUsed(index))
             continue;
         m_Duel->ChooseSlot(index);
+        m_PickHint->SetActive(false);
         ShowFighters(false);
         ShowLines();
         return;
     }
 }
 
-void Pop_SubbranchPK::OnFightButton() {
-    if (!m_Duel)
+void Pop_SubbranchPK::Btn_PreparePK() {
+    if (!m_Duel || m_Duel->CurrentPhase() != SubbranchPKDuel::Phase::Choosing)
         return;
-    switch (m_Duel->CurrentPhase()) {
-    case SubbranchPKDuel::Phase::Choosing:
-        if (const auto refusal = m_Duel->PreparePK()) {
-            TellPlayer(*refusal);
-            return;
-        }
-        m_PreparePKBtn->GetNode().SetActive(false);
-        m_StartButton->GetNode().SetActive(true);
-        canTouchObj->SetActive(true);
-        StartRoutine([](Ref<Pop_SubbranchPK> self) -> Routine {
-            co_await WaitSeconds(kFirstPrepareSeconds);
-            if (self)
-                self->Prepare();
-        }(Ref<Pop_SubbranchPK>(this)));
-        return;
-    case SubbranchPKDuel::Phase::AwaitingChoice:
-        if (m_Duel->IsAuto())
-            return;
-        if (!m_Duel->Chosen()) {
-            TellPlayer(ToLanguage("请选择一名店长出战"));
-            return;
-        }
-        StartRound();
-        return;
-    default:
+    if (const auto refusal = m_Duel->PreparePK()) {
+        TellPlayer(*refusal);
         return;
     }
+    m_TeamList->SetActive(false);
+    m_PreparePKBtn->GetNode().SetActive(false);
+    m_StartButton->GetNode().SetActive(true);
+    canTouchObj->SetActive(true);
+    StartRoutine([](Ref<Pop_SubbranchPK> self) -> Routine {
+        co_await WaitSeconds(kFirstPrepareSeconds);
+        if (self)
+            self->Prepare();
+    }(Ref<Pop_SubbranchPK>(this)));
 }
 
-void Pop_SubbranchPK::OnAuto() {
+void Pop_SubbranchPK::Btn_StartPK() {
+    if (!m_Duel || m_Duel->CurrentPhase() != SubbranchPKDuel::Phase::AwaitingChoice || m_Duel->IsAuto())
+        return;
+    if (!m_Duel->Chosen()) {
+        m_PickHint->SetActive(true);
+        return;
+    }
+    StartRound();
+}
+
+void Pop_SubbranchPK::Btn_SkipSelectShopManager() {
     if (!m_Duel || m_Duel->IsAuto())
         return;
     if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Choosing) {
-        OnFightButton();
+        // Automatic choice starts with the duel, once the line-up is full.
+        if (std::ssize(m_Duel->LineUp()) < m_Duel->Rounds()) {
+            TellPlayer(ToLanguage("PK人员还不足"));
+            return;
+        }
         m_Duel->SkipSelectShopManager();
+        Btn_PreparePK();
         return;
     }
+    m_PickHint->SetActive(false);
     m_Duel->SkipSelectShopManager();
     if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Fighting)
         StartRound();
@@ -422,6 +478,7 @@ void Pop_SubbranchPK::Prepare() {
 }
 
 void Pop_SubbranchPK::StartRound() {
+    m_PickHint->SetActive(false);
     if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::AwaitingChoice) {
         // The slot's fighter goes up before the round is fought.
         ShowFighters(false);

@@ -13,6 +13,7 @@ namespace quorin {
 class Animator;
 class AnimationEventCall;
 class Image;
+class RecyclingList;
 class Text;
 class UIButton;
 
@@ -120,22 +121,31 @@ public:
     bool StartAnimEnd() const { return m_StartAnimEnd; }
     /// The line-up slot of a round's fighter: one round uses the middle one, three the middle three.
     static int SlotOf(int rounds, int lineUpIndex);
+    /// The first candidate's tap area in the list, while the line-up is chosen.
+    Ref<Node> FirstCandidate() const;
+    /// The attribute that the list is sorted by: 1 business, 2 negotiation, 0 management.
+    int SortOrder() const { return ScorllViewDataSort; }
+
+    void Btn_Sort();
+    void Btn_PreparePK();
+    void Btn_StartPK();
+    void Btn_SkipSelectShopManager();
 
 private:
     FIELDS(m_StartEnemyName, m_StartEnemyWins, m_StartSelfName, m_StartSelfCity, m_StartSelfWins, m_EnemyIcon,
            m_SelfIcon, m_Events, m_Lights, m_RivalSlots, m_UserSlots, m_Enemy, m_Self, m_RoundResultAnim,
            m_NextRoundAnim, m_AutoButton, m_PreparePKBtn, m_StartButton, m_EndPanel, m_EndTitle, m_EndStamp,
-           m_EndAnimator, m_ClaimButton, m_RetryButton, m_LeaveButton, m_StrengthenButton, canTouchObj)
+           m_EndAnimator, m_ClaimButton, m_RetryButton, m_LeaveButton, m_StrengthenButton, canTouchObj,
+           m_TeamList, scrollView, m_SortButton, m_SortText, m_LineUpCount, m_PickHint)
 
     void OnEnable() override;
     void OnDisable() override;
     void Closed() override;
-    void ChooseLineUp();
+    void SetScorllViewData(int sort);
+    void RevSelectShopMember(const PKFighter& fighter);
     void ShowLines();
     void ShowFighters(bool reveal);
-    void OnSlot(int slot);
-    void OnFightButton();
-    void OnAuto();
+    void OnTopItemClick(int slot);
     void Prepare();
     void StartRound();
     void OnRoundShown(int round);
@@ -171,6 +181,16 @@ private:
     Ref<UIButton> m_LeaveButton;
     Ref<UIButton> m_StrengthenButton;
     Ref<Node> canTouchObj;
+    /// The choice of the line-up: the player's managers in rows of two, sorted by one attribute.
+    Ref<Node> m_TeamList;
+    Ref<RecyclingList> scrollView;
+    Ref<UIButton> m_SortButton;
+    Ref<Text> m_SortText;
+    Ref<Text> m_LineUpCount;
+    /// Asks for a fighter in the band between the two cards, where the round's result will stand.
+    Ref<Node> m_PickHint;
+    std::vector<SubbranchPKViewModel::ShopMembers> m_Rows;
+    int ScorllViewDataSort = 1;
     std::shared_ptr<SubbranchPKDuel> m_Duel;
     bool m_StartAnimEnd = false;
 };

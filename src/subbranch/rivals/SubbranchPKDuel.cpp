@@ -2,6 +2,7 @@
 
 #include "core/device/Platform.h"
 #include "core/language/ToLanguage.h"
+#include "platform/analytics/MStatisticsHelper.h"
 
 #include <algorithm>
 
@@ -126,6 +127,11 @@ void SubbranchPKDuel::Finish(PKResultClickBtn button) {
     if (m_Phase != Phase::Result)
         return;
     m_Phase = Phase::Closed;
+    // A won debris duel goes straight to its cards, without a result to press.
+    if (!(m_Model.isDebris && IsWin()))
+        MStatisticsHelper::TD_Event("分店难度",
+                                    std::string(EnumName(m_Model.city)) + "_" + m_Model.branchPkCfg.ID,
+                                    button == PKResultClickBtn::Succ ? "胜" : "败");
     Callback<PKResultClickBtn> endCall = std::move(m_EndCall);
     m_EndCall = {};
     endCall(button);

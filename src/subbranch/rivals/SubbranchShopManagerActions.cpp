@@ -12,6 +12,7 @@
 #include "economy/rules/ConditionHelper.h"
 #include "economy/rules/ConsumeHelper.h"
 #include "engine/base/Format.h"
+#include "platform/analytics/MStatisticsHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
@@ -160,6 +161,7 @@ Outcome LevelUp(const std::string& id, bool ads) {
     ++owned->level;
     Subbranch::SaveShopManagerUserData();
     MEventCentre::Broadcast(MEventType::OnLvUpShopMgr);
+    MStatisticsHelper::TD_Event("店长升级", owned->id, owned->level);
     return {.done = true};
 }
 

@@ -18,10 +18,9 @@
 #include "engine/text/Text.h"
 #include "save/GameDataManager.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
-#include "subbranch/popups/Pop_SubbranchAddPKHP.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
-#include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
-#include "subbranch/rivals/Pop_SubbranchPK.h"
+#include "subbranch/rivals/SubbranchBuyEnemyStoreView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
 #include "subbranch/rivals/SubbranchEnemyStoreRules.h"
 #include "subbranch/rules/SubbranchFormula.h"
 #include "subbranch/rules/SubbranchHp.h"
@@ -403,24 +402,16 @@ void SubbranchEnemyStoreMapViewController::OnClick(const SubbranchEnemyStoreMapI
     case EnemyStoreState::NeedPK:
         if (model.cityPlace == SubbranchCityPlace::SpecialPlace)
             Pop_SubbranchEnemyPKDebris::OpenFor(model.city);
-        else
-            ChallengeEnemyStore(model.city, model.index);
+        else if (auto challenge = SubbranchEnemyStoreChallengeViewModel::Get(model.city, model.index))
+            SubbranchEnemyStoreChallengeViewController::Instance().Open(std::move(*challenge));
         return;
-    case EnemyStoreState::NeedBuy: {
-        const int index = model.index;
-        const SubbranchCity city = model.city;
-        if (const Rules::PurchaseResult bought = Rules::Purchase(city, index); bought.done) {
-            MAudioManager::Instance().PlaySound("SoundEffect_BuyBranch");
-            TellPlayer("成功购买");
-            RefreshEnemyStore(city, index, EnemyStoreState::Buy);
-            RefreshEnemyStore(city, index + 1, EnemyStoreState::NeedPK);
-        } else if (!bought.message.empty()) {
-            TellPlayer(bought.message);
-        }
+    case EnemyStoreState::NeedBuy:
+        if (auto purchase = SubbranchBuyEnemyStoreViewModel::Get(model.city, model.index))
+            SubbranchBuyEnemyStoreViewController::Instance().Open(std::move(*purchase));
         return;
-    }
     case EnemyStoreState::Buy:
-        TellPlayer(NoteOf(model.city, model.index, model.State));
+        if (auto bought = SubbranchEnemyStoreHasBuyViewModel::Get(model.city, model.index))
+            Pop_SubbranchEnemyStoreHasBuyView::Open(std::move(*bought));
         return;
     }
 }
@@ -459,51 +450,6 @@ void SubbranchEnemyStoreMapViewController::RefreshTheCityEnemyTotalAward() {
     const auto now = Subbranch::Now();
     const std::int64_t cur = now ? SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(m_city, *now) : 0;
     window->SetAwardInfo(cur, SubbranchFormula::GetCityEnemyAwardLimit(m_city));
-}
-
-// ---- the duel of a rival store
-
-bool ChallengeEnemyStore(SubbranchCity city, int index) {
-    const Rules::ChallengeCheck check = Rules::CheckChallenge(city, index);
-    if (check.tooFewManagers) {
-        TellPlayer("UI_MessageNotEnoughShopManager");
-        Pop_SubbranchFindShopManager::OpenPop();
-        return false;
-    }
-    const SubbranchCfg_EnemyCfgs* store = GameDataManager::SubbranchCfgs().GetEnemyStore(city, index);
-    const BranchPKCfg* duel = store ? GameDataManager::BranchPKCfgs().FindConfig(store->PKID) : nullptr;
-    if (!duel)
-        return false;
-    if (check.tooLittleStamina || !SubbranchHp::Release(static_cast<float>(duel->HPPrice))) {
-        TellPlayer("体力不足!");
-        Pop_SubbranchAddPKHP::OpenPop();
-        return false;
-    }
-    SubbranchPKViewModel model;
-    model.RefreshModels(city, index);
-    auto session = std::make_shared<SubbranchPKDuel>(std::move(model));
-    session->SetEndCall(Callback<PKResultClickBtn>::Unowned(
-        [city, index](PKResultClickBtn button) { OnEnemyStoreDuelEnd(city, index, button); }));
-    Pop_SubbranchPK::OpenFor(std::move(session));
-    return true;
-}
-
-void OnEnemyStoreDuelEnd(SubbranchCity city, int index, PKResultClickBtn button) {
-    switch (button) {
-    case PKResultClickBtn::Succ:
-        Rules::BeatEnemy(city, index);
-        SubbranchEnemyStoreMapViewController::Instance().RefreshEnemyStore(city, index,
-                                                                           EnemyStoreState::NeedBuy);
-        break;
-    case PKResultClickBtn::FailGo2:
-        ChallengeEnemyStore(city, index);
-        break;
-    case PKResultClickBtn::FailGo1:
-        Pop_SubbranchFindShopManager::OpenPop();
-        break;
-    case PKResultClickBtn::Fail:
-        break;
-    }
 }
 
 } // namespace quorin

@@ -140,9 +140,4 @@ private:
     bool m_Shuffled = false;
 };
 
-/// Where a rival store's duel ends: the store is beaten, or the player goes on.
-void OnEnemyStoreDuelEnd(SubbranchCity city, int index, PKResultClickBtn button);
-/// Starts the duel against a store, after its checks; false when it was refused.
-bool ChallengeEnemyStore(SubbranchCity city, int index);
-
 } // namespace quorin

@@ -8,6 +8,8 @@
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/popups/Pop_SubbranchDoubleFloorAward.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
+#include "subbranch/rivals/SubbranchBuyEnemyStoreView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"
 #include "ui/buttons/UIButton.h"
@@ -71,8 +73,15 @@ Routine CGuide_Subbranch3::OnStartGuide_Loop() {
         co_return;
     }
     co_await IWaitUntilClickButton(FirstRivalButton(), "cguide_2601");
+    co_await WaitUntil(
+        [] { return static_cast<bool>(SubbranchEnemyStoreChallengeViewController::Instance().View()); });
+    co_await WaitSeconds(0.5f);
+    if (const Ref<SubbranchEnemyStoreChallengeView> challenge =
+            SubbranchEnemyStoreChallengeViewController::Instance().View())
+        co_await IWaitUntilClickTarget(Ref<UIButton>(challenge->GetButton()->GetButton()), "");
     // Too few managers or too little stamina send the player elsewhere first; the duel comes when he is back.
     Mask().GetNode().SetActive(false);
+    co_await WaitSeconds(0.3f);
     co_await WaitUntil([] {
         const Ref<Pop_SubbranchPK> duel = DuelView();
         return duel && duel->StartAnimEnd();
@@ -85,13 +94,19 @@ Routine CGuide_Subbranch3::OnStartGuide_Loop() {
         co_return;
     }
     const Ref<Node> screen(duel->GetNode());
+    // The first store's duel has one round: one manager from the list, fought from the middle slot.
+    if (const Ref<Node> candidate = duel->FirstCandidate())
+        co_await IWaitUntilClickTarget(candidate->Get<UIButton>(), "");
+    co_await WaitSeconds(0.3f);
     co_await IWaitUntilClickButton(NamedButton(screen, "UIButton_PreparePK"), "cguide_2602");
+    Mask().GetNode().SetActive(false);
+    co_await WaitSeconds(1.5f);
+    Mask().GetNode().SetActive(true);
     co_await WaitUntil([duel] {
         return !duel || !duel->Duel() ||
                duel->Duel()->CurrentPhase() == SubbranchPKDuel::Phase::AwaitingChoice;
     });
     co_await WaitSeconds(0.5f);
-    // The first store's duel has one round, fought from the middle slot.
     co_await IWaitUntilClickTarget(NamedButton(screen, "Portrait_Slot3/Btn"), "");
     co_await IWaitUntilClickButton(NamedButton(screen, "UIButton_开战"), "cguide_2603");
     // A lost duel leaves the player free to try again; a won one is claimed from its result.
@@ -116,7 +131,12 @@ Routine CGuide_Subbranch3::OnStartGuide_Loop() {
 Routine CGuide_Subbranch3::BuyTheStore() {
     co_await WaitUntil([] { return static_cast<bool>(FirstRivalButton()); });
     co_await IWaitUntilClickButton(FirstRivalButton(), "cguide_2604");
+    co_await WaitUntil(
+        [] { return static_cast<bool>(SubbranchBuyEnemyStoreViewController::Instance().View()); });
     co_await WaitSeconds(0.5f);
+    if (const Ref<SubbranchBuyEnemyStoreView> purchase =
+            SubbranchBuyEnemyStoreViewController::Instance().View())
+        co_await IWaitUntilClickButton(Ref<UIButton>(purchase->GetButton()->GetButton()), "cguide_2605");
 }
 
 void CGuide_Subbranch4::OnEnable() {

@@ -6,6 +6,8 @@
 #include "ui/root/GuideState.h"
 #include "ui/root/UIManager.h"
 
+#include <algorithm>
+
 namespace quorin {
 
 void PopManager::Init() {
@@ -56,14 +58,20 @@ void PopManager::OnPopClosed(const PopBase& pop) {
 }
 
 void PopManager::OnUpdate() {
-    if (!HandlingProcessWindow_ && !ProcessedPops_.empty() &&
-        (ProcessedPops_.front().passesHold || !PopQueueHold::Instance().IsHeld())) {
-        const ProcessPopArgs entry = std::move(ProcessedPops_.front());
-        ProcessedPops_.pop_front();
-        HandlingProcessWindow_ = entry.Pop;
-        if (entry.Pop)
-            entry.Pop->Open();
-        entry.Handle();
+    if (!HandlingProcessWindow_) {
+        // A popup that is held waits in its place, and those behind it that may come up go ahead.
+        const PopQueueHold& hold = PopQueueHold::Instance();
+        const auto next = std::ranges::find_if(ProcessedPops_, [&hold](const ProcessPopArgs& entry) {
+            return entry.passesHold || !entry.Pop || !hold.Holds(entry.Pop->GetPopName());
+        });
+        if (next != ProcessedPops_.end()) {
+            const ProcessPopArgs entry = std::move(*next);
+            ProcessedPops_.erase(next);
+            HandlingProcessWindow_ = entry.Pop;
+            if (entry.Pop)
+                entry.Pop->Open();
+            entry.Handle();
+        }
     }
     ShowMask(HasPopOpenning());
 }

@@ -11,12 +11,21 @@ PopQueueHold& PopQueueHold::Instance() {
 }
 
 void PopQueueHold::Add(Reason reason) {
-    if (reason && std::ranges::find(m_Reasons, reason) == m_Reasons.end())
-        m_Reasons.push_back(reason);
+    Add(reason, nullptr);
+}
+
+void PopQueueHold::Add(Reason reason, Passes passes) {
+    if (reason && std::ranges::none_of(m_Holds, [reason](const Hold& hold) { return hold.reason == reason; }))
+        m_Holds.push_back({reason, passes});
 }
 
 bool PopQueueHold::IsHeld() const {
-    return std::ranges::any_of(m_Reasons, [](Reason reason) { return reason(); });
+    return std::ranges::any_of(m_Holds, [](const Hold& hold) { return hold.reason(); });
+}
+
+bool PopQueueHold::Holds(PopName name) const {
+    return std::ranges::any_of(
+        m_Holds, [name](const Hold& hold) { return hold.reason() && !(hold.passes && hold.passes(name)); });
 }
 
 } // namespace quorin

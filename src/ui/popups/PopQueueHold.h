@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/root/ScreenNames.h"
+
 #include <vector>
 
 namespace quorin {
@@ -10,17 +12,28 @@ namespace quorin {
 /// with what caused it, however that ends.
 class PopQueueHold {
 public:
-    /// A plain function, so that it cannot outlive what it asks about.
+    /// Plain functions, so that they cannot outlive what they ask about.
     using Reason = bool (*)();
+    /// Whether a popup belongs to the screens that hold the queue, and so comes up over them.
+    using Passes = bool (*)(PopName name);
 
     static PopQueueHold& Instance();
 
     /// Adding the same reason again changes nothing.
     void Add(Reason reason);
+    /// A hold that lets the screens' own popups through.
+    void Add(Reason reason, Passes passes);
+    /// Whether anything holds the queue: the news waits then.
     bool IsHeld() const;
+    /// Whether this popup has to wait.
+    bool Holds(PopName name) const;
 
 private:
-    std::vector<Reason> m_Reasons;
+    struct Hold {
+        Reason reason = nullptr;
+        Passes passes = nullptr;
+    };
+    std::vector<Hold> m_Holds;
 };
 
 } // namespace quorin

@@ -46,7 +46,9 @@ struct SpokenCase {
 constexpr SpokenCase kSpokenCases[] = {
     {"GermanSystem", MultiLanguageType::German, nullptr, MultiLanguageType::German},
     {"EnglishSystem", MultiLanguageType::English, nullptr, MultiLanguageType::English},
-    {"SystemWithoutAllTexts", MultiLanguageType::Korean, nullptr, MultiLanguageType::Chinese},
+    {"FrenchSystem", MultiLanguageType::French, nullptr, MultiLanguageType::French},
+    {"JapaneseSystem", MultiLanguageType::Japanese, nullptr, MultiLanguageType::Japanese},
+    {"KoreanSystem", MultiLanguageType::Korean, nullptr, MultiLanguageType::Korean},
     {"NoSystemLanguage", std::nullopt, nullptr, MultiLanguageType::Chinese},
     {"SettingFirst", MultiLanguageType::German, "en", MultiLanguageType::English},
 };

@@ -42,6 +42,34 @@ TEST_F(LanguageManagerTest, ALaterRowWinsAndHasItsMarksFilledIn) {
     EXPECT_EQ(m_Log->Count("发现重复多语言ID=UI_Hi"), 1);
 }
 
+// Japanese shares Han characters with Chinese, so only a lookup that found nothing to show, or a text that
+// is a row's Chinese, is a want of translation there; the other languages write no Han at all.
+TEST_F(LanguageManagerTest, NotesAsUntranslatedOnlyWhatShowsChineseOrNothing) {
+    m_Texts.AddLanguage({{.ID = "UI_Shop", .Chinese = "店长</n>好", .Japanese = "店長さん"},
+                         {.ID = "UI_Same", .Chinese = "东京", .Japanese = "东京"}});
+    struct Case {
+        const char* id;
+        MultiLanguageType language;
+        bool isUntranslated;
+    };
+    for (const Case& test :
+         {Case{"UI_Shop", MultiLanguageType::Japanese, false},
+          Case{"UI_Hi", MultiLanguageType::Japanese, true},
+          Case{"店長さん", MultiLanguageType::Japanese, false},
+          Case{"大会", MultiLanguageType::Japanese, false},
+          Case{"店长\n好", MultiLanguageType::Japanese, true},
+          Case{"东京", MultiLanguageType::Japanese, false}, Case{"你好", MultiLanguageType::Japanese, true},
+          Case{"你好", MultiLanguageType::English, true}, Case{"大会", MultiLanguageType::Korean, true},
+          Case{"Hello", MultiLanguageType::English, false}, Case{"UI_Hi", MultiLanguageType::Chinese, false},
+          Case{"UI_Empty", MultiLanguageType::English, false}}) {
+        m_Texts.TakeUntranslated();
+        const std::string id = test.id;
+        m_Texts.GetText(id, test.language);
+        EXPECT_EQ(m_Texts.TakeUntranslated().contains(id), test.isUntranslated)
+            << test.id << " in " << EnumName(test.language);
+    }
+}
+
 TEST_F(LanguageManagerTest, LabelsFollowAChangeOfLanguage) {
     m_Texts.AddLanguage({{.ID = "Test_Greeting", .Chinese = "早", .English = "Morning"}});
     Text& byId = Node::Create("ById").Add<Text>();

@@ -51,6 +51,17 @@ TEST_F(DrawListTest, ShapesShareABatchUnlessSomethingLiesBetweenThem) {
     add(0, 120);
     ASSERT_EQ(list.GetBatches().size(), 3u);
     EXPECT_EQ(list.GetBatches().back().texture.page, 0);
+
+    // Each shape knows its own triangles among its batch's, as a square's two.
+    const std::span<const ShapePlace> places = list.GetPlaces();
+    ASSERT_EQ(places.size(), list.GetShapes().size());
+    const std::vector<std::uint32_t> batches = {0, 1, 0, 1, 0, 1, 2};
+    const std::vector<std::uint32_t> firsts = {0, 0, 6, 6, 12, 12, 0};
+    for (std::size_t shape = 0; shape < places.size(); ++shape) {
+        EXPECT_EQ(places[shape].batch, batches[shape]) << shape;
+        EXPECT_EQ(places[shape].firstIndex, firsts[shape]) << shape;
+        EXPECT_EQ(places[shape].indexCount, 6u) << shape;
+    }
 }
 
 TEST_F(DrawListTest, AFillShowsItsShareInEveryDirection) {

@@ -127,5 +127,60 @@ TEST(PictureChangeTest, GathersChangesIntoFewRectanglesThatHoldThemAll) {
         << "a small change costs one cell";
 }
 
+TEST(PictureChangeTest, CountsThePicturesThatShowAShapeUnchanged) {
+    std::vector<ShapeMark> shown = {Shape(1, kAcross), Shape(2, kLeft)};
+    for (int picture = 0; picture < 3; ++picture)
+        shown = PictureChange::Find(
+                    shown, std::vector<ShapeMark>{Shape(1, kAcross), Shape(picture == 1 ? 3 : 2, kLeft)},
+                    [](const LiveTexture*) { return false; }, kPicture)
+                    .shown;
+    EXPECT_EQ(shown[0].sameFor, 3u);
+    EXPECT_EQ(shown[1].sameFor, 0u) << "new in the last picture";
+}
+
+TEST(PictureChangeTest, KeepsStillWhatHasSettledAndIsUnderNothingThatMovesWhereThePictureChanges) {
+    constexpr std::uint32_t kSettled = 5;
+    const auto shape = [](Rect bounds, std::uint32_t sameFor) {
+        ShapeMark mark = Shape(1, bounds);
+        mark.sameFor = sameFor;
+        return mark;
+    };
+    const Rect offPicture{{400, 2}, {410, 10}};
+    const Rect whole{{0, 0}, kPicture};
+    const Rect leftHalf{{0, 0}, {160, 64}};
+    struct Case {
+        const char* what;
+        std::vector<ShapeMark> shapes;
+        std::vector<Rect> changing;
+        std::vector<bool> still;
+    };
+    const std::vector<Case> cases = {
+        {"settled shapes all", {shape(kAcross, 9), shape(kLeft, 5)}, {whole}, {true, true}},
+        {"one that has just changed", {shape(kAcross, 9), shape(kLeft, 4)}, {whole}, {true, false}},
+        // What lies over a moving shape must be drawn after it, so it cannot be under it in the layer.
+        {"over a moving one, and over that",
+         {shape(kLeft, 0), shape(kAcross, 9), shape(kRight, 9)},
+         {whole},
+         {false, false, false}},
+        {"over a moving one, and over that elsewhere than it changes",
+         {shape(kLeft, 0), shape(kAcross, 9), shape(kRight, 9)},
+         {leftHalf},
+         {false, false, true}},
+        {"over it but elsewhere",
+         {shape(kLeft, 0), shape(kMiddle, 9), shape(kRight, 9)},
+         {whole},
+         {false, true, true}},
+        {"under a moving one", {shape(kLeft, 9), shape(kLeft, 0)}, {whole}, {true, false}},
+        {"nothing changes", {shape(kLeft, 0), shape(kLeft, 9)}, {}, {false, true}},
+        {"off the picture, which hides nothing",
+         {shape(offPicture, 0), shape(kAcross, 9)},
+         {whole},
+         {false, true}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(PictureChange::FindStill(test.shapes, test.changing, kPicture, kSettled), test.still)
+            << test.what;
+}
+
 } // namespace
 } // namespace quorin

@@ -39,6 +39,37 @@ TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewT
     EXPECT_EQ(showsPerSecond(start - 1min, 0.01f), DrawPacer::kIdleDrawsPerSecond) << "idle";
 }
 
+TEST(DrawPacerTest, AnIdleSceneIsLookedAtAsOftenAsItIsShownUntilItChangesMuch) {
+    using namespace std::chrono_literals;
+    const DrawPacer::TimePoint start = DrawPacer::TimePoint() + 1h;
+    const DrawPacer::TimePoint lastInput = start - 1min;
+    constexpr int kPopupFrame = 30;
+    DrawPacer pacer;
+    int looks = 0;
+    std::vector<int> shownFrames;
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto now = start + frame * 16667us;
+        if (!pacer.IsWorthLooking(now, lastInput))
+            continue;
+        ++looks;
+        // From this frame on, a popup slides in by itself.
+        const float share = frame >= kPopupFrame ? 0.6f : 0.01f;
+        if (pacer.IsDue(now, lastInput, share)) {
+            pacer.Shown(now, share);
+            shownFrames.push_back(frame);
+        }
+    }
+    const auto popupShown = std::ranges::find_if(shownFrames, [](int frame) { return frame >= kPopupFrame; });
+    ASSERT_NE(popupShown, shownFrames.end());
+    EXPECT_LE(*popupShown - kPopupFrame, 60 / DrawPacer::kIdleDrawsPerSecond)
+        << "within an idle picture's time";
+    EXPECT_EQ(shownFrames.back(), 119) << "then every frame";
+    EXPECT_EQ(std::distance(shownFrames.begin(), popupShown),
+              kPopupFrame / (60 / DrawPacer::kIdleDrawsPerSecond))
+        << "idle before it";
+    EXPECT_EQ(looks, static_cast<int>(shownFrames.size())) << "nothing painted that is not shown";
+}
+
 using DeviceTest = AppTest;
 
 TEST_F(DeviceTest, OpensOnlyWebAddresses) {

@@ -140,6 +140,19 @@ TEST_F(TextTest, AWordWiderThanItsBoxIsSplitWithAHyphenRatherThanCut) {
     EXPECT_EQ(withSoftHyphen.Place({}, Rect::FromCorner({}, {400, 200}), {0, 1}).glyphs.size(), 14u);
 }
 
+TEST(ChineseScriptTest, OnlyHanIdeographsCountAsChinese) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"经营目标", true},
+        {"《꼬마 용사단》을 2레벨로 올리기", false},
+        {"「ちょうちん」、です。", false},
+        {"店長のかけら", true},
+        {"Level 2 «Пикси»", false},
+        {"", false},
+    };
+    for (const auto& [text, isChinese] : cases)
+        EXPECT_EQ(HasChinese(text), isChinese) << text;
+}
+
 TEST_F(TextTest, SharedCharactersTakeTheFormsOfTheLanguageShown) {
     struct TaggedTranslator final : Translator {
         std::string Translate(std::string_view id) const override { return std::string(id); }
@@ -155,6 +168,18 @@ TEST_F(TextTest, SharedCharactersTakeTheFormsOfTheLanguageShown) {
     EXPECT_NE(glyphOf("直"), chinese);
     translator->tag = "de";
     EXPECT_EQ(glyphOf("直"), chinese);
+
+    // Curly quotes are a full em wide in Chinese, and as narrow as the letters around them elsewhere.
+    const auto advanceOf = [](std::string_view text) { return App::Get<Font>().Shape(text).front().advance; };
+    for (const std::string_view mark : {"“", "”", "‘", "’"}) {
+        translator->tag = "zh-Hans";
+        const float chineseWidth = advanceOf(mark);
+        EXPECT_GT(chineseWidth, 0.8f) << mark;
+        for (const std::string_view tag : {"en", "de", "ru", "fr"}) {
+            translator->tag = tag;
+            EXPECT_LT(advanceOf(mark), chineseWidth * 0.8f) << mark << " in " << tag;
+        }
+    }
 }
 
 TEST_F(TextTest, IdsAndChineseLiteralsFollowTheLanguage) {

@@ -1,3 +1,5 @@
+#include "core/language/LanguageCodes.h"
+#include "core/language/LanguageManager.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "guide/manager/GuideManager.h"
@@ -6,6 +8,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "support/GameTest.h"
+#include "support/Languages.h"
 
 #include <cstdlib>
 #include <ranges>
@@ -46,6 +49,25 @@ TEST_P(FirstHallSeedTest, ANewPlayerGetsThrough) {
 
 // Passers-by, customers and their wishes come otherwise with every seed.
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstHallSeedTest, testing::Range(1, 21), testing::PrintToStringParamName());
+
+class FirstHallLanguageTest : public FirstHallTutorialTest, public testing::WithParamInterface<LanguageCode> {
+protected:
+    FirstHallLanguageTest() { Options().game.settings.Set("language", GetParam().code); }
+};
+
+// Every language has its own words, and so its own widths, line breaks and pages of Pixie's speech.
+TEST_P(FirstHallLanguageTest, ANewPlayerGetsThroughInEachLanguage) {
+    // Pixie cannot speak a page that has no words yet.
+    if (!IsRequiredLanguage(GetParam().code))
+        GTEST_SKIP() << EnumName(GetParam().language) << " is still being translated";
+    Follower(*this).Follow(kPatience);
+    ExpectFinished();
+    Until("Pop_TutorialMission");
+    EXPECT_EQ(LanguageManager::Instance().Language, GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstHallLanguageTest, testing::ValuesIn(kLanguageCodes),
+                         [](const auto& language) { return EnumName(language.param.language); });
 
 class FirstHallQuitTest : public FirstHallTutorialTest, public testing::WithParamInterface<int> {};
 

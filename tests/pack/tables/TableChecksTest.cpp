@@ -103,6 +103,19 @@ TEST_F(TableChecksTest, TheRivalsDuelsAndManagersHoldTogether) {
                                        ContainsRegex("ranks run from 0 to 3")}));
 }
 
+TEST_F(TableChecksTest, AnyManagerAtHisFirstLevelWinsTheTutorialsDuel) {
+    // As strong in business as the weakest managers: a tie loses the tutorial's one round.
+    Edit("EnemyShopMgrCfgs", R"x("ID": "rival_ChengDu_1_1", (.*)"Business": 7)x",
+         R"x("ID": "rival_ChengDu_1_1", $1"Business": 10)x");
+    Edit("BranchPKCfgs", "duel_ChengDu_1", "duel_ChengDu_1");
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(Check(),
+                testing::UnorderedElementsAre(
+                    ContainsRegex("duel_ChengDu_1: shopMgr3002 at level 1 would lose the tutorial's duel"),
+                    ContainsRegex("duel_ChengDu_1: shopMgr3003 at level 1 would lose the tutorial's duel")));
+}
+
 TEST_F(TableChecksTest, TheLadderBandsCoverEveryRankAndTheirOffsetsPointTheRightWay) {
     Edit("NewMOBALadderEnemyCfgs", R"("Ranking": \["5001", "10000"\])", R"("Ranking": ["5101", "10000"])");
     Edit("NewMOBALadderEnemyCfgs", R"("RankingOffset": \["-3", "-1"\])", R"("RankingOffset": ["-3", "0"])");

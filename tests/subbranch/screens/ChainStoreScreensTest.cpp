@@ -1,15 +1,25 @@
+#include "characters/customers/CustomerController.h"
+#include "characters/looks/CharacterLook.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/language/ToLanguage.h"
+#include "core/text/BigNumTool.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/draw/Camera.h"
+#include "engine/text/Text.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchStoreFrontAwardUserData.h"
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
+#include "subbranch/flagship/SubbranchStorefrontView.h"
+#include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/Subbranch.h"
+#include "subbranch/rules/SubbranchFormula.h"
 #include "subbranch/rules/SubbranchOfflineClaim.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
+#include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
 
 #include <cmath>
 
@@ -20,22 +30,6 @@ constexpr auto kChengDu = SubbranchCity::ChengDu;
 
 class ChainStoreScreensTest : public GameTest {
 protected:
-    static constexpr const char* kToTheFlagship = R"(enter
-won match_1004
-tap Btn_Subbranch
-until SubbranchMapView
-wait 3
-tap City_ChengDu
-until Pop_SubbranchUnlockCity
-tap BuyFlagship
-wait 2
-dismiss
-tap City_ChengDu
-until SubbranchFlagshipStoreView
-wait 3
-dismiss
-)";
-
     static std::int64_t Diamonds() { return GoodsBagUtility::Diamond().GetGoodsCount(); }
     static SubbranchUserData_City& City() { return *Subbranch::GetCityUserData(kChengDu); }
     /// The ground floor built as an internet bar, with a manager, as its income is 12 diamonds in 5 seconds.
@@ -88,6 +82,77 @@ TEST_F(ChainStoreScreensTest, AFlagshipOpenedFirstGrantsTheFirstCityInFull) {
     EXPECT_EQ(GameDataManager::SubbranchShopManagerUserData().spClaimNeedNormal, setting.UnlockBossHire);
     Play("tap Btn_Map\nuntil SubbranchMapView\nwait 2\n");
     EXPECT_EQ(Diamonds() - before, setting.DeafultDiamand);
+}
+
+TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeUp) {
+    Play(kToTheFlagship);
+    const PopManager& pops = PopManager::Instance();
+    // A guest new to the cafe turns up in the hall while the player is at the flagship.
+    CustomerController::Instance().SetCusCome("cus_1021");
+    Play("wait 8\n");
+    EXPECT_FALSE(pops.IsOpening(PopName::Pop_NewCusEnter));
+    Play("tap Rename\nuntil Pop_SubbranchSetName\n");
+    PopManager::Instance().Close(PopName::Pop_SubbranchSetName);
+    Play("tap Btn_Map\nuntil SubbranchMapView\nwait 8\n");
+    EXPECT_FALSE(pops.IsOpening(PopName::Pop_NewCusEnter));
+    Play("tap Btn_Hall\nuntil Pop_NewCusEnter\n");
+}
+
+TEST_F(ChainStoreScreensTest, AFloorOffersTheAdvertWhileItsWorksRunAndItsNextLevelWithGuestsAfter) {
+    Play(kToTheFlagship);
+    Play("tap StorefrontsView_0/Build\nuntil Pop_SubbranchStyleSelectList\ntap Style_5/Build\nwait 1\n");
+    Node& floor = Until("StorefrontsView_0");
+    const auto shown = [&floor](std::string_view path) {
+        const Ref<Node> node = floor.Find(path);
+        return node && node->IsActiveInTree();
+    };
+    // What a label says, and nothing while it is not drawn.
+    const auto label = [&floor, &shown](std::string_view path) {
+        const Ref<Text> text = floor.Find(path)->Get<Text>();
+        return shown(path) && text->IsActiveAndEnabled() ? text->GetText() : std::string();
+    };
+    const std::vector<Ref<CharacterLook>> people = floor.GetAllInChildren<CharacterLook>(Search::All);
+    const auto atWork = [&people] {
+        return std::ranges::count_if(
+            people, [](const Ref<CharacterLook>& look) { return look->GetNode().IsActiveInTree(); });
+    };
+    ASSERT_GE(people.size(), 2u) << "guests and one of the staff";
+
+    EXPECT_TRUE(shown("Price/Reward"));
+    EXPECT_EQ(label("Price/Reward/Label"), ToLanguage("加速"));
+    EXPECT_EQ(atWork(), 0);
+
+    Play("wait 10\n");
+    EXPECT_EQ(label("Price/Purchase/State"), ToLanguage("升级"));
+    const std::int64_t price =
+        SubbranchFormula::GetlevelupPrice(*Subbranch::GetCityStorefrontConfig(kChengDu, 0), 1);
+    EXPECT_NE(label("Price/Purchase/Price").find(ToBigNumStr(price)), std::string::npos);
+    EXPECT_EQ(atWork(), std::ssize(people));
+
+    City().storefronts[0].level = kFloorMaxLevel;
+    floor.Get<SubbranchStorefrontView>()->RefreshView(true);
+    EXPECT_TRUE(shown("Price/Disable"));
+    EXPECT_EQ(label("Price/Disable/Label"), ToLanguage("已满级"));
+}
+
+TEST_F(ChainStoreScreensTest, TheWayToTheRivalsShowsTheirIncomeOnceItIsFull) {
+    Play(kToTheFlagship);
+    // The cap is read as the flagship opens, with every rival bought.
+    Play("rivals ChengDu\ntap Btn_Map\nuntil SubbranchMapView\nwait 2\ndismiss\ntap City_ChengDu\n"
+         "until SubbranchFlagshipStoreView\nwait 3\ndismiss\n");
+    const std::int64_t limit = SubbranchFormula::GetCityEnemyAwardLimit(kChengDu);
+    ASSERT_GT(limit, 1);
+    // Nothing more accrues from now on.
+    City().lastGetEnemysAwardTime = *Subbranch::Now() + 100000;
+    City().curEnemyStoreAward = limit - 1;
+    Play("wait 2\n");
+    Node& button = Until("Btn_Rivals");
+    EXPECT_FALSE(button.Find("CollectTip")->IsActiveInTree()) << "below the cap";
+
+    City().curEnemyStoreAward = limit;
+    Play("wait 2\n");
+    ASSERT_TRUE(button.Find("CollectTip")->IsActiveInTree());
+    EXPECT_EQ(button.Find("CollectTip/Amount")->Get<Text>()->GetText(), ToBigNumStr(limit));
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "engine/animation/Animator.h"
+#include "engine/text/Text.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/progress/InBagItemUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "save/records/subbranch/SubbranchUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
+#include "standins/native/AnalyticsRecorder.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
+#include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
 #include "subbranch/rules/Subbranch.h"
+#include "subbranch/rules/SubbranchHp.h"
 #include "support/GameTest.h"
 
+#include "subbranch/screens/ToTheFlagship.h"
 #include "ui/popups/PopManager.h"
 #include <cmath>
 
@@ -22,22 +28,6 @@ constexpr float kNear = 0.5f;
 
 class RivalScreensTest : public GameTest {
 protected:
-    static constexpr const char* kToTheFlagship = R"(enter
-won match_1004
-tap Btn_Subbranch
-until SubbranchMapView
-wait 3
-tap City_ChengDu
-until Pop_SubbranchUnlockCity
-tap BuyFlagship
-wait 2
-dismiss
-tap City_ChengDu
-until SubbranchFlagshipStoreView
-wait 3
-dismiss
-)";
-
     static bool Shown(const Node& node) { return node.IsActiveInTree(); }
     static SubbranchUserData_City& City() { return *Subbranch::GetCityUserData(kRivalCity); }
     static std::int64_t Shards(const char* id) {
@@ -68,7 +58,8 @@ TEST_P(RivalDuelClipsTest, TheDuelGoesOnByItsClipsEventsAndWithoutThemAtItsDeadl
                 ->Get<Animator>()
                 ->ReplaceClip(clip, ClipName("Subbranch_Manager_PK_Character_Enter"));
     Wait(5.5);
-    Play("tap UIButton_PreparePK\nwait 2.5\ntap Portrait_Slot3/Btn\ntap \"UIButton_开战\"\n");
+    Play("tap Row_0/Item1/TeamList_Panel\ntap UIButton_PreparePK\nwait 2.5\ntap Portrait_Slot3/Btn\ntap "
+         "\"UIButton_开战\"\n");
     const Node& end = *screen.Find("End");
     // The result's clip ends at 1.8 s and raises the event that ends the duel; without it the deadline does.
     Wait(2.2);
@@ -83,6 +74,16 @@ TEST_P(RivalDuelClipsTest, TheDuelGoesOnByItsClipsEventsAndWithoutThemAtItsDeadl
 
 INSTANTIATE_TEST_SUITE_P(Clips, RivalDuelClipsTest, testing::Bool(),
                          [](const auto& events) { return events.param ? "WithEvents" : "WithoutEvents"; });
+
+/// The analytics events of one id sent so far, as key and value.
+std::vector<std::pair<std::string, std::string>> Sent(std::string_view id) {
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (const auto& event : App::Get<AnalyticsRecorder>().Events())
+        if (event.id == id)
+            for (const auto& [key, value] : event.parameters)
+                sent.emplace_back(key, value);
+    return sent;
+}
 
 /// Managers hired and shards held: a won card adds one to either.
 std::int64_t ManagerProgress() {
@@ -110,9 +111,12 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     Play("tap Body/Start\nuntil Pop_SubbranchPK\n");
     Gone("Pop_SubbranchEnemyPKDebris");
     EXPECT_EQ(City().PkSurplusNum, attempts - 1);
+    EXPECT_EQ(Sent("分店挑战"),
+              (std::vector<std::pair<std::string, std::string>>{{"分店类型", "挑战了一次碎片分店"}}));
 
     // Won, the duel goes straight to the cards of the closed popup's store.
-    Play("wait 5.5\ntap Auto\nuntil Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
+    Play("wait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap Row_0/Item2/TeamList_Panel\ntap Auto\nuntil "
+         "Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
     const std::int64_t before = ManagerProgress();
     Play("tap Table/C1\nwait 1.5\n");
     Gone("Pop_SubbranchDebrisCardChoice");
@@ -124,6 +128,115 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     session->OnDuelEnd(session, PKResultClickBtn::FailGo2);
     Until("Pop_SubbranchPK");
     EXPECT_EQ(City().PkSurplusNum, attempts - 2);
+}
+
+TEST_F(RivalScreensTest, AChallengeAsksForManagersThenStaminaAndChargesOnlyTheDuelItStarts) {
+    Play(kToTheFlagship);
+    Play("tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
+    const int stamina = SubbranchHp::Count();
+    const char* challenge = "tap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil "
+                            "SubbranchEnemyStoreChallengeView\ntap Body/Challenge\n";
+
+    // No manager: the player is sent to hire one, and the challenge gives way.
+    Play(challenge);
+    Until("Pop_SubbranchFindShopManager");
+    Gone("SubbranchEnemyStoreChallengeView");
+    EXPECT_EQ(SubbranchHp::Count(), stamina);
+    Play("tap Normal\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+         "StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\nwait 0.5\ndismiss\n");
+
+    // Too little stamina: the challenge stays, and the refill is offered once it is closed.
+    GameDataManager::SubbranchUserData().hp.current = 1;
+    Play(challenge);
+    Play("sees 体力不足!\n");
+    EXPECT_TRUE(Shown(Until("SubbranchEnemyStoreChallengeView")));
+    EXPECT_FLOAT_EQ(GameDataManager::SubbranchUserData().hp.current, 1);
+    Play("tap SubbranchEnemyStoreChallengeView/Close\nuntil Pop_SubbranchAddPKHP\ndismiss\nwait 0.5\n");
+
+    GameDataManager::SubbranchUserData().hp.current = 10;
+    Play(challenge);
+    Until("Pop_SubbranchPK");
+    Gone("SubbranchEnemyStoreChallengeView");
+    EXPECT_FLOAT_EQ(GameDataManager::SubbranchUserData().hp.current, 8);
+    EXPECT_EQ(Sent("分店挑战"),
+              (std::vector<std::pair<std::string, std::string>>{{"分店类型", "挑战了一次普通分店"}}));
+}
+
+TEST_F(RivalScreensTest, TheLineUpIsChosenFromAListSortedByEachAttributeInTurn) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\nshards itemShopMgr3001 1\nshards itemShopMgr3002 1\nshards itemShopMgr3003 1\n");
+    for (int hired = 0; hired < 3; ++hired)
+        Play("until StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+             "StackPop_SubbranchNewShopManagerUnlock/Hint\n");
+    Play("wait 1\ndismiss\n");
+    SubbranchEnemyStoreChallengeViewController::Instance().Open(
+        *SubbranchEnemyStoreChallengeViewModel::Get(kRivalCity, 2));
+    Play("until SubbranchEnemyStoreChallengeView\ntap Body/Challenge\nuntil Pop_SubbranchPK\nwait 5.5\n");
+    const Node& screen = Until("Pop_SubbranchPK");
+    const auto pk = screen.Get<Pop_SubbranchPK>();
+    const auto sortText = [&screen] {
+        return screen.Find("TeamList/Btn_Sort/Label")->Get<Text>()->GetText();
+    };
+    const auto firstName = [&screen] {
+        return screen.FindDescendant("Row_0")->FindDescendant("Manager_Name_Text")->Get<Text>()->GetText();
+    };
+    struct Case {
+        int sort;
+        const char* shown;
+        const char* first; ///< The one of the three managers strongest in that attribute.
+    };
+    // Business, then negotiation, then management, then business again.
+    for (const Case& each : {Case{1, "业务", "shopMgr3001"}, Case{2, "谈判", "shopMgr3002"},
+                             Case{0, "管理", "shopMgr3003"}, Case{1, "业务", "shopMgr3001"}}) {
+        SCOPED_TRACE(each.shown);
+        EXPECT_EQ(pk->SortOrder(), each.sort);
+        EXPECT_EQ(sortText(), each.shown);
+        EXPECT_EQ(firstName(), pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1->name);
+        EXPECT_EQ(pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1->ID, each.first);
+        Play("tap Btn_Sort\n");
+    }
+
+    // The one-round duel takes one manager; a second is refused, and the choice survives a new sort.
+    Play("tap Row_0/Item1/TeamList_Panel\ntap Row_0/Item2/TeamList_Panel\n");
+    Play("sees 上阵队员已经选择够了\n");
+    ASSERT_EQ(pk->Duel()->LineUp().size(), 1U);
+    const std::string chosen = pk->Duel()->LineUp().front()->ID;
+    Play("tap Btn_Sort\n");
+    EXPECT_EQ(pk->Duel()->LineUp().front()->ID, chosen);
+    EXPECT_TRUE(pk->Duel()->LineUp().front()->isSlect);
+    EXPECT_TRUE(Shown(*screen.FindDescendant("Row_0")->FindDescendant("Chosen")) ||
+                Shown(*screen.FindDescendant("Row_1")->FindDescendant("Chosen")));
+
+    // Its slot gives him back, and a tap on the list chooses again.
+    Play("tap Portrait_Slot3/Btn\n");
+    EXPECT_TRUE(pk->Duel()->LineUp().empty());
+    Play("tap UIButton_PreparePK\nsees PK人员还不足\n");
+    Play("tap Row_0/Item1/TeamList_Panel\ntap UIButton_PreparePK\nwait 2.5\n");
+    EXPECT_FALSE(Shown(*screen.Find("TeamList")));
+    EXPECT_EQ(pk->Duel()->CurrentPhase(), SubbranchPKDuel::Phase::AwaitingChoice);
+}
+
+TEST_F(RivalScreensTest, AClaimedDuelIsCountedByItsCityAndDuelAndTheStoreWaitsToBeBought) {
+    Play(kToTheFlagship);
+    Play("shards itemShopMgr3005 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+         "StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\ntap Btn_Rivals\nuntil "
+         "Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
+    Play("tap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil "
+         "SubbranchEnemyStoreChallengeView\ntap "
+         "Body/Challenge\nuntil Pop_SubbranchPK\nwait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap Auto\nuntil "
+         "Claim "
+         "20\ntap Claim\nuntil Window_SubbranchEnemyStoreMapView\n");
+    EXPECT_EQ(Sent("分店难度"),
+              (std::vector<std::pair<std::string, std::string>>{{"ChengDu_duel_ChengDu_1", "胜"}}));
+    EXPECT_EQ(City().beatEnemys.front().State, EnemyStoreState::NeedBuy);
+
+    Play("wait 1\ndismiss\ntap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil "
+         "SubbranchBuyEnemyStoreView\nsees 收益：60/分钟\ntap Body/Buy\n");
+    Gone("SubbranchBuyEnemyStoreView");
+    EXPECT_TRUE(City().beatEnemys.front().hasBuy);
+    Play("tap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil "
+         "Pop_SubbranchEnemyStoreHasBuyView\nsees "
+         "60\n");
 }
 
 TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {

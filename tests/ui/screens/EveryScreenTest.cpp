@@ -1,17 +1,17 @@
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
-#include "engine/assets/Assets.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/Text.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/ScreenSample.h"
 #include "support/GameTest.h"
+#include "support/Languages.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <set>
 #include <sstream>
 
 namespace quorin {
@@ -41,13 +41,29 @@ std::vector<DeviceShape> AllDeviceShapes() {
     return shapes;
 }
 
-bool IsRequired(std::string_view code) {
-    std::istringstream lines(
-        App::Get<Assets>().ReadResource(kCompleteLanguagesResource).value_or("zh\nen\n"));
-    for (std::string line; std::getline(lines, line);)
-        if (line == code)
-            return true;
-    return false;
+/// A word shaped like "UI_Shop_Title": a text id that reached the screen instead of its text.
+bool IsTextId(std::string_view word) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isIdCharacter = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    return word.size() > 2 && isLetter(word.front()) && word.find('_') != std::string_view::npos &&
+           std::ranges::all_of(word, isIdCharacter);
+}
+
+std::vector<std::string> TextIdsIn(const std::string& shown) {
+    std::vector<std::string> ids;
+    std::string word;
+    for (const char c : shown + ' ') {
+        const bool isIdCharacter =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (isIdCharacter) {
+            word += c;
+            continue;
+        }
+        if (IsTextId(word))
+            ids.push_back(word);
+        word.clear();
+    }
+    return ids;
 }
 
 /// Set QUORIN_SCREEN to a part of a name to try only those screens. In a language that is still being
@@ -73,12 +89,15 @@ protected:
         for (const Ref<Text>& label : screen.GetAllInChildren<Text>()) {
             const Node& node = label->GetNode();
             Expect(!label->Overflows(), node.GetPath() + " overflows: " + label->GetShownText());
+            // In every language, required or not: no translation can mend an id that was never looked up.
+            for (const std::string& id : TextIdsIn(label->GetShownText()))
+                ADD_FAILURE() << node.GetPath() << " shows the text id " << id;
         }
     }
 
     void ExpectAllTranslated(const std::string& screen) {
         for (const std::string& id : LanguageManager::Instance().TakeUntranslated())
-            Expect(false, screen + " shows Chinese for want of a translation of " + id);
+            Expect(false, screen + " has no " + EnumName(GetParam().language.language) + " for " + id);
     }
 
     bool m_IsRequired = false;
@@ -86,7 +105,7 @@ protected:
 };
 
 TEST_P(EveryScreenTest, OpensWithTextsThatFitAndCloses) {
-    m_IsRequired = IsRequired(GetParam().language.code);
+    m_IsRequired = IsRequiredLanguage(GetParam().language.code);
     const char* only = std::getenv("QUORIN_SCREEN");
     LanguageManager::Instance().TakeUntranslated();
     for (const std::string& name : ScreenSample::BuiltScreens()) {
@@ -118,61 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenTest, testing::ValuesIn(AllDeviceSha
                              return EnumName(shape.param.language.language) + shape.param.screen.name;
                          });
 
-/// Screens that put their words together in code from what they were opened with, and do not yet set them up
-/// again when the language changes. Mend one, and the test tells you to take it off.
-const std::set<std::string, std::less<>> kScreensThatKeepTheOldLanguage = {
-    "ESportsPlace",
-    "Pop_ESports_AreaAndTeamMember",
-    "Pop_ESports_Train",
-    "Pop_Expatriates",
-    "Pop_MOBALadder",
-    "Pop_Menu",
-    "Pop_NewCusEnter",
-    "Pop_PCLevelUp",
-    "Pop_SubbranchAddPKHP",
-    "Pop_SubbranchAssetsList",
-    "Pop_SubbranchDoubleFloorAward",
-    "Pop_SubbranchEnemyPKDebris",
-    "Pop_SubbranchEnemyStoreMap",
-    "Pop_SubbranchFindShopManager",
-    "Pop_SubbranchPK",
-    "Pop_SubbranchShopManagerInfoList",
-    "Pop_SubbranchShopManagerSelectListView",
-    "Pop_SubbranchStyleSelectList",
-    "Pop_SubbranchUnlockNewCityTip",
-    "Pop_SubbranchUnlockNewStorefrontTip",
-    "Pop_VipGameLottery",
-    "StackPop_BuyFitment",
-    "StackPop_BuyFitment2",
-    "StackPop_BuyGame",
-    "StackPop_Collection",
-    "StackPop_ESports_AreaBuild",
-    "StackPop_ESports_MemberInfo",
-    "StackPop_ESports_Train_SelectMember",
-    "StackPop_GetNewPcComponent",
-    "StackPop_HasGetNewComponentPanel",
-    "StackPop_InBagItem",
-    "StackPop_MOBALadderAddTimes",
-    "StackPop_MOBALadderOffline",
-    "StackPop_MOBARune",
-    "StackPop_MOBASeasonBonus",
-    "StackPop_MOBASeasonBonusClaim",
-    "StackPop_PcComponentInfo",
-    "StackPop_StaffInfo",
-    "Stack_SubbranchDebrisScrollView",
-    "SubbranchClaimPlaceAwardOfflineView",
-    "SubbranchFlagshipStoreView",
-    "SubbranchMapView",
-    "VIPRoom",
-    "Window_ArcherGame",
-    "Window_FishingGame",
-    "Window_JumpingGame",
-    "Window_MOBA",
-    "Window_StickGame",
-    "Window_SubbranchEnemyStoreMapView",
-};
-
-/// Opens every screen in Chinese and turns the game to English while it is open.
+/// Opens every screen in Chinese and turns the game to English while it is open: what code filled in,
+/// from what the screen was opened with, follows as well as what the templates name by id.
 class LanguageChangeTest : public GameTest {};
 
 TEST_F(LanguageChangeTest, EveryOpenScreenFollowsAChangeOfLanguageAtOnce) {
@@ -191,10 +157,7 @@ TEST_F(LanguageChangeTest, EveryOpenScreenFollowsAChangeOfLanguageAtOnce) {
             for (const Ref<Text>& label : screen.GetAllInChildren<Text>())
                 if (label->GetNode().IsActiveInTree() && HasChinese(label->GetShownText()))
                     stale.push_back(label->GetNode().GetPath() + " still reads " + label->GetShownText());
-            if (kScreensThatKeepTheOldLanguage.contains(name))
-                EXPECT_FALSE(stale.empty()) << name << " follows the language now: take it off the list";
-            else
-                EXPECT_THAT(stale, testing::IsEmpty());
+            EXPECT_THAT(stale, testing::IsEmpty());
             ScreenSample::Close(screen);
             Wait(0.2);
         } catch (const PlayFailure& failure) {

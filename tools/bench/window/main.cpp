@@ -23,6 +23,8 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -273,10 +275,62 @@ int RunBare(glm::ivec2 size, double seconds) {
     return EXIT_SUCCESS;
 }
 
+/// Prints when the middle of this process's window named `title` first shows a colour. Until a program
+/// draws in it, a new window shows what was there before, which on a bare display is its black and white
+/// weave.
+std::thread WatchFirstPicture(std::string title) {
+    return std::thread([title = std::move(title)] {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return;
+        // Windows of other programs come and go while they are looked at.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        const auto deadline = Stopwatch::now() + std::chrono::seconds(30);
+        for (bool isFound = false; !isFound && Stopwatch::now() < deadline;) {
+            ::Window root = 0;
+            ::Window parent = 0;
+            ::Window* children = nullptr;
+            unsigned count = 0;
+            XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+            for (unsigned at = 0; at < count && !isFound; ++at) {
+                char* name = nullptr;
+                XWindowAttributes attributes{};
+                if (!XFetchName(display, children[at], &name))
+                    continue;
+                const bool isOurs = title == name;
+                XFree(name);
+                if (!isOurs || !XGetWindowAttributes(display, children[at], &attributes) ||
+                    attributes.map_state != IsViewable)
+                    continue;
+                XImage* image = XGetImage(display, children[at], attributes.width / 2, attributes.height / 2,
+                                          1, 1, AllPlanes, ZPixmap);
+                if (!image)
+                    continue;
+                const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+                XDestroyImage(image);
+                if (pixel != 0 && pixel != 0xffffff) {
+                    std::cout << "first_picture_ns " << MonotonicNs() << '\n' << std::flush;
+                    isFound = true;
+                }
+            }
+            if (children)
+                XFree(children);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        XCloseDisplay(display);
+    });
+}
+
 int RunBareFirstPicture(glm::ivec2 size) {
+    std::thread watch = WatchFirstPicture("Bare");
     SDL_Window* window = nullptr;
-    DrawBare(OpenBareWindow(size, &window));
-    std::cout << "first_picture_ns " << MonotonicNs() << '\n' << std::flush;
+    SDL_Renderer* renderer = OpenBareWindow(size, &window);
+    // Half a second, by which it has been seen.
+    for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) {
+        DrawBare(renderer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
+    }
+    watch.join();
     return EXIT_SUCCESS;
 }
 
@@ -332,13 +386,17 @@ int RunGame(const std::string& subject, glm::ivec2 size, const fs::path& data, d
 
 int RunGameFirstPicture(glm::ivec2 size, const fs::path& data) {
     LaunchOptions options{.dataFolder = data, .size = size};
-    bool isShown = false;
+    // The window shows its backdrop before the game draws anything, and again as the game's loop begins:
+    // the picture after that is the game's first scene.
+    std::thread watch = WatchFirstPicture("Quorin");
+    int shown = 0;
     PlayOnDesktop(options, {.afterDraw = [&] {
-                      if (std::exchange(isShown, true))
+                      if (++shown < 2)
                           return;
-                      std::cout << "first_picture_ns " << MonotonicNs() << '\n' << std::flush;
+                      std::cout << "first_scene_ns " << MonotonicNs() << '\n' << std::flush;
                       App::Get<Device>().RequestQuit();
                   }});
+    watch.join();
     return EXIT_SUCCESS;
 }
 
@@ -418,7 +476,8 @@ void MeasurePeer(const std::string& peer, glm::ivec2 size, double seconds, Figur
     Stop(process);
 }
 
-double FirstPictureMs(const std::string& subject, const fs::path& cafe) {
+/// From launch to the first picture and to the first scene, in ms; the bare window's scene is its picture.
+std::pair<double, double> FirstPictureMs(const std::string& subject, const fs::path& cafe) {
     const fs::path data = fs::path(cafe).concat("-run");
     fs::remove_all(data);
     fs::copy(cafe, data, fs::copy_options::recursive);
@@ -427,13 +486,17 @@ double FirstPictureMs(const std::string& subject, const fs::path& cafe) {
     const pid_t process =
         Spawn({SelfProgram(), "--first", subject, "--size", "640x1136", "--data", data.string()}, &output);
     std::int64_t shown = 0;
+    std::int64_t scene = 0;
     char line[256];
-    while (std::fgets(line, sizeof line, output))
+    while (std::fgets(line, sizeof line, output)) {
         std::sscanf(line, "first_picture_ns %ld", &shown);
+        std::sscanf(line, "first_scene_ns %ld", &scene);
+    }
     std::fclose(output);
     waitpid(process, nullptr, 0);
     fs::remove_all(data);
-    return shown ? static_cast<double>(shown - start) / 1e6 : 0;
+    const auto since = [&](std::int64_t at) { return at ? static_cast<double>(at - start) / 1e6 : 0; };
+    return {since(shown), since(scene ? scene : shown)};
 }
 
 /// Debian installs it among the games, which are not always on the path.
@@ -468,8 +531,12 @@ int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes) {
         }
     constexpr int kStarts = 10;
     for (int start = 0; start < kStarts; ++start)
-        for (const char* subject : {"bare", "game"})
-            figures[Format("{}_first_picture_ms", subject)].push_back(FirstPictureMs(subject, cafe));
+        for (const char* subject : {"bare", "game"}) {
+            const auto [picture, scene] = FirstPictureMs(subject, cafe);
+            figures[Format("{}_first_picture_ms", subject)].push_back(picture);
+            if (std::string_view(subject) == "game")
+                figures["game_first_scene_ms"].push_back(scene);
+        }
     std::vector<double> ratios;
     for (int start = 0; start < kStarts; ++start)
         ratios.push_back(figures["game_first_picture_ms"][start] / figures["bare_first_picture_ms"][start]);
@@ -502,6 +569,11 @@ int Main(int argc, char** argv) {
         const std::string subject = options["--subject"];
         return subject == "bare" ? RunBare(sizes.front(), seconds)
                                  : RunGame(subject, sizes.front(), data, seconds);
+    }
+    // A furnished cafe left in a folder, to run one subject by hand, under a profiler for instance.
+    if (options.contains("--furnish")) {
+        FurnishCafe(options["--furnish"]);
+        return EXIT_SUCCESS;
     }
     if (options.contains("--first"))
         return options["--first"] == "bare" ? RunBareFirstPicture(sizes.front())

@@ -11,6 +11,7 @@
 #include "pack/tables/TableChecks.h"
 #include "save/GameDataManager.h"
 
+#include <algorithm>
 #include <set>
 
 namespace quorin {
@@ -58,6 +59,42 @@ void CheckDuel(TableFaults& faults, const BranchPKCfg& duel) {
                           "the prize \"{}\" has no bag row", *prize);
 }
 
+/// The tutorial's duel: one round, fought from the middle slot, and won by any manager at his first level,
+/// whatever the round compares.
+void CheckTutorialDuel(TableFaults& faults, const BranchPKCfg& duel) {
+    const TableFaults::Row row{"BranchPKCfgs", duel.ID};
+    if (!faults.Expect(duel.RoundsType.size() == 1 && duel.EnemyIds.size() == 1, row,
+                       "ChengDu's first duel has one round"))
+        return;
+    const EnemyShopMgrCfg* rival = GameDataManager::EnemyShopMgrCfgs().FindConfig(duel.EnemyIds.front());
+    if (!rival)
+        return;
+    const int type = ToInt(duel.RoundsType.front(), 0);
+    const auto compared = [type](int business, int negotiate, int management) {
+        switch (type) {
+        case 1:
+            return business;
+        case 2:
+            return negotiate;
+        case 3:
+            return management;
+        default:
+            return std::min({business, negotiate, management});
+        }
+    };
+    const int against = type >= 1 && type <= 3
+                            ? compared(rival->Business, rival->Negotiate, rival->Management)
+                            : std::max({rival->Business, rival->Negotiate, rival->Management});
+    for (const ShopManagerCfg& manager : GameDataManager::ShopManagerCfgs().DesList()) {
+        if (manager.Lv.empty())
+            continue;
+        const auto& first = manager.Lv.front();
+        // A tie goes to the rival.
+        faults.Expect(compared(first.Business, first.Negotiate, first.Management) > against, row,
+                      "{} at level 1 would lose the tutorial's duel", manager.ID);
+    }
+}
+
 void CheckCities(TableFaults& faults) {
     std::set<std::string> spots;
     for (const SubbranchCfg& city : GameDataManager::SubbranchCfgs().DesList()) {
@@ -84,8 +121,7 @@ void CheckCities(TableFaults& faults) {
         first && !first->EnemyCfgs.empty())
         if (const BranchPKCfg* duel =
                 GameDataManager::BranchPKCfgs().FindConfig(first->EnemyCfgs.front().PKID))
-            faults.Expect(duel->RoundsType.size() == 1, {"BranchPKCfgs", duel->ID},
-                          "ChengDu's first duel has one round");
+            CheckTutorialDuel(faults, *duel);
 }
 
 void CheckManagers(TableFaults& faults) {

@@ -48,16 +48,21 @@ void DrawList::Reset(Vec2 size) {
     m_BatchCount = 0;
     m_TopBatch = {};
     m_Shapes.clear();
+    m_Places.clear();
 }
 
 void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds) {
     m_Shapes.push_back(MarkShape(texture, shape, color, bounds));
     DrawBatch& batch = ChooseBatch(texture, bounds);
     const int first = static_cast<int>(batch.vertices.size());
+    const std::size_t firstIndex = batch.indices.size();
     for (const Polygon::Corner& corner : shape.GetCorners())
         batch.vertices.push_back({corner.position, color, corner.uv});
     for (int corner = 2; corner < std::ssize(shape.GetCorners()); ++corner)
         batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+    m_Places.push_back({.batch = static_cast<std::uint32_t>(&batch - m_Batches.data()),
+                        .firstIndex = static_cast<std::uint32_t>(firstIndex),
+                        .indexCount = static_cast<std::uint32_t>(batch.indices.size() - firstIndex)});
 }
 
 DrawBatch& DrawList::ChooseBatch(const TextureKey& texture, const Rect& bounds) {

@@ -51,6 +51,15 @@ struct ShapeMark {
     Texel color;
     /// The texture whose texels may change under the same look.
     const LiveTexture* live = nullptr;
+    /// How many pictures in a row have shown it unchanged before this one.
+    std::uint32_t sameFor = 0;
+};
+
+/// Where a shape's triangles lie in the batches: a run of `indexCount` indices from `firstIndex`.
+struct ShapePlace {
+    std::uint32_t batch = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 /// One frame's triangles, sorted into as few batches as give the same picture.
@@ -70,6 +79,8 @@ public:
     std::span<const DrawBatch> GetBatches() const { return {m_Batches.data(), m_BatchCount}; }
     /// Every shape in the order it arrived.
     std::span<const ShapeMark> GetShapes() const { return m_Shapes; }
+    /// For each shape, where its triangles are.
+    std::span<const ShapePlace> GetPlaces() const { return m_Places; }
 
 private:
     static constexpr int kColumns = 32;
@@ -83,6 +94,7 @@ private:
     std::vector<DrawBatch> m_Batches;
     std::size_t m_BatchCount = 0;
     std::vector<ShapeMark> m_Shapes;
+    std::vector<ShapePlace> m_Places;
     /// For each cell of a coarse grid over the picture, the last batch that draws in it.
     std::array<std::array<std::uint16_t, kColumns>, kRows> m_TopBatch{};
 };

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
 namespace quorin {
 namespace {
+
+/// A pixel more on each side, for the filter's reach past the edge.
+Rect Padded(const Rect& bounds) {
+    return Rect{glm::floor(bounds.min) - 1.0f, glm::ceil(bounds.max) + 1.0f};
+}
 
 std::vector<Rect> GatherOnCells(std::span<const Rect> changed, Vec2 size, float cell) {
     const int columns = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
@@ -96,10 +102,6 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
                std::max({shade(&Texel::r), shade(&Texel::g), shade(&Texel::b), shade(&Texel::a)}) <=
                    kSlightShade;
     };
-    // A pixel more on each side, for the filter's reach past the edge.
-    const auto padded = [](const Rect& bounds) {
-        return Rect{glm::floor(bounds.min) - 1.0f, glm::ceil(bounds.max) + 1.0f};
-    };
 
     Result result;
     std::vector<bool> isMatched(shown.size(), false);
@@ -118,19 +120,76 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
                         match = same;
         }
         if (!match) {
-            changed.push_back(padded(mark.bounds));
+            changed.push_back(Padded(mark.bounds));
             result.shown.push_back(mark);
             continue;
         }
         isMatched[*match] = true;
         earliest = *match + 1;
         result.shown.push_back(shown[*match]);
+        ShapeMark& kept = result.shown.back();
+        if (kept.sameFor < std::numeric_limits<std::uint32_t>::max())
+            ++kept.sameFor;
     }
     for (std::size_t index = 0; index < shown.size(); ++index)
         if (!isMatched[index])
-            changed.push_back(padded(shown[index].bounds));
+            changed.push_back(Padded(shown[index].bounds));
     result.areas = Gather(changed, size);
     return result;
+}
+
+std::vector<bool> PictureChange::FindStill(std::span<const ShapeMark> shapes, std::span<const Rect> changing,
+                                           Vec2 size, std::uint32_t settled) {
+    constexpr float kStillCell = 16;
+    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / kStillCell)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / kStillCell)));
+    const auto cellOf = [](float position, int count) {
+        return std::clamp(static_cast<int>(std::floor(position / kStillCell)), 0, count - 1);
+    };
+    // The cells of a rectangle, or none when it lies off the picture.
+    struct Cells {
+        int left = 0;
+        int right = -1;
+        int top = 0;
+        int bottom = -1;
+    };
+    const auto cellsOf = [&](const Rect& bounds) {
+        if (bounds.IsEmpty() || bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x ||
+            bounds.min.y >= size.y)
+            return Cells{};
+        return Cells{cellOf(bounds.min.x, columns),
+                     cellOf(std::nextafter(bounds.max.x, bounds.min.x), columns), cellOf(bounds.min.y, rows),
+                     cellOf(std::nextafter(bounds.max.y, bounds.min.y), rows)};
+    };
+    // Cells where the picture is drawn again, and of those, the ones under a shape that is drawn over the
+    // layer: a shape there that comes later is drawn over it too, so that it stays over it.
+    enum class Cell : std::uint8_t { Kept, Changing, Over };
+    std::vector<Cell> cells(static_cast<std::size_t>(columns * rows), Cell::Kept);
+    const auto at = [&](int column, int row) -> Cell& {
+        return cells[static_cast<std::size_t>(row * columns + column)];
+    };
+    for (const Rect& area : changing) {
+        const Cells range = cellsOf(area);
+        for (int row = range.top; row <= range.bottom; ++row)
+            for (int column = range.left; column <= range.right; ++column)
+                at(column, row) = Cell::Changing;
+    }
+    std::vector<bool> isStill(shapes.size(), false);
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const Cells range = cellsOf(Padded(shapes[index].bounds));
+        bool isClear = shapes[index].sameFor >= settled;
+        for (int row = range.top; row <= range.bottom && isClear; ++row)
+            for (int column = range.left; column <= range.right && isClear; ++column)
+                isClear = at(column, row) != Cell::Over;
+        isStill[index] = isClear;
+        if (isClear)
+            continue;
+        for (int row = range.top; row <= range.bottom; ++row)
+            for (int column = range.left; column <= range.right; ++column)
+                if (at(column, row) == Cell::Changing)
+                    at(column, row) = Cell::Over;
+    }
+    return isStill;
 }
 
 std::vector<Rect> PictureChange::Gather(std::span<const Rect> changed, Vec2 size) {

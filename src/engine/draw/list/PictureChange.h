@@ -39,6 +39,13 @@ public:
     static Result Find(std::span<const ShapeMark> shown, std::span<const ShapeMark> next,
                        const std::function<bool(const LiveTexture*)>& isRewritten, Vec2 size);
 
+    /// Which shapes may be drawn once into a layer kept under the others: those shown unchanged for at least
+    /// `settled` pictures that lie, within the `changing` rectangles, under no shape that may not. Where
+    /// those rectangles are drawn again, copying the layer and drawing the rest over it in order gives the
+    /// picture that drawing all of them would.
+    static std::vector<bool> FindStill(std::span<const ShapeMark> shapes, std::span<const Rect> changing,
+                                       Vec2 size, std::uint32_t settled);
+
     /// The cells that the rectangles touch, as few rectangles: a run of cells in a row, joined with the
     /// runs below it of the same width.
     static std::vector<Rect> Gather(std::span<const Rect> changed, Vec2 size);

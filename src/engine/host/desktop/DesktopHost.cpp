@@ -89,6 +89,9 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
     const PictureBinding picture(renderer);
     EventPump events(m_Window);
     m_Window.Show();
+    renderer.ShowBackdrop();
+    if (afterDraw)
+        afterDraw();
 
     const Device& device = App::Get<Device>();
     FramePacer pacer(steady_clock::now());
@@ -110,12 +113,12 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
         if (events.TakeExposure())
             renderer.Refresh();
         // Out of sight, the game plays on but draws nothing.
-        if (!events.IsOutOfSight()) {
+        if (!events.IsOutOfSight() && draws.IsWorthLooking(steady_clock::now(), events.LastInput())) {
             const Renderer::Change change = renderer.Prepare();
             const auto now = steady_clock::now();
             if (change.isAny && draws.IsDue(now, events.LastInput(), change.share)) {
                 renderer.Show();
-                draws.Shown(now);
+                draws.Shown(now, change.share);
                 if (afterDraw)
                     afterDraw();
             }

@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/draw/list/LiveTexture.h"
+#include "engine/host/render/Backdrop.h"
 
 #include <cstring>
 
@@ -113,6 +114,12 @@ Window::Window(Mode mode, std::optional<glm::ivec2> size) {
         throw std::runtime_error("cannot open a window: " + reason);
     }
     SDL_SetWindowMinimumSize(m_Handle, kSmallestWindow.x, kSmallestWindow.y);
+    // The player sees the window at once, in the colour behind the game, while the game starts.
+    if (mode == Mode::OnDisplay)
+        if (SDL_Renderer* renderer = OpenWindowRenderer(m_Handle, /*waitsForDisplay=*/false)) {
+            SDL_ShowWindow(m_Handle);
+            ShowBackdrop(renderer);
+        }
 }
 
 Window::~Window() {

@@ -5,23 +5,25 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 
 #include "engine/base/App.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/list/PictureChange.h"
 #include "engine/draw/list/ScenePainter.h"
+#include "engine/host/render/Backdrop.h"
 #include "engine/host/render/TextureCache.h"
+#include "engine/host/render/x11/RectPresenter.h"
 
 namespace quorin {
 namespace {
 
-/// Shows beside the picture in a window of another shape, and wherever nothing is drawn.
-constexpr SDL_Color kBackdrop{0x2a, 0x24, 0x50, 0xff};
+/// A shape shown unchanged this many times joins the layer of still shapes: about a second of an idle
+/// scene, so that what moves now and then does not go in and out of it at every step.
+constexpr std::uint32_t kSettledPictures = 12;
 
 SdlHandle<SDL_Renderer> OpenRenderer(SDL_Window* window, bool waitsForDisplay) {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
-    return OwnOrThrow(SDL_CreateRenderer(window, -1, flags), "a renderer");
+    return OwnOrThrow(OpenWindowRenderer(window, waitsForDisplay), "a renderer");
 }
 
 SDL_Rect FitPicture(int width, int height) {
@@ -42,7 +44,8 @@ SDL_Rect ToPixels(const Rect& rect, const SDL_Rect& within) {
 } // namespace
 
 struct Renderer::Device {
-    explicit Device(SdlHandle<SDL_Renderer> opened) : renderer(std::move(opened)), textures(renderer.get()) {}
+    Device(SdlHandle<SDL_Renderer> opened, SDL_Window* window)
+        : renderer(std::move(opened)), textures(renderer.get()), presenter(window) {}
 
     void Submit(const DrawList& list, const SDL_Rect& area) {
         // Making a texture may switch the render target, so all are made before the first triangle.
@@ -66,21 +69,33 @@ struct Renderer::Device {
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
 
-    /// The batch cut to the changed rectangles, in one call: a pass for each rectangle would cost the
-    /// driver its setting up of every call again.
-    void SubmitWithin(const DrawBatch& batch, std::span<const Rect> areas) {
+    /// The shapes of a batch that `isPicked` picks, cut to the rectangles, in one call: a pass for each
+    /// rectangle would cost the driver its setting up of every call again.
+    template <class Pick>
+    void SubmitWithin(const DrawList& list, std::size_t batchIndex, std::span<const Rect> areas,
+                      const Pick& isPicked) {
+        const DrawBatch& batch = list.GetBatches()[batchIndex];
+        const std::span<const ShapeMark> shapes = list.GetShapes();
+        const std::span<const ShapePlace> places = list.GetPlaces();
         cutVertices.clear();
         cutIndices.clear();
-        for (std::size_t at = 0; at + 2 < batch.indices.size(); at += 3) {
-            const std::array<Vertex, 3> corners = {batch.vertices[batch.indices[at]],
-                                                   batch.vertices[batch.indices[at + 1]],
-                                                   batch.vertices[batch.indices[at + 2]]};
-            const Rect bounds{
-                glm::min(corners[0].position, glm::min(corners[1].position, corners[2].position)),
-                glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position))};
-            for (const Rect& area : areas)
-                if (bounds.Overlaps(area))
-                    AddCut(corners, bounds, area);
+        for (const std::size_t shape : shapesOfBatch[batchIndex]) {
+            if (!isPicked(shape) || std::ranges::none_of(areas, [&](const Rect& area) {
+                    return shapes[shape].bounds.Overlaps(area);
+                }))
+                continue;
+            const ShapePlace& place = places[shape];
+            for (std::size_t at = place.firstIndex; at + 2 < place.firstIndex + place.indexCount; at += 3) {
+                const std::array<Vertex, 3> corners = {batch.vertices[batch.indices[at]],
+                                                       batch.vertices[batch.indices[at + 1]],
+                                                       batch.vertices[batch.indices[at + 2]]};
+                const Rect bounds{
+                    glm::min(corners[0].position, glm::min(corners[1].position, corners[2].position)),
+                    glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position))};
+                for (const Rect& area : areas)
+                    if (bounds.Overlaps(area))
+                        AddCut(corners, bounds, area);
+            }
         }
         if (cutIndices.empty())
             return;
@@ -90,6 +105,69 @@ struct Renderer::Device {
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                               static_cast<int>(cutVertices.size()), cutIndices.data(),
                               static_cast<int>(cutIndices.size()), sizeof(int));
+    }
+
+    /// The shapes of each batch in order.
+    void SortShapesIntoBatches(const DrawList& list) {
+        shapesOfBatch.resize(list.GetBatches().size());
+        for (std::vector<std::size_t>& shapes : shapesOfBatch)
+            shapes.clear();
+        const std::span<const ShapePlace> places = list.GetPlaces();
+        for (std::size_t shape = 0; shape < places.size(); ++shape)
+            shapesOfBatch[places[shape].batch].push_back(shape);
+    }
+
+    static std::vector<Rect> ToAreas(std::span<const SDL_Rect> rects) {
+        std::vector<Rect> areas;
+        areas.reserve(rects.size());
+        for (const SDL_Rect& rect : rects)
+            areas.push_back({Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)});
+        return areas;
+    }
+
+    /// Clears the rectangles of the target to the backdrop.
+    void ClearRects(std::span<const SDL_Rect> rects) {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+        SDL_RenderFillRects(renderer.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+
+    /// Brings the layer of still shapes up to date with `isStill`, drawing it again only where it changes.
+    void UpdateLayer(const DrawList& list, const std::vector<bool>& isStill) {
+        std::vector<ShapeMark> still;
+        for (std::size_t shape = 0; shape < nextShown.size(); ++shape)
+            if (isStill[shape])
+                still.push_back(nextShown[shape]);
+        const SDL_Rect whole{0, 0, area.w, area.h};
+        std::vector<SDL_Rect> rects;
+        if (!layer) {
+            layer = MakeTarget(area.w, area.h, "the still layer");
+            rects = {whole};
+            layerShown = std::move(still);
+        } else {
+            PictureChange::Result found = PictureChange::Find(
+                layerShown, still, [](const LiveTexture*) { return false; }, Vec2(area.w, area.h));
+            layerShown = std::move(found.shown);
+            for (const Rect& rect : found.areas)
+                if (const SDL_Rect pixels = ToPixels(rect, whole); !SDL_RectEmpty(&pixels))
+                    rects.push_back(pixels);
+        }
+        if (rects.empty())
+            return;
+        SDL_SetRenderTarget(renderer.get(), layer.get());
+        ClearRects(rects);
+        const std::vector<Rect> areas = ToAreas(rects);
+        for (std::size_t batch = 0; batch < list.GetBatches().size(); ++batch)
+            SubmitWithin(list, batch, areas, [&](std::size_t shape) { return isStill[shape]; });
+    }
+
+    SdlHandle<SDL_Texture> MakeTarget(int width, int height, const char* what) {
+        auto target = OwnOrThrow(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                   SDL_TEXTUREACCESS_TARGET, width, height),
+                                 what);
+        SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+        return target;
     }
 
     /// The part of a triangle inside the rectangle. Its texture coordinates follow its corners linearly, so
@@ -143,7 +221,7 @@ struct Renderer::Device {
     /// Where the prepared picture differs from the one kept, in pixels of the picture.
     std::vector<SDL_Rect> FindChange(const DrawList& list) {
         const SDL_Rect whole{0, 0, area.w, area.h};
-        if (!picture) {
+        if (!IsKept()) {
             const std::span<const ShapeMark> shapes = list.GetShapes();
             nextShown.assign(shapes.begin(), shapes.end());
             return {whole};
@@ -165,37 +243,67 @@ struct Renderer::Device {
         if (picture && SDL_QueryTexture(picture.get(), nullptr, nullptr, &keptWidth, &keptHeight) == 0 &&
             keptWidth == width && keptHeight == height)
             return;
-        picture = OwnOrThrow(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                               SDL_TEXTUREACCESS_TARGET, width, height),
-                             "the picture");
-        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+        picture = MakeTarget(width, height, "the picture");
+        layer.reset();
+        layerShown.clear();
+        recentChanges.clear();
     }
 
-    /// Draws the changed rectangles into the kept picture and shows it.
+    /// Whether a picture is kept to draw the next one over.
+    bool IsKept() const { return presenter.IsAvailable() ? isKeptInWindow : picture != nullptr; }
+
+    /// Draws the changed rectangles over the kept picture and shows it.
     void ShowChanged(const DrawList& list) {
         for (const DrawBatch& batch : list.GetBatches())
             textures.Get(batch.texture);
+        if (presenter.IsAvailable()) {
+            ShowChangedInWindow(list);
+        } else {
+            ShowChangedInPicture(list);
+        }
+        shownShapes.swap(nextShown);
+        changed.clear();
+        textures.Sweep();
+    }
+
+    /// The window's back buffer keeps the picture: the changes are drawn there, and only they are shown.
+    void ShowChangedInWindow(const DrawList& list) {
+        if (!isKeptInWindow) {
+            // A whole picture is swapped in, which lets the driver fit its buffers to a window of a new
+            // size; the back buffer that comes out of the swap may hold anything, so it is drawn again.
+            Submit(list, area);
+            SDL_RenderPresent(renderer.get());
+            Submit(list, area);
+            SDL_RenderFlush(renderer.get());
+            isKeptInWindow = true;
+            layer.reset();
+            layerShown.clear();
+            recentChanges.clear();
+            return;
+        }
+        if (changed.empty())
+            return;
+        DrawChanged(list, nullptr);
+        SDL_RenderFlush(renderer.get());
+        for (SDL_Rect& rect : changed) {
+            rect.x += area.x;
+            rect.y += area.y;
+        }
+        presenter.Present(changed);
+    }
+
+    void ShowChangedInPicture(const DrawList& list) {
         // The first picture goes straight to the window: copying it would cost the driver another program
         // to make before anything can be seen. The next picture is drawn whole into the kept one.
         if (!picture && !hasShownAny) {
             Submit(list, area);
             SDL_RenderPresent(renderer.get());
             hasShownAny = true;
-            changed.clear();
             return;
         }
         KeepPictureOfSize(area.w, area.h);
         if (!changed.empty()) {
-            SDL_SetRenderTarget(renderer.get(), picture.get());
-            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-            SDL_RenderFillRects(renderer.get(), changed.data(), static_cast<int>(changed.size()));
-            changedAreas.clear();
-            for (const SDL_Rect& rect : changed)
-                changedAreas.push_back({Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)});
-            for (const DrawBatch& batch : list.GetBatches())
-                SubmitWithin(batch, changedAreas);
+            DrawChanged(list, picture.get());
             SDL_SetRenderTarget(renderer.get(), nullptr);
         }
         SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
@@ -203,13 +311,39 @@ struct Renderer::Device {
         SDL_RenderClear(renderer.get());
         SDL_RenderCopy(renderer.get(), picture.get(), nullptr, &area);
         SDL_RenderPresent(renderer.get());
-        shownShapes.swap(nextShown);
-        changed.clear();
-        textures.Sweep();
+    }
+
+    /// What has not changed for a while is kept in a layer of its own, so that where the picture changes
+    /// only the shapes over it are drawn again, over the layer copied beneath them. Draws into `target`,
+    /// or into the window's picture when it is null.
+    void DrawChanged(const DrawList& list, SDL_Texture* target) {
+        SortShapesIntoBatches(list);
+        // What changed in the last pictures is likely to change again: a shape over anything there stays
+        // out of the layer, rather than going into it and out again with each step of a walk.
+        recentChanges.push_back(ToAreas(changed));
+        if (recentChanges.size() > kSettledPictures)
+            recentChanges.pop_front();
+        std::vector<Rect> changing;
+        for (const std::vector<Rect>& areas : recentChanges)
+            changing.insert(changing.end(), areas.begin(), areas.end());
+        const std::vector<bool> isStill =
+            PictureChange::FindStill(nextShown, changing, Vec2(area.w, area.h), kSettledPictures);
+        UpdateLayer(list, isStill);
+        SDL_SetRenderTarget(renderer.get(), target);
+        if (!target)
+            SDL_RenderSetViewport(renderer.get(), &area);
+        for (const SDL_Rect& rect : changed)
+            SDL_RenderCopy(renderer.get(), layer.get(), &rect, &rect);
+        const std::vector<Rect> areas = ToAreas(changed);
+        for (std::size_t batch = 0; batch < list.GetBatches().size(); ++batch)
+            SubmitWithin(list, batch, areas, [&](std::size_t shape) { return !isStill[shape]; });
     }
 
     SdlHandle<SDL_Renderer> renderer;
     TextureCache textures;
+    RectPresenter presenter;
+    /// With the `presenter`, whether the window's back buffer holds the picture as last shown.
+    bool isKeptInWindow = false;
     ScenePainter painter;
     /// The picture as last shown, kept to draw over.
     SdlHandle<SDL_Texture> picture;
@@ -219,7 +353,12 @@ struct Renderer::Device {
     /// Of the window, for the picture prepared last.
     SDL_Rect area{};
     std::vector<SDL_Rect> changed;
-    std::vector<Rect> changedAreas;
+    /// The shapes that have not changed for a while, drawn by themselves, as `layerShown` marks them.
+    SdlHandle<SDL_Texture> layer;
+    std::vector<ShapeMark> layerShown;
+    std::vector<std::vector<std::size_t>> shapesOfBatch;
+    /// The rectangles drawn again for each of the last pictures.
+    std::deque<std::vector<Rect>> recentChanges;
     std::vector<Vertex> cutVertices;
     std::vector<int> cutIndices;
     const DrawList* prepared = nullptr;
@@ -228,7 +367,7 @@ struct Renderer::Device {
 };
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
-    : m_Device(std::make_unique<Device>(OpenRenderer(window, waitsForDisplay))) {}
+    : m_Device(std::make_unique<Device>(OpenRenderer(window, waitsForDisplay), window)) {}
 
 Renderer::~Renderer() = default;
 
@@ -241,8 +380,10 @@ Renderer::Change Renderer::Prepare() {
     device.prepared = nullptr;
     if (SDL_RectEmpty(&area))
         return {};
-    if (area.w != device.area.w || area.h != device.area.h)
+    if (!SDL_RectEquals(&area, &device.area)) {
         device.picture.reset();
+        device.isKeptInWindow = false;
+    }
     device.isRefreshDue = device.isRefreshDue || !SDL_RectEquals(&area, &device.area);
     device.area = area;
     device.prepared = &device.painter.Paint(Vec2(area.w, area.h), Pace::Running);
@@ -252,6 +393,10 @@ Renderer::Change Renderer::Prepare() {
         changedPixels += static_cast<float>(rect.w) * static_cast<float>(rect.h);
     return {.isAny = !device.changed.empty() || device.isRefreshDue,
             .share = changedPixels / (static_cast<float>(area.w) * static_cast<float>(area.h))};
+}
+
+void Renderer::ShowBackdrop() {
+    quorin::ShowBackdrop(m_Device->renderer.get());
 }
 
 void Renderer::Show() {
@@ -270,17 +415,28 @@ void Renderer::Draw() {
 void Renderer::Refresh() {
     m_Device->isRefreshDue = true;
     m_Device->picture.reset();
+    m_Device->isKeptInWindow = false;
 }
 
 Bitmap Renderer::ReadShown() {
-    SDL_Renderer* renderer = m_Device->renderer.get();
+    Device& device = *m_Device;
+    SDL_Renderer* renderer = device.renderer.get();
+    if (device.presenter.IsAvailable()) {
+        if (!device.isKeptInWindow)
+            return {};
+        const SDL_Rect& area = device.area;
+        Bitmap picture{area.w, area.h, std::vector<std::uint8_t>(sizeof(Texel) * area.w * area.h)};
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                             area.w * static_cast<int>(sizeof(Texel)));
+        return picture;
+    }
     int width = 0;
     int height = 0;
-    if (!m_Device->picture ||
-        SDL_QueryTexture(m_Device->picture.get(), nullptr, nullptr, &width, &height) != 0)
+    if (!device.picture || SDL_QueryTexture(device.picture.get(), nullptr, nullptr, &width, &height) != 0)
         return {};
     Bitmap picture{width, height, std::vector<std::uint8_t>(sizeof(Texel) * width * height)};
-    SDL_SetRenderTarget(renderer, m_Device->picture.get());
+    SDL_SetRenderTarget(renderer, device.picture.get());
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
                          width * static_cast<int>(sizeof(Texel)));
     SDL_SetRenderTarget(renderer, nullptr);

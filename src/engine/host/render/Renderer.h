@@ -26,6 +26,9 @@ public:
     explicit Renderer(SDL_Window* window, bool waitsForDisplay = true);
     ~Renderer();
 
+    /// Fills the window with the colour behind the picture, which costs the driver next to nothing: the
+    /// window has something to show while the first scene's art is still being read.
+    void ShowBackdrop();
     /// Paints the scene at the window's real pixel density, centred in the shape of the `Screen`, and
     /// finds what it changes.
     Change Prepare();

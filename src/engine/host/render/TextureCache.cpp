@@ -62,8 +62,14 @@ void TextureCache::Sweep() {
 SDL_Texture* TextureCache::GetPage(int page) {
     SdlHandle<SDL_Texture>& texture = m_Pages[page];
     if (!texture) {
-        const Bitmap bitmap = App::Get<Assets>().DecodePage(page);
-        texture = UploadArt(bitmap.width, bitmap.height, bitmap.rgba);
+        const Assets& assets = App::Get<Assets>();
+        const AtlasPage& size = assets.GetPage(page);
+        texture = Create(size.width, size.height, SDL_TEXTUREACCESS_STATIC);
+        if (!UploadPageInStripes(texture.get(), page)) {
+            const Bitmap bitmap = assets.DecodePage(page);
+            if (!UploadWithMipmaps(texture.get(), bitmap.rgba, bitmap.width, bitmap.height))
+                SDL_UpdateTexture(texture.get(), nullptr, bitmap.rgba.data(), bitmap.width * kTexelBytes);
+        }
     }
     return texture.get();
 }
@@ -133,22 +139,63 @@ std::vector<Texel> TextureCache::ReadBack(const Sprite& sprite) {
 /// times what the rest of the first picture does. The texture's storage is given all its levels at once,
 /// since a driver that meets the levels one by one keeps the first in storage of its own until the chain
 /// is complete, and then holds it twice while it copies.
-bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
-                                     int height) {
+TextureCache::GlFunctions TextureCache::FindGlFunctions() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Renderer, &info);
     if (std::string_view(info.name) != "opengl")
+        return {};
+    return {
+        .setParameter = FindGlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri"),
+        .setBias = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf"),
+        .setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei"),
+        .makeStorage = FindGlFunction<void(GLenum, GLsizei, GLenum, GLsizei, GLsizei)>("glTexStorage2D"),
+        .uploadPart =
+            FindGlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>(
+                "glTexSubImage2D"),
+    };
+}
+
+/// The page is decoded a stripe of whole sprites at a time, each stripe uploaded and halved by itself,
+/// so that the page is never held whole outside the driver. Stripes start on rows that halve evenly twice,
+/// which makes their levels those of the whole page.
+bool TextureCache::UploadPageInStripes(SDL_Texture* texture, int page) {
+    constexpr int kEvenRows = 1 << kDeepestMipmap;
+    // Rows of a stripe, unless a sprite reaches further.
+    constexpr int kStripeRows = 256;
+    const Assets& assets = App::Get<Assets>();
+    const auto [width, height] = assets.GetPage(page);
+    if (width % kEvenRows != 0 || height % kEvenRows != 0)
         return false;
-    auto* setParameter = FindGlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
-    auto* setBias = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    auto* setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei");
-    auto* makeStorage = FindGlFunction<void(GLenum, GLsizei, GLenum, GLsizei, GLsizei)>("glTexStorage2D");
-    auto* uploadPart =
-        FindGlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>(
-            "glTexSubImage2D");
+    const GlFunctions gl = FindGlFunctions();
+    if (!BeginLevels(texture, gl, width, height))
+        return false;
+    const std::vector<const Sprite*> sprites = assets.GetSpritesOnPage(page);
+    const auto roundUp = [](int row) { return (row + kEvenRows - 1) / kEvenRows * kEvenRows; };
+    std::size_t next = 0;
+    Bitmap stripe;
+    for (int top = 0; top < height;) {
+        int bottom = std::min(height, top + kStripeRows);
+        std::size_t end = next;
+        for (; end < sprites.size() && sprites[end]->texels.y - kSpriteGutter < bottom; ++end) {
+            const TexelRect& place = sprites[end]->texels;
+            bottom = std::min(height, std::max(bottom, roundUp(place.y + place.height + kSpriteGutter)));
+        }
+        stripe.width = width;
+        stripe.height = bottom - top;
+        stripe.rgba.assign(static_cast<std::size_t>(width) * stripe.height * kTexelBytes, 0);
+        for (; next < end; ++next)
+            assets.DecodeSpriteInto(*sprites[next], stripe, top);
+        UploadLevels(gl, stripe.rgba, stripe.width, stripe.height, top);
+        top = bottom;
+    }
+    EndLevels(texture, gl);
+    return true;
+}
+
+bool TextureCache::BeginLevels(SDL_Texture* texture, const GlFunctions& gl, int width, int height) {
     float extentX = 0;
     float extentY = 0;
-    if (!setParameter || !setBias || !setUnpacking || !makeStorage || !uploadPart ||
+    if (!gl.setParameter || !gl.setBias || !gl.setUnpacking || !gl.makeStorage || !gl.uploadPart ||
         SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
         return false;
     // A driver without textures of any size pads the page or keeps it as a rectangle, for which levels of
@@ -157,23 +204,40 @@ bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, std::span<const std::
         SDL_GL_UnbindTexture(texture);
         return false;
     }
-    makeStorage(GL_TEXTURE_2D, kDeepestMipmap + 1, GL_RGBA8, width, height);
+    gl.makeStorage(GL_TEXTURE_2D, kDeepestMipmap + 1, GL_RGBA8, width, height);
     // SDL leaves the row length of its last upload behind.
-    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
-    setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
-    uploadPart(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
+    return true;
+}
+
+void TextureCache::UploadLevels(const GlFunctions& gl, std::span<const std::uint8_t> rgba, int width,
+                                int height, int top) {
+    gl.uploadPart(GL_TEXTURE_2D, 0, 0, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     Bitmap level{width, height, {}};
     for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
         level = HalvePicture(depth == 1 ? rgba : level.rgba, level.width, level.height);
-        uploadPart(GL_TEXTURE_2D, depth, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                   level.rgba.data());
+        gl.uploadPart(GL_TEXTURE_2D, depth, 0, top >> depth, level.width, level.height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, level.rgba.data());
     }
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
-    setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+}
+
+void TextureCache::EndLevels(SDL_Texture* texture, const GlFunctions& gl) {
+    gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+    gl.setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     // Each pixel takes the one level nearest its scale: a sprite is drawn at one scale, so it meets one
     // level all over, and the filter reads four texels where blending two levels reads eight.
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
+}
+
+bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
+                                     int height) {
+    const GlFunctions gl = FindGlFunctions();
+    if (!BeginLevels(texture, gl, width, height))
+        return false;
+    UploadLevels(gl, rgba, width, height, 0);
+    EndLevels(texture, gl);
     return true;
 }
 

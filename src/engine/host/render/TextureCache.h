@@ -31,6 +31,23 @@ private:
     std::vector<Texel> ReadBack(const Sprite& sprite);
     bool UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width, int height);
 
+    /// What the levels are made with; all null where the renderer is not OpenGL.
+    struct GlFunctions {
+        void (*setParameter)(unsigned, unsigned, int) = nullptr;
+        void (*setBias)(unsigned, unsigned, float) = nullptr;
+        void (*setUnpacking)(unsigned, int) = nullptr;
+        void (*makeStorage)(unsigned, int, unsigned, int, int) = nullptr;
+        void (*uploadPart)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*) = nullptr;
+    };
+    GlFunctions FindGlFunctions() const;
+    bool UploadPageInStripes(SDL_Texture* texture, int page);
+    /// Binds the texture and gives it storage for all its levels; false when it cannot have them.
+    static bool BeginLevels(SDL_Texture* texture, const GlFunctions& gl, int width, int height);
+    /// Rows of the texture from `top`, and the levels halved from them.
+    static void UploadLevels(const GlFunctions& gl, std::span<const std::uint8_t> rgba, int width, int height,
+                             int top);
+    static void EndLevels(SDL_Texture* texture, const GlFunctions& gl);
+
     SDL_Renderer* m_Renderer;
     SDL_BlendMode m_BlendMode;
     std::map<int, SdlHandle<SDL_Texture>> m_Pages;

@@ -69,8 +69,8 @@ void Pop_ESportsInMatch::UpdateData() {
     UpdateButton();
     UpdateAwards();
     ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
-    m_TotalBattleText->SetText(ToLanguage("UI_BattleScore") + ": " +
-                               std::to_string(MOBAModel::GetBattlePointTotal()));
+    m_TotalBattleText->SetText(
+        Format(ToLanguage("UI_BattleScore_Format1"), MOBAModel::GetBattlePointTotal()));
     const ESportsMatchCfg* tournament = Tournament(m_ID);
     const ESportsMatchCfg_Matches* stage =
         tournament ? tournament->FindMatch(record.GetOrderTimes()) : nullptr;

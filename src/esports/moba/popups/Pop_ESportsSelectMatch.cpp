@@ -174,8 +174,8 @@ void Pop_ESportsSelectMatch::OnDisable() {
 
 void Pop_ESportsSelectMatch::Opened() {
     InitScrollView();
-    m_TotalBattleText->SetText(ToLanguage("UI_BattleScore") + ": " +
-                               std::to_string(MOBAModel::GetBattlePointTotal()));
+    m_TotalBattleText->SetText(
+        Format(ToLanguage("UI_BattleScore_Format1"), MOBAModel::GetBattlePointTotal()));
 }
 
 void Pop_ESportsSelectMatch::InitScrollView() {

@@ -54,6 +54,10 @@ void OnDecIsFinded(const OnDecIsFindedArgs& args) {
     // What was on sale from the start is no news, and lights no way to it.
     if (!wasHidden)
         return;
+    // A piece whose conditions are looked at again only as it is bought is found by its own purchase: it
+    // is the player's already, and a dot would point him to what he has.
+    if (GameDataManager::HallDecorationUserData().HasDecoration(args.Id))
+        return;
     if (!IsPC(row->GetDecType()))
         LightDot(RedPointGroup::NewDecFind, args.Id);
     LightMenuTab(RedPointGroup::TabDecAny);

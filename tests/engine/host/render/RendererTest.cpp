@@ -10,11 +10,14 @@
 #include "engine/text/Text.h"
 #include "support/AppTest.h"
 
+#include <cstdlib>
+#include <functional>
+
 namespace quorin {
 namespace {
 
 class RendererTest : public AppTest {
-protected:
+public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 1138;
 
@@ -23,6 +26,7 @@ protected:
         return LiveTexture(picture, {x, y, 1, 1}).Get(0, 0);
     }
 
+protected:
     static Node& AddWhiteScreen() {
         Node& screen = Node::Create("Screen");
         screen.Add<Canvas>().SetFollowsCamera(true);
@@ -63,27 +67,31 @@ TEST_F(RendererTest, TintsFadesAndRecoloursSprites) {
     EXPECT_NEAR(grey.g, 180, 30);
 }
 
-TEST_F(RendererTest, DrawingOnlyWhatChangedMakesThePictureThatDrawingItAllWould) {
+/// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
+/// picture with one drawn whole.
+void ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(
+    Renderer& renderer, const std::function<void(double)>& runSeconds) {
     Node& showcase = App::Get<Assets>().GetTemplate("Showcase").Instantiate();
     showcase.FindDescendant("Walker")->Get<Animator>()->SetFloat("moveSpeed", 1);
-    m_Renderer.Draw();
+    renderer.Draw();
     int changedFrames = 0;
     for (int frame = 0; frame < 40; ++frame) {
-        RunSeconds(0.05);
+        runSeconds(0.05);
         if (frame == 20)
             showcase.FindDescendant("Overlay")->SetActive(false);
-        const Renderer::Change change = m_Renderer.Prepare();
+        const Renderer::Change change = renderer.Prepare();
         changedFrames += change.isAny ? 1 : 0;
         // The first is drawn whole into the kept picture, and the overlay covers it all.
         if (frame != 0 && frame != 20)
             EXPECT_LT(change.share, 0.5f) << "only some of it, in frame " << frame;
-        m_Renderer.Show();
+        renderer.Show();
     }
     EXPECT_GT(changedFrames, 30) << "the walker walks";
-    const Bitmap kept = m_Renderer.ReadShown();
-    m_Renderer.Refresh();
-    m_Renderer.Draw();
-    const Bitmap whole = m_Renderer.ReadShown();
+    const Bitmap kept = renderer.ReadShown();
+    renderer.Refresh();
+    renderer.Draw();
+    const Bitmap whole = renderer.ReadShown();
+    ASSERT_FALSE(kept.rgba.empty());
     ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
     // Shapes that crept by less than a third of a pixel are left where they were drawn; whatever was
     // missed would leave a whole sprite behind.
@@ -91,6 +99,28 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedMakesThePictureThatDrawingItAllWould)
     for (std::size_t at = 0; at < kept.rgba.size(); ++at)
         wrong += std::abs(int{kept.rgba[at]} - int{whole.rgba[at]}) > 64 ? 1 : 0;
     EXPECT_LT(wrong, kept.rgba.size() / 1000);
+}
+
+// Kept in a picture of its own, and drawn over the shapes that stand still, kept in a layer of their own.
+TEST_F(RendererTest, DrawingOnlyWhatChangedMakesThePictureThatDrawingItAllWould) {
+    ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(m_Renderer,
+                                                                      [this](double s) { RunSeconds(s); });
+}
+
+// A window on a display keeps its picture in its own back buffer, where the driver lets it, and shows
+// only the rectangles that changed.
+TEST(RealWindow, DrawsOnlyWhatChangedAsItWouldDrawItAll) {
+    if (!std::getenv("QUORIN_SPARE_DISPLAY"))
+        GTEST_SKIP() << "Run it as `ctest -R window`";
+    struct Fixture : AppTest {
+        void TestBody() override {}
+        void Run(double seconds) { RunSeconds(seconds); }
+    } app;
+    Window window(Window::Mode::OnDisplay, glm::ivec2(RendererTest::kWidth / 2, RendererTest::kHeight / 2));
+    window.Show();
+    Renderer renderer(window.Handle(), false);
+    ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(renderer,
+                                                                      [&](double s) { app.Run(s); });
 }
 
 /// Leaves its pictures beside the test program, for a person to look at.

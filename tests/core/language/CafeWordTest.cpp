@@ -1,0 +1,24 @@
+#include "core/language/LanguageManager.h"
+#include "support/SavedGameTest.h"
+
+namespace quorin {
+namespace {
+
+using CafeWordTest = SavedGameTest;
+
+// A newcomer met two Chinese words for his cafe in the first hour: the glossary's, and another one on the
+// leave popup, the share button and the guide's first words. A store's proper name keeps its own wording.
+TEST_F(CafeWordTest, TheFirstHourCallsTheCafeByTheGlossarysWordInChinese) {
+    constexpr std::string_view kCafe = "网咖";
+    constexpr std::string_view kOtherWord = "网吧";
+    for (const char* id : {"离开网吧", "UI_FuncButton_Share", "Share_Cafe_Format1", "Guide_1001_Say2",
+                           "Guide_1002_Say1", "Guide_1014_Say2", "UI_PopAddAccel_Content", "Street_Tip_4",
+                           "Goods_From_Hall", "Notify_1009_Content"}) {
+        const std::string text = LanguageManager::Instance().GetText(id, MultiLanguageType::Chinese);
+        EXPECT_NE(text.find(kCafe), std::string::npos) << id << ": " << text;
+        EXPECT_EQ(text.find(kOtherWord), std::string::npos) << id << ": " << text;
+    }
+}
+
+} // namespace
+} // namespace quorin

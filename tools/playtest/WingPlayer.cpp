@@ -1,0 +1,472 @@
+#include "playtest/WingPlayer.h"
+
+#include "config/esports/ESportsMatchCfgs.h"
+#include "config/moba/NewMOBAEvts.h"
+#include "config/settings/GameSettings.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/UnlockVipRoomPurchaseOperation.h"
+#include "engine/scene/FrameClock.h"
+#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/model/MOBAModel.h"
+#include "esports/moba/widgets/MOBAEventFirstNormalView.h"
+#include "esports/operations/ESportsAreaLevelUpPurchaseOperation.h"
+#include "esports/operations/ESportsMemberLevelUpPurchaseOperation.h"
+#include "esports/operations/UnlockESportsPurchaseOperation.h"
+#include "guide/manager/GuideManager.h"
+#include "hall/scene/BaseSceneNode.h"
+#include "hall/scene/ScenesNavigation.h"
+#include "playtest/Follower.h"
+#include "playtest/GameDriver.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/PlayerHands.h"
+#include "playtest/Sight.h"
+#include "playtest/Verb.h"
+#include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
+#include "save/records/esports/ESportsMatchUserData.h"
+#include "save/records/esports/ESportsUserData.h"
+#include "save/records/esports/TeamMemberUserData.h"
+#include "save/records/subbranch/SubbranchUserData.h"
+#include "save/records/vip/VipRoomUserData.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
+
+#include <array>
+
+namespace quorin {
+namespace {
+
+/// How long he looks at the screen before each move, and the moment that a popup takes to slide in.
+constexpr double kGlance = 0.5;
+constexpr double kSlideIn = 2;
+/// The camera's glide from one area to the next, and a moment to look around.
+constexpr double kGlide = 2;
+/// How often he looks in on the team.
+constexpr double kWingEvery = 60;
+/// A match runs for a few minutes at most; past this he counts it as stuck.
+constexpr double kLongestMatch = 600;
+/// After a lost stage he gives the team a while to grow before he tries again.
+constexpr double kAfterLoss = 300;
+const Vec2 kMiddleOfTheScreen{320, 600};
+constexpr const char* kChainButtonLock = "Btn_Subbranch/Lock";
+
+/// Where each area stands in the wing, and its row on the team screen's page of areas.
+struct Area {
+    ESportsAreaTypeEnum type;
+    const char* node;
+    const char* row;
+};
+
+constexpr std::array kAreas{
+    Area{ESportsAreaTypeEnum::ReplayArea, "Replay", "Areas/A1"},
+    Area{ESportsAreaTypeEnum::TacticArea, "Tactic", "Areas/A2"},
+    Area{ESportsAreaTypeEnum::ReactionArea, "Reaction", "Areas/A3"},
+    Area{ESportsAreaTypeEnum::PTArea, "Gym", "Areas/A4"},
+    Area{ESportsAreaTypeEnum::CoachArea, "Coach", "Areas/A5"},
+    Area{ESportsAreaTypeEnum::TeamMemberArea, "Team", "Areas/A6"},
+    Area{ESportsAreaTypeEnum::SponsorArea, "Sponsor", "Areas/A7"},
+    Area{ESportsAreaTypeEnum::SreenArea, "Screen", "Areas/A8"},
+    Area{ESportsAreaTypeEnum::TrophyArea, "Trophy", "Areas/A9"},
+};
+
+bool IsWingOpen() {
+    return GameDataManager::ESportsUserData().GetIsUnlock();
+}
+
+int CupsWon() {
+    return static_cast<int>(GameDataManager::ESportsMatchUserData().MatchHistoryDic_.size());
+}
+
+/// The stage that the tournament button leads to, as its screen shows it: the next of the tournament under
+/// way, or the first of the first tournament not yet won.
+const ESportsMatchCfg_Matches* NextStage() {
+    ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
+    if (matches.IsMatching()) {
+        const ESportsMatchCfg* row =
+            GameDataManager::ESportsMatchCfgs().FindConfig(matches.ExcutingMatcheID_);
+        return row ? row->FindMatch(matches.GetOrderTimes()) : nullptr;
+    }
+    for (const ESportsMatchCfg& row : GameDataManager::ESportsMatchCfgs().DesList())
+        if (!matches.MatchIsWin(row.ID))
+            return row.FindMatch(1);
+    return nullptr;
+}
+
+/// What the player holds beyond the hall that a purchase adds to: each area's state and level and each
+/// member's level.
+std::string Holdings() {
+    std::string holdings;
+    for (const Area& area : kAreas) {
+        const ESportsAreaDataGroup data(area.type);
+        if (data.UserDataArgs_)
+            holdings += Format("{0}:{1};", data.UserDataArgs_->ID, data.UserDataArgs_->Level);
+    }
+    for (const TeamMemberUserDataArgs* member : GameDataManager::TeamMemberUserData().GetList())
+        holdings += Format("{0}:{1};", member->ID, member->Level);
+    return holdings;
+}
+
+bool IsFreeToTrain(const TeamMemberUserDataArgs& member) {
+    return member.TrainInfo.trainTargetType.empty() && member.TrainInfo.hasAwardsInAreaType.empty() &&
+           member.TrainCD.GetCDTimeRemain() <= 0;
+}
+
+} // namespace
+
+WingPlayer::WingPlayer(GameDriver& game, Announce announce) : m_Game(game), m_Announce(std::move(announce)) {}
+
+bool WingPlayer::IsInHall() {
+    const Ref<BaseSceneNode> focus = BaseSceneNode::CurrentFocusNode();
+    return !focus || (focus->ViewType() != GameViewSceneType::ESports &&
+                      focus->ViewType() != GameViewSceneType::VIPRoom);
+}
+
+bool WingPlayer::GoTo(bool left) {
+    if (!TapIfShown(m_Game, left ? "Btn_ZoneLeft" : "Btn_ZoneRight"))
+        return false;
+    m_Game.WaitFor([] { return !ScenesNavHelper::IsGliding(); }, kGlide * 2);
+    m_Game.Wait(kGlide);
+    return !IsInHall();
+}
+
+void WingPlayer::BackToHall() {
+    CloseAll();
+    for (int step = 0; step < 2 && !IsInHall(); ++step) {
+        const Ref<BaseSceneNode> focus = BaseSceneNode::CurrentFocusNode();
+        // The wing lies left of the hall, the VIP room right of it.
+        const bool isLeftOfHall = focus && focus->ViewType() == GameViewSceneType::ESports;
+        if (!TapIfShown(m_Game, isLeftOfHall ? "Btn_ZoneRight" : "Btn_ZoneLeft"))
+            break;
+        m_Game.WaitFor([] { return !ScenesNavHelper::IsGliding(); }, kGlide * 2);
+        m_Game.Wait(kGlance);
+    }
+}
+
+bool WingPlayer::CloseAll() {
+    constexpr int kMostSteps = 6;
+    bool closed = false;
+    for (int step = 0; step < kMostSteps; ++step) {
+        if (!GuideManager::Instance().IsIdle())
+            return closed;
+        if (!PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll())
+            return closed;
+        if (!TapIfShown(m_Game, "Close"))
+            m_Game.Send({.kind = InputEvent::Kind::BackKey});
+        m_Game.Wait(kGlance);
+        closed = true;
+    }
+    return closed;
+}
+
+double WingPlayer::CoinsToKeep() {
+    if (!IsWingOpen()) {
+        UnlockESportsPurchaseOperation unlock;
+        unlock.showMessage = false;
+        // The lock shows the members that it asks for beside its coins.
+        return GoodsBagUtility::VIP().GetGoodsCount() >=
+                       GameDataManager::GameSetting().UnlockESportsNeedMembers
+                   ? CoinsOf(unlock.GetPurchaseConsume())
+                   : 0;
+    }
+    if (!GameDataManager::VipRoomUserData().IsUnlock &&
+        GameDataManager::ESportsMatchUserData().MatchIsWin("match_1003"))
+        return CoinsOf(UnlockVipRoomPurchaseOperation().GetPurchaseConsume());
+    return 0;
+}
+
+bool WingPlayer::Visit() {
+    if (!IsWingOpen())
+        return UnlockWing();
+    if (UnlockVipRoom() || UnlockChain())
+        return true;
+    if (TimePlayed() < m_NextWingVisit)
+        return false;
+    m_NextWingVisit = TimePlayed() + kWingEvery;
+    return VisitWing();
+}
+
+bool WingPlayer::UnlockWing() {
+    UnlockESportsPurchaseOperation unlock;
+    if (!CanAfford(unlock))
+        return false;
+    if (!GoTo(true))
+        return false;
+    if (TapIfShown(m_Game, "Btn_UnlockESports", kSlideIn))
+        m_Game.Wait(kSlideIn);
+    // The wing's first tutorial takes him by the hand from here.
+    if (GuideManager::Instance().IsIdle())
+        BackToHall();
+    return true;
+}
+
+bool WingPlayer::VisitWing() {
+    if (!GoTo(true))
+        return false;
+    // Each visit does what the team calls for, then comes back.
+    ClaimTrainings();
+    if (GuideManager::Instance().IsIdle())
+        SendToTrain();
+    if (GuideManager::Instance().IsIdle())
+        RaiseMember();
+    if (GuideManager::Instance().IsIdle())
+        RaiseArea();
+    if (GuideManager::Instance().IsIdle())
+        PlayStage();
+    if (GuideManager::Instance().IsIdle())
+        BackToHall();
+    return true;
+}
+
+bool WingPlayer::ClaimTrainings() {
+    bool claimed = false;
+    for (const Area& area : kAreas)
+        if (TapIfShown(m_Game, Format("{0}/Handle/Visible/Claim", area.node))) {
+            m_Game.Wait(kGlance);
+            claimed = true;
+        }
+    CloseAll();
+    return claimed;
+}
+
+bool WingPlayer::SendToTrain() {
+    bool sent = false;
+    for (const Area& area : kAreas) {
+        const auto members = GameDataManager::TeamMemberUserData().GetList();
+        if (std::ranges::none_of(members, [](const auto* member) { return IsFreeToTrain(*member); }))
+            break;
+        if (!TapIfShown(m_Game, Format("{0}/Handle/Visible/Offer", area.node)))
+            continue;
+        m_Game.Wait(kGlance);
+        if (TapIfShown(m_Game, "Handle/Send", kSlideIn)) {
+            m_Game.Wait(kGlance);
+            for (std::size_t index = 0; index < members.size(); ++index)
+                if (IsFreeToTrain(*members[index]) &&
+                    TapIfShown(m_Game, Format("M{0}/Train/Go", index + 1), kSlideIn)) {
+                    sent = true;
+                    break;
+                }
+        }
+        m_Game.Wait(kGlance);
+        CloseAll();
+    }
+    return sent;
+}
+
+bool WingPlayer::RaiseMember() {
+    const auto members = GameDataManager::TeamMemberUserData().GetList();
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        ESportsMemberLevelUpPurchaseOperation step(members[index]->ID);
+        if (!step.GetCanClaim() || !CanAfford(step))
+            continue;
+        if (!TapIfShown(m_Game, "Btn_Team"))
+            return false;
+        m_Game.Wait(kGlance);
+        TapIfShown(m_Game, "Tabs/Members", kSlideIn);
+        m_Game.Wait(kGlance);
+        if (TapIfShown(m_Game, Format("Grid/M{0}", index + 1), kSlideIn)) {
+            m_Game.Wait(kGlance);
+            TapIfShown(m_Game, "Buttons/LevelUp", kSlideIn);
+            m_Game.Wait(kGlance * 2);
+        }
+        CloseAll();
+        return true;
+    }
+    return false;
+}
+
+bool WingPlayer::RaiseArea() {
+    // The cheapest step that the coins cover, be it a new area or a level of one already built.
+    const Area* cheapest = nullptr;
+    double cheapestCoins = 0;
+    const double spare = static_cast<double>(GoodsBagUtility::Coin().GetGoodsCount()) - CoinsToKeep();
+    for (const Area& area : kAreas) {
+        ESportsAreaLevelUpPurchaseOperation step(area.type);
+        const double coins = CoinsOf(step.GetPurchaseConsume());
+        if (CanAfford(step) && coins <= spare && (!cheapest || coins < cheapestCoins)) {
+            cheapest = &area;
+            cheapestCoins = coins;
+        }
+    }
+    if (!cheapest)
+        return false;
+    const std::string build = Format("{0}/Build/Visible", cheapest->node);
+    if (m_Game.FindTapPoint(build)) {
+        TapIfShown(m_Game, build);
+    } else {
+        if (!TapIfShown(m_Game, "Btn_Team"))
+            return false;
+        m_Game.Wait(kGlance);
+        TapIfShown(m_Game, "Tabs/Areas", kSlideIn);
+        m_Game.Wait(kGlance);
+        TapIfShown(m_Game, cheapest->row, kSlideIn);
+    }
+    m_Game.Wait(kGlance);
+    TapIfShown(m_Game, "Buttons/Buy", kSlideIn);
+    m_Game.Wait(kGlance * 2);
+    CloseAll();
+    return true;
+}
+
+bool WingPlayer::PlayStage() {
+    const ESportsMatchCfg_Matches* stage = NextStage();
+    // He waits out the break between stages rather than watch an advert, and plays a stage once the team is
+    // as strong as the rival that it shows.
+    if (!stage || TimePlayed() < m_NextStage ||
+        GameDataManager::ESportsMatchUserData().NextMatchCD_.GetCDTimeRemain() > 0 ||
+        MOBAModel::GetBattlePointTotal() < stage->EnemyCombat)
+        return false;
+    if (!TapIfShown(m_Game, "Btn_Match"))
+        return false;
+    m_Game.Wait(kGlance);
+    if (m_Game.FindTapPoint("Pop_ESportsSelectMatch"))
+        TapIfShown(m_Game, "Enter", kSlideIn);
+    m_Game.Wait(kGlance);
+    if (!TapIfShown(m_Game, "Start", kSlideIn)) {
+        CloseAll();
+        return false;
+    }
+    PlayMatch();
+    return true;
+}
+
+void WingPlayer::PlayMatch() {
+    MOBAController& match = MOBAController::Instance();
+    if (!m_Game.WaitFor([&match] { return match.IsPlaying(); }, kSlideIn * 2))
+        return;
+    ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
+    const int cupsBefore = CupsWon();
+    const std::string tournament = matches.ExcutingMatcheID_;
+    const int stage = matches.GetOrderTimes();
+    FinishMatch();
+    ++m_Reached.stagesPlayed;
+    const bool isWon = CupsWon() > cupsBefore ||
+                       (matches.ExcutingMatcheID_ == tournament && matches.GetOrderTimes() > stage);
+    m_Reached.stagesWon += isWon ? 1 : 0;
+    if (!isWon)
+        m_NextStage = TimePlayed() + kAfterLoss;
+    Tell(Format("{0}, stage {1}: {2}", tournament, stage, isWon ? "won" : "lost"));
+}
+
+bool WingPlayer::AnswerDuelOfRunes() {
+    // A ladder match opens with a duel of runes instead of a tactics event: he picks a rune in which his
+    // team is ahead, else one where it is level, as the board's figures show.
+    MOBAController& match = MOBAController::Instance();
+    const Ref<Node> view = match.CurrentTacticsView();
+    const Ref<MOBAEventFirstNormalView> board = view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
+    if (!board || !board->IsReadyForClick() ||
+        GameDataManager::NewMOBAEvts().FindConfig(match.CurrentTacticsEvent()))
+        return false;
+    for (const char* wanted : {"win", "draw", "lose"})
+        try {
+            Verb::Run(m_Game, "tactic", Arguments(wanted));
+            return true;
+        } catch (const PlayFailure&) {
+        }
+    return false;
+}
+
+void WingPlayer::FinishMatch() {
+    MOBAController& match = MOBAController::Instance();
+    const double end = TimePlayed() + kLongestMatch;
+    // The match window stays up over its last banner until he has taken what it pays.
+    const auto isOpen = [&match] { return match.IsPlaying() || !Sight::FindShown("Window_MOBA").empty(); };
+    Follower follower(m_Game);
+    while (isOpen() && TimePlayed() < end) {
+        if (AnswerDuelOfRunes() || follower.MakeAskedMove())
+            continue;
+        // The cup's banner takes a tap anywhere.
+        if (!Sight::FindShown("Trophy/Show/Hint").empty())
+            m_Game.Tap(kMiddleOfTheScreen);
+        else if (!TapIfShown(m_Game, "Win/Buttons/Claim") && !TapIfShown(m_Game, "Lose/Buttons/Leave"))
+            m_Game.Wait(kGlance);
+    }
+    m_Game.Wait(kSlideIn);
+    if (isOpen() && !m_HasToldStuckMatch) {
+        m_HasToldStuckMatch = true;
+        Tell("the match does not end; the screen shows:");
+        Sight::Dump(m_Game.Out());
+    }
+}
+
+bool WingPlayer::UnlockVipRoom() {
+    if (GameDataManager::VipRoomUserData().IsUnlock ||
+        !GameDataManager::ESportsMatchUserData().MatchIsWin("match_1003"))
+        return false;
+    UnlockVipRoomPurchaseOperation unlock;
+    if (!CanAfford(unlock) || !GoTo(false))
+        return false;
+    TapIfShown(m_Game, "Btn_UnlockVipRoom", kSlideIn);
+    m_Game.Wait(kSlideIn);
+    if (GuideManager::Instance().IsIdle())
+        BackToHall();
+    return true;
+}
+
+bool WingPlayer::UnlockChain() {
+    // Its button in the hall loses its lock with the national cup; the map opens the city's flagship.
+    if (m_Reached.chainOpen || m_Game.FindTapPoint(kChainButtonLock) ||
+        !GameDataManager::ESportsMatchUserData().MatchIsWin(
+            GameDataManager::GameSetting().UnlockBranchCondition))
+        return false;
+    if (!GameDataManager::SubbranchUserData().cities.empty())
+        return false;
+    if (!TapIfShown(m_Game, "Btn_Subbranch"))
+        return false;
+    m_Game.Wait(kSlideIn * 2);
+    if (TapIfShown(m_Game, "City_ChengDu", kSlideIn)) {
+        m_Game.Wait(kGlance);
+        TapIfShown(m_Game, "BuyFlagship", kSlideIn);
+        m_Game.Wait(kSlideIn);
+    }
+    if (GuideManager::Instance().IsIdle()) {
+        CloseAll();
+        TapIfShown(m_Game, "Btn_Hall", kSlideIn);
+    }
+    return true;
+}
+
+void WingPlayer::Watch() {
+    const double now = TimePlayed();
+    if (!m_Reached.wingOpen && IsWingOpen()) {
+        m_Reached.wingOpen = now;
+        Tell("e-sports wing open");
+    }
+    const int cups = CupsWon();
+    if (m_KnownCups >= 0 && cups > m_KnownCups) {
+        m_Reached.cups = cups;
+        if (!m_Reached.firstCup)
+            m_Reached.firstCup = now;
+        Tell(Format("tournament won ({0} in all)", cups));
+    }
+    m_KnownCups = cups;
+    if (!m_Reached.vipRoomOpen && GameDataManager::VipRoomUserData().IsUnlock) {
+        m_Reached.vipRoomOpen = now;
+        Tell("VIP room open");
+    }
+    const int cities = static_cast<int>(GameDataManager::SubbranchUserData().cities.size());
+    if (!m_Reached.chainOpen && cities > 0) {
+        m_Reached.chainOpen = now;
+        Tell("chain stores open");
+    }
+    if (!m_Reached.secondCity && cities > 1) {
+        m_Reached.secondCity = now;
+        Tell("second city open");
+    }
+    m_KnownCities = cities;
+    std::string holdings = Holdings();
+    if (holdings != m_Holdings) {
+        if (!m_Holdings.empty()) {
+            ++m_Reached.purchases;
+            m_HasNews = true;
+        }
+        m_Holdings = std::move(holdings);
+    }
+}
+
+void WingPlayer::Tell(std::string_view what) {
+    m_HasNews = true;
+    m_Announce(what);
+}
+
+} // namespace quorin
