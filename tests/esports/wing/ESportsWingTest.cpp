@@ -284,6 +284,22 @@ TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     EXPECT_EQ(GameDataManager::DailyUserData().DailySponsor_.FreeTimesRemain_, 2);
 }
 
+TEST_F(ESportsWingTest, GiftsOnShowAreTakenWhenThePlayerLeavesTheSponsors) {
+    OpenWing();
+    const std::int64_t coins = Count("goods_gold");
+    Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Normal/Buy\nuntil Reveal\nwait 3\ntap Close\n"
+         "gone Pop_NewSponsor");
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), 2);
+    EXPECT_GT(NewSponsorController::GetRecoverNextTimeRemain(), 0) << "the free claim was taken";
+    EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), -1);
+
+    // The exclusive gifts, after their advert.
+    Play("dismiss\ntap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Special/Buy\nwait 8\nuntil Reveal\nwait 3\n"
+         "tap Close\ngone Pop_NewSponsor");
+    EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), DailySponsor::GetSpecialSponsorNeedTimes());
+    EXPECT_GE(Count("goods_gold"), coins);
+}
+
 TEST_F(ESportsWingTest, TheBigScreenFollowsTheTournamentUnderWay) {
     OpenWing();
     const auto text = [this](std::string_view name) { return Until(name, 0).Get<Text>()->GetText(); };
