@@ -22,11 +22,14 @@
 #include "core/events/MEventCentre.h"
 #include "core/text/Conversions.h"
 #include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Scene.h"
 #include "guide/tips/GuideHandTips.h"
+#include "playtest/Sight.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/tools/GameResources.h"
 #include "ui/widgets/messages/UINotification.h"
 
 namespace quorin {
@@ -266,6 +269,43 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
     EXPECT_EQ(Member(kZip).Level, 4);
     EXPECT_EQ(Count("goods_exp"), 0);
     EXPECT_EQ(Count("goods_gold"), 900000 + 400 - 20000 - ToLong(third.NeedGoodsCount1));
+}
+
+TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
+    OpenWing();
+    const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
+    int rankLevel = 0;
+    for (int level = 1; level < zip.MaxLevel() && !rankLevel; ++level)
+        if (ToInt(zip.FindLv(level + 1)->RankUp) > 0)
+            rankLevel = level;
+    ASSERT_GT(rankLevel, 0);
+    Member(kZip).Level = rankLevel;
+    Member(kZip).Rank = TeamMemberRankEnum::TheHeroicBronze;
+    Member(kZip).LevelUpInfo.CompleteTimestamp = 0;
+    Play("give goods_exp 9999999\ngive item3001 99\ngive item3002 99\ngive item3003 99");
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\n"
+         "tap Buttons/LevelUp\nwait 0.5");
+    ASSERT_EQ(Member(kZip).Level, rankLevel + 1);
+    const TeamMemberRankEnum to = Member(kZip).Rank;
+    ASSERT_NE(to, TeamMemberRankEnum::TheHeroicBronze);
+
+    const auto sprite = [](const char* path) {
+        const std::vector<Ref<Node>> shown = Sight::FindShown(path);
+        return shown.empty() ? std::string("(hidden)")
+                             : std::string(shown.front()->Get<Image>()->GetSpriteName().name);
+    };
+    const std::string from = GameResources::GetMemberRankMainResName(TeamMemberRankEnum::TheHeroicBronze);
+    const std::string next = GameResources::GetMemberRankMainResName(to);
+    EXPECT_EQ(sprite("RankUp/Stage/From"), from);
+    EXPECT_EQ(sprite("RankUp/Stage/From/Light"), from + "_light");
+    EXPECT_EQ(sprite("RankUp/Stage/From/White"), from + "_white");
+    EXPECT_EQ(sprite("RankUp/Stage/To"), next);
+    EXPECT_EQ(sprite("RankUp/Stage/To/Light"), next + "_light");
+    EXPECT_EQ(sprite("RankUp/Stage/To/White"), next + "_white");
+    EXPECT_TRUE(Sight::FindShown("Well/Badge").empty()) << "the card's badge waits for the rise";
+    Play("wait 1.5");
+    EXPECT_TRUE(Sight::FindShown("RankUp/Stage").empty());
+    EXPECT_EQ(sprite("Well/Badge"), next + "_small");
 }
 
 TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
