@@ -243,9 +243,15 @@ TEST_F(ESportsWingTest, ABagItemCutsATrainingShort) {
          "gone StackPop_ESports_AreaBuild\ndismiss");
     SendToTrain("Tactic", "M3");
     // The training page has the item in its strip; using it leaves the award to collect.
-    Play(
-        "tap Tactic/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
-        "until StackPop_InBagItem\ntap Bottom/Use\nwait 2\nuntil Claim/Collect 3\ntap Claim/Collect\nwait 1");
+    Play("tap Tactic/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
+         "until StackPop_InBagItem\ntap Bottom/Use\nwait 0.3");
+    // A copy of the item flies from its cell towards the member's head.
+    const std::vector<Ref<Node>> icons = Sight::FindShown("Row_1/Cell/Frame/Icon");
+    ASSERT_EQ(icons.size(), 2U);
+    EXPECT_EQ(icons[0]->Get<Image>()->GetSpriteName().name, icons[1]->Get<Image>()->GetSpriteName().name);
+    EXPECT_GT(icons[1]->GetPosition().y, icons[0]->GetPosition().y);
+    Play("wait 1.7\nuntil Claim/Collect 3\ntap Claim/Collect\nwait 1");
+    EXPECT_EQ(Sight::FindShown("Row_1/Cell/Frame/Icon").size(), 1U) << "the copy is gone once it has arrived";
     EXPECT_EQ(Count("item1002"), 0);
     EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(TacticArea).empty());
     EXPECT_EQ(Count("goods_exp"), 150);
