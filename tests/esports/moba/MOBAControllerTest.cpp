@@ -1,9 +1,11 @@
 #include "esports/moba/controller/MOBAController.h"
+#include "config/esports/ESportsMatchCfgs.h"
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "esports/moba/map/MOBATeamThumbtack.h"
 #include "esports/moba/popups/Pop_ESportsInMatch.h"
+#include "esports/moba/popups/Pop_ESportsSelectMatch.h"
 #include "esports/moba/qte/MOBAEventQTEStartView.h"
 #include "esports/moba/window/Window_MOBA.h"
 #include "playtest/Sight.h"
@@ -148,6 +150,37 @@ TEST_F(MOBAControllerTest, ABreakBetweenStagesThatRunsOutOffersTheMatchAndNoAdve
     EXPECT_TRUE(Sight::ShowsText(ToLanguage("UI_ESportsInMatch_Button")));
     Play("tap Start\nuntil Window_MOBA");
     EXPECT_TRUE(Sight::FindShown("HouseAdvert").empty()) << "no advert for a break that is over";
+}
+
+TEST_F(MOBAControllerTest, TournamentPagesSlideInByTheArrowsAndBySwipes) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\nwait 0.5");
+    const Ref<Pop_ESportsSelectMatch> pop =
+        PopManager::Instance().GetActive<Pop_ESportsSelectMatch>(PopName::Pop_ESportsSelectMatch);
+    ASSERT_TRUE(pop);
+    ASSERT_EQ(pop->GetFocusIndex(), 0);
+    const auto pages = [] { return Sight::FindShown("Body/Pages/Page").size(); };
+    ASSERT_EQ(pages(), 1U);
+
+    Play("tap Body/Next\nwait 0.1");
+    EXPECT_EQ(pop->GetFocusIndex(), 1);
+    EXPECT_EQ(pages(), 2U) << "the old page slides out as the new one slides in";
+    Play("wait 0.5");
+    EXPECT_EQ(pages(), 1U);
+    EXPECT_EQ(
+        pop->Find(GameDataManager::ESportsMatchCfgs().DesList()[1].ID)->GetNode().GetAnchoredPosition().x, 0);
+
+    struct Swipe {
+        const char* drag;
+        int page;
+    };
+    // A long swipe to the right goes back; a short one springs back; one to the left goes on.
+    for (const Swipe& swipe : {Swipe{"drag 150 600 500 600", 0}, Swipe{"drag 320 600 370 600", 0},
+                               Swipe{"drag 500 600 150 600", 1}, Swipe{"drag 150 600 500 600", 0}}) {
+        Play(std::string(swipe.drag) + "\nwait 0.6");
+        EXPECT_EQ(pop->GetFocusIndex(), swipe.page) << swipe.drag;
+        EXPECT_EQ(pages(), 1U) << swipe.drag;
+        EXPECT_TRUE(Sight::FindShown("Body/Pages/Page").front()->GetAnchoredPosition().x == 0) << swipe.drag;
+    }
 }
 
 TEST_F(MOBAControllerTest, TheHallsPopupsAndNewsWaitUntilThePlayerIsBackFromTheMatch) {
