@@ -164,6 +164,8 @@ TEST_F(MOBAControllerTest, TournamentPagesSlideInByTheArrowsAndBySwipes) {
     Play("tap Body/Next\nwait 0.1");
     EXPECT_EQ(pop->GetFocusIndex(), 1);
     EXPECT_EQ(pages(), 2U) << "the old page slides out as the new one slides in";
+    for (const Ref<Node>& page : Sight::FindShown("Body/Pages/Page"))
+        EXPECT_LT(page->GetScale().x, 1) << "a page off the middle is drawn smaller";
     Play("wait 0.5");
     EXPECT_EQ(pages(), 1U);
     EXPECT_EQ(
@@ -179,7 +181,9 @@ TEST_F(MOBAControllerTest, TournamentPagesSlideInByTheArrowsAndBySwipes) {
         Play(std::string(swipe.drag) + "\nwait 0.6");
         EXPECT_EQ(pop->GetFocusIndex(), swipe.page) << swipe.drag;
         EXPECT_EQ(pages(), 1U) << swipe.drag;
-        EXPECT_TRUE(Sight::FindShown("Body/Pages/Page").front()->GetAnchoredPosition().x == 0) << swipe.drag;
+        const Ref<Node> shown = Sight::FindShown("Body/Pages/Page").front();
+        EXPECT_EQ(shown->GetAnchoredPosition().x, 0) << swipe.drag;
+        EXPECT_EQ(shown->GetScale().x, 1) << swipe.drag;
     }
 }
 

@@ -250,6 +250,20 @@ void Pop_ESportsSelectMatch::SlideTo(int index) {
     RefreshArrow();
 }
 
+void Pop_ESportsSelectMatch::OnUpdate() {
+    // A page shrinks a little as it moves off the middle, so that the one coming in stands out.
+    const float width = m_Pages->GetSize().x;
+    if (width <= 0)
+        return;
+    for (const Ref<ESportsSelectMatch_PagePrefab>& page : m_PageList) {
+        Node& node = page->GetNode();
+        if (!node.IsActive())
+            continue;
+        const float away = std::min(1.0f, std::abs(node.GetAnchoredPosition().x) / width);
+        node.SetScale(Vec2(1 - kAwayShrink * away));
+    }
+}
+
 bool Pop_ESportsSelectMatch::AcceptsDrag(Vec2 direction) const {
     return m_PageList.size() > 1 && std::abs(direction.x) > std::abs(direction.y);
 }

@@ -54,6 +54,8 @@ public:
     static constexpr float kSlideSeconds = 0.35f;
     /// A swipe shorter than this share of the page springs back.
     static constexpr float kSwipeShare = 0.2f;
+    /// A page a whole width off the middle is drawn this much smaller.
+    static constexpr float kAwayShrink = 0.15f;
 
     /// The page of a tournament, or empty.
     Ref<ESportsSelectMatch_PagePrefab> Find(const std::string& id) const;
@@ -77,6 +79,7 @@ private:
     void Opened() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void InitScrollView();
     void RefreshArrow();
     void OnPrev() { SlideTo(m_Selected - 1); }
