@@ -1,23 +1,28 @@
 #include "esports/popups/ESportsTrainWidgets.h"
 
 #include "config/esports/GoodsAffectInESportsCfgs.h"
+#include "core/effects/ImageEffects.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Durations.h"
 #include "engine/animation/Animator.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 #include "esports/operations/ESportsControllers.h"
 #include "esports/operations/ESportsTrainOperations.h"
+#include "esports/popups/Pop_ESports_Train.h"
 #include "esports/popups/StackPop_ESports_Train_SelectMember.h"
 #include "esports/wing/ESportsAreaButtons.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
 #include "save/models/ESportsTeamMemberTrainModel.h"
 #include "save/records/esports/TeamMemberUserData.h"
+#include "screens/bag/Bottom_Bag.h"
+#include "screens/bag/InBagItem.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/StackPopBase.h"
 #include "ui/tools/DisplayObjectGroup.h"
@@ -100,7 +105,20 @@ void ESportsTrainMemberSelectButton::OnUseConsumeGoods(const OnUseConsumeGoodsAr
         m_LevelUpAnim->GetNode().SetActive(true);
         m_LevelUpAnim->Play("BattleScoreLevelUP_Animation", 0, 0);
     }
+    FlyUsedItem(args.ID);
     DelayRefreshUI();
+}
+
+void ESportsTrainMemberSelectButton::FlyUsedItem(const std::string& goodsID) const {
+    // The item leaves its cell in the training page's bag strip for the head of the member in training.
+    const Ref<Pop_ESports_Train> page = GetNode().GetInParents<Pop_ESports_Train>();
+    const Ref<Bottom_Bag> bag = page ? page->GetBag() : Ref<Bottom_Bag>();
+    const Ref<InBagItem> cell = bag ? bag->FindItem(goodsID) : Ref<InBagItem>();
+    const Ref<Node> icon = cell ? cell->GetNode().FindDescendant("Icon") : Ref<Node>();
+    const Ref<Image> image = icon ? icon->Get<Image>() : Ref<Image>();
+    if (!image)
+        return;
+    CopyFlyToTarget(*image, Ref<Node>(&_HeadIcon->GetNode()), Ref<Node>(&page->GetNode()));
 }
 
 void TrainMemberButton::SetID(const std::string& memberID) {

@@ -35,6 +35,7 @@ private:
     void OnClickSelect();
     void OnClickClaim();
     void OnUseConsumeGoods(const OnUseConsumeGoodsArgs& args);
+    void FlyUsedItem(const std::string& goodsID) const;
 
     Ref<DisplayObjectGroup> _DiffrentStyle;
     Ref<TrainMemberHeadIcon> _HeadIcon;

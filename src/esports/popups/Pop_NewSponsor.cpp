@@ -21,6 +21,8 @@
 #include "ui/widgets/goods/PreinstallButton.h"
 #include "ui/widgets/progress/UITimerTraceInfo.h"
 
+#include <utility>
+
 namespace quorin {
 
 REGISTER_COMPONENT(SponsorReadyDot)
@@ -100,15 +102,15 @@ void ESportsSponsorAnimation::ToggleVisible(bool visible) {
 }
 
 void ESportsSponsorAnimation::OnEnable() {
-    _CloseSponsorClickRange->onClick.Add(this, &ESportsSponsorAnimation::OnClickClose);
+    _CloseSponsorClickRange->onClick.Add(this, &ESportsSponsorAnimation::Accept);
 }
 
 void ESportsSponsorAnimation::OnDisable() {
     _CloseSponsorClickRange->onClick.RemoveAllOf(this);
 }
 
-void ESportsSponsorAnimation::OnClickClose() {
-    Callback<> close = std::move(_Info.callBack);
+void ESportsSponsorAnimation::Accept() {
+    const Callback<> close = std::exchange(_Info.callBack, {});
     ToggleVisible(false);
     if (close)
         close();
@@ -138,6 +140,11 @@ void Pop_NewSponsor::OnDisable() {
 void Pop_NewSponsor::Opened() {
     _ESportsSponsorAnimation->ToggleVisible(false);
     UpdateItem();
+}
+
+void Pop_NewSponsor::Closed() {
+    // Gifts on show were paid for, with a free claim or an advert: leaving the popup takes them too.
+    _ESportsSponsorAnimation->Accept();
 }
 
 void Pop_NewSponsor::UpdateItem() {

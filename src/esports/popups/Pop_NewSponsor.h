@@ -65,6 +65,8 @@ public:
     static constexpr const char* AnimParam_Int_SponsorType = "SponsorType";
 
     void PlaySponsorAnim(PlayInfo playInfo);
+    /// Takes the gifts as a tap would: the reveal goes, and its close action runs once.
+    void Accept();
     void ToggleVisible(bool visible);
     GoodsItemsGroup& GetGoodsItems() const { return *_GoodsItems; }
     Ref<UIButton> GetCloseRange() const { return _CloseSponsorClickRange; }
@@ -75,7 +77,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Routine IShow();
-    void OnClickClose();
 
     Ref<Animator> _MainAnimator;
     Ref<UIButton> _CloseSponsorClickRange;
@@ -98,6 +99,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Opened() override;
+    void Closed() override;
     void UpdateNormal();
     void UpdateSpecial();
     void OnClickNormal();

@@ -184,8 +184,14 @@ void TeamMemberBattlePointUI::Show(std::int64_t value) {
 }
 
 void TeamMemberRankUpAnim::Play(TeamMemberRankEnum from, TeamMemberRankEnum to) {
-    _RankFrom->SetSprite(GameResources::LoadMemberRankIcon_Big(from)[0]);
-    _RankTo->SetSprite(GameResources::LoadMemberRankIcon_Big(to)[0]);
+    const auto [fromMain, fromLight, fromWhite] = GameResources::LoadMemberRankIcon_Big(from);
+    _RankFrom->SetSprite(fromMain);
+    _RankFrom_Light->SetSprite(fromLight);
+    _RankFrom_White->SetSprite(fromWhite);
+    const auto [toMain, toLight, toWhite] = GameResources::LoadMemberRankIcon_Big(to);
+    _RankTo->SetSprite(toMain);
+    _RankTo_Light->SetSprite(toLight);
+    _RankTo_White->SetSprite(toWhite);
     _Animator->GetNode().SetActive(true);
     _Animator->Play("LevelupAnimation", 0, 0);
     StartRoutine(IPlay());

@@ -78,7 +78,8 @@ private:
     Tween m_Roll;
 };
 
-/// The rank badge that grows from the old rank into the new one.
+/// The rank badge that grows from the old rank into the new one: the old badge lights up and flashes white,
+/// and the new one springs out of the flash and glows.
 class TeamMemberRankUpAnim : public GameBase {
 public:
     void Play(TeamMemberRankEnum from, TeamMemberRankEnum to);
@@ -88,13 +89,18 @@ public:
     Callback<> onComplete;
 
 private:
-    FIELDS(_Animator, _RankFrom, _RankTo)
+    FIELDS(_Animator, _RankFrom, _RankFrom_Light, _RankFrom_White, _RankTo, _RankTo_Light, _RankTo_White)
 
     Routine IPlay();
 
     Ref<Animator> _Animator;
+    /// Each badge is its picture, its lit picture and its white one, stacked.
     Ref<Image> _RankFrom;
+    Ref<Image> _RankFrom_Light;
+    Ref<Image> _RankFrom_White;
     Ref<Image> _RankTo;
+    Ref<Image> _RankTo_Light;
+    Ref<Image> _RankTo_White;
 };
 
 /// The page of one team member, with his level-up.

@@ -1,5 +1,11 @@
 #include "esports/moba/controller/MOBAController.h"
+#include "config/esports/ESportsMatchCfgs.h"
+#include "core/language/ToLanguage.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
+#include "esports/moba/map/MOBATeamThumbtack.h"
+#include "esports/moba/popups/Pop_ESportsInMatch.h"
+#include "esports/moba/popups/Pop_ESportsSelectMatch.h"
 #include "esports/moba/qte/MOBAEventQTEStartView.h"
 #include "esports/moba/window/Window_MOBA.h"
 #include "playtest/Sight.h"
@@ -75,6 +81,109 @@ TEST_F(MOBAControllerTest, TheFirstTurnsTacticsDecideWhichSideRunsFaster) {
         EXPECT_EQ(model.blueProgress.Get() > model.redProgress.Get(), c.blueAhead) << c.answer;
         // The same stage again, from its first turn.
         MOBAController::Instance().MRetryGame();
+    }
+}
+
+TEST_F(MOBAControllerTest, ThePinOfTheFasterSideFlaresUpAndBurnsUntilTheLeadIsGone) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\nuntil Window_MOBA");
+    const Ref<Window_MOBA> window = MOBAController::Instance().GetWindow();
+    ASSERT_TRUE(window);
+    const auto flame = [&](const char* pin) {
+        return std::string(window->GetNode()
+                               .FindDescendant(std::string("Race/Track/") + pin + "/Boost")
+                               ->Get<Animator>()
+                               ->GetStateName());
+    };
+    const std::string idle(MOBATeamThumbtack::kEffectIdle);
+    EXPECT_EQ(flame("BluePin"), idle);
+    EXPECT_EQ(flame("RedPin"), idle);
+
+    Play("tactic win\nwait 0.3");
+    EXPECT_EQ(flame("BluePin"), MOBATeamThumbtack::kEffectStart);
+    EXPECT_EQ(flame("RedPin"), idle);
+    Play("wait 1");
+    EXPECT_EQ(flame("BluePin"), MOBATeamThumbtack::kEffectLoop);
+    EXPECT_TRUE(window->GetNode().FindDescendant("Race/Track/BluePin/Boost/Flame")->IsActiveInTree());
+
+    // A retry starts the stage again with neither side ahead.
+    MOBAController::Instance().MRetryGame();
+    Play("wait 0.2");
+    EXPECT_EQ(flame("BluePin"), idle);
+    EXPECT_FALSE(window->GetNode().FindDescendant("Race/Track/BluePin/Boost/Flame")->IsActiveInTree());
+    Play("tactic lose\nwait 1.5");
+    EXPECT_EQ(flame("BluePin"), idle);
+    EXPECT_EQ(flame("RedPin"), MOBATeamThumbtack::kEffectLoop);
+}
+
+TEST_F(MOBAControllerTest, APinStandsAtItsSidesShareOfTheBar) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\nuntil Window_MOBA");
+    const Ref<Window_MOBA> window = MOBAController::Instance().GetWindow();
+    ASSERT_TRUE(window);
+    Node& track = *window->GetNode().FindDescendant("Race/Track");
+    Node& pin = *window->GetNode().FindDescendant("Race/Track/BluePin");
+    struct Case {
+        float progress;
+        float share;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.25f, 0.25f}, Case{1.3f, 1}, Case{-1, 0}}) {
+        window->SetProgress(c.progress, 0);
+        EXPECT_FLOAT_EQ(pin.GetAnchors().min.x, c.share) << c.progress;
+        EXPECT_FLOAT_EQ(pin.GetAnchoredPosition().x, 0) << c.progress;
+        EXPECT_NEAR(track.ToLocal(pin.GetPosition()).x, track.GetRect().min.x + c.share * track.GetSize().x,
+                    0.5f)
+            << c.progress;
+    }
+}
+
+TEST_F(MOBAControllerTest, ABreakBetweenStagesThatRunsOutOffersTheMatchAndNoAdvert) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch");
+    ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
+    ASSERT_TRUE(record.NextMatchCD_.SetIntoCD(3));
+    const Ref<Pop_ESportsInMatch> pop =
+        PopManager::Instance().GetActive<Pop_ESportsInMatch>(PopName::Pop_ESportsInMatch);
+    ASSERT_TRUE(pop);
+    pop->UpdateData();
+    ASSERT_TRUE(Sight::ShowsText(ToLanguage("UI_ESportsInMatch_ButtonInCD_Ads")));
+
+    // The popup stays open while the break runs out.
+    Play("wait 4");
+    EXPECT_TRUE(Sight::ShowsText(ToLanguage("UI_ESportsInMatch_Button")));
+    Play("tap Start\nuntil Window_MOBA");
+    EXPECT_TRUE(Sight::FindShown("HouseAdvert").empty()) << "no advert for a break that is over";
+}
+
+TEST_F(MOBAControllerTest, TournamentPagesSlideInByTheArrowsAndBySwipes) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\nwait 0.5");
+    const Ref<Pop_ESportsSelectMatch> pop =
+        PopManager::Instance().GetActive<Pop_ESportsSelectMatch>(PopName::Pop_ESportsSelectMatch);
+    ASSERT_TRUE(pop);
+    ASSERT_EQ(pop->GetFocusIndex(), 0);
+    const auto pages = [] { return Sight::FindShown("Body/Pages/Page").size(); };
+    ASSERT_EQ(pages(), 1U);
+
+    Play("tap Body/Next\nwait 0.1");
+    EXPECT_EQ(pop->GetFocusIndex(), 1);
+    EXPECT_EQ(pages(), 2U) << "the old page slides out as the new one slides in";
+    for (const Ref<Node>& page : Sight::FindShown("Body/Pages/Page"))
+        EXPECT_LT(page->GetScale().x, 1) << "a page off the middle is drawn smaller";
+    Play("wait 0.5");
+    EXPECT_EQ(pages(), 1U);
+    EXPECT_EQ(
+        pop->Find(GameDataManager::ESportsMatchCfgs().DesList()[1].ID)->GetNode().GetAnchoredPosition().x, 0);
+
+    struct Swipe {
+        const char* drag;
+        int page;
+    };
+    // A long swipe to the right goes back; a short one springs back; one to the left goes on.
+    for (const Swipe& swipe : {Swipe{"drag 150 600 500 600", 0}, Swipe{"drag 320 600 370 600", 0},
+                               Swipe{"drag 500 600 150 600", 1}, Swipe{"drag 150 600 500 600", 0}}) {
+        Play(std::string(swipe.drag) + "\nwait 0.6");
+        EXPECT_EQ(pop->GetFocusIndex(), swipe.page) << swipe.drag;
+        EXPECT_EQ(pages(), 1U) << swipe.drag;
+        const Ref<Node> shown = Sight::FindShown("Body/Pages/Page").front();
+        EXPECT_EQ(shown->GetAnchoredPosition().x, 0) << swipe.drag;
+        EXPECT_EQ(shown->GetScale().x, 1) << swipe.drag;
     }
 }
 

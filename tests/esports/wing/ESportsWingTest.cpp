@@ -22,11 +22,14 @@
 #include "core/events/MEventCentre.h"
 #include "core/text/Conversions.h"
 #include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Scene.h"
 #include "guide/tips/GuideHandTips.h"
+#include "playtest/Sight.h"
 #include "save/files/GameDataSaveBufferHelper.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/tools/GameResources.h"
 #include "ui/widgets/messages/UINotification.h"
 
 namespace quorin {
@@ -240,9 +243,15 @@ TEST_F(ESportsWingTest, ABagItemCutsATrainingShort) {
          "gone StackPop_ESports_AreaBuild\ndismiss");
     SendToTrain("Tactic", "M3");
     // The training page has the item in its strip; using it leaves the award to collect.
-    Play(
-        "tap Tactic/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
-        "until StackPop_InBagItem\ntap Bottom/Use\nwait 2\nuntil Claim/Collect 3\ntap Claim/Collect\nwait 1");
+    Play("tap Tactic/Handle/Visible/Training\nuntil Pop_ESports_Train\ntap Row_1/Cell\n"
+         "until StackPop_InBagItem\ntap Bottom/Use\nwait 0.3");
+    // A copy of the item flies from its cell towards the member's head.
+    const std::vector<Ref<Node>> icons = Sight::FindShown("Row_1/Cell/Frame/Icon");
+    ASSERT_EQ(icons.size(), 2U);
+    EXPECT_EQ(icons[0]->Get<Image>()->GetSpriteName().name, icons[1]->Get<Image>()->GetSpriteName().name);
+    EXPECT_GT(icons[1]->GetPosition().y, icons[0]->GetPosition().y);
+    Play("wait 1.7\nuntil Claim/Collect 3\ntap Claim/Collect\nwait 1");
+    EXPECT_EQ(Sight::FindShown("Row_1/Cell/Frame/Icon").size(), 1U) << "the copy is gone once it has arrived";
     EXPECT_EQ(Count("item1002"), 0);
     EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(TacticArea).empty());
     EXPECT_EQ(Count("goods_exp"), 150);
@@ -268,6 +277,43 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
     EXPECT_EQ(Count("goods_gold"), 900000 + 400 - 20000 - ToLong(third.NeedGoodsCount1));
 }
 
+TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
+    OpenWing();
+    const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
+    int rankLevel = 0;
+    for (int level = 1; level < zip.MaxLevel() && !rankLevel; ++level)
+        if (ToInt(zip.FindLv(level + 1)->RankUp) > 0)
+            rankLevel = level;
+    ASSERT_GT(rankLevel, 0);
+    Member(kZip).Level = rankLevel;
+    Member(kZip).Rank = TeamMemberRankEnum::TheHeroicBronze;
+    Member(kZip).LevelUpInfo.CompleteTimestamp = 0;
+    Play("give goods_exp 9999999\ngive item3001 99\ngive item3002 99\ngive item3003 99");
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\n"
+         "tap Buttons/LevelUp\nwait 0.5");
+    ASSERT_EQ(Member(kZip).Level, rankLevel + 1);
+    const TeamMemberRankEnum to = Member(kZip).Rank;
+    ASSERT_NE(to, TeamMemberRankEnum::TheHeroicBronze);
+
+    const auto sprite = [](const char* path) {
+        const std::vector<Ref<Node>> shown = Sight::FindShown(path);
+        return shown.empty() ? std::string("(hidden)")
+                             : std::string(shown.front()->Get<Image>()->GetSpriteName().name);
+    };
+    const std::string from = GameResources::GetMemberRankMainResName(TeamMemberRankEnum::TheHeroicBronze);
+    const std::string next = GameResources::GetMemberRankMainResName(to);
+    EXPECT_EQ(sprite("RankUp/Stage/From"), from);
+    EXPECT_EQ(sprite("RankUp/Stage/From/Light"), from + "_light");
+    EXPECT_EQ(sprite("RankUp/Stage/From/White"), from + "_white");
+    EXPECT_EQ(sprite("RankUp/Stage/To"), next);
+    EXPECT_EQ(sprite("RankUp/Stage/To/Light"), next + "_light");
+    EXPECT_EQ(sprite("RankUp/Stage/To/White"), next + "_white");
+    EXPECT_TRUE(Sight::FindShown("Well/Badge").empty()) << "the card's badge waits for the rise";
+    Play("wait 1.5");
+    EXPECT_TRUE(Sight::FindShown("RankUp/Stage").empty());
+    EXPECT_EQ(sprite("Well/Badge"), next + "_small");
+}
+
 TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     OpenWing();
     // The HUD's button shows a dot while a free sponsor waits, and none during the wait after one.
@@ -282,6 +328,22 @@ TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     Away(60);
     LoadGame();
     EXPECT_EQ(GameDataManager::DailyUserData().DailySponsor_.FreeTimesRemain_, 2);
+}
+
+TEST_F(ESportsWingTest, GiftsOnShowAreTakenWhenThePlayerLeavesTheSponsors) {
+    OpenWing();
+    const std::int64_t coins = Count("goods_gold");
+    Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Normal/Buy\nuntil Reveal\nwait 3\ntap Close\n"
+         "gone Pop_NewSponsor");
+    EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), 2);
+    EXPECT_GT(NewSponsorController::GetRecoverNextTimeRemain(), 0) << "the free claim was taken";
+    EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), -1);
+
+    // The exclusive gifts, after their advert.
+    Play("dismiss\ntap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Special/Buy\nwait 8\nuntil Reveal\nwait 3\n"
+         "tap Close\ngone Pop_NewSponsor");
+    EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), DailySponsor::GetSpecialSponsorNeedTimes());
+    EXPECT_GE(Count("goods_gold"), coins);
 }
 
 TEST_F(ESportsWingTest, TheBigScreenFollowsTheTournamentUnderWay) {

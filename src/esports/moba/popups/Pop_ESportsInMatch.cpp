@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/model/MOBAModel.h"
@@ -46,6 +47,21 @@ Ref<Pop_ESportsInMatch> Pop_ESportsInMatch::OpenFor(const std::string& matchID) 
 void Pop_ESportsInMatch::OnEnable() {
     PopBase::OnEnable();
     m_PreButton->onClick.Add(this, &Pop_ESportsInMatch::OnClickButton);
+    StartRoutine(WatchWait());
+}
+
+Routine Pop_ESportsInMatch::WatchWait() {
+    // The wait runs out by the clock: the button then offers the match instead of the advert.
+    constexpr float kLookSeconds = 0.5f;
+    while (true) {
+        co_await WaitSeconds(kLookSeconds);
+        if (m_IsInCD && !IsWaiting())
+            UpdateButton();
+    }
+}
+
+bool Pop_ESportsInMatch::IsWaiting() {
+    return GameDataManager::ESportsMatchUserData().NextMatchCD_.GetCDTimeRemain() > 0;
 }
 
 void Pop_ESportsInMatch::OnDisable() {
@@ -119,8 +135,7 @@ void Pop_ESportsInMatch::UpdateImage() {
 }
 
 void Pop_ESportsInMatch::UpdateButton() {
-    ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
-    m_IsInCD = record.NextMatchCD_.GetCDTimeRemain() > 0;
+    m_IsInCD = IsWaiting();
     if (m_IsInCD)
         m_PreButton->SetRewardText("UI_ESportsInMatch_ButtonInCD_Ads");
     else
@@ -154,7 +169,8 @@ void Pop_ESportsInMatch::UpdateAwards() {
 }
 
 void Pop_ESportsInMatch::OnClickButton() {
-    if (m_IsInCD) {
+    // Read afresh: no advert for a wait that is already over.
+    if (IsWaiting()) {
         // The advert's reward clears the wait whether or not the popup is still open.
         AdsPlayManager::Reward().Play({this,
                                        [this] {

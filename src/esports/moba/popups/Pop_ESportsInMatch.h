@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "ui/popups/PopBase.h"
 
 #include <array>
@@ -35,6 +36,8 @@ private:
     void UpdateButton();
     void UpdateAwards();
     void OnClickButton();
+    Routine WatchWait();
+    static bool IsWaiting();
     static void SendStatistic(const std::string& matchID);
 
     Ref<Text> m_TopicText1;

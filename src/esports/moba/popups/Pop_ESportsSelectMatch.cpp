@@ -12,6 +12,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "esports/moba/popups/Pop_ESportsInMatch.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/text/UIDescriptionLines.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorin {
 
@@ -199,9 +201,96 @@ void Pop_ESportsSelectMatch::Select(int index) {
     if (index < 0 || index >= count)
         return;
     m_Selected = index;
+    SettleAll();
     for (int page = 0; page < count; ++page)
-        m_PageList[static_cast<std::size_t>(page)]->GetNode().SetActive(page == index);
+        PageNode(page).SetActive(page == index);
     RefreshArrow();
+}
+
+void Pop_ESportsSelectMatch::SettleAll() {
+    for (int page = 0; page < static_cast<int>(m_PageList.size()); ++page) {
+        Node& node = PageNode(page);
+        Tweens::KillAll(node);
+        node.SetAnchoredPosition({0, node.GetAnchoredPosition().y});
+    }
+}
+
+void Pop_ESportsSelectMatch::SlideTo(int index) {
+    const int count = static_cast<int>(m_PageList.size());
+    if (m_Selected < 0 || m_Selected >= count)
+        return;
+    Node& current = PageNode(m_Selected);
+    if (index < 0 || index >= count || index == m_Selected) {
+        // Nothing on that side: the page springs back.
+        Tweens::KillAll(current);
+        Tweens::MoveAnchoredX(current, 0, kSlideSeconds).SetEase(Ease::OutCubic);
+        return;
+    }
+    const float width = m_Pages->GetSize().x;
+    const float side = index > m_Selected ? 1.0f : -1.0f;
+    const float from = current.GetAnchoredPosition().x;
+    // A slide still under way ends where it was going before the next one starts.
+    for (int page = 0; page < count; ++page)
+        if (page != m_Selected) {
+            Tweens::KillAll(PageNode(page));
+            PageNode(page).SetActive(false);
+        }
+    Tweens::KillAll(current);
+    Node& next = PageNode(index);
+    next.SetActive(true);
+    next.SetAnchoredPosition({from + side * width, next.GetAnchoredPosition().y});
+    Tweens::MoveAnchoredX(next, 0, kSlideSeconds).SetEase(Ease::OutCubic);
+    Tweens::MoveAnchoredX(current, -side * width, kSlideSeconds)
+        .SetEase(Ease::OutCubic)
+        .OnComplete({this, [page = Ref<Node>(&current)] {
+                         page->SetActive(false);
+                         page->SetAnchoredPosition({0, page->GetAnchoredPosition().y});
+                     }});
+    m_Selected = index;
+    RefreshArrow();
+}
+
+void Pop_ESportsSelectMatch::OnUpdate() {
+    // A page shrinks a little as it moves off the middle, so that the one coming in stands out.
+    const float width = m_Pages->GetSize().x;
+    if (width <= 0)
+        return;
+    for (const Ref<ESportsSelectMatch_PagePrefab>& page : m_PageList) {
+        Node& node = page->GetNode();
+        if (!node.IsActive())
+            continue;
+        const float away = std::min(1.0f, std::abs(node.GetAnchoredPosition().x) / width);
+        node.SetScale(Vec2(1 - kAwayShrink * away));
+    }
+}
+
+bool Pop_ESportsSelectMatch::AcceptsDrag(Vec2 direction) const {
+    return m_PageList.size() > 1 && std::abs(direction.x) > std::abs(direction.y);
+}
+
+float Pop_ESportsSelectMatch::DragDistance(const PointerEvent& event) const {
+    return m_Pages->ToLocal(event.position).x - m_Pages->ToLocal(event.pressPosition).x;
+}
+
+void Pop_ESportsSelectMatch::OnBeginDrag(const PointerEvent&) {
+    if (m_Selected < 0 || m_Selected >= static_cast<int>(m_PageList.size()))
+        return;
+    Tweens::KillAll(PageNode(m_Selected));
+    m_DragStart = PageNode(m_Selected).GetAnchoredPosition().x;
+}
+
+void Pop_ESportsSelectMatch::OnDrag(const PointerEvent& event) {
+    if (m_Selected < 0 || m_Selected >= static_cast<int>(m_PageList.size()))
+        return;
+    Node& current = PageNode(m_Selected);
+    current.SetAnchoredPosition({m_DragStart + DragDistance(event), current.GetAnchoredPosition().y});
+}
+
+void Pop_ESportsSelectMatch::OnEndDrag(const PointerEvent& event) {
+    const float distance = DragDistance(event);
+    const bool far = std::abs(distance) > kSwipeShare * m_Pages->GetSize().x;
+    // A swipe to the left brings the next page, as the arrow on the right does.
+    SlideTo(far ? m_Selected + (distance < 0 ? 1 : -1) : m_Selected);
 }
 
 void Pop_ESportsSelectMatch::RefreshArrow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/controls/PointerHandler.h"
 #include "ui/popups/PopBase.h"
 
 #include <string>
@@ -46,14 +47,29 @@ private:
     std::string m_ReadID;
 };
 
-/// Pages through every tournament, starting at the first one not yet won.
-class Pop_ESportsSelectMatch : public PopBase {
+/// Pages through every tournament, starting at the first one not yet won. The arrows and a sideways swipe
+/// slide the next page in.
+class Pop_ESportsSelectMatch : public PopBase, public DragHandler {
 public:
+    static constexpr float kSlideSeconds = 0.35f;
+    /// A swipe shorter than this share of the page springs back.
+    static constexpr float kSwipeShare = 0.2f;
+    /// A page a whole width off the middle is drawn this much smaller.
+    static constexpr float kAwayShrink = 0.15f;
+
     /// The page of a tournament, or empty.
     Ref<ESportsSelectMatch_PagePrefab> Find(const std::string& id) const;
     int focusIndex() const { return m_FocusIndex; }
     int GetFocusIndex() const { return m_Selected; }
+    /// Shows the page at once.
     void Select(int index);
+    /// Slides the page in from the side that it lies on.
+    void SlideTo(int index);
+
+    bool AcceptsDrag(Vec2 direction) const override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
 
 private:
     FIELDS(m_TotalBattleText, m_Pages, m_PagePrefab, m_PrevCellButton, m_NextCellButton, m_TopicText,
@@ -63,10 +79,15 @@ private:
     void Opened() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void InitScrollView();
     void RefreshArrow();
-    void OnPrev() { Select(m_Selected - 1); }
-    void OnNext() { Select(m_Selected + 1); }
+    void OnPrev() { SlideTo(m_Selected - 1); }
+    void OnNext() { SlideTo(m_Selected + 1); }
+    Node& PageNode(int index) const { return m_PageList[static_cast<std::size_t>(index)]->GetNode(); }
+    /// How far the pointer has gone sideways since the drag began, in the pages' own units.
+    float DragDistance(const PointerEvent& event) const;
+    void SettleAll();
 
     Ref<Text> m_TotalBattleText;
     Ref<Node> m_Pages;
@@ -78,6 +99,8 @@ private:
     std::vector<Ref<ESportsSelectMatch_PagePrefab>> m_PageList;
     int m_FocusIndex = -1;
     int m_Selected = 0;
+    /// Where the page under the finger stood when the drag began.
+    float m_DragStart = 0;
 };
 
 } // namespace quorin

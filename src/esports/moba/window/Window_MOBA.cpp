@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
+#include "esports/moba/map/MOBATeamThumbtack.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "esports/moba/qte/MOBAEventQTEStartView.h"
 #include "esports/moba/widgets/MOBADialogueBox.h"
@@ -20,6 +21,7 @@
 #include "save/GameDataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 
@@ -80,20 +82,11 @@ void Window_MOBA::SetName(const std::string& player, const std::string& enemy) {
     m_EnemyName->SetText(enemy);
 }
 
-void Window_MOBA::MovePin(const Ref<Node>& pin, float progress) const {
-    if (!pin || !m_BlueFill)
-        return;
-    const float width = m_BlueFill->GetNode().GetSize().x;
-    Vec2 at = pin->GetAnchoredPosition();
-    at.x = (std::clamp(progress, 0.0f, 1.0f) - 0.5f) * width;
-    pin->SetAnchoredPosition(at);
-}
-
 void Window_MOBA::SetProgress(float blue, float red) {
     m_BlueFill->SetFill(std::clamp(blue, 0.0f, 1.0f));
     m_RedFill->SetFill(std::clamp(red, 0.0f, 1.0f));
-    MovePin(m_BluePin, blue);
-    MovePin(m_RedPin, red);
+    m_BlueTeam->SetProgress(blue);
+    m_RedTeam->SetProgress(red);
     for (IMOBAMatchMapView* view : MapViews())
         view->SetProgress(blue, red);
 }
@@ -102,8 +95,14 @@ void Window_MOBA::SetAccel(MOBAGameTacticsResult result) {
     if (result != MOBAGameTacticsResult::Nil && result != MOBAGameTacticsResult::Draw &&
         result != MOBAGameTacticsResult::PlayerWin && result != MOBAGameTacticsResult::EnemyWin)
         return;
-    m_BlueBoost->SetActive(result == MOBAGameTacticsResult::PlayerWin);
-    m_RedBoost->SetActive(result == MOBAGameTacticsResult::EnemyWin);
+    // The winner of the latest tactics runs faster; neither does after a draw.
+    for (const auto& [pin, faster] : {std::pair{m_BlueTeam, result == MOBAGameTacticsResult::PlayerWin},
+                                      std::pair{m_RedTeam, result == MOBAGameTacticsResult::EnemyWin}}) {
+        if (faster)
+            pin->SetAccel();
+        else
+            pin->SetCanceAccel();
+    }
     for (IMOBAMatchMapView* view : MapViews())
         view->SetAccel(result);
 }
@@ -130,7 +129,7 @@ void Window_MOBA::ShowMatch(const MOBAModel& model) {
     m_RedEmblem->SetSprite(rival.emblem);
     m_BlueBattle->SetText(Format("{0}", MOBAModel::GetBattlePointTotal()));
     m_RedBattle->SetText(Format("{0}", rival.battlePoint));
-    for (const char* path : {"LineUp/Theirs", "Race/RedPin/Icon"})
+    for (const char* path : {"LineUp/Theirs", "Race/Track/RedPin/Icon"})
         if (const Ref<Node> theirs = GetNode().FindDescendant(path))
             theirs->Get<Image>()->SetSprite(rival.emblem);
     for (std::size_t lane = 0; lane < m_BlueMembers.size(); ++lane) {

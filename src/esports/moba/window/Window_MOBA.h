@@ -13,6 +13,7 @@ class Image;
 class MOBADialogueBox;
 class MOBAEventQTEStartView;
 class MOBAModel;
+class MOBATeamThumbtack;
 class MOBAResult;
 class Text;
 
@@ -48,12 +49,11 @@ public:
 
 private:
     FIELDS(m_MapSlot, m_HandleBorad, m_Dialogue, m_Result, m_PlayerName, m_EnemyName, m_BlueFill, m_RedFill,
-           m_BluePin, m_RedPin, m_BlueBoost, m_RedBoost, m_BlueEmblem, m_RedEmblem, m_BlueBattle, m_RedBattle,
-           m_TurnLabel, m_BlueMembers, m_RedMembers)
+           m_BlueTeam, m_RedTeam, m_BlueEmblem, m_RedEmblem, m_BlueBattle, m_RedBattle, m_TurnLabel,
+           m_BlueMembers, m_RedMembers)
 
     void OnCreate() override;
     void StartSimulate();
-    void MovePin(const Ref<Node>& pin, float progress) const;
 
     Ref<Node> m_MapSlot;
     Ref<MOBAEventQTEStartView> m_HandleBorad;
@@ -63,10 +63,8 @@ private:
     Ref<Text> m_EnemyName;
     Ref<Image> m_BlueFill;
     Ref<Image> m_RedFill;
-    Ref<Node> m_BluePin;
-    Ref<Node> m_RedPin;
-    Ref<Node> m_BlueBoost;
-    Ref<Node> m_RedBoost;
+    Ref<MOBATeamThumbtack> m_BlueTeam;
+    Ref<MOBATeamThumbtack> m_RedTeam;
     Ref<Image> m_BlueEmblem;
     Ref<Image> m_RedEmblem;
     Ref<Text> m_BlueBattle;

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/draw/Canvas.h"
 #include "engine/scene/Node.h"
 #include "esports/moba/qte/IMOBAQteController.h"
@@ -6,6 +7,7 @@
 #include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
 #include "esports/moba/qte/grass/MOBAQteGrassGameController.h"
 #include "esports/moba/qte/turret/MOBAQteTurretGameController.h"
+#include "esports/moba/qte/ult/MOBAHandle_UltGame.h"
 #include "esports/moba/qte/ult/MOBAQteUltGameController.h"
 #include "support/GameTest.h"
 #include "ui/buttons/UIButton.h"
@@ -117,6 +119,20 @@ TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame)
         game->GetRoot()->Destroy();
         Step();
     }
+}
+
+TEST_F(QteControllersTest, TheWarningPopsUpWhereTheArrowWillComeAndGoesWhenItSetsOff) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
+    Wait(0.1f);
+    const Ref<Node> warning = game.GetRoot()->FindDescendant("Field/Warning");
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->IsActiveInTree());
+    EXPECT_EQ(warning->Get<Animator>()->GetStateName(), MOBAHandle_UltGame::kTipOn);
+    Wait(0.5f);
+    EXPECT_EQ(warning->Get<Animator>()->GetStateName(), "Blink") << "it blinks once it is up";
+    ASSERT_TRUE(WaitFor([&] { return !warning->IsActiveInTree(); }, 3));
+    EXPECT_LE(MOBAQteUltGameController::Instance().model().readyTime, 0);
 }
 
 TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOneShowsWhereItHid) {

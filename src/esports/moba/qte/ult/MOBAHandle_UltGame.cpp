@@ -2,6 +2,7 @@
 
 #include "core/audio/MAudioManager.h"
 #include "core/language/ToLanguage.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
@@ -145,7 +146,12 @@ void MOBAHandle_UltGame::PlayTip(bool isOn) {
     if (m_TipIsOn == isOn)
         return;
     m_TipIsOn = isOn;
-    m_Tip->SetActive(isOn);
+    if (isOn)
+        m_Tip->SetActive(true);
+    if (const Ref<Animator> animator = m_Tip->Get<Animator>())
+        animator->Play(isOn ? kTipOn : kTipOff, 0, 0);
+    if (!isOn)
+        m_Tip->SetActive(false);
 }
 
 } // namespace quorin

@@ -24,6 +24,9 @@ public:
     /// How far beyond the field's edge the arrow sets off, and how far inside it the warning stands.
     static constexpr float kBeyondEdge = 12;
     static constexpr float kWarningInset = 34;
+    /// The warning's states: popping up and blinking, and gone.
+    static constexpr const char* kTipOn = "UltGame_UltTip_Animation";
+    static constexpr const char* kTipOff = "UltGame_UltTip_Idle";
 
     void Init(const MOBAQTEInitArgs& args, int arrowAngle, Callback<> onClick);
     void DisInit();
