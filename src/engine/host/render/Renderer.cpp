@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "engine/base/App.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/list/PictureChange.h"
 #include "engine/draw/list/ScenePainter.h"
@@ -31,6 +32,11 @@ SDL_Rect FitPicture(int width, int height) {
     const int fitWidth = std::min(width, static_cast<int>(std::lround(static_cast<float>(height) * aspect)));
     const int fitHeight = std::min(height, static_cast<int>(std::lround(static_cast<float>(width) / aspect)));
     return {(width - fitWidth) / 2, (height - fitHeight) / 2, fitWidth, fitHeight};
+}
+
+/// Device pixels to a reference pixel in a picture `height` pixels high.
+float PixelScale(int height) {
+    return static_cast<float>(height) / (Camera::VisibleArea().Size().y * kPixelsPerUnit);
 }
 
 SDL_Rect ToPixels(const Rect& rect, const SDL_Rect& within) {
@@ -386,6 +392,7 @@ Renderer::Change Renderer::Prepare() {
     }
     device.isRefreshDue = device.isRefreshDue || !SDL_RectEquals(&area, &device.area);
     device.area = area;
+    device.textures.SetPixelScale(PixelScale(area.h));
     device.prepared = &device.painter.Paint(Vec2(area.w, area.h), Pace::Running);
     device.changed = device.FindChange(*device.prepared);
     float changedPixels = 0;
@@ -449,6 +456,7 @@ Bitmap Renderer::Capture(int width, int height) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
         "a picture");
     SDL_SetRenderTarget(renderer, target.get());
+    m_Device->textures.SetPixelScale(PixelScale(height));
     m_Device->Submit(m_Device->painter.Paint(Vec2(width, height), Pace::Still), {0, 0, width, height});
 
     Bitmap picture{width, height, std::vector<std::uint8_t>(sizeof(Texel) * width * height)};
