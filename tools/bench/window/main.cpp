@@ -218,7 +218,7 @@ std::vector<Phase> Phases(unsigned long window, bool isGame) {
 /// Focused and unfocused are measured in turns, a slice of the time at a time: the furnished hall grows
 /// busier in its first minute as the guests come in, which measuring one state wholly before the other
 /// would charge to the second.
-constexpr int kSlices = 3;
+constexpr int kSlices = 4;
 
 /// Measures each state on its own thread while the window runs, prints a line for each, and ends the run.
 void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& draws, double seconds) {
@@ -245,10 +245,16 @@ void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& dra
         return phase.name == "focused" || phase.name == "unfocused";
     };
     const auto taken = std::ranges::count_if(phases, isTaken);
-    for (int slice = 0; slice < (taken > 1 ? kSlices : 1); ++slice)
-        for (const Phase& phase : phases)
-            if (isTaken(phase))
-                measure(phase, taken > 1 ? seconds / kSlices : seconds, slice == 0 ? kSettleSeconds : 1);
+    // In the order focused, unfocused, unfocused, focused, and so on, which cancels a steady drift.
+    std::vector<const Phase*> order;
+    for (const Phase& phase : phases)
+        if (isTaken(phase))
+            order.push_back(&phase);
+    for (int slice = 0; slice < (taken > 1 ? kSlices : 1); ++slice) {
+        for (const Phase* phase : order)
+            measure(*phase, taken > 1 ? seconds / kSlices : seconds, slice == 0 ? kSettleSeconds : 1);
+        std::ranges::reverse(order);
+    }
     for (const Phase& phase : phases)
         if (!isTaken(phase))
             measure(phase, seconds, kSettleSeconds);
