@@ -21,10 +21,6 @@
 namespace quorin {
 namespace {
 
-/// Five frames to a wake, one short of the most that are made up after a stall, so that a wake a frame
-/// late still loses no game time.
-constexpr int kUnseenWakesPerSecond = 12;
-
 class SdlDesktop : public Desktop {
 public:
     /// SDL hands the address to the system's opener as one argument; no shell reads it.
@@ -128,8 +124,8 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
             }
         }
         // Unseen, nobody can tap the window either: the game's frames are run a few at a time.
-        std::this_thread::sleep_until(
-            pacer.NextWake(events.IsOutOfSight() ? kUnseenWakesPerSecond : device.TargetFrameRate()));
+        std::this_thread::sleep_until(pacer.NextWake(events.IsOutOfSight() ? FramePacer::kUnseenWakesPerSecond
+                                                                           : device.TargetFrameRate()));
     }
 }
 
