@@ -55,8 +55,7 @@ struct Renderer::Device {
 
     void Submit(const DrawList& list, const SDL_Rect& area) {
         // Making a texture may switch the render target, so all are made before the first triangle.
-        for (const DrawBatch& batch : list.GetBatches())
-            textures.Get(batch.texture);
+        textures.MakeAll(list.GetBatches());
 
         SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
         SDL_RenderClear(renderer.get());
@@ -260,8 +259,7 @@ struct Renderer::Device {
 
     /// Draws the changed rectangles over the kept picture and shows it.
     void ShowChanged(const DrawList& list) {
-        for (const DrawBatch& batch : list.GetBatches())
-            textures.Get(batch.texture);
+        textures.MakeAll(list.GetBatches());
         if (presenter.IsAvailable()) {
             ShowChangedInWindow(list);
         } else {

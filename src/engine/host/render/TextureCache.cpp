@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <string_view>
 
 #include "engine/assets/Assets.h"
@@ -20,7 +19,7 @@ constexpr int kTexelBytes = sizeof(Texel);
 constexpr int kDeepestMipmap = 2;
 /// Art has two texels to a pixel, which plain filtering averages well; mipmaps are to help beyond that.
 constexpr float kMipmapBias = -0.9f;
-/// A page that no picture has drawn for this long is let go when another is made.
+/// A page that no picture has drawn for this long is let go when a picture needs one that is not held.
 constexpr auto kUnusedFor = std::chrono::seconds(2);
 
 Texel Recolour(Texel texel, SpriteEffect effect) {
@@ -108,33 +107,47 @@ int TextureCache::BaseOf(int page) {
     return size.width % (1 << base) == 0 && size.height % (1 << base) == 0 ? base : 0;
 }
 
-SDL_Texture* TextureCache::GetPage(int page) {
+void TextureCache::MakeAll(std::span<const DrawBatch> batches) {
     const auto now = std::chrono::steady_clock::now();
+    bool isAnyMissing = false;
+    for (const DrawBatch& batch : batches) {
+        if (batch.texture.live || batch.texture.sprite)
+            continue;
+        const auto held = m_Pages.find(batch.texture.page);
+        if (held == m_Pages.end() || !held->second.texture || held->second.base > BaseOf(batch.texture.page))
+            isAnyMissing = true;
+        else
+            held->second.lastUse = now;
+    }
+    // Before the new art is made, so that the two are not held at once.
+    if (isAnyMissing)
+        std::erase_if(m_Pages, [now](const auto& entry) { return now - entry.second.lastUse > kUnusedFor; });
+    for (const DrawBatch& batch : batches)
+        Get(batch.texture);
+}
+
+SDL_Texture* TextureCache::GetPage(int page) {
     Page& held = m_Pages[page];
     const int base = BaseOf(page);
-    held.lastUse = now;
-    // A page held finer than needed stays: making it again would cost more than its memory.
+    held.lastUse = std::chrono::steady_clock::now();
+    // A page held coarser than the picture needs is made again; one held finer stays, since making it
+    // again would cost more than its memory.
     if (held.texture && held.base > base)
         held.texture.reset();
     if (!held.texture) {
-        // The art of a scene left behind, such as the title's, goes before the next scene's is made.
-        std::erase_if(m_Pages, [now](const auto& entry) { return now - entry.second.lastUse > kUnusedFor; });
         const Assets& assets = App::Get<Assets>();
         const AtlasPage& size = assets.GetPage(page);
-        Page& made = m_Pages[page];
-        made.base = base;
-        made.lastUse = now;
-        made.texture = Create(size.width >> base, size.height >> base, SDL_TEXTUREACCESS_STATIC);
-        if (!UploadPageInStripes(made.texture.get(), page, base)) {
+        held.base = base;
+        held.texture = Create(size.width >> base, size.height >> base, SDL_TEXTUREACCESS_STATIC);
+        if (!UploadPageInStripes(held.texture.get(), page, base)) {
             Bitmap bitmap = assets.DecodePage(page);
-            if (!UploadWithMipmaps(made.texture.get(), bitmap.rgba, bitmap.width, bitmap.height, base)) {
+            if (!UploadWithMipmaps(held.texture.get(), bitmap.rgba, bitmap.width, bitmap.height, base)) {
                 for (int level = 0; level < base; ++level)
                     bitmap = HalvePicture(bitmap.rgba, bitmap.width, bitmap.height);
-                SDL_UpdateTexture(made.texture.get(), nullptr, bitmap.rgba.data(),
+                SDL_UpdateTexture(held.texture.get(), nullptr, bitmap.rgba.data(),
                                   bitmap.width * kTexelBytes);
             }
         }
-        return made.texture.get();
     }
     return held.texture.get();
 }

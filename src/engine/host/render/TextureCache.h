@@ -17,6 +17,9 @@ public:
     explicit TextureCache(SDL_Renderer* renderer);
 
     SDL_Texture* Get(const TextureKey& key);
+    /// Makes the textures that a picture draws with. When it draws a page not held yet, the pages that no
+    /// picture has drawn for a while, such as the art of a scene left behind, are let go first.
+    void MakeAll(std::span<const DrawBatch> batches);
     /// The device pixels to a reference pixel of the pictures to come. A page whose sprites have at least
     /// 2^N texels to each of those pixels is held from its Nth level of mipmaps on, a quarter of the
     /// memory for each level left out, and sampled no finer than the filter would take anyway; pages held
