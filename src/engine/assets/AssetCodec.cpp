@@ -2,7 +2,10 @@
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/assets/ByteStream.h"
@@ -177,13 +180,33 @@ std::string EncodeTexels(const Bitmap& bitmap) {
 
 void DecodeTexels(std::string_view body, const TexelRect& place, Bitmap& page) {
     const std::size_t rowSize = static_cast<std::size_t>(place.width) * kBytesPerTexel;
-    std::string texels(rowSize * static_cast<std::size_t>(place.height), '\0');
-    if (ZSTD_decompress(texels.data(), texels.size(), body.data(), body.size()) != texels.size()) {
-        throw std::runtime_error("A sprite's texels are damaged");
+    const std::size_t total = rowSize * static_cast<std::size_t>(place.height);
+    // A few rows at a time, so that a large sprite is never held twice.
+    constexpr std::size_t kChunkBytes = 128 * 1024;
+    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(),
+                                                                            ZSTD_freeDStream);
+    const std::size_t chunkRows = std::max<std::size_t>(1, kChunkBytes / std::max<std::size_t>(rowSize, 1));
+    std::string chunk(chunkRows * rowSize, '\0');
+    ZSTD_inBuffer in{body.data(), body.size(), 0};
+    std::size_t left = 1;
+    for (int row = 0; row < place.height;) {
+        ZSTD_outBuffer out{chunk.data(), std::min<std::size_t>(chunkRows, place.height - row) * rowSize, 0};
+        while (out.pos < out.size) {
+            const std::size_t before = in.pos + out.pos;
+            left = ZSTD_decompressStream(stream.get(), &out, &in);
+            if (ZSTD_isError(left) || (left == 0 && out.pos < out.size) || in.pos + out.pos == before)
+                throw std::runtime_error("A sprite's texels are damaged");
+        }
+        for (std::size_t at = 0; at < out.size; at += rowSize, ++row)
+            std::memcpy(TexelAt(page, place.x, place.y + row), &chunk[at], rowSize);
     }
-    for (int row = 0; row < place.height; ++row) {
-        std::memcpy(TexelAt(page, place.x, place.y + row), &texels[static_cast<std::size_t>(row) * rowSize],
-                    rowSize);
+    // The frame must end where the sprite does.
+    if (total > 0 && left != 0) {
+        std::array<char, 1> spare{};
+        ZSTD_outBuffer out{spare.data(), spare.size(), 0};
+        left = ZSTD_decompressStream(stream.get(), &out, &in);
+        if (ZSTD_isError(left) || left != 0 || out.pos != 0)
+            throw std::runtime_error("A sprite's texels are damaged");
     }
     FillGutter(place, page);
 }

@@ -118,25 +118,31 @@ void Assets::DecodeSpriteInto(const Sprite& sprite, Bitmap& rows, int top) const
     DecodeTexels(archive.ReadBody(*archive.Find(AssetKind::Sprite, sprite.name)), place, rows);
 }
 
+Bitmap Assets::DecodeFramed(const Sprite& sprite) const {
+    const int width = sprite.texels.width;
+    const int height = sprite.texels.height;
+    // Decoding fills the gutter around the sprite too.
+    Bitmap frame{width + 2 * kSpriteGutter, height + 2 * kSpriteGutter, {}};
+    frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    Archive& archive = m_Content->archive;
+    DecodeTexels(archive.ReadBody(*archive.Find(AssetKind::Sprite, sprite.name)),
+                 {kSpriteGutter, kSpriteGutter, width, height}, frame);
+    return frame;
+}
+
 Bitmap Assets::DecodeSprite(std::string_view name) const {
     const Sprite* sprite = FindSprite(name);
     if (!sprite)
         return {};
     const int width = sprite->texels.width;
     const int height = sprite->texels.height;
-    // Decoding fills the gutter around the sprite too.
-    const int framed = width + 2 * kSpriteGutter;
-    Bitmap frame{
-        framed, height + 2 * kSpriteGutter,
-        std::vector<std::uint8_t>(static_cast<std::size_t>(framed * (height + 2 * kSpriteGutter) * 4))};
-    Archive& archive = m_Content->archive;
-    DecodeTexels(archive.ReadBody(*archive.Find(AssetKind::Sprite, name)),
-                 {kSpriteGutter, kSpriteGutter, width, height}, frame);
+    const Bitmap frame = DecodeFramed(*sprite);
     Bitmap bitmap{width, height, {}};
     bitmap.rgba.reserve(static_cast<std::size_t>(width * height * 4));
     for (int row = 0; row < height; ++row) {
-        const auto first = frame.rgba.begin() +
-                           static_cast<std::ptrdiff_t>(((row + kSpriteGutter) * framed + kSpriteGutter) * 4);
+        const auto first =
+            frame.rgba.begin() +
+            static_cast<std::ptrdiff_t>(((row + kSpriteGutter) * frame.width + kSpriteGutter) * 4);
         bitmap.rgba.insert(bitmap.rgba.end(), first, first + static_cast<std::ptrdiff_t>(width * 4));
     }
     return bitmap;

@@ -43,6 +43,8 @@ public:
     std::vector<const Sprite*> GetSpritesOnPage(int page) const;
     /// Into its place on the page, with the gutter around it, in a picture of the page's rows from `top`.
     void DecodeSpriteInto(const Sprite& sprite, Bitmap& rows, int top) const;
+    /// A sprite by itself, with the gutter that it has on its page around it.
+    Bitmap DecodeFramed(const Sprite& sprite) const;
     /// One sprite by itself, which is far quicker than its page; empty when there is none of that name.
     Bitmap DecodeSprite(std::string_view name) const;
 

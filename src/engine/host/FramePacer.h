@@ -13,6 +13,9 @@ public:
     static constexpr std::chrono::nanoseconds kFrame{std::nano::den / kFramesPerSecond};
     /// After a longer stall the game lets the time go, since racing to make it up stalls it again.
     static constexpr int kMaxCatchUp = 6;
+    /// How often a game that nobody sees wakes to run its frames: five to a wake, one short of the most that
+    /// are made up, so that a wake a frame late still loses no game time.
+    static constexpr int kUnseenWakesPerSecond = kFramesPerSecond / (kMaxCatchUp - 1);
 
     explicit FramePacer(TimePoint now) : m_NextFrame(now) {}
 

@@ -19,6 +19,22 @@ TEST(FramePacerTest, RunsSixtyFramesASecondAndLetsALongStallGo) {
     EXPECT_EQ(pacer.TakeDueFrames(start + 1h), 0);
 }
 
+// Unseen, the game wakes a few times a second and runs the frames due; wakes up to a frame late, as on a
+// busy machine, must not cost it game time.
+TEST(FramePacerTest, WakingAFewTimesASecondStillRunsSixtyFrames) {
+    using namespace std::chrono_literals;
+    const FramePacer::TimePoint start;
+    FramePacer pacer(start);
+    int frames = 0;
+    int wakes = 0;
+    for (auto now = start; now < start + 10s; ++wakes) {
+        frames += pacer.TakeDueFrames(now);
+        now = pacer.NextWake(FramePacer::kUnseenWakesPerSecond) + (wakes % 3) * FramePacer::kFrame * 95 / 100;
+    }
+    EXPECT_NEAR(frames, 600, FramePacer::kMaxCatchUp);
+    EXPECT_LE(wakes, 10 * FramePacer::kUnseenWakesPerSecond + 1);
+}
+
 TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewTimesASecond) {
     using namespace std::chrono_literals;
     const DrawPacer::TimePoint start = DrawPacer::TimePoint() + 1h;

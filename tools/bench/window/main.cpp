@@ -215,21 +215,54 @@ std::vector<Phase> Phases(unsigned long window, bool isGame) {
     return phases;
 }
 
-/// Measures each state in turn on its own thread while the window runs, prints a line for each, and
-/// ends the run.
+/// Focused and unfocused are measured in turns, a slice of the time at a time: the furnished hall grows
+/// busier in its first minute as the guests come in, which measuring one state wholly before the other
+/// would charge to the second.
+constexpr int kSlices = 4;
+
+/// Measures each state on its own thread while the window runs, prints a line for each, and ends the run.
 void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& draws, double seconds) {
-    for (const Phase& phase : phases) {
+    struct Tally {
+        double cpu = 0;
+        double elapsed = 0;
+        int draws = 0;
+    };
+    std::map<std::string, Tally> tallies;
+    const auto measure = [&](const Phase& phase, double span, double settle) {
         phase.enter();
-        Sleep(kSettleSeconds);
+        Sleep(settle);
         const double cpuBefore = CpuSeconds();
         const int drawsBefore = draws;
         const auto start = Stopwatch::now();
-        Sleep(seconds);
-        const double elapsed = std::chrono::duration<double>(Stopwatch::now() - start).count();
-        std::cout << Format("{} cpu_pct {:.2f} fps {:.2f}\n", phase.name,
-                            100 * (CpuSeconds() - cpuBefore) / elapsed, (draws - drawsBefore) / elapsed)
-                  << std::flush;
+        Sleep(span);
+        Tally& tally = tallies[phase.name];
+        tally.elapsed += std::chrono::duration<double>(Stopwatch::now() - start).count();
+        tally.cpu += CpuSeconds() - cpuBefore;
+        tally.draws += draws - drawsBefore;
         phase.leave();
+    };
+    const auto isTaken = [](const Phase& phase) {
+        return phase.name == "focused" || phase.name == "unfocused";
+    };
+    const auto taken = std::ranges::count_if(phases, isTaken);
+    // In the order focused, unfocused, unfocused, focused, and so on, which cancels a steady drift.
+    std::vector<const Phase*> order;
+    for (const Phase& phase : phases)
+        if (isTaken(phase))
+            order.push_back(&phase);
+    for (int slice = 0; slice < (taken > 1 ? kSlices : 1); ++slice) {
+        for (const Phase* phase : order)
+            measure(*phase, taken > 1 ? seconds / kSlices : seconds, slice == 0 ? kSettleSeconds : 1);
+        std::ranges::reverse(order);
+    }
+    for (const Phase& phase : phases)
+        if (!isTaken(phase))
+            measure(phase, seconds, kSettleSeconds);
+    for (const Phase& phase : phases) {
+        const Tally& tally = tallies[phase.name];
+        std::cout << Format("{} cpu_pct {:.2f} fps {:.2f}\n", phase.name, 100 * tally.cpu / tally.elapsed,
+                            tally.draws / tally.elapsed)
+                  << std::flush;
     }
     std::cout << Format("all peak_mib {:.1f}\n", PeakMemoryMib()) << std::flush;
     SDL_Event quit{};

@@ -123,7 +123,9 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
                     afterDraw();
             }
         }
-        std::this_thread::sleep_until(pacer.NextWake(device.TargetFrameRate()));
+        // Unseen, nobody can tap the window either: the game's frames are run a few at a time.
+        std::this_thread::sleep_until(pacer.NextWake(events.IsOutOfSight() ? FramePacer::kUnseenWakesPerSecond
+                                                                           : device.TargetFrameRate()));
     }
 }
 

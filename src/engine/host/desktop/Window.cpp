@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -41,7 +45,19 @@ const char* DisplayDrivers() {
     return "x11";
 }
 
+/// Art is decoded and halved in buffers of a few MiB that live for a moment. Left to itself, the C library
+/// soon takes such blocks from its heap rather than from the system, and then keeps the heap at its highest:
+/// tens of MiB that the game no longer uses but still holds. Blocks of this size or more go back at once.
+void ReturnLargeBlocksToTheSystem() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+}
+
 void StartVideo(Window::Mode mode) {
+    ReturnLargeBlocksToTheSystem();
 #if __has_feature(address_sanitizer)
     // Graphics drivers leak, and are unloaded before they could be named in a suppression.
     // Looking for leaks now takes the place of the search at exit.

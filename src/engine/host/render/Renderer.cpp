@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "engine/base/App.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/list/PictureChange.h"
 #include "engine/draw/list/ScenePainter.h"
@@ -33,6 +34,11 @@ SDL_Rect FitPicture(int width, int height) {
     return {(width - fitWidth) / 2, (height - fitHeight) / 2, fitWidth, fitHeight};
 }
 
+/// Device pixels to a reference pixel in a picture `height` pixels high.
+float PixelScale(int height) {
+    return static_cast<float>(height) / (Camera::VisibleArea().Size().y * kPixelsPerUnit);
+}
+
 SDL_Rect ToPixels(const Rect& rect, const SDL_Rect& within) {
     const SDL_Rect rounded{static_cast<int>(std::floor(rect.min.x)), static_cast<int>(std::floor(rect.min.y)),
                            static_cast<int>(std::ceil(rect.max.x) - std::floor(rect.min.x)),
@@ -49,8 +55,7 @@ struct Renderer::Device {
 
     void Submit(const DrawList& list, const SDL_Rect& area) {
         // Making a texture may switch the render target, so all are made before the first triangle.
-        for (const DrawBatch& batch : list.GetBatches())
-            textures.Get(batch.texture);
+        textures.MakeAll(list.GetBatches());
 
         SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
         SDL_RenderClear(renderer.get());
@@ -254,8 +259,7 @@ struct Renderer::Device {
 
     /// Draws the changed rectangles over the kept picture and shows it.
     void ShowChanged(const DrawList& list) {
-        for (const DrawBatch& batch : list.GetBatches())
-            textures.Get(batch.texture);
+        textures.MakeAll(list.GetBatches());
         if (presenter.IsAvailable()) {
             ShowChangedInWindow(list);
         } else {
@@ -386,6 +390,7 @@ Renderer::Change Renderer::Prepare() {
     }
     device.isRefreshDue = device.isRefreshDue || !SDL_RectEquals(&area, &device.area);
     device.area = area;
+    device.textures.SetPixelScale(PixelScale(area.h));
     device.prepared = &device.painter.Paint(Vec2(area.w, area.h), Pace::Running);
     device.changed = device.FindChange(*device.prepared);
     float changedPixels = 0;
@@ -449,6 +454,7 @@ Bitmap Renderer::Capture(int width, int height) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
         "a picture");
     SDL_SetRenderTarget(renderer, target.get());
+    m_Device->textures.SetPixelScale(PixelScale(height));
     m_Device->Submit(m_Device->painter.Paint(Vec2(width, height), Pace::Still), {0, 0, width, height});
 
     Bitmap picture{width, height, std::vector<std::uint8_t>(sizeof(Texel) * width * height)};

@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "support/AppTest.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -65,6 +66,31 @@ TEST_F(RendererTest, TintsFadesAndRecoloursSprites) {
     const Texel grey = At(m_Renderer.Capture(kWidth, kHeight));
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_NEAR(grey.g, 180, 30);
+}
+
+/// The sum of squared steps between neighbouring texels of the picture's green: blurring an edge over two
+/// pixels halves it.
+double Sharpness(const Bitmap& picture) {
+    double sum = 0;
+    const auto green = [&](int x, int y) {
+        return static_cast<double>(picture.rgba[(y * picture.width + x) * 4 + 1]);
+    };
+    for (int y = 1; y < picture.height; ++y)
+        for (int x = 1; x < picture.width; ++x)
+            sum += std::pow(green(x, y) - green(x - 1, y), 2) + std::pow(green(x, y) - green(x, y - 1), 2);
+    return sum;
+}
+
+// A small picture holds the art's pages without their full-size level, which it never samples; a picture
+// twice as large then has them made again, as sharp as it should be, not enlarged from the smaller level.
+TEST_F(RendererTest, APictureTwiceAsLargeIsAsSharpAfterASmallerOne) {
+    Node& node = Node::Create("Shape", AddWhiteScreen());
+    node.SetSize({300, 200});
+    node.Add<Image>().SetSprite("button_green");
+    const double small = Sharpness(m_Renderer.Capture(kWidth, kHeight));
+    const double large = Sharpness(m_Renderer.Capture(2 * kWidth, 2 * kHeight));
+    // Edges twice as long, as steep: twice the sum; enlarged, about the same.
+    EXPECT_GT(large, 1.6 * small) << small;
 }
 
 /// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
