@@ -17,6 +17,7 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "save/GameDataManager.h"
+#include "screens/hud/HudCounters.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/SubbranchBuyEnemyStoreView.h"
@@ -196,8 +197,11 @@ void Window_SubbranchEnemyStoreMapView::OnCollect() {
     const auto now = Subbranch::Now();
     if (!now)
         return;
-    if (Award::ClaimEnemyPartStoreAward(city, *now, false) > 0)
-        SubbranchEnemyStoreMapViewController::Instance().RefreshTheCityEnemyTotalAward();
+    if (Award::ClaimEnemyPartStoreAward(city, *now, false) <= 0)
+        return;
+    SubbranchEnemyStoreMapViewController::Instance().RefreshTheCityEnemyTotalAward();
+    if (const Ref<FuncButton_Diamond> counter = FuncButton_Diamond::Instance())
+        counter->FlyDiamondToUI(Ref<Node>(m_GetAward->GetNode()));
 }
 
 void Window_SubbranchEnemyStoreMapView::InitCity(Node& cityGroup) {
