@@ -130,6 +130,20 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     EXPECT_EQ(City().PkSurplusNum, attempts - 2);
 }
 
+TEST_F(RivalScreensTest, ADebrisDefeatSendsThePlayerToHisManagersToLevelThemUp) {
+    Play(kToTheFlagship);
+    Play("shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+         "StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\n");
+    auto session = std::make_shared<SubbranchDebrisStoreSession>(kRivalCity);
+    session->OnDuelEnd(session, PKResultClickBtn::FailGo1);
+    Until("Pop_SubbranchShopManagerList");
+    // The one hired manager comes first and opens his level-up; the others are not hired yet.
+    Play("tap Pop_SubbranchShopManagerList/Body/Managers/Manager_1/SubbranchStoreManagerView\nsees "
+         "角色未获得\n"
+         "tap Pop_SubbranchShopManagerList/Body/Managers/Manager_0/SubbranchStoreManagerView\n"
+         "until StackPop_SubbranchShopManagerLevelUp\n");
+}
+
 TEST_F(RivalScreensTest, AChallengeAsksForManagersThenStaminaAndChargesOnlyTheDuelItStarts) {
     Play(kToTheFlagship);
     Play("tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
