@@ -20,11 +20,35 @@
 namespace quorin {
 
 REGISTER_COMPONENT(Pop_SubbranchShopManagerInfoList)
+REGISTER_COMPONENT(Pop_SubbranchShopManagerList)
 
 namespace {
 
 constexpr int kManagersPage = 0;
 constexpr int kDebrisPage = 1;
+
+/// Every manager on the cards, as the lines order them, and how many of them the player has.
+void FillAllManagers(const std::vector<Ref<SubbranchShopManagerView>>& cells, Text& owned) {
+    const std::vector<SubbranchShopManagerViewModel> lines = SubbranchShopManagerLines::AllManagers();
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        cells[cell]->RefreshView(cell < lines.size() ? lines[cell]
+                                                     : SubbranchShopManagerViewModel::GetNull());
+    owned.SetText(Format(ToLanguage("UI_ShopManagers_Owned_Format2"),
+                         GameDataManager::SubbranchShopManagerUserData().mgrs.size(),
+                         GameDataManager::ShopManagerCfgs().DesList().size()));
+}
+
+/// A tap on a manager's card: his level-up when he is hired, `onLevelUp` after each level he takes there.
+void TapManager(const SubbranchShopManagerView& cell, Callback<> onLevelUp) {
+    const SubbranchShopManagerViewModel& model = cell.GetModel();
+    if (model.isNull)
+        return;
+    if (model.isLocking) {
+        TellPlayer("角色未获得");
+        return;
+    }
+    StackPop_SubbranchShopManagerLevelUp::OpenFor(model.characterID, std::move(onLevelUp));
+}
 
 } // namespace
 
@@ -64,13 +88,7 @@ void Pop_SubbranchShopManagerInfoList::TurnToggle(int index) {
 }
 
 void Pop_SubbranchShopManagerInfoList::FillManagers() {
-    const std::vector<SubbranchShopManagerViewModel> lines = SubbranchShopManagerLines::AllManagers();
-    for (std::size_t cell = 0; cell < m_Cells.size(); ++cell)
-        m_Cells[cell]->RefreshView(cell < lines.size() ? lines[cell]
-                                                       : SubbranchShopManagerViewModel::GetNull());
-    m_Owned->SetText(Format(ToLanguage("UI_ShopManagers_Owned_Format2"),
-                            GameDataManager::SubbranchShopManagerUserData().mgrs.size(),
-                            GameDataManager::ShopManagerCfgs().DesList().size()));
+    FillAllManagers(m_Cells, *m_Owned);
 }
 
 void Pop_SubbranchShopManagerInfoList::FillDebris() {
@@ -89,17 +107,33 @@ void Pop_SubbranchShopManagerInfoList::FillDebris() {
 }
 
 void Pop_SubbranchShopManagerInfoList::OnClickCell(std::size_t cell) {
-    if (cell >= m_Cells.size())
-        return;
-    const SubbranchShopManagerViewModel& model = m_Cells[cell]->GetModel();
-    if (model.isNull)
-        return;
-    if (model.isLocking) {
-        TellPlayer("角色未获得");
-        return;
-    }
-    StackPop_SubbranchShopManagerLevelUp::OpenFor(model.characterID,
-                                                  {this, &Pop_SubbranchShopManagerInfoList::FillManagers});
+    if (cell < m_Cells.size())
+        TapManager(*m_Cells[cell], {this, &Pop_SubbranchShopManagerInfoList::FillManagers});
+}
+
+// ---- the plain list
+
+void Pop_SubbranchShopManagerList::OpenPop() {
+    PopManager::Instance().Open(PopName::Pop_SubbranchShopManagerList);
+}
+
+void Pop_SubbranchShopManagerList::OnEnable() {
+    PopBase::OnEnable();
+    for (std::size_t cell = 0; cell < m_Cells.size(); ++cell)
+        m_Cells[cell]->GetButton().onClick.Add(this, [this, cell] {
+            TapManager(*m_Cells[cell], {this, &Pop_SubbranchShopManagerList::FillManagers});
+        });
+    FillManagers();
+}
+
+void Pop_SubbranchShopManagerList::OnDisable() {
+    PopBase::OnDisable();
+    for (const auto& cell : m_Cells)
+        cell->GetButton().onClick.RemoveAllOf(this);
+}
+
+void Pop_SubbranchShopManagerList::FillManagers() {
+    FillAllManagers(m_Cells, *m_Owned);
 }
 
 } // namespace quorin

@@ -40,4 +40,22 @@ private:
     int m_Page = -1;
 };
 
+/// Every manager of the chain, owned ones first, where a lost duel sends the player to strengthen them: a
+/// tap on an owned manager opens his level-up.
+class Pop_SubbranchShopManagerList : public PopBase {
+public:
+    static void OpenPop();
+    const std::vector<Ref<SubbranchShopManagerView>>& GetCells() const { return m_Cells; }
+
+private:
+    FIELDS(m_Cells, m_Owned)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void FillManagers();
+
+    std::vector<Ref<SubbranchShopManagerView>> m_Cells;
+    Ref<Text> m_Owned;
+};
+
 } // namespace quorin

@@ -24,8 +24,8 @@
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
+#include "subbranch/managers/Pop_SubbranchShopManagerInfoList.h"
 #include "subbranch/popups/Pop_SubbranchAddPKHP.h"
-#include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
 #include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/SubbranchHp.h"
@@ -134,7 +134,7 @@ void SubbranchDebrisStoreSession::OnDuelEnd(const std::shared_ptr<SubbranchDebri
         PKDebrisAwardChose::OpenFor(self);
         break;
     case PKResultClickBtn::FailGo1:
-        Pop_SubbranchFindShopManager::OpenPop();
+        Pop_SubbranchShopManagerList::OpenPop();
         break;
     case PKResultClickBtn::FailGo2:
         Start(self);

@@ -16,7 +16,10 @@
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
 #include "save/GameDataManager.h"
+#include "screens/hud/HudCounters.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/SubbranchBuyEnemyStoreView.h"
@@ -49,6 +52,7 @@ constexpr int kSecondsPerMinute = 60;
 constexpr float kUnlockDelay = 1.5f;
 constexpr float kWinDelay = 0.3f;
 constexpr float kTakeOverDelay = 0.1f;
+constexpr int kOpenedTipLoops = 3;
 
 const char* StateClip(EnemyStoreState state, bool isSpecialPlace) {
     switch (state) {
@@ -133,6 +137,10 @@ void SubbranchEnemyStoreMapItemView::UpdateAnimState(EnemyStoreState state, bool
             self->m_Animator->SetBool("Unlocked", !special);
             self->m_Animator->SetBool("UnlockedSpecial", special);
             self->m_Animator->PlayFromStart("Subbranch_Map_Location_Button_UnlockAnimation");
+            // The debris store has just opened: the hand points the player to it.
+            if (special)
+                if (const Ref<GuideManager> guides = GuideManager::Find(); guides && guides->GetHandTips())
+                    guides->GetHandTips()->PointAt(self->GetNode(), kOpenedTipLoops);
             break;
         case EnemyStoreState::NeedBuy:
             self->m_Animator->PlayFromStart("Subbranch_Map_Location_Button_PKwinAnimation");
@@ -196,8 +204,11 @@ void Window_SubbranchEnemyStoreMapView::OnCollect() {
     const auto now = Subbranch::Now();
     if (!now)
         return;
-    if (Award::ClaimEnemyPartStoreAward(city, *now, false) > 0)
-        SubbranchEnemyStoreMapViewController::Instance().RefreshTheCityEnemyTotalAward();
+    if (Award::ClaimEnemyPartStoreAward(city, *now, false) <= 0)
+        return;
+    SubbranchEnemyStoreMapViewController::Instance().RefreshTheCityEnemyTotalAward();
+    if (const Ref<FuncButton_Diamond> counter = FuncButton_Diamond::Instance())
+        counter->FlyDiamondToUI(Ref<Node>(m_GetAward->GetNode()));
 }
 
 void Window_SubbranchEnemyStoreMapView::InitCity(Node& cityGroup) {

@@ -83,6 +83,7 @@ NAMED_ENUM(PopName,
     Pop_SubbranchEnemyPKDebris = 2250,
     Pop_SubbranchDebrisCardChoice = 2251,
     Pop_SubbranchShopManagerInfoList = 2252,
+    Pop_SubbranchShopManagerList = 2253,
     Pop_Test = 5000,
     Pop_WxTest = 6000)
 // clang-format on

@@ -11,6 +11,7 @@
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
+#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchHp.h"
 #include "support/GameTest.h"
@@ -128,6 +129,20 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     session->OnDuelEnd(session, PKResultClickBtn::FailGo2);
     Until("Pop_SubbranchPK");
     EXPECT_EQ(City().PkSurplusNum, attempts - 2);
+}
+
+TEST_F(RivalScreensTest, ADebrisDefeatSendsThePlayerToHisManagersToLevelThemUp) {
+    Play(kToTheFlagship);
+    Play("shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+         "StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\n");
+    auto session = std::make_shared<SubbranchDebrisStoreSession>(kRivalCity);
+    session->OnDuelEnd(session, PKResultClickBtn::FailGo1);
+    Until("Pop_SubbranchShopManagerList");
+    // The one hired manager comes first and opens his level-up; the others are not hired yet.
+    Play("tap Pop_SubbranchShopManagerList/Body/Managers/Manager_1/SubbranchStoreManagerView\nsees "
+         "角色未获得\n"
+         "tap Pop_SubbranchShopManagerList/Body/Managers/Manager_0/SubbranchStoreManagerView\n"
+         "until StackPop_SubbranchShopManagerLevelUp\n");
 }
 
 TEST_F(RivalScreensTest, AChallengeAsksForManagersThenStaminaAndChargesOnlyTheDuelItStarts) {
@@ -264,6 +279,20 @@ TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {
     }
     // The challengeable store keeps no record of its own until it is beaten.
     EXPECT_EQ(City().beatEnemys.size(), 2U);
+}
+
+TEST_F(RivalScreensTest, TheHandPointsAtTheDebrisStoreOnceItOpens) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 1\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
+         "2\ndismiss\n");
+    const Node& map = Until("Window_SubbranchEnemyStoreMapView");
+    Gone("Fingertip/Shown", 1);
+    // The store whose purchase opens the debris store is bought.
+    SubbranchEnemyStoreMapViewController::Instance().RefreshEnemyStore(kRivalCity, 1, EnemyStoreState::Buy);
+    const Node& hand = Until("Fingertip/Shown", 5);
+    const Vec3 pointed = hand.GetPosition();
+    const Vec3 store = map.FindDescendant("SubbranchEnemyStoreMapItemView_SpecialPlace")->GetPosition();
+    EXPECT_LT(std::hypot(pointed.x - store.x, pointed.y - store.y), kNear);
 }
 
 TEST_F(RivalScreensTest, TheRivalMissionsLeadFromTheFlagshipToTheStoreTheyAskFor) {
