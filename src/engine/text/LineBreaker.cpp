@@ -97,12 +97,13 @@ void MarkWord(const std::vector<Letter>& word, const std::vector<std::size_t>& s
 }
 
 /// Words that a hyphen joins to the word before, which a line never splits off: the French pronouns after a
-/// verb ("Répare-le", "a-t-il") and the Russian particles ("кто-то", "скажи-ка").
+/// verb ("Répare-le", "a-t-il"), "quelques-uns" and "toi-même", and the Russian particles ("кто-то",
+/// "скажи-ка").
 bool IsJoinedWord(std::u32string_view word) {
     static constexpr std::u32string_view kJoined[] = {
-        U"je", U"tu",  U"il",  U"elle", U"on",   U"nous",   U"vous", U"ils", U"elles", U"le",
-        U"la", U"les", U"lui", U"leur", U"moi",  U"toi",    U"soi",  U"en",  U"y",     U"ce",
-        U"t",  U"là",  U"ci",  U"то",   U"либо", U"нибудь", U"ка",   U"таки"};
+        U"je",  U"tu",  U"il",   U"elle", U"on",    U"nous", U"vous", U"ils",    U"elles", U"le",  U"la",
+        U"les", U"lui", U"leur", U"moi",  U"toi",   U"soi",  U"en",   U"y",      U"ce",    U"t",   U"là",
+        U"ci",  U"uns", U"unes", U"même", U"mêmes", U"то",   U"либо", U"нибудь", U"ка",    U"таки"};
     return std::ranges::find(kJoined, word) != std::end(kJoined);
 }
 

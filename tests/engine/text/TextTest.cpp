@@ -136,6 +136,7 @@ TEST(LineBreakTest, SignsAndJoinedWordsStayWithTheirWords) {
         {"Répare-le vite", "Répare-le |vite"},
         {"a-t-il dit", "a-t-il |dit"},
         {"Donne-moi ça", "Donne-moi |ça"},
+        {"quelques-uns de plus", "quelques-uns |de |plus"},
         {"кто-то здесь", "кто-то |здесь"},
         {"Kaffee-Automat", "Kaffee-|Automat"},
         {"vingt-deux", "vingt-|deux"},
