@@ -1,6 +1,7 @@
 #include "core/language/NumberForms.h"
 
 #include "core/language/LanguageManager.h"
+#include "core/language/Retranslation.h"
 #include "engine/base/Format.h"
 
 #include <array>
@@ -32,7 +33,7 @@ std::string FormText(std::string_view id, std::string_view plain) {
 }
 
 std::string DecimalMark() {
-    return FormText("Number_DecimalMark", ".");
+    return FormText(kDecimalMarkId, ".");
 }
 
 } // namespace
