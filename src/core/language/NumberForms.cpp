@@ -60,10 +60,6 @@ std::string ShownPercent(std::string_view number) {
     return Format(FormText("Number_Percent_Format1", "{0}%"), ShownDecimal(number));
 }
 
-std::string ShownTimes(std::string_view number) {
-    return Format(FormText("Number_Times_Format1", "×{0}"), ShownDecimal(number));
-}
-
 std::string ShownBigNumber(std::string_view abbreviated) {
     const std::size_t unitAt = abbreviated.find_first_not_of("0123456789.");
     if (unitAt == std::string_view::npos || unitAt == 0)

@@ -19,9 +19,6 @@ std::string ShownFixed(double value, int decimals);
 /// "20%", "20 %": the number as `ShownDecimal` gives it, with the language's percent sign.
 std::string ShownPercent(std::string_view number);
 
-/// "×1.5", a multiplier, with the number as `ShownDecimal` gives it.
-std::string ShownTimes(std::string_view number);
-
 /// An abbreviated count such as "12.3M" with the language's mark and unit ("12,3 Mio."). The units past
 /// quadrillions ("Aa" and on) are the same in every language.
 std::string ShownBigNumber(std::string_view abbreviated);

@@ -42,24 +42,21 @@ TEST_F(LanguageFormsTest, NumbersReadAsEachLanguageWritesThem) {
     const std::string blank = "\u00A0";
     const struct {
         MultiLanguageType language;
-        std::string fixed, percent, times, thousands, billions, past;
+        std::string fixed, percent, thousands, billions, past;
     } cases[] = {
-        {Chinese, "20.00", "+20.5%", "×1.05", "1.9K", "2.1B", "9.2Aa"},
-        {English, "20.00", "+20.5%", "×1.05", "1.9K", "2.1B", "9.2Aa"},
-        {German, "20,00", "+20,5" + blank + "%", "×1,05", "1,9" + blank + "Tsd.", "2,1" + blank + "Mrd.",
-         "9,2Aa"},
-        {Russian, "20,00", "+20,5" + blank + "%", "×1,05", "1,9" + blank + "тыс.", "2,1" + blank + "млрд",
-         "9,2Aa"},
-        {French, "20,00", "+20,5" + blank + "%", "×1,05", "1,9" + blank + "k", "2,1" + blank + "Md", "9,2Aa"},
-        {Japanese, "20.00", "+20.5%", "×1.05", "1.9K", "2.1B", "9.2Aa"},
-        {Korean, "20.00", "+20.5%", "×1.05", "1.9K", "2.1B", "9.2Aa"},
+        {Chinese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+        {English, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+        {German, "20,00", "+20,5" + blank + "%", "1,9" + blank + "Tsd.", "2,1" + blank + "Mrd.", "9,2Aa"},
+        {Russian, "20,00", "+20,5" + blank + "%", "1,9" + blank + "тыс.", "2,1" + blank + "млрд", "9,2Aa"},
+        {French, "20,00", "+20,5" + blank + "%", "1,9" + blank + "k", "2,1" + blank + "Md", "9,2Aa"},
+        {Japanese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+        {Korean, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
     };
     for (const auto& test : cases) {
         LanguageManager::Instance().ChangeLanguage(test.language);
         SCOPED_TRACE(EnumName(test.language));
         EXPECT_EQ(ShownFixed(20, 2), test.fixed);
         EXPECT_EQ("+" + ShownPercent("20.5"), test.percent);
-        EXPECT_EQ(ShownTimes("1.05"), test.times);
         EXPECT_EQ(ToBigNumStr(1999), test.thousands);
         EXPECT_EQ(ToBigNumStr(INT32_MAX), test.billions);
         EXPECT_EQ(ToBigNumStr(INT64_MAX), test.past);
