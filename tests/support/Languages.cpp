@@ -2,6 +2,7 @@
 
 #include "core/language/LanguageCodes.h"
 #include "engine/assets/Assets.h"
+#include "engine/text/CodePoints.h"
 
 #include <sstream>
 #include <string>
@@ -15,6 +16,21 @@ bool IsRequiredLanguage(std::string_view code) {
         if (line == code)
             return true;
     return false;
+}
+
+std::optional<char32_t> ForeignLetter(std::string_view text, std::string_view code) {
+    const auto within = [](char32_t letter, char32_t first, char32_t last) {
+        return letter >= first && letter <= last;
+    };
+    for (const char32_t letter : ToCodePoints(text)) {
+        const bool isHan = within(letter, U'\u3400', U'\u4DBF') || within(letter, U'\u4E00', U'\u9FFF');
+        const bool isKana = within(letter, U'\u3040', U'\u30FF') && letter != U'\u30FB';
+        const bool isHangul = within(letter, U'\u1100', U'\u11FF') || within(letter, U'\u3130', U'\u318F') ||
+                              within(letter, U'\uAC00', U'\uD7AF');
+        if ((isHan && code != "zh" && code != "ja") || (isKana && code != "ja") || (isHangul && code != "ko"))
+            return letter;
+    }
+    return std::nullopt;
 }
 
 } // namespace quorin

@@ -1,6 +1,8 @@
 #include "core/effects/TextEffects.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
+#include "core/text/BigNumTool.h"
 #include "core/text/Conversions.h"
 #include "core/text/RichText.h"
 #include "engine/base/Format.h"
@@ -14,10 +16,6 @@ namespace quorin {
 namespace {
 
 constexpr std::int64_t kSmallestAbbreviated = 1000;
-
-bool IsPartOfNumber(char character) {
-    return (character >= '0' && character <= '9') || character == '.';
-}
 
 bool IsPartOfUnit(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
@@ -40,23 +38,25 @@ Tween TweenTextNumber(Text& label, std::string_view from, std::string_view to, f
 
 Tween TweenTextBigNumber(Text& label, std::int64_t count, std::string_view from, std::string_view to,
                          float scrollTime) {
-    const float first = ToFloat(KeepOnly(from, IsPartOfNumber));
-    const float last = ToFloat(KeepOnly(to, IsPartOfNumber));
+    // Both are read back in the player's language, whose decimal mark may be a comma.
+    const float first = ToFloat(PlainDecimal(from));
+    const float last = ToFloat(PlainDecimal(to));
     if (first == last) {
         // The unit may still differ, and `to` may be a view of the label's own text.
         label.SetText(std::string(to));
         return Tweens::Delay(label);
     }
     // The tween runs over the share done, which unlike the number ends on an exact value.
-    const auto show = [=, &label, unit = KeepOnly(to, IsPartOfUnit),
+    // The unit is that of the plain form, "K" for "1,2 Tsd.", and is shown with the language's words.
+    const auto show = [=, &label, unit = KeepOnly(BigNumTool::GetValue(std::to_string(count)), IsPartOfUnit),
                        finalText = std::string(to)](float done) {
         const float value = std::lerp(first, last, done);
         if (done >= 1)
             label.SetText(finalText);
         else if (count >= kSmallestAbbreviated)
-            label.SetText(fmt::format("{:.1f}{}", value, unit));
+            label.SetText(ShownBigNumber(fmt::format("{:.1f}{}", value, unit)));
         else
-            label.SetText(fmt::format("{}{}", SaturatingCast<std::int64_t>(value), unit));
+            label.SetText(ShownBigNumber(fmt::format("{}{}", SaturatingCast<std::int64_t>(value), unit)));
     };
     return Tweens::Float(label, 0, 1, scrollTime, {&label, show});
 }

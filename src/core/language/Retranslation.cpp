@@ -57,10 +57,34 @@ bool KeepsTagsWhole(std::string_view value) {
     return depth == 0;
 }
 
+/// The number, as "12.5" or "-3", when the whole value is one written with `mark`.
+std::optional<std::string> PlainNumber(std::string_view value, std::string_view mark) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string plain;
+    for (std::size_t at = 0; at < value.size();) {
+        const bool isMark = !mark.empty() && value.substr(at).starts_with(mark) && !plain.empty() &&
+                            isDigit(plain.back()) && at + mark.size() < value.size() &&
+                            isDigit(value[at + mark.size()]) && plain.find('.') == std::string::npos;
+        if (isMark) {
+            plain += '.';
+            at += mark.size();
+        } else if (isDigit(value[at]) || (at == 0 && (value[at] == '-' || value[at] == '+'))) {
+            plain += value[at++];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return plain.empty() ? std::nullopt : std::optional(plain);
+}
+
 } // namespace
 
 Retranslation::Retranslation(const std::map<std::string, LanguageText, std::less<>>& rows,
                              MultiLanguageType from, MultiLanguageType to, Column column) {
+    if (const auto mark = rows.find(kDecimalMarkId); mark != rows.end()) {
+        m_FromMark = column(mark->second, from);
+        m_ToMark = column(mark->second, to);
+    }
     for (const auto& [id, row] : rows) {
         const std::string& source = column(row, from);
         const std::string& target = column(row, to);
@@ -144,6 +168,11 @@ std::optional<std::string> Retranslation::Translate(std::string_view text) const
     return translatesAny ? std::optional(rebuilt) : std::nullopt;
 }
 
+std::string Retranslation::Renumbered(const std::string& value) const {
+    const auto plain = m_FromMark == m_ToMark ? std::nullopt : PlainNumber(value, m_FromMark);
+    return plain ? ReplaceAll(*plain, ".", m_ToMark) : value;
+}
+
 std::optional<std::string> Retranslation::TranslateJoined(std::string_view text) const {
     for (std::size_t split = 1; split < text.size(); ++split) {
         // Only between whole characters.
@@ -171,7 +200,8 @@ std::optional<std::string> Retranslation::Translate(std::string_view text, bool 
         std::vector<std::string> bySlot(static_cast<std::size_t>(std::ranges::max(pattern.slots)) + 1);
         for (std::size_t slot = 0; slot < values.size(); ++slot) {
             const auto translated = translatesValues ? Translate(values[slot], false) : std::nullopt;
-            bySlot[static_cast<std::size_t>(pattern.slots[slot])] = translated.value_or(values[slot]);
+            bySlot[static_cast<std::size_t>(pattern.slots[slot])] =
+                translated.value_or(Renumbered(values[slot]));
         }
         fmt::dynamic_format_arg_store<fmt::format_context> filled;
         for (const std::string& each : bySlot)

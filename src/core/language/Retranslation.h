@@ -17,6 +17,9 @@ namespace quorin {
 /// whose fixed words it holds, translates each value that is itself a text, and fills the other
 /// language's pattern with them; else two texts side by side, or the words between tags. A label that
 /// matches nothing is left as it is.
+/// The text whose every column is the language's decimal mark.
+inline constexpr std::string_view kDecimalMarkId = "Number_DecimalMark";
+
 class Retranslation {
 public:
     /// `column` gives one language's text of a row; an empty one has none.
@@ -39,10 +42,14 @@ private:
 
     std::optional<std::string> Translate(std::string_view text, bool translatesValues) const;
     std::optional<std::string> TranslateJoined(std::string_view text) const;
+    /// A value that is a number, with the decimal mark of the language now chosen.
+    std::string Renumbered(const std::string& value) const;
     static bool Match(const Pattern& pattern, std::string_view text, std::vector<std::string>& values);
 
     std::map<std::string, std::string, std::less<>> m_Whole;
     std::vector<Pattern> m_Patterns;
+    std::string m_FromMark;
+    std::string m_ToMark;
 };
 
 } // namespace quorin

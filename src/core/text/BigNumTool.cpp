@@ -1,5 +1,6 @@
 #include "core/text/BigNumTool.h"
 
+#include "core/language/NumberForms.h"
 #include "engine/base/Format.h"
 
 #include <array>
@@ -19,6 +20,14 @@ std::string BigNumTool::GetValue(std::string_view digits) {
         return {};
     const std::size_t kept = digits.size() - droppedGroups * kDigitsPerUnit;
     return Format("{0}.{1}{2}", digits.substr(0, kept), digits.substr(kept, 1), kUnits[droppedGroups - 1]);
+}
+
+std::string ToBigNumStr(std::string_view digits) {
+    return ShownBigNumber(BigNumTool::GetValue(digits));
+}
+
+std::string ToBigNumStr(std::int64_t count) {
+    return ToBigNumStr(std::to_string(count));
 }
 
 } // namespace quorin

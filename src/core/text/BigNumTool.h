@@ -14,12 +14,8 @@ public:
     static std::string GetValue(std::string_view digits);
 };
 
-inline std::string ToBigNumStr(std::string_view digits) {
-    return BigNumTool::GetValue(digits);
-}
-
-inline std::string ToBigNumStr(std::int64_t count) {
-    return BigNumTool::GetValue(std::to_string(count));
-}
+/// The abbreviated form as the player's language writes it: "1.9K", "1,9 Tsd.".
+std::string ToBigNumStr(std::string_view digits);
+std::string ToBigNumStr(std::int64_t count);
 
 } // namespace quorin

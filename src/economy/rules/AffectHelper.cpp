@@ -2,6 +2,7 @@
 
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/vip/VipGameCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "engine/base/Saturate.h"
@@ -64,7 +65,7 @@ std::string AffectHelper::ConvertToString(const IAffect& affect) {
         return ToLanguage("无效果");
     }
     if (type != AffectTypeEnum::UnlockVIPGame)
-        return Format(ToLanguage(textID), affect.GetAffectValue());
+        return Format(ToLanguage(textID), ShownDecimal(affect.GetAffectValue()));
     const VipGameCfg* game = GameDataManager::VipGameCfgs().FindConfig(affect.GetAffectValue());
     return game ? Format(ToLanguage(textID), ToLanguage(game->Name)) : "";
 }

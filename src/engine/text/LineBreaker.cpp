@@ -96,6 +96,55 @@ void MarkWord(const std::vector<Letter>& word, const std::vector<std::size_t>& s
     }
 }
 
+/// Words that a hyphen joins to the word before, which a line never splits off: the French pronouns after a
+/// verb ("Répare-le", "a-t-il"), "quelques-uns" and "toi-même", and the Russian particles ("кто-то",
+/// "скажи-ка").
+bool IsJoinedWord(std::u32string_view word) {
+    static constexpr std::u32string_view kJoined[] = {
+        U"je",  U"tu",  U"il",   U"elle", U"on",    U"nous", U"vous", U"ils",    U"elles", U"le",  U"la",
+        U"les", U"lui", U"leur", U"moi",  U"toi",   U"soi",  U"en",   U"y",      U"ce",    U"t",   U"là",
+        U"ci",  U"uns", U"unes", U"même", U"mêmes", U"то",   U"либо", U"нибудь", U"ка",    U"таки"};
+    return std::ranges::find(kJoined, word) != std::end(kJoined);
+}
+
+/// The letters from `at` on, in lower case, up to the first character that is not one.
+std::u32string LowerWordAt(std::string_view utf8, std::size_t at) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const int length = static_cast<int>(utf8.size());
+    std::u32string word;
+    for (int next = static_cast<int>(at); next < length;) {
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(bytes, next, length, character);
+        if (!u_isalpha(character))
+            break;
+        word.push_back(static_cast<char32_t>(u_tolower(character)));
+    }
+    return word;
+}
+
+/// Takes back the breaks that the general rules allow but that the languages with blanks before some signs
+/// forbid: before a percent sign or closing guillemet, after an opening one, and after a hyphen that joins
+/// a pronoun or particle to its word.
+void KeepSignsAndJoinedWords(std::string_view utf8, std::vector<bool>& breaks) {
+    constexpr std::string_view kOpeningGuillemet = "\u00AB";
+    constexpr std::string_view kClosingGuillemet = "\u00BB";
+    for (std::size_t at = 1; at < utf8.size(); ++at) {
+        if (!breaks[at])
+            continue;
+        const std::string_view rest = utf8.substr(at);
+        std::size_t blankStart = at;
+        while (blankStart > 0 &&
+               (utf8[blankStart - 1] == ' ' || utf8.substr(0, blankStart).ends_with("\u00A0")))
+            blankStart -= utf8[blankStart - 1] == ' ' ? 1 : 2;
+        const bool opens = utf8.substr(0, blankStart).ends_with(kOpeningGuillemet);
+        const bool closes = rest.starts_with('%') || rest.starts_with(kClosingGuillemet);
+        const bool joins =
+            utf8[at - 1] == '-' && at >= 2 && utf8[at - 2] != ' ' && IsJoinedWord(LowerWordAt(utf8, at));
+        if (opens || closes || joins)
+            breaks[at] = false;
+    }
+}
+
 } // namespace
 
 struct LineBreaker::Rules {
@@ -121,6 +170,7 @@ std::vector<bool> LineBreaker::FindBreaks(std::string_view utf8) {
         return breaks;
     for (int at = ubrk_next(iterator); at != UBRK_DONE; at = ubrk_next(iterator))
         breaks[static_cast<std::size_t>(at)] = true;
+    KeepSignsAndJoinedWords(utf8, breaks);
     return breaks;
 }
 

@@ -1,5 +1,6 @@
 #include "hall/idle/Pop_GetPlaceAwawd.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/RichText.h"
 #include "engine/scene/Register.h"
@@ -21,7 +22,7 @@ namespace {
 /// Rounded, since the rate is kept per second and does not multiply back exactly.
 std::string PerMinuteText(const IPlaceAward& record) {
     constexpr float kSecondsPerMinute = 60;
-    return Format("{0:.6g}", record.GetPerSecondAward() * kSecondsPerMinute);
+    return ShownDecimal(Format("{0:.6g}", record.GetPerSecondAward() * kSecondsPerMinute));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/hardware/Pop_PCLevelUp.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
@@ -54,7 +55,8 @@ void Pop_PCLevelUp::UpdateRunScore() const {
 void Pop_PCLevelUp::CheckScoreToDisplay() const {
     const PcComponentBuff& buff = PCComponentController::Instance().CurrentBuffState;
     RunState_->Display(buff.isDebuff ? PCRunStateUIEnum::Error : PCRunStateUIEnum::Safe);
-    DisplayMainText_->SetText(Format(ToLanguage(buff.isDebuff ? ERROR_TEXT_ID : SAFE_TEXT_ID), buff.buffMul));
+    DisplayMainText_->SetText(Format(ToLanguage(buff.isDebuff ? ERROR_TEXT_ID : SAFE_TEXT_ID),
+                                     ShownDecimal(Format("{0}", buff.buffMul))));
     DropdownText1_->SetTextId(TextId(DROP_DOWN_1_ID));
     DropdownText2_->SetTextId(TextId(DROP_DOWN_2_ID));
 }

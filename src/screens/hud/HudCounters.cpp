@@ -26,6 +26,12 @@ void HudCounter::OnEnable() {
     Refresh();
     MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
                               [this](const OnBagGoodsItemCountChangedArgs&) { Refresh(); });
+    // An abbreviated count is written in the words of the language, so a change of language writes it anew.
+    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs, this, [this] {
+        m_Roll.Kill();
+        m_Synced.reset();
+        Refresh();
+    });
 }
 
 void HudCounter::OnDisable() {

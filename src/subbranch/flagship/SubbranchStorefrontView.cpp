@@ -1,4 +1,5 @@
 #include "subbranch/flagship/SubbranchStorefrontView.h"
+#include "core/language/NumberForms.h"
 #include "subbranch/managers/SubbranchShopManagerDetails.h"
 #include "subbranch/managers/SubbranchShopManagerPlacing.h"
 #include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
@@ -181,9 +182,7 @@ void SubbranchStorefrontView::RefreshManager() {
     const bool suits = skill && skill->skillBenefit == StoreTypeOfFloor(m_City, m_Index);
     // The pill says what the manager adds to this floor's income: nothing when he serves another trade.
     const float share = suits ? skill->GetSkillDiamondBenefitMultiple() - 1 : 0;
-    std::array<char, 16> percent{};
-    std::snprintf(percent.data(), percent.size(), "+%.1f%%", static_cast<double>(share * 100.0f));
-    m_ManagerBonusText->SetText(percent.data());
+    m_ManagerBonusText->SetText("+" + ShownPercent(fmt::format("{:.1f}", share * 100.0f)));
     m_ManagerBonus->SetEffect(suits ? ImageEffect::None : ImageEffect::Grey);
 }
 

@@ -3,6 +3,7 @@
 #include "config/subbranch/SubbranchCfgs.h"
 #include "core/audio/MAudioManager.h"
 #include "core/base/GameRootManager.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
 #include "core/time/TrustedTime.h"
@@ -126,9 +127,7 @@ void SubbranchMapCityItemView::ShowDevIncome(SubbranchCity city) {
     for (int floor = 0; floor < kFlagshipFloors; ++floor)
         perSecond += SubbranchFormula::GetPerSecOfflineAwardWithBuff(city, floor);
     constexpr float kWholeAbove = 1000;
-    std::array<char, 24> text{};
-    std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(perSecond));
-    m_DevIncome->SetText((perSecond < kWholeAbove ? std::string(text.data())
+    m_DevIncome->SetText((perSecond < kWholeAbove ? ShownFixed(perSecond, 2)
                                                   : ToBigNumStr(SaturatingCast<std::int64_t>(perSecond))) +
                          "/s");
 }

@@ -3,6 +3,7 @@
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/ShopManagerDebrisCfgs.h"
 #include "config/subbranch/StorefrontCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/math/MathTools.h"
@@ -122,9 +123,7 @@ std::string SubbranchShopManagerUtility::GetSkillFormat2(const SubbranchShopMana
     std::string id;
     if (skill.skillBenefit >= kFirstType && skill.skillBenefit <= kLastType)
         id = Format("UI_ManagerEffect_{0}_{1}_Format1", skill.skillBenefit, isSuitable ? 1 : 0);
-    std::array<char, 32> percent{};
-    std::snprintf(percent.data(), percent.size(), "%.2f", static_cast<double>(skill.m_BenefitMul * 100.0f));
-    return Format(ToLanguage(id), percent.data());
+    return Format(ToLanguage(id), ShownFixed(skill.m_BenefitMul * 100.0f, 2));
 }
 
 std::optional<SubbranchShopManagerSkillLevelModel>

@@ -1,6 +1,11 @@
+#include "core/effects/TextEffects.h"
+#include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
+#include "core/language/NumberForms.h"
 #include "core/text/BigNumTool.h"
 #include "core/text/Durations.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
 #include "save/GameDataManager.h"
 #include "save/records/vip/VipGameRankUserData.h"
 #include "support/SavedGameTest.h"
@@ -10,7 +15,7 @@ namespace {
 
 using LanguageFormsTest = SavedGameTest;
 
-/// Durations take the words of each language; the abbreviations and the clock form are the same in all.
+/// Durations take the words of each language; the clock form is the same in all.
 TEST_F(LanguageFormsTest, DurationsReadAsEachLanguageWritesThemAndCountsStayTheSame) {
     using enum MultiLanguageType;
     const struct {
@@ -27,8 +32,62 @@ TEST_F(LanguageFormsTest, DurationsReadAsEachLanguageWritesThemAndCountsStayTheS
         LanguageManager::Instance().ChangeLanguage(language);
         EXPECT_EQ(ToDayHourMin(seconds), text) << EnumName(language);
         EXPECT_EQ(ToMinSecond(seconds > 0 ? 75 : 0), seconds > 0 ? "01:15" : "00:00");
-        EXPECT_EQ(ToBigNumStr(1999), "1.9K");
     }
+}
+
+/// Numbers that code puts together take each language's decimal mark, percent sign and units, and what the
+/// screen shows reads back as the same number.
+TEST_F(LanguageFormsTest, NumbersReadAsEachLanguageWritesThem) {
+    using enum MultiLanguageType;
+    const std::string blank = "\u00A0";
+    const struct {
+        MultiLanguageType language;
+        std::string fixed, percent, thousands, billions, past;
+    } cases[] = {
+        {Chinese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+        {English, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+        {German, "20,00", "+20,5" + blank + "%", "1,9" + blank + "Tsd.", "2,1" + blank + "Mrd.", "9,2Aa"},
+        {Russian, "20,00", "+20,5" + blank + "%", "1,9" + blank + "тыс.", "2,1" + blank + "млрд", "9,2Aa"},
+        {French, "20,00", "+20,5" + blank + "%", "1,9" + blank + "k", "2,1" + blank + "Md", "9,2Aa"},
+        {Japanese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+        {Korean, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+    };
+    for (const auto& test : cases) {
+        LanguageManager::Instance().ChangeLanguage(test.language);
+        SCOPED_TRACE(EnumName(test.language));
+        EXPECT_EQ(ShownFixed(20, 2), test.fixed);
+        EXPECT_EQ("+" + ShownPercent("20.5"), test.percent);
+        EXPECT_EQ(ToBigNumStr(1999), test.thousands);
+        EXPECT_EQ(ToBigNumStr(INT32_MAX), test.billions);
+        EXPECT_EQ(ToBigNumStr(INT64_MAX), test.past);
+        EXPECT_EQ(PlainDecimal(test.billions), "2.1");
+        // Small counts, and points that are no decimal mark, stay as they are.
+        EXPECT_EQ(ToBigNumStr(999), "999");
+        EXPECT_EQ(ShownDecimal("v1.2.x 3. .5"), ShownDecimal("v1.2") + ".x 3. .5");
+    }
+}
+
+/// A counter that rolls to a new amount shows the language's form on every step, and ends on its text.
+TEST_F(LanguageFormsTest, ARollingCounterKeepsTheLanguagesForm) {
+    LanguageManager::Instance().ChangeLanguage(MultiLanguageType::German);
+    Text& label = Node::Create("Coins").Add<Text>();
+    label.SetText(ToBigNumStr(1000));
+    TweenTextBigNumber(label, 9000, label.GetText(), ToBigNumStr(9000), 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(label.GetText(), "7,0\u00A0Tsd.");
+    RunSeconds(1);
+    EXPECT_EQ(label.GetText(), ToBigNumStr(9000));
+}
+
+/// The name that every cafe is given reads the same on its sign as in the field where the player first sees
+/// it, which allows no blank.
+TEST_F(LanguageFormsTest, TheGivenCafeNameIsTheOneTheNameFieldOffers) {
+    const LanguageManager& texts = LanguageManager::Instance();
+    for (const LanguageCode& language : kLanguageCodes)
+        EXPECT_EQ(texts.GetText("豪华", language.language) +
+                      texts.GetText("Common_ForceNameSuffix", language.language),
+                  texts.GetText("Common_Default_UserName", language.language))
+            << language.code;
 }
 
 /// What the save keeps is the same in every language, so that a change of language changes no saved value.

@@ -21,6 +21,9 @@ const std::vector<LanguageText> kRows = {
     {.ID = "UI_BuyFirst", .Chinese = "需要先购买", .English = "First buy "},
     {.ID = "UI_Cpu", .Chinese = "处理器", .English = "CPU"},
     {.ID = "UI_Exp", .Chinese = "{0}exp{1}", .English = "{0} xp {1}"},
+    {.ID = "Number_DecimalMark", .Chinese = ".", .English = ".", .German = ","},
+    {.ID = "Number_Thousands_Format1", .Chinese = "{0}K", .English = "{0}K", .German = "{0} Tsd."},
+    {.ID = "UI_Bonus", .Chinese = "收入 +{0}%", .English = "Income +{0}%", .German = "Einnahmen +{0} %"},
 };
 
 class RetranslationTest : public AppTest {
@@ -87,6 +90,25 @@ TEST_F(RetranslationTest, LabelsFilledInCodeFollowAChangeOfLanguage) {
     m_Texts.ChangeLanguage(MultiLanguageType::German);
     for (std::size_t at = 0; at < labels.size(); ++at)
         EXPECT_EQ(labels[at]->GetText(), cases[at].german) << cases[at].name;
+}
+
+TEST_F(RetranslationTest, NumbersTakeTheDecimalMarkOfTheNewLanguage) {
+    const auto column = [](const LanguageText& row, MultiLanguageType language) -> const std::string& {
+        return LanguageManager::Instance().Get(row, language);
+    };
+    std::map<std::string, LanguageText, std::less<>> rows;
+    for (const LanguageText& row : kRows)
+        rows[row.ID] = row;
+    const Retranslation translation(rows, MultiLanguageType::German, MultiLanguageType::English, column);
+    // Only a value that is a number as a whole changes its mark; a list of numbers is no number.
+    for (const auto& [shown, translated] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Einnahmen +12,50 %", "Income +12.50%"},
+             {"1,9 Tsd.", "1.9K"},
+             {"Einnahmen +1,9 Tsd. %", "Income +1.9K%"},
+             {"Stufe 3", "Level 3"},
+             {"Stufe 1,2,3", "Level 1,2,3"},
+             {"Stufe -0,5", "Level -0.5"}})
+        EXPECT_EQ(translation.Translate(shown), translated) << shown;
 }
 
 } // namespace

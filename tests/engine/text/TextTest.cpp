@@ -118,6 +118,37 @@ TEST(HyphenationTest, LongWordsSplitBetweenSyllablesOrAtTheirSoftHyphens) {
         EXPECT_EQ(ShowSplits(word), split) << word;
 }
 
+/// The text with a bar wherever a new line may start.
+std::string ShowBreaks(std::string_view text) {
+    const std::vector<bool> breaks = LineBreaker().FindBreaks(text);
+    std::string shown;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        shown += (at > 0 && breaks[at] ? "|" : "") + std::string(1, text[at]);
+    return shown;
+}
+
+TEST(LineBreakTest, SignsAndJoinedWordsStayWithTheirWords) {
+    const struct {
+        const char* text;
+        const char* breaks;
+    } cases[] = {
+        // A pronoun or particle stays with the word that a hyphen joins it to; a compound may break.
+        {"Répare-le vite", "Répare-le |vite"},
+        {"a-t-il dit", "a-t-il |dit"},
+        {"Donne-moi ça", "Donne-moi |ça"},
+        {"quelques-uns de plus", "quelques-uns |de |plus"},
+        {"кто-то здесь", "кто-то |здесь"},
+        {"Kaffee-Automat", "Kaffee-|Automat"},
+        {"vingt-deux", "vingt-|deux"},
+        // French sets a blank before some signs and inside guillemets; the line does not break there.
+        {"Recette +20 % ici", "Recette |+20 % |ici"},
+        {"dit « oui » puis", "dit |« oui » |puis"},
+        {"Prêt ? Oui !", "Prêt ? |Oui !"},
+    };
+    for (const auto& [text, breaks] : cases)
+        EXPECT_EQ(ShowBreaks(text), breaks) << text;
+}
+
 TEST_F(TextTest, AWordWiderThanItsBoxIsSplitWithAHyphenRatherThanCut) {
     const Paragraph paragraph(ParseMarkup("Mitgliederzahl"), 20);
     Paragraph::Setting setting{.maxWidth = 110};

@@ -68,7 +68,7 @@ TEST_F(PlatformPopupsTest, ANameIsCheckedAndThenReplacedByTheFixedOne) {
     EXPECT_EQ(GameDataManager::UserDataModel().Name, "");
 
     Play("away 0\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone Pop_SetName\naway 0\nload");
-    EXPECT_EQ(GameDataManager::UserDataModel().Name, "Deluxe Cafe");
+    EXPECT_EQ(GameDataManager::UserDataModel().Name, "DeluxeCafe");
 }
 
 TEST_F(PlatformPopupsTest, ABlankIsRefusedInWordsAndEverySignShowsTheStoredName) {
@@ -80,7 +80,7 @@ TEST_F(PlatformPopupsTest, ABlankIsRefusedInWordsAndEverySignShowsTheStoredName)
     Play("away 0\nenter\nfurnish 1\ndismiss\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone "
          "Pop_SetName\nwait 1");
     const std::string& name = GameDataManager::UserDataModel().Name;
-    ASSERT_EQ(name, "Deluxe Cafe");
+    ASSERT_EQ(name, "DeluxeCafe");
     // The hall's sign, which the street's storefront matches.
     Sees(name);
 }

@@ -1,6 +1,7 @@
 #include "characters/factories/GameFactoryManager.h"
 #include "characters/factories/GoodsFactory.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/LanguageManager.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/scene/HallSceneNode.h"
 #include "save/GameDataManager.h"
@@ -103,6 +104,14 @@ TEST_F(HudTest, GoodsFlyToTheirCounterOrArriveAtOnceWithoutOne) {
     Window_Main::Find()->Close();
     FuncButton_Gold::MoveToWithEffect(coin, arrive);
     EXPECT_EQ(*arrivals, 3);
+}
+
+// An abbreviated count is written in the language's words, which a change of language must follow at once.
+TEST_F(HudTest, AnAbbreviatedCounterFollowsAChangeOfLanguage) {
+    Play("dismiss\ngive goods_diamond 2345678901\nwait 1\nsees 2.3B");
+    LanguageManager::Instance().ChangeLanguage(MultiLanguageType::German);
+    Wait(0.1);
+    Sees("2,3\u00A0Mrd.");
 }
 
 TEST_F(HudTest, DiamondsBurstAndFlyIn) {

@@ -89,6 +89,8 @@ protected:
         for (const Ref<Text>& label : screen.GetAllInChildren<Text>()) {
             const Node& node = label->GetNode();
             Expect(!label->Overflows(), node.GetPath() + " overflows: " + label->GetShownText());
+            Expect(!ForeignLetter(label->GetShownText(), GetParam().language.code),
+                   node.GetPath() + " shows another language: " + label->GetShownText());
             // In every language, required or not: no translation can mend an id that was never looked up.
             for (const std::string& id : TextIdsIn(label->GetShownText()))
                 ADD_FAILURE() << node.GetPath() << " shows the text id " << id;

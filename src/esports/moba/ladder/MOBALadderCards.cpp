@@ -1,5 +1,6 @@
 #include "esports/moba/ladder/MOBALadderCards.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
@@ -97,7 +98,7 @@ void MOBALadderTargetEnemyRectView::SetAwardMul(float mul) {
     // A whole factor still shows its tenths, as "1.0" beside "1.05".
     if (number.find('.') == std::string::npos)
         number += ".0";
-    m_MulText->SetText(Format(ToLanguage("UI_MOBALadder_AwardMul_Format1"), number));
+    m_MulText->SetText(Format(ToLanguage("UI_MOBALadder_AwardMul_Format1"), ShownDecimal(number)));
 }
 
 Ref<UIButton> MOBALadderTargetEnemyRectView::TheButton() const {

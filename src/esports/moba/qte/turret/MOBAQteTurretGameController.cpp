@@ -1,6 +1,7 @@
 #include "esports/moba/qte/turret/MOBAQteTurretGameController.h"
 
 #include "config/moba/NewMOBAGameSettings.h"
+#include "core/language/NumberForms.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Wait.h"
 #include "esports/moba/controller/MOBAController.h"
@@ -36,7 +37,7 @@ void MOBAQteTurretGameController::OpenView(Ref<Node> viewParent, const MOBAQTEIn
     m_Handle = MOBAFactory::CreateFromTemplate<MOBAHandle_TurretGame>(kTemplate, viewParent);
     if (!m_Handle)
         return;
-    m_Handle->Init(args, Format("{0:.3g}", m_Model.playerAttackPowerPercent),
+    m_Handle->Init(args, ShownDecimal(Format("{0:.3g}", m_Model.playerAttackPowerPercent)),
                    Callback<>(this, &MOBAQteTurretGameController::MOnCilck));
     MInit();
 }

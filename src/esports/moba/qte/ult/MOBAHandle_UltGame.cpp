@@ -1,6 +1,7 @@
 #include "esports/moba/qte/ult/MOBAHandle_UltGame.h"
 
 #include "core/audio/MAudioManager.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
@@ -27,7 +28,7 @@ void MOBAHandle_UltGame::Init(const MOBAQTEInitArgs& args, int arrowAngle, Callb
     PlayLook(m_Hero, "Idle");
     FreezeLook(m_Hero, false);
     m_SkillText->SetText(
-        Format(ToLanguage("UI_MOBAQTE_UltGame_Skill_Format1"), Format("{0:.2f}", args.releaseDegree01)));
+        Format(ToLanguage("UI_MOBAQTE_UltGame_Skill_Format1"), ShownFixed(args.releaseDegree01, 2)));
     m_ButtonInCD->SetActive(false);
     m_Gold->SetActive(false);
     m_Frost->SetActive(false);
