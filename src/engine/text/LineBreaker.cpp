@@ -145,6 +145,61 @@ void KeepSignsAndJoinedWords(std::string_view utf8, std::vector<bool>& breaks) {
     }
 }
 
+bool IsHangul(UChar32 character) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(character, &status) == USCRIPT_HANGUL && U_SUCCESS(status);
+}
+
+/// Letters and digits of any script, Hangul syllables and jamo, and ideographs.
+bool IsWordCharacter(UChar32 character) {
+    switch (u_getIntPropertyValue(character, UCHAR_LINE_BREAK)) {
+    case U_LB_ALPHABETIC:
+    case U_LB_AMBIGUOUS:
+    case U_LB_HEBREW_LETTER:
+    case U_LB_NUMERIC:
+    case U_LB_IDEOGRAPHIC:
+    case U_LB_H2:
+    case U_LB_H3:
+    case U_LB_JL:
+    case U_LB_JV:
+    case U_LB_JT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsClosingMark(UChar32 character) {
+    const auto kind = u_getIntPropertyValue(character, UCHAR_LINE_BREAK);
+    return kind == U_LB_CLOSE_PUNCTUATION || kind == U_LB_CLOSE_PARENTHESIS;
+}
+
+/// Whether `before` and `after`, written next to each other, belong to one Korean word: Korean sets
+/// blanks between its words, so two syllables, a syllable and the digits or Latin letters it is written
+/// against ("10개", "VIP석"), and a particle after a closing bracket ("「상점」에서") stay together.
+bool JoinsKoreanWord(UChar32 before, UChar32 after) {
+    if (!IsHangul(before) && !IsHangul(after))
+        return false;
+    return IsWordCharacter(after) && (IsWordCharacter(before) || (IsClosingMark(before) && IsHangul(after)));
+}
+
+/// One flag per byte: whether the characters on either side belong to one Korean word.
+std::vector<bool> FindInsideKoreanWords(std::string_view utf8) {
+    std::vector<bool> inside(utf8.size() + 1);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const int length = static_cast<int>(utf8.size());
+    UChar32 before = 0;
+    for (int at = 0; at < length;) {
+        const auto offset = static_cast<std::size_t>(at);
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(bytes, at, length, character);
+        if (offset > 0 && JoinsKoreanWord(before, character))
+            inside[offset] = true;
+        before = character;
+    }
+    return inside;
+}
+
 } // namespace
 
 struct LineBreaker::Rules {
@@ -171,6 +226,9 @@ std::vector<bool> LineBreaker::FindBreaks(std::string_view utf8) {
     for (int at = ubrk_next(iterator); at != UBRK_DONE; at = ubrk_next(iterator))
         breaks[static_cast<std::size_t>(at)] = true;
     KeepSignsAndJoinedWords(utf8, breaks);
+    const std::vector<bool> insideKoreanWords = FindInsideKoreanWords(utf8);
+    for (std::size_t at = 0; at < breaks.size(); ++at)
+        breaks[at] = breaks[at] && !insideKoreanWords[at];
     return breaks;
 }
 
@@ -196,6 +254,10 @@ std::vector<bool> LineBreaker::FindHyphenations(std::string_view utf8) {
     }
     MarkWord(word, softHyphens, hyphenations);
     return hyphenations;
+}
+
+std::vector<bool> LineBreaker::FindSyllableSplits(std::string_view utf8) {
+    return FindInsideKoreanWords(utf8);
 }
 
 bool HasChinese(std::string_view utf8) {

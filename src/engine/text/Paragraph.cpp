@@ -36,6 +36,7 @@ Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSi
     const std::string_view plain = text.plain;
     const std::vector<bool> breaks = App::Get<LineBreaker>().FindBreaks(plain);
     const std::vector<bool> hyphenations = LineBreaker::FindHyphenations(plain);
+    const std::vector<bool> syllableSplits = LineBreaker::FindSyllableSplits(plain);
     bool followsSoftHyphen = false;
     for (const StyledRun& run : text.runs) {
         const float size = run.size.value_or(fontSize);
@@ -55,8 +56,8 @@ Paragraph::Paragraph(const StyledText& text, float fontSize) : m_FontSize(fontSi
             const float advance = first < ' ' ? 0 : shaped.advance * size;
             // A line breaks after a soft hyphen only as a split word does.
             const bool mayStartLine = breaks[offset] && !std::exchange(followsSoftHyphen, false);
-            m_Items.push_back({shaped.glyph, kind, mayStartLine, hyphenations[offset], size, advance,
-                               Vec2(shaped.shiftX, shaped.shiftY) * size, run.color});
+            m_Items.push_back({shaped.glyph, kind, mayStartLine, hyphenations[offset], syllableSplits[offset],
+                               size, advance, Vec2(shaped.shiftX, shaped.shiftY) * size, run.color});
         }
     }
     KeepAmountsWithPictures();
@@ -141,6 +142,7 @@ Paragraph::Line Paragraph::NextLine(std::size_t begin, float maxWidth, bool hyph
     std::size_t lastBreak = begin;
     // The last place inside the first word where it may be split and its first part still fits.
     std::size_t lastSplit = begin;
+    bool splitsWithHyphen = false;
     float width = 0;
     for (std::size_t i = begin; i < m_Items.size(); ++i) {
         const Item& item = m_Items[i];
@@ -148,15 +150,21 @@ Paragraph::Line Paragraph::NextLine(std::size_t begin, float maxWidth, bool hyph
             return MakeLine(begin, i + 1);
         if (item.mayStartLine)
             lastBreak = i;
-        if (hyphenate && item.mayHyphenate && i > begin && width + HyphenWidth(i) <= maxWidth)
+        if (hyphenate && item.mayHyphenate && i > begin && width + HyphenWidth(i) <= maxWidth) {
             lastSplit = i;
+            splitsWithHyphen = true;
+        } else if (hyphenate && item.maySplitSyllables && i > begin && width <= maxWidth) {
+            lastSplit = i;
+            splitsWithHyphen = false;
+        }
         width += item.advance;
         if (width <= maxWidth || item.kind == Kind::Blank || i == begin)
             continue;
         if (lastBreak == begin && lastSplit > begin) {
             Line line = MakeLine(begin, lastSplit);
-            line.hyphenated = true;
-            line.width += HyphenWidth(lastSplit);
+            line.hyphenated = splitsWithHyphen;
+            if (splitsWithHyphen)
+                line.width += HyphenWidth(lastSplit);
             return line;
         }
         Line line = MakeLine(begin, lastBreak == begin ? i : lastBreak);

@@ -44,7 +44,8 @@ public:
         /// Multiplies every font size.
         float scale = 1;
         float lineSpacing = 1;
-        /// Whether a word wider than a whole line is split with a hyphen rather than cut.
+        /// Whether a word wider than a whole line is split with a hyphen, or between its Korean syllables,
+        /// rather than cut.
         bool hyphenate = false;
     };
 
@@ -75,6 +76,8 @@ private:
         bool mayStartLine = false;
         /// A line may end before it, inside a word, with a hyphen.
         bool mayHyphenate = false;
+        /// A line may end before it, inside a Korean word, with no hyphen.
+        bool maySplitSyllables = false;
         float size = 0;
         float advance = 0;
         Vec2 shift{};

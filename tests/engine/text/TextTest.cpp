@@ -149,6 +149,46 @@ TEST(LineBreakTest, SignsAndJoinedWordsStayWithTheirWords) {
         EXPECT_EQ(ShowBreaks(text), breaks) << text;
 }
 
+TEST(LineBreakTest, KoreanBreaksBetweenWordsAndJapaneseAndChineseBetweenCharacters) {
+    const struct {
+        const char* text;
+        const char* breaks;
+    } cases[] = {
+        // Korean keeps each word whole, with the digits, Latin letters and brackets written against it.
+        {"미래를 보세요", "미래를 |보세요"},
+        {"코인 10개를 받았다", "코인 |10개를 |받았다"},
+        {"VIP석에 앉으세요.", "VIP석에 |앉으세요."},
+        {"「상점」에서 사세요", "「상점」에서 |사세요"},
+        {"정말요? 네!", "정말요? |네!"},
+        {"회원 (VIP) 전용", "회원 |(VIP) |전용"},
+        // Latin keeps its own rules inside a Korean text.
+        {"well-known 카페", "well-|known |카페"},
+        // Japanese and Chinese break between characters, never before closing punctuation.
+        {"未来を見てね。", "未|来|を|見|て|ね。"},
+        {"「店」へ行く", "「店」|へ|行|く"},
+        {"看看未来，好吗？", "看|看|未|来，|好|吗？"},
+    };
+    for (const auto& [text, breaks] : cases)
+        EXPECT_EQ(ShowBreaks(text), breaks) << text;
+}
+
+TEST_F(TextTest, KoreanWrapsAtBlanksAndSplitsOnlyAWordWiderThanALine) {
+    const float word = Paragraph(ParseMarkup("미래를"), 20).Measure({}).size.x;
+    const Paragraph sentence(ParseMarkup("미래를 보세요"), 20);
+    const Paragraph::Extent extent = sentence.Measure({.maxWidth = word * 5 / 3});
+    EXPECT_FLOAT_EQ(extent.size.x, word);
+    EXPECT_FLOAT_EQ(extent.size.y, 2 * kLine);
+    EXPECT_FALSE(extent.cutsWord);
+
+    // A word that no line holds is split between its syllables, with no hyphen.
+    const Paragraph longWord(ParseMarkup("미래를보세요오"), 20);
+    const Paragraph::Setting setting{.maxWidth = word, .hyphenate = true};
+    EXPECT_TRUE(longWord.Measure({.maxWidth = word}).cutsWord);
+    EXPECT_FALSE(longWord.Measure(setting).cutsWord);
+    EXPECT_FLOAT_EQ(longWord.Measure(setting).size.y, 3 * kLine);
+    EXPECT_EQ(longWord.Place(setting, Rect::FromCorner({}, {word, 200}), {0, 1}).glyphs.size(), 7u);
+}
+
 TEST_F(TextTest, AWordWiderThanItsBoxIsSplitWithAHyphenRatherThanCut) {
     const Paragraph paragraph(ParseMarkup("Mitgliederzahl"), 20);
     Paragraph::Setting setting{.maxWidth = 110};
