@@ -1,4 +1,5 @@
 #include "core/device/DevelopeGameSettings.h"
+#include "core/language/LanguageManager.h"
 #include "core/tools/Tools.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/panel/DevelopeManager.h"
@@ -6,6 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameClock.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
+#include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallOutSideUserData.h"
 #include "save/records/progress/TutorialMissionUserData.h"
@@ -206,6 +210,26 @@ TEST_F(DevPanelTest, EveryPageIsDrawnWithATextForEachCaption) {
         DevGUIRenderer::Instance().SetPannel(page);
         EXPECT_NO_THROW(Step()) << page->NameID();
     }
+}
+
+/// The way back that every page starts with, and the log viewer's way out, read in the tester's language.
+TEST_F(DevPanelTest, TheWaysBackAndOutAreInTheTestersLanguage) {
+    Start(true);
+    LanguageManager::Instance().ChangeLanguage(MultiLanguageType::English);
+    Key("F12");
+    ASSERT_TRUE(DevGUIRenderer::Instance().Press("包间"));
+    Step();
+    const auto shown = [](std::string_view words) {
+        for (const Ref<Node>& caption : Sight::FindShown("Caption"))
+            if (const Ref<Text> text = caption->Get<Text>(); text && text->GetShownText() == words)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("Back"));
+    EXPECT_FALSE(shown("返回"));
+    ASSERT_TRUE(DevGUIRenderer::Instance().Press("打开LogViewer"));
+    Step();
+    EXPECT_TRUE(shown("Close"));
 }
 
 } // namespace

@@ -1,19 +1,26 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/device/DevelopeGameSettings.h"
+#include "core/events/MEventCentre.h"
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/popups/StackPop_AddItemsGrid.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/base/App.h"
 #include "engine/base/Format.h"
+#include "engine/host/Device.h"
 #include "minigames/dig/HardwareGameController.h"
+#include "minigames/framework/MiniGameCommonStartIntro.h"
+#include "minigames/vip/MiniGameController.h"
+#include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/hall/HallPCDamagedUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
+#include "save/records/vip/VipRoomUserData.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
 #include "subbranch/rules/Subbranch.h"
@@ -240,6 +247,37 @@ TEST_F(RegistersTest, TheItemGridPutsShardsFirstAndATapGivesFifty) {
             return;
         }
     ADD_FAILURE() << "no cell shows the coins";
+}
+
+TEST_F(RegistersTest, TheVipPageStartsAGameWithoutAPlayAndSpinsItsWheelAfter) {
+    // Regulars only, so that no new guest's greeting takes the taps.
+    Play("regulars\nwait 0.5");
+    const int plays = GameDataManager::VipRoomUserData().SurplusPlayGameNum;
+    Object listener;
+    int started = 0;
+    MEventCentre::AddListener(MEventType::OnVipRoomPlayGame,
+                              Callback<>(&listener, [&started] { ++started; }));
+
+    Press("包间/开始_飞机游戏");
+    Until("Window_ArcherGame", 5);
+    EXPECT_EQ(started, 1) << "the missions count a game started here too";
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 1.5);
+    // The aim starts low, far under the enemy: a tap at once misses and ends the play.
+    Tap(Vec2(320, 760));
+    Until("MiniGameCommonResultPanel", 10);
+    Tap("Claim");
+    Until("Pop_VipGameLottery", 5);
+    EXPECT_TRUE(Sight::FindShown("Window_ArcherGame").empty()) << "the game closes under its wheel";
+    EXPECT_FALSE(MiniGameController::Instance().GetIfAnyViewOpening());
+    EXPECT_EQ(GameDataManager::VipRoomUserData().SurplusPlayGameNum, plays) << "no VIP play is spent";
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(RegistersTest, TheFrameRateButtonsCapHowOftenTheWindowIsDrawn) {
+    for (const int framesPerSecond : {240, 30, 120, 60}) {
+        Press("测试/帧率" + std::to_string(framesPerSecond));
+        EXPECT_EQ(App::Get<Device>().TargetFrameRate(), framesPerSecond);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "devtools/registers/DevelopeButtonRegister.h"
+#include "engine/base/App.h"
 #include "engine/base/NamedEnum.h"
+#include "engine/host/Device.h"
 #include "guide/notifications/MLocalNotificationManager.h"
 #include "platform/popups/RateUsController.h"
 #include "ui/root/ScreenNames.h"
@@ -36,6 +38,10 @@ public:
         AddDelegateButtonWithLabel(
             "显示Log", [] { return ToLanguage("显示Log") + (LLog::IsEnabled() ? "True" : "False"); },
             [] { LLog::SetEnabled(!LLog::IsEnabled()); });
+        // The window never waits for the display, so the cap alone sets how often it is drawn.
+        for (const int framesPerSecond : {30, 60, 120, 240})
+            AddDelegateButton("帧率" + std::to_string(framesPerSecond),
+                              [framesPerSecond] { App::Get<Device>().SetTargetFrameRate(framesPerSecond); });
         AddDelegateButton("打开通知窗口", [] { MLocalNotificationManager::OpenNotificationPop(); });
         AddDelegateButton("发送测试通知", [] { MLocalNotificationManager::Add("notify1001", std::nullopt); });
     }

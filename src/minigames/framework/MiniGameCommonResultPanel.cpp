@@ -49,6 +49,7 @@ void MiniGameCommonResultPanel::Play(Callback<> onMakeSure, const std::vector<De
         if (!award.IsEmptyGoods())
             shown.push_back(award);
     m_ItemsGroup->SetGoods(shown);
+    m_AwardsCaption->SetActive(!shown.empty());
     m_Button1->SetNormalText("ArcherGame_Result_Button1");
     m_Button2->SetNormalText("ArcherGame_Result_Button2");
     m_ScoreText->SetText(score);

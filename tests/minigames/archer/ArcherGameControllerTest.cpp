@@ -1,4 +1,5 @@
 #include "minigames/archer/ArcherGameController.h"
+#include "minigames/framework/MiniGameCommonResultPanel.h"
 #include "minigames/framework/MiniGameRoundTest.h"
 #include "save/GameDataManager.h"
 #include "save/records/vip/VipGameRankUserData.h"
@@ -58,6 +59,24 @@ TEST_F(ArcherGameControllerTest, AMissEndsThePlayOnTheResultPanelAndRecordsTheSc
     EXPECT_FALSE(result->isWin);
     EXPECT_EQ(result->score, 0);
     EXPECT_EQ(result->lotteryBonus, 1) << "the spin that every play starts with";
+}
+
+TEST_F(ArcherGameControllerTest, TheAwardsHeadingStandsOnlyOverAwards) {
+    Start();
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 1.5);
+    Tap(Vec2(320, 760));
+    const Ref<MiniGameCommonResultPanel> panel =
+        Until("MiniGameCommonResultPanel", 10).Get<MiniGameCommonResultPanel>();
+    ASSERT_TRUE(panel);
+    Wait(1);
+    EXPECT_TRUE(IsShown("Awards"));
+    EXPECT_FALSE(IsShown("AwardsCaption"))
+        << "a miss at once collects no coin, and no heading stands over nothing";
+
+    panel->Play({}, {DefaultGoods("goods_coin", 5)}, "100", false, false, 1);
+    Wait(1);
+    EXPECT_TRUE(IsShown("AwardsCaption"));
+    Close();
 }
 
 } // namespace
