@@ -30,6 +30,16 @@ TEST_F(MessageWidgetsTest, MessagesComeAndGoByThemselves) {
     }
 }
 
+TEST_F(MessageWidgetsTest, ANoticeGivesWayToAPopupThatOpensUnderItButShowsOverOneThatRaisesIt) {
+    UIManager::ShowMessageCenter("Collected 47");
+    Sees("Collected 47");
+    Play("open Pop_Settings\nuntil Pop_Settings");
+    Gone("CenterMessage/Box", 0);
+    UIManager::ShowMessageCenter("Not now");
+    Wait(0.5);
+    Sees("Not now");
+}
+
 TEST_F(MessageWidgetsTest, BannersTakeTurnsAndNewsIsToldOnlyOnce) {
     int finished = 0;
     UINotificationPlayInfo news("DIF_desk", "New desk", "", DefaultGoods("goods_gold", 1500));
