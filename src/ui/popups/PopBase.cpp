@@ -24,8 +24,8 @@ void PopBase::Open() {
         return;
     GetNode().SetActive(true);
     // A notice of what came before gives way to the popup, which is what the player looks at now. One that
-    // the popup raises itself shows over it.
-    UIManager::HideMessageCenter();
+    // came with it, or that the popup raises itself, shows over it.
+    UIManager::GiveWayToPopup();
     OpenEffect({});
     Opened();
     for (const Ref<BaseSubPage>& page : SubPages_)
