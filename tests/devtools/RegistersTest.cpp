@@ -124,6 +124,8 @@ TEST_F(RegistersTest, AWholeRowOfDecorationsIsGrantedOneByOneAndCounted) {
             owned += decorations.HasDecoration(decoration->ID) ? 1 : 0;
         }
     ASSERT_GT(row, owned);
+    // The members that the row brings would call in new guests, whose introductions take the notice's place.
+    Play("regulars");
     Press("大厅/设备/大厅全设备第2项");
     Wait(1);
     Sees(Format(ToLanguage("购买完成,购买{0}个"), row - owned));

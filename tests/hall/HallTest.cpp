@@ -113,6 +113,19 @@ TEST_F(HallTest, EveryPlaceCanBeWalkedToWithEverythingBought) {
               HallDecController::Instance().GetBarCounterQueueCountMax());
 }
 
+// Once the errand runner and the special visitors waited under their "!" just in front of the counter, where
+// a player took them for the head of a line that did not move. A player reads the first places as its head.
+TEST_F(HallTest, AVisitorWhoWaitsForATapStandsClearOfTheHeadOfTheLine) {
+    constexpr std::size_t kPlacesReadAsTheHead = 3;
+    constexpr Vec2 kTurningStep{-0.125f, -0.1f};
+    const Vec2 head(Hall().GetNode().Find("Hall_Counter_Point/ServicePoint")->GetPosition());
+    const auto places = Counter().QueueUp_->GetNode().GetChildren();
+    ASSERT_GE(places.size(), kPlacesReadAsTheHead);
+    const float headRoom = glm::distance(Vec2(places[kPlacesReadAsTheHead - 1]->GetPosition()), head);
+    for (const Ref<Node>& spot : {Hall().ExpatriatesIdle_, Hall().SpCusIdlePos_})
+        EXPECT_GT(glm::distance(Vec2(spot->GetPosition()) + kTurningStep, head), headRoom) << spot->GetName();
+}
+
 TEST_F(HallTest, TheLineWaitsForASeatRefusesOneTooManyAndOutlivesItsMembers) {
     std::vector<Ref<PlainUser>> users;
     int served = 0;

@@ -18,7 +18,10 @@
 #include "characters/base/BubblesNode.h"
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
+#include "characters/expatriates/ExpatriatesFactory.h"
+#include "characters/expatriates/ExpatriatesNode.h"
 #include "characters/factories/GameFactoryManager.h"
+#include "characters/movement/INavCharacterBridge.h"
 #include "characters/street/Agent_OutsideChar.h"
 #include "core/input/SpriteButton.h"
 #include "core/lifecycle/GameLifecycle.h"
@@ -41,9 +44,11 @@
 #include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
+#include "hall/decorations/HallCounterNode.h"
 #include "hall/decorations/HallDecController.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/floor/RubbishNode.h"
+#include "hall/scene/HallSceneNode.h"
 #include "hall/seats/HallPCController.h"
 #include "playtest/Sight.h"
 #include "screens/offers/FuncButton_Accel.h"
@@ -300,18 +305,27 @@ private:
         int atCounter = 0;
         int playing = 0;
         std::map<std::string, int> kinds;
+        const bool isAPCFree = static_cast<bool>(HallPCController::Instance().GetUseablePC(false));
+        const bool smells = HallDecController::Instance().IsSmelly();
+        // Each guest is followed on his own: in a busy hall someone is always walking up to the counter.
+        std::map<int, int> waiting;
+        bool hasOneWaitedTooLong = false;
         const auto guests = GameFactoryManager::CustomerFactory().HallCustoms();
         for (const auto& guest : guests) {
             const std::string state(guest->BehaviorState().GetStateName());
             atCounter += state == "GotoBarCounter" ? 1 : 0;
             playing += state == "UsePc" ? 1 : 0;
             ++kinds[guest->GetID()];
+            if (state == "GotoBarCounter" && isAPCFree && !smells) {
+                const int seconds = m_WaitingWithAFreePC[guest->GetInstanceId()] + 1;
+                waiting[guest->GetInstanceId()] = seconds;
+                hasOneWaitedTooLong = hasOneWaitedTooLong || seconds == kLongestWaitForAFreePC;
+            }
         }
-        const bool isAPCFree = static_cast<bool>(HallPCController::Instance().GetUseablePC(false));
-        const bool smells = HallDecController::Instance().IsSmelly();
-        m_WaitingWithAFreePC = atCounter > 0 && isAPCFree && !smells ? m_WaitingWithAFreePC + 1 : 0;
-        if (m_WaitingWithAFreePC == kLongestWaitForAFreePC) {
+        m_WaitingWithAFreePC = std::move(waiting);
+        if (hasOneWaitedTooLong) {
             Note("STALL: a guest has waited at the counter for a minute while a PC is free");
+            Note(DescribeTheCounter());
             Shot("stall");
         }
         if (Now() < m_NextCensus)
@@ -324,6 +338,27 @@ private:
                     "already in",
                     GoodsBagUtility::Coin().GetGoodsCount(), guests.size(), atCounter, playing,
                     isAPCFree ? "free" : "not free", smells ? "smelly" : "clean", twins));
+    }
+
+    /// Who stands where at the counter, for a stall to be understood from the log.
+    static std::string DescribeTheCounter() {
+        const auto counter = HallSceneNode::GetNode<HallCounterNode>(HallDecorateTypeEnum::Counter);
+        if (!counter)
+            return "no counter";
+        std::string words =
+            Format("counter {}, {} in its line", counter->GetIsUseableSiteNow() ? "free" : "serving",
+                   counter->GetInQueueCount());
+        for (const auto& guest : GameFactoryManager::CustomerFactory().HallCustoms()) {
+            const Vec3 at = guest->GetNode().GetPosition();
+            words +=
+                Format("; {} {} at ({:.2f}, {:.2f}){}", guest->GetID(), guest->BehaviorState().GetStateName(),
+                       at.x, at.y, guest->GetNav().IsMoving() ? " walking" : "");
+        }
+        for (const auto& visitor : GameFactoryManager::Expatriates().GetExpatriates()) {
+            const Vec3 at = visitor->GetNode().GetPosition();
+            words += Format("; errand {} at ({:.2f}, {:.2f})", visitor->GetID(), at.x, at.y);
+        }
+        return words;
     }
 
     void PassTheStart() {
@@ -742,7 +777,8 @@ private:
     double m_NextWatch = 0;
     double m_CoinsDue = 0;
     double m_NextCensus = 0;
-    int m_WaitingWithAFreePC = 0;
+    /// Seconds that each guest at the counter has waited while a PC was free, by his instance.
+    std::map<int, int> m_WaitingWithAFreePC;
     double m_NextMove = 0;
     double m_NextMission = 0;
     double m_NextErrand = 0;

@@ -32,12 +32,9 @@ class SavedPlayerFlags final : public PlayerFlags {
 class SavedPlayerName final : public PlayerNameSource {
     std::string GetPlayerName() override {
         const std::string name =
-            GameDataManager::Instance().HasRecords() ? GameDataManager::UserDataModel().Name : "";
+            GameDataManager::Instance().HasRecords() ? GameDataManager::UserDataModel().GetShownName() : "";
         // Signs show the name that every cafe is given, until this one has it.
-        if (!name.empty())
-            return name;
-        const LanguageManager& texts = LanguageManager::Instance();
-        return texts.GetText("豪华") + texts.GetText("Common_ForceNameSuffix");
+        return name.empty() ? UserDataModel::DefaultName() : name;
     }
 };
 

@@ -9,6 +9,7 @@
 #include "minigames/vip/VipRoomRankingTableBtn.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/profile/UserDataModel.h"
 #include "screens/hardware/StackPop_RankingList.h"
 #include "ui/popups/PopManager.h"
 
@@ -25,6 +26,12 @@ constexpr Color kOffTheBoard = Color::FromRgb(0xff6ba8);
 /// The decoration whose purchase opens the game; empty for a game that opens otherwise.
 std::string UnlockingDecoration(const VipGameCfg* game) {
     return game && game->UnlockType == "unlockHallDec" ? game->UnlockValue : std::string();
+}
+
+/// The board keeps the name that the player had when it was drawn up; he reads the one he has now.
+std::string SelfName(const VipGameInfoItem& entry) {
+    const std::string name = GameDataManager::UserDataModel().GetShownName();
+    return name.empty() ? entry.UserName : name;
 }
 
 } // namespace
@@ -89,7 +96,7 @@ void Pop_VipRoomRanking::TableBtnClick(int index) {
             ShowPlayerLine(board, entry);
         if (i < m_RankingItem.size())
             m_RankingItem[i]->SetItem(Format("{0}. {1}: {2}", entry.Rank,
-                                             isSelf ? entry.UserName : ToLanguage(entry.UserName),
+                                             isSelf ? SelfName(entry) : ToLanguage(entry.UserName),
                                              entry.Score),
                                       entry.Rank, isSelf);
     }

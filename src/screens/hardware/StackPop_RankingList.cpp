@@ -68,7 +68,7 @@ void StackPop_RankingList::UpdateUI() {
         Format(ToLanguage("UI_Ranklist_AverageScore_Format1"), std::int64_t{benchmark.GetAverageScore()}));
 
     const int rankIndex = benchmark.GetPlayerRankIndex();
-    const std::string& name = GameDataManager::UserDataModel().Name;
+    const std::string name = GameDataManager::UserDataModel().GetShownName();
     const std::vector<RankEntry> entries = RankEntries(
         GameDataManager::GameSetting().TargetsBarName, benchmark.GetTargetsRankScore(),
         {name.empty() ? std::string("Common_Default_UserName") : name, Format("{0}", benchmark.GetMyScore())},

@@ -7,6 +7,7 @@
 #include "ui/popups/PopManager.h"
 #include "ui/root/GuideState.h"
 #include "ui/root/PopEffectHelper.h"
+#include "ui/root/UIManager.h"
 
 namespace quorin {
 
@@ -22,6 +23,9 @@ void PopBase::Open() {
     if (!IsAlive() || std::exchange(IsOpening_, true))
         return;
     GetNode().SetActive(true);
+    // A notice of what came before gives way to the popup, which is what the player looks at now. One that
+    // came with it, or that the popup raises itself, shows over it.
+    UIManager::GiveWayToPopup();
     OpenEffect({});
     Opened();
     for (const Ref<BaseSubPage>& page : SubPages_)

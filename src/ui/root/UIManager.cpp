@@ -100,6 +100,11 @@ void UIManager::HideMessageCenter() {
         root->floatText->Hide();
 }
 
+void UIManager::GiveWayToPopup() {
+    if (const Ref<UIManager> root = Find(); root && root->floatText)
+        root->floatText->GiveWay();
+}
+
 void UIManager::ShowMessageCenter_Item(std::string_view message) {
     if (const Ref<UIManager> root = Find(); root && root->floatTextForItem)
         root->floatTextForItem->Show(ToLanguage(message));

@@ -58,6 +58,8 @@ public:
     static void ShowMessageCenter(std::string_view messageID, float scale = kMessageScale);
     /// Takes the centre notice away before its time, for a panel that says the same at length.
     static void HideMessageCenter();
+    /// The same for a popup that opens under the notice, unless both came up in the same moment.
+    static void GiveWayToPopup();
     /// The same on a toast of its own, so that a gain does not cut a notice short.
     static void ShowMessageCenter_Item(std::string_view message);
     static void ShowPopupEvent(const std::string& popupEventID);

@@ -16,6 +16,7 @@
 #include "platform/promotion/SelfADRequest.h"
 #include "platform/sdk/WebPages.h"
 #include "platform/start/UpdateVersionHelper.h"
+#include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/records/profile/UserDataModel.h"
 #include "standins/native/StandInBridge.h"
@@ -83,6 +84,27 @@ TEST_F(PlatformPopupsTest, ABlankIsRefusedInWordsAndEverySignShowsTheStoredName)
     ASSERT_EQ(name, "DeluxeCafe");
     // The hall's sign, which the street's storefront matches.
     Sees(name);
+}
+
+TEST_F(PlatformPopupsTest, TheGivenNameReadsInTheLanguageOfEachLaunch) {
+    Play("enter\nfurnish 1\ndismiss\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone Pop_SetName");
+    ASSERT_EQ(GameDataManager::UserDataModel().Name, "Deluxe Cafe");
+    Options().game.settings.Set("language", "zh");
+    Play("away 0\nenter\ndismiss\nwait 1");
+    Sees("豪华网咖");
+    EXPECT_FALSE(Sight::ShowsText("Deluxe Cafe"));
+
+    // What saves hold: the given name in the language that each was named in, or a name of the player's.
+    UserDataModel& player = GameDataManager::UserDataModel();
+    const std::pair<std::string, std::string> cases[] = {{"Deluxe Cafe", "豪华网咖"},
+                                                         {"Luxus-Café", "豪华网咖"},
+                                                         {"豪华网咖", "豪华网咖"},
+                                                         {"Pixel", "Pixel"},
+                                                         {"", ""}};
+    for (const auto& [stored, shown] : cases) {
+        player.Name = stored;
+        EXPECT_EQ(player.GetShownName(), shown) << stored;
+    }
 }
 
 TEST_F(PlatformPopupsTest, TheSettingsSwitchSoundOffForGoodAndLeadToTheRating) {

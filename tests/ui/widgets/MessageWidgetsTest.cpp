@@ -30,6 +30,22 @@ TEST_F(MessageWidgetsTest, MessagesComeAndGoByThemselves) {
     }
 }
 
+TEST_F(MessageWidgetsTest, ANoticeGivesWayToAPopupThatOpensUnderItButShowsOverOneThatRaisesIt) {
+    UIManager::ShowMessageCenter("Collected 47");
+    Wait(1);
+    Sees("Collected 47");
+    Play("open Pop_Settings\nuntil Pop_Settings");
+    Gone("CenterMessage/Box", 0);
+    UIManager::ShowMessageCenter("Not now");
+    Wait(0.5);
+    Sees("Not now");
+    // The answer to the tap that opens a popup comes up with it, and stays.
+    Play("tap Pop_Settings/Close\ngone Pop_Settings");
+    UIManager::ShowMessageCenter("Stamina -2");
+    Play("open Pop_Settings\nuntil Pop_Settings");
+    Sees("Stamina -2");
+}
+
 TEST_F(MessageWidgetsTest, BannersTakeTurnsAndNewsIsToldOnlyOnce) {
     int finished = 0;
     UINotificationPlayInfo news("DIF_desk", "New desk", "", DefaultGoods("goods_gold", 1500));

@@ -16,7 +16,8 @@ const Verb kDrop("drop N COINS", "Drops N heaps of that many coins in a row acro
                      // Apart enough that a tap collects one heap only.
                      constexpr float kGap = 1.1f;
                      const Vec2 start =
-                         Vec2(HallSceneNode::GetInstance()->SpCusIdlePos_->GetPosition()) + Vec2(-1.8f, 0.2f);
+                         Vec2(HallSceneNode::GetInstance()->GetNode().Find("Carpet")->GetPosition()) +
+                         Vec2(-0.74f, -0.84f);
                      for (int heap = 0; heap < arguments.Integer(0); ++heap)
                          GameFactoryManager::GoodsFactory().CreateDropAwardInstance(
                              DropAbleAwardType::Coins, arguments.Integer(1), start + Vec2(kGap * heap, 0));

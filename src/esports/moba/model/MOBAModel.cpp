@@ -357,7 +357,7 @@ std::int64_t MOBAModel::GetBattlePointTotal() {
 MOBALadderPerson MOBAModel::GetPlayerInifo() {
     const MOBAUserData& runes = GameDataManager::MOBAUserData();
     // The card carries the cafe's own name; a cafe not yet named goes by the team's.
-    const std::string& named = GameDataManager::UserDataModel().Name;
+    const std::string named = GameDataManager::UserDataModel().GetShownName();
     auto player = std::make_shared<MOBALadderPersonModel>(
         true, named.empty() ? ToLanguage(GetGameSettings().PlayerNameInLadderGame) : named, runes.ranking,
         GetBattlePointTotal(), runes.operation, runes.support, runes.consciousness, runes.coordination);

@@ -1,5 +1,6 @@
 #include "save/records/profile/UserDataModel.h"
 
+#include "core/language/LanguageManager.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "economy/rules/AffectHelper.h"
 #include "engine/base/Saturate.h"
@@ -10,6 +11,16 @@
 namespace quorin {
 
 namespace {
+
+constexpr MultiLanguageType kLanguages[] = {MultiLanguageType::Chinese, MultiLanguageType::English,
+                                            MultiLanguageType::German,  MultiLanguageType::Russian,
+                                            MultiLanguageType::French,  MultiLanguageType::Japanese,
+                                            MultiLanguageType::Korean};
+
+std::string DefaultNameIn(MultiLanguageType language) {
+    const LanguageManager& texts = LanguageManager::Instance();
+    return texts.GetText("豪华", language) + texts.GetText("Common_ForceNameSuffix", language);
+}
 
 float PerSecondTotal(AffectTypeEnum perMinuteAffect) {
     return static_cast<float>(AffectHelper::GetPurchasedAwardTotal(perMinuteAffect)) / 60;
@@ -59,6 +70,19 @@ std::int64_t UserDataModel::GetLastAFKTimeStamp() {
     if (LastAFKTimeStamp == 0)
         LastAFKTimeStamp = GameDataManager::GetServerTimeStamp().value_or(0);
     return LastAFKTimeStamp;
+}
+
+std::string UserDataModel::DefaultName() {
+    return DefaultNameIn(LanguageManager::Instance().Language);
+}
+
+std::string UserDataModel::GetShownName() const {
+    if (Name.empty())
+        return Name;
+    for (const MultiLanguageType language : kLanguages)
+        if (Name == DefaultNameIn(language))
+            return DefaultName();
+    return Name;
 }
 
 } // namespace quorin

@@ -37,6 +37,12 @@ public:
     /// Now, if he has never left; 0 if that cannot be known yet.
     std::int64_t GetLastAFKTimeStamp();
 
+    /// The name that every cafe is given, in the language shown now.
+    static std::string DefaultName();
+    /// The name as every sign shows it: empty until the player has chosen one. The given name was stored in
+    /// the language of the moment it was chosen, so in any language it reads in the one shown now.
+    std::string GetShownName() const;
+
     /// Empty until the player has chosen one.
     std::string Name;
     std::int64_t LastAFKTimeStamp = 0;

@@ -1,6 +1,7 @@
 #include "ui/widgets/messages/UIFloatText.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "ui/widgets/text/CustomImageText.h"
 
@@ -9,6 +10,7 @@ namespace quorin {
 REGISTER_COMPONENT(UIFloatText)
 
 void UIFloatText::Show(std::string_view text) {
+    m_ShownFrame = FrameClock::Instance().FrameCount();
     SetText(text);
     Animator_->PlayFromStart("Play");
     SetHeight();
@@ -16,6 +18,13 @@ void UIFloatText::Show(std::string_view text) {
 
 void UIFloatText::Hide() {
     Animator_->Play("Play", Animator::kAnyLayer, 1);
+}
+
+void UIFloatText::GiveWay() {
+    // Half a second: a tap's own notice and the popup that the same tap opens come up together.
+    constexpr std::int64_t kSameMomentFrames = 30;
+    if (FrameClock::Instance().FrameCount() - m_ShownFrame > kSameMomentFrames)
+        Hide();
 }
 
 void UIFloatText::SetText(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace quorin {
 
 class Animator;
@@ -13,6 +15,8 @@ public:
     void Show(std::string_view text);
     /// Gone at once, as at the end of its fade.
     void Hide();
+    /// Gone at once unless it came up in the last moment, as the answer to the tap that opens a popup does.
+    void GiveWay();
     void SetText(std::string_view text);
     void SetTextScale(float scale);
     void SetHeight();
@@ -26,6 +30,7 @@ private:
     Ref<Animator> Animator_;
     /// The height beyond that of the words.
     float m_Border = 40;
+    std::int64_t m_ShownFrame = 0;
 };
 
 } // namespace quorin
