@@ -250,13 +250,14 @@ void Monkey::FindTheWayHome() {
             ++m_Tally.wayHomes;
             return;
         }
-        // The phone's own dialog, such as the one that asks before the game is left, comes first.
+        // The developer's tools lie over everything, the phone's own dialog too; that dialog, such as the one
+        // that asks before the game is left, comes next.
+        if (LeaveDeveloperTool())
+            continue;
         if (!Sight::FindShown("SystemDialog").empty()) {
             m_Game.Tap("SystemDialog/Panel/Body/Buttons/First");
             continue;
         }
-        if (LeaveDeveloperTool())
-            continue;
         if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle()) {
             // A tutorial is the way out: do what it asks, to its end.
             Follower(m_Game).Follow(kTutorialPatience);
