@@ -2,6 +2,7 @@
 
 #include "config/hall/InBagItemCfgs.h"
 #include "core/lifecycle/GameLifecycle.h"
+#include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/panel/DevelopeManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/NamedEnum.h"
@@ -212,6 +213,19 @@ void Monkey::PressPanelKey() {
     ++m_Tally.keys;
 }
 
+bool Monkey::LeaveDeveloperTool() {
+    // The log viewer closes by its button at the top left, the panel by its key.
+    const Ref<DevelopeManager> tools = DevelopeManager::Find();
+    if (tools && tools->IsLogViewerOpen()) {
+        m_Game.Tap(kLogViewerClose);
+        return true;
+    }
+    if (!IsDeveloperToolOpen())
+        return false;
+    PressPanelKey();
+    return true;
+}
+
 void Monkey::ComeBackIn() {
     EnterGameAsNewcomer(m_Game);
 }
@@ -236,18 +250,12 @@ void Monkey::FindTheWayHome() {
             ++m_Tally.wayHomes;
             return;
         }
-        // The phone's own dialog, such as the one that asks before the game is left, comes first.
+        // The developer's tools lie over everything, the phone's own dialog too; that dialog, such as the one
+        // that asks before the game is left, comes next.
+        if (LeaveDeveloperTool())
+            continue;
         if (!Sight::FindShown("SystemDialog").empty()) {
             m_Game.Tap("SystemDialog/Panel/Body/Buttons/First");
-            continue;
-        }
-        // The developer's log viewer closes by its button at the top left, the panel by its key.
-        if (const Ref<DevelopeManager> tools = DevelopeManager::Find(); tools && tools->IsLogViewerOpen()) {
-            m_Game.Tap(kLogViewerClose);
-            continue;
-        }
-        if (IsDeveloperToolOpen()) {
-            PressPanelKey();
             continue;
         }
         if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle()) {
@@ -288,7 +296,9 @@ void Monkey::CheckTheScreenCanBeLeft() {
             return;
         }
     }
-    PressBack();
+    // The developer's tools take the keyboard, the back key too: they are left their own way.
+    if (!LeaveDeveloperTool())
+        PressBack();
     m_Game.Wait(kLookAroundSeconds);
     if (left()) {
         ++m_Tally.screensLeft;
@@ -360,6 +370,10 @@ std::string Monkey::TopScreen() const {
             top += Format(" \"{}\"", label->GetShownText());
     if (const Ref<BaseGuidePoint> step = GuideManager::Instance().GetCurrentGuide())
         top += Format(" step {}", step->GetNode().GetPath());
+    // The panel draws its pages itself, out of sight of the scene: its taps lead from page to page.
+    if (const Ref<DevelopeManager> tools = DevelopeManager::Find(); tools && tools->IsOpen())
+        if (const auto& page = Develope::DevGUIRenderer::Instance().m_CurrentContainer)
+            top += Format(" on the panel's page {}", page->NameID());
     if (!Sight::FindShown("SystemDialog").empty())
         top += " under the phone's dialog";
     // An advert covers everything until it is watched or skipped.

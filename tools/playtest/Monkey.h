@@ -51,6 +51,8 @@ private:
     void QuitAndReturn();
     void PressPanelKey();
     void ComeBackIn();
+    /// Closes the developer's log viewer or panel, if one is open.
+    bool LeaveDeveloperTool();
 
     /// Fails if random taps and then the back key leave the screen on top as it was, away from the hall.
     void CheckTheScreenCanBeLeft();

@@ -81,8 +81,9 @@ void AdsRewardBase::SetCurrentRewardMarkPlaySuc(bool isSuc) {
 void AdsRewardBase::OnRewardClosed() {
     // Taken first: the reward may throw, or ask for the next video, and must not be granted twice.
     const std::optional<RewardInfo> request = std::exchange(m_CurrentRewardInfo, std::nullopt);
+    // Every full-screen ad's close comes here, so an interstitial's, with no video asked for, is routine.
     if (!request) {
-        LLog::e("Reward", "Play CurCallBack 回调参数为空");
+        LLog::i("Reward", "Play CurCallBack 回调参数为空");
         return;
     }
     if (request->isWatched)

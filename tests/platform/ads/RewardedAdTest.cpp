@@ -61,7 +61,6 @@ TEST_F(RewardedAdTest, AWatchedAdvertGrantsOnceAndHoldsTheGameMeanwhile) {
     EXPECT_EQ(App::Get<AnalyticsRecorder>().Events().back(),
               (AnalyticsRecorder::Event{"看广告得奖励", {{"触发方式", "双倍"}}}));
 
-    Allow("回调参数为空");
     AdManager::Instance().OnAdClose();
     EXPECT_EQ(m_Grants, 1);
 }
@@ -127,8 +126,8 @@ TEST_F(RewardedAdTest, TheNetworksOwnMessagesCloseAndCompleteInTheirOrder) {
     App::Get<AdNetworkStandIn>().SetSupply(AdNetworkStandIn::Supply::None);
     AdManager& ads = AdManager::Instance();
     std::string heard;
-    // The reward player hears these closes too, with nothing of its own to close.
-    Allow("回调参数为空");
+    // The reward player hears these closes too, with nothing of its own to close, and takes them quietly: an
+    // interstitial closes that way every time.
     ads.OnRewardClose.Add(this, [&heard] { heard += "closed "; });
     ads.ShowRewardAd({this, [&heard](bool isWatched) { heard += isWatched ? "watched " : "failed "; }});
     for (const char* message : {"NativeRewardClose", "NativeRewardComplete", "NativeInterstitialClose"})
