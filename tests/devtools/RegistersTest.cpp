@@ -4,6 +4,7 @@
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
+#include "devtools/DeveloperBuild.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/popups/StackPop_AddItemsGrid.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -29,11 +30,7 @@ using Develope::DevGUIRenderer;
 
 class RegistersTest : public GameTest {
 protected:
-    RegistersTest() {
-        Value build;
-        build.Set("db", 500);
-        Options().game.settings.Set("build", std::move(build));
-    }
+    RegistersTest() { SetDeveloperBuild(Options().game.settings); }
     void SetUp() override {
         GameTest::SetUp();
         Play("enter");
