@@ -1,6 +1,7 @@
 #include "core/device/DevelopeGameSettings.h"
 #include "core/language/LanguageManager.h"
 #include "core/tools/Tools.h"
+#include "devtools/DeveloperBuild.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/panel/DevelopeManager.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -38,11 +39,7 @@ protected:
 
 class DevPanelTest : public PanelTest {
 protected:
-    DevPanelTest() {
-        Value build;
-        build.Set("db", 500);
-        Options().game.settings.Set("build", std::move(build));
-    }
+    DevPanelTest() { SetDeveloperBuild(Options().game.settings); }
 };
 
 using ReleasePanelTest = PanelTest;

@@ -5,6 +5,7 @@
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
+#include "devtools/DeveloperBuild.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/popups/StackPop_AddItemsGrid.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -24,6 +25,7 @@
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
 #include "subbranch/rules/Subbranch.h"
+#include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/root/ScreenNames.h"
@@ -35,11 +37,7 @@ using Develope::DevGUIRenderer;
 
 class RegistersTest : public GameTest {
 protected:
-    RegistersTest() {
-        Value build;
-        build.Set("db", 500);
-        Options().game.settings.Set("build", std::move(build));
-    }
+    RegistersTest() { SetDeveloperBuild(Options().game.settings); }
     void SetUp() override {
         GameTest::SetUp();
         Play("enter");
@@ -186,20 +184,7 @@ TEST_F(RegistersTest, TheDuelVerdictDecidesTheDuelUnderWayAndANewDuelForgetsIt) 
 
 TEST_F(RegistersTest, TheShardStoreDealsItsCardsAtOnceAndEndlessDuelsKeepAnAttemptForEachStart) {
     // To the ChengDu flagship, with two managers strong enough for the shard store's line-up.
-    Play(R"(won match_1004
-tap Btn_Subbranch
-until SubbranchMapView
-wait 3
-tap City_ChengDu
-until Pop_SubbranchUnlockCity
-tap BuyFlagship
-wait 2
-dismiss
-tap City_ChengDu
-until SubbranchFlagshipStoreView
-wait 3
-dismiss
-beaten ChengDu 2
+    Play(kFlagshipOpen + R"(beaten ChengDu 2
 shards itemShopMgr3008 1
 shards itemShopMgr3011 1
 until StackPop_SubbranchNewShopManagerUnlock/Hint

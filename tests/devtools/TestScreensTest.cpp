@@ -1,4 +1,5 @@
 #include "core/language/ToLanguage.h"
+#include "devtools/DeveloperBuild.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/sdktest/SdkTest.h"
 #include "platform/ads/AdManager.h"
@@ -13,11 +14,7 @@ using SdkTest = M_SDK::Test;
 
 class TestScreensTest : public GameTest {
 protected:
-    TestScreensTest() {
-        Value build;
-        build.Set("db", 500);
-        Options().game.settings.Set("build", std::move(build));
-    }
+    TestScreensTest() { SetDeveloperBuild(Options().game.settings); }
     void SetUp() override {
         GameTest::SetUp();
         Play("enter");

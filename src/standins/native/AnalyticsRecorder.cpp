@@ -34,6 +34,15 @@ void AnalyticsRecorder::Install(StandInBridge& bridge) {
     });
 }
 
+std::vector<std::string> AnalyticsRecorder::TakeIds() {
+    std::vector<std::string> ids;
+    ids.reserve(m_Events.size());
+    for (const Event& event : m_Events)
+        ids.push_back(event.id);
+    m_Events.clear();
+    return ids;
+}
+
 int AnalyticsRecorder::Count(std::string_view id) const {
     return static_cast<int>(std::ranges::count(m_Events, id, &Event::id));
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorin {
 
@@ -26,6 +27,8 @@ public:
     const std::deque<Event>& Events() const { return m_Events; }
     int Count(std::string_view id) const;
     void Clear() { m_Events.clear(); }
+    /// The ids of the events kept, oldest first, which are then let go.
+    std::vector<std::string> TakeIds();
 
     /// The channel that the SDK was started with; empty until then.
     const std::string& Channel() const { return m_Channel; }

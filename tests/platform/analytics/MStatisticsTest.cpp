@@ -20,13 +20,7 @@ protected:
     MStatisticsTest() { InstallStandIns(); }
 
     /// The ids sent since the last call.
-    static Ids TakeSent() {
-        Ids ids;
-        for (const auto& event : App::Get<AnalyticsRecorder>().Events())
-            ids.push_back(event.id);
-        App::Get<AnalyticsRecorder>().Clear();
-        return ids;
-    }
+    static Ids TakeSent() { return App::Get<AnalyticsRecorder>().TakeIds(); }
 
     static void SetCount(const char* goodsID, std::int64_t count) {
         MEventCentre::Broadcast(MEventType::OnBagGoodsItemCountChanged,

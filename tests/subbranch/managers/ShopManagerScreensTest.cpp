@@ -4,6 +4,7 @@
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
 
 #include <string>
@@ -15,20 +16,8 @@ class ShopManagerScreensTest : public GameTest {
 protected:
     ShopManagerScreensTest() { Options().game.settings.Set("language", "en"); }
 
-    static constexpr const char* kChainOpen = R"(enter
-won match_1004
-tap Btn_Subbranch
-until SubbranchMapView
-wait 3
-tap City_ChengDu
-until Pop_SubbranchUnlockCity
-tap BuyFlagship
-wait 2
-dismiss
-tap Btn_Hall
-wait 3
-dismiss
-)";
+    /// ChengDu bought, and back in the hall.
+    static std::string ChainOpen() { return "enter\n" + kChengDuBought + "tap Btn_Hall\nwait 3\ndismiss\n"; }
 };
 
 TEST_F(ShopManagerScreensTest, ShardsGrantedTogetherShowOneRésuméAfterTheOtherAndEachCloseIsHeard) {
@@ -60,7 +49,7 @@ struct ManagerJump {
 class ShopManagerJumpTest : public ShopManagerScreensTest, public testing::WithParamInterface<ManagerJump> {};
 
 TEST_P(ShopManagerJumpTest, OpensItsScreenInTheFlagshipFromTheHall) {
-    Play(kChainOpen);
+    Play(ChainOpen());
     TutorialMissionCfg mission;
     TutorialHelper::Jump(GetParam().type, mission);
     Until("SubbranchFlagshipStoreView");

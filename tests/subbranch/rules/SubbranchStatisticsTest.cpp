@@ -16,13 +16,8 @@ protected:
 
     SubbranchStatisticsTest() { InstallStandIns(); }
 
-    static Ids TakeSent() {
-        Ids ids;
-        for (const auto& event : App::Get<AnalyticsRecorder>().Events())
-            ids.push_back(event.id);
-        App::Get<AnalyticsRecorder>().Clear();
-        return ids;
-    }
+    /// The ids sent since the last call.
+    static Ids TakeSent() { return App::Get<AnalyticsRecorder>().TakeIds(); }
 };
 
 // Each step of the chain, from its opening to the last flagship, closes the last main mission and opens

@@ -1,9 +1,8 @@
 #include "pack/checks/DuelSceneRules.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/Assets.h"
-#include "engine/scene/Template.h"
 #include "support/AppTest.h"
+#include "tools/pack/ShippedBreaches.h"
 
 #include <gmock/gmock.h>
 
@@ -13,19 +12,12 @@ namespace {
 /// The shipped duel and card templates, with one animator given a graph whose clips lack the event.
 class DuelSceneRulesTest : public AppTest {
 protected:
-    std::vector<std::string> Breaches(const std::string& name, const char* animated, const char* graph) {
-        std::vector<std::string> breaches;
-        const Template& shipped = App::Get<Assets>().GetTemplate(TemplateName(name));
-        EXPECT_THAT(shipped.Check([](AssetKind, const Value&) {},
-                                  [&](Node& root) {
-                                      if (*animated)
-                                          root.Find(animated)->Get<Animator>()->SetGraph(GraphName(graph));
-                                      CheckDuelScene(root, [&](const std::string& breach) {
-                                          breaches.push_back(breach);
-                                      });
-                                  }),
-                    testing::IsEmpty());
-        return breaches;
+    static std::vector<std::string> Breaches(const std::string& name, const char* animated,
+                                             const char* graph) {
+        return ShippedBreaches(name, &CheckDuelScene, [&](Node& root) {
+            if (*animated)
+                root.Find(animated)->Get<Animator>()->SetGraph(GraphName(graph));
+        });
     }
 };
 

@@ -1,8 +1,7 @@
 #include "pack/checks/MatchSceneRules.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/scene/Template.h"
 #include "support/AppTest.h"
+#include "tools/pack/ShippedBreaches.h"
 
 #include <gmock/gmock.h>
 
@@ -12,19 +11,11 @@ namespace {
 /// The shipped match templates, with one thing taken out of a copy.
 class MatchSceneRulesTest : public AppTest {
 protected:
-    std::vector<std::string> Breaches(const std::string& name, const char* removed) {
-        std::vector<std::string> breaches;
-        const Template& shipped = App::Get<Assets>().GetTemplate(TemplateName(name));
-        EXPECT_THAT(shipped.Check([](AssetKind, const Value&) {},
-                                  [&](Node& root) {
-                                      if (*removed)
-                                          root.Find(removed)->DestroyNow();
-                                      CheckMatchScene(root, [&](const std::string& breach) {
-                                          breaches.push_back(breach);
-                                      });
-                                  }),
-                    testing::IsEmpty());
-        return breaches;
+    static std::vector<std::string> Breaches(const std::string& name, const char* removed) {
+        return ShippedBreaches(name, &CheckMatchScene, [&](Node& root) {
+            if (*removed)
+                root.Find(removed)->DestroyNow();
+        });
     }
 };
 
