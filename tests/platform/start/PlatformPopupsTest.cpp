@@ -88,16 +88,19 @@ TEST_F(PlatformPopupsTest, ABlankIsRefusedInWordsAndEverySignShowsTheStoredName)
 
 TEST_F(PlatformPopupsTest, TheGivenNameReadsInTheLanguageOfEachLaunch) {
     Play("enter\nfurnish 1\ndismiss\nopen Pop_SetName\ntap NameField\ntype 7\ntap Confirm\ngone Pop_SetName");
-    ASSERT_EQ(GameDataManager::UserDataModel().Name, "Deluxe Cafe");
+    ASSERT_EQ(GameDataManager::UserDataModel().Name, "DeluxeCafe");
     Options().game.settings.Set("language", "zh");
     Play("away 0\nenter\ndismiss\nwait 1");
     Sees("豪华网咖");
-    EXPECT_FALSE(Sight::ShowsText("Deluxe Cafe"));
+    EXPECT_FALSE(Sight::ShowsText("DeluxeCafe"));
 
     // What saves hold: the given name in the language that each was named in, or a name of the player's.
     UserDataModel& player = GameDataManager::UserDataModel();
-    const std::pair<std::string, std::string> cases[] = {{"Deluxe Cafe", "豪华网咖"},
-                                                         {"Luxus-Café", "豪华网咖"},
+    const std::pair<std::string, std::string> cases[] = {{"DeluxeCafe", "豪华网咖"},
+                                                         {"Deluxe Cafe", "豪华网咖"},
+                                                         {"LuxusCafé", "豪华网咖"},
+                                                         {"Luxus Café", "豪华网咖"},
+                                                         {"Deluxe Café", "Deluxe Café"},
                                                          {"豪华网咖", "豪华网咖"},
                                                          {"Pixel", "Pixel"},
                                                          {"", ""}};

@@ -7,6 +7,9 @@
 #include "save/GameDataManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
+#include <string_view>
 
 namespace quorin {
 
@@ -20,6 +23,14 @@ constexpr MultiLanguageType kLanguages[] = {MultiLanguageType::Chinese, MultiLan
 std::string DefaultNameIn(MultiLanguageType language) {
     const LanguageManager& texts = LanguageManager::Instance();
     return texts.GetText("豪华", language) + texts.GetText("Common_ForceNameSuffix", language);
+}
+
+/// Earlier versions wrote the given name with a blank between its words ("Deluxe Cafe"), which the name field
+/// refuses; saves may still hold it so.
+bool IsSameNameBarBlanks(std::string_view a, std::string_view b) {
+    const auto blanks = [](char c) { return c == ' '; };
+    return std::ranges::equal(a | std::views::filter(std::not_fn(blanks)),
+                              b | std::views::filter(std::not_fn(blanks)));
 }
 
 float PerSecondTotal(AffectTypeEnum perMinuteAffect) {
@@ -80,7 +91,7 @@ std::string UserDataModel::GetShownName() const {
     if (Name.empty())
         return Name;
     for (const MultiLanguageType language : kLanguages)
-        if (Name == DefaultNameIn(language))
+        if (IsSameNameBarBlanks(Name, DefaultNameIn(language)))
             return DefaultName();
     return Name;
 }
