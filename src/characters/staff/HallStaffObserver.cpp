@@ -47,7 +47,7 @@ void HallStaffObserver::Init() {
 }
 
 void HallStaffObserver::Clear() {
-    _PurchasedStaffs.clear();
+    PurchasedStaffs_.clear();
     UpdateSkillTimer = false;
     StaffController::Instance().onStaffLevelUp.RemoveAllOf(this);
     // Gone, not paused: the next start has timers of its own.
@@ -66,9 +66,9 @@ void HallStaffObserver::UpdateSkillTime() const {
 }
 
 void HallStaffObserver::CheckStaffEnable() {
-    _PurchasedStaffs.clear();
+    PurchasedStaffs_.clear();
     for (const StaffUserDataArgs* staff : StaffModel::GetAllPurchasedStaffUserData()) {
-        _PurchasedStaffs.push_back(staff->ID);
+        PurchasedStaffs_.push_back(staff->ID);
         GameFactoryManager::StaffFactory().GetOrCreateStaff(staff->ID);
     }
 }

@@ -27,7 +27,7 @@ private:
     void UpdateSkillTime() const;
 
     /// The ids of those hired, as of the last check.
-    std::vector<std::string> _PurchasedStaffs;
+    std::vector<std::string> PurchasedStaffs_;
     std::string m_Key = std::to_string(App::NextInstanceId());
 };
 

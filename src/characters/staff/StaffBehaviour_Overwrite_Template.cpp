@@ -17,7 +17,7 @@
 namespace quorin {
 
 void StaffBehaviour_Overwrite_Template::Born(StaffNode& staff) {
-    _Inited = true;
+    Inited_ = true;
     _staffNode = staff;
     m_Config = StaffModel::FindStaffConfig(ID());
     CheckSkillState();

@@ -68,7 +68,7 @@ protected:
     bool m_StaffUsingSkill = false;
     bool isSetStaffUsingSkill = false;
     WorkState m_SkillState = WorkState::Nil;
-    bool _Inited = false;
+    bool Inited_ = false;
     /// The state whose walk was played last.
     WorkState m_YieldWorkEnterAnimState = WorkState::Nil;
 

@@ -37,9 +37,9 @@ void StaffBehaviour_Overwrite_BaoAn::OnBorn() {
     const auto round = hall ? hall->FindStaffPosition(ID()) : std::nullopt;
     if (!round || round->empty())
         return;
-    _IdlePos = round->front();
+    IdlePos_ = round->front();
     if (const auto agent = Staff().NavAgent())
-        agent->AddDestination(Vec2(_IdlePos), {}, false);
+        agent->AddDestination(Vec2(IdlePos_), {}, false);
 }
 
 bool StaffBehaviour_Overwrite_BaoAn::HasFocusLeft() const {
@@ -124,13 +124,13 @@ Routine StaffBehaviour_Overwrite_BaoAn::IGoBackToPost(float delay) {
     const auto agent = _staffNode ? _staffNode->NavAgent() : nullptr;
     if (!agent)
         co_return;
-    agent->AddDestination(Vec2(_IdlePos),
+    agent->AddDestination(Vec2(IdlePos_),
                           {this,
                            [this] {
                                const auto agent = _staffNode ? _staffNode->NavAgent() : nullptr;
-                               if (agent && glm::distance(PlaceOf(Staff().GetNode()), Vec2(_IdlePos)) >=
+                               if (agent && glm::distance(PlaceOf(Staff().GetNode()), Vec2(IdlePos_)) >=
                                                 kPostSnapDistance)
-                                   agent->SetPosition(_IdlePos);
+                                   agent->SetPosition(IdlePos_);
                            }},
                           false);
 }

@@ -23,7 +23,7 @@ private:
     bool HasFocusLeft() const;
 
     Ref<SpecialCustomer_Overwrite_Template> m_FocusTarget;
-    Vec3 _IdlePos{};
+    Vec3 IdlePos_{};
     bool thiefLeave = true;
 };
 

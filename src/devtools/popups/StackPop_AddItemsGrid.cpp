@@ -38,14 +38,14 @@ void StackPop_AddItemsGrid::SetData() {
     for (const InBagItemCfg* row : rows)
         if (taken.insert(row->ID).second)
             goods.emplace_back(DefaultGoods(row->ID, GoodsBagUtility::GetGoods(row->ID).GetGoodsCount()));
-    _BagGrid->SetData(std::move(goods), Capacity(static_cast<int>(rows.size())));
+    BagGrid_->SetData(std::move(goods), Capacity(static_cast<int>(rows.size())));
 }
 
 void AddInBagItem::UpdateItem(int, const std::any& data) {
     // The grid's own fill shows plain counts, as the bag's cells do; a tap shows them shortened.
     if (const auto* goods = std::any_cast<DefaultGoods>(&data)) {
         m_CacheGoods = *goods;
-        _Goods->SetGoods(*goods);
+        Goods_->SetGoods(*goods);
         return ToggleItemVisible(true);
     }
     if (m_CacheGoods)
@@ -70,23 +70,23 @@ void AddInBagItem::SetGoods(const std::optional<DefaultGoods>& goods) {
     if (!goods)
         return ToggleItemVisible(false);
     const InBagItemCfg* row = GameDataManager::InBagItemCfgs().FindConfig(goods->GetGoodsID());
-    _Goods->SetGoods(*goods, row && row->IsBigNumber());
+    Goods_->SetGoods(*goods, row && row->IsBigNumber());
     ToggleItemVisible(true);
 }
 
 void AddInBagItem::ToggleItemVisible(bool isVisible) {
-    if (_ItemAnchor->IsActive() != isVisible)
-        _ItemAnchor->SetActive(isVisible);
-    _Button->SetInteractable(isVisible);
+    if (ItemAnchor_->IsActive() != isVisible)
+        ItemAnchor_->SetActive(isVisible);
+    Button_->SetInteractable(isVisible);
 }
 
 void AddInBagItem::OnEnable() {
-    _Button->onClick.Add(this, &AddInBagItem::OnClickItem1);
+    Button_->onClick.Add(this, &AddInBagItem::OnClickItem1);
 }
 
 void AddInBagItem::OnDisable() {
-    if (_Button)
-        _Button->onClick.Remove(this, &AddInBagItem::OnClickItem1);
+    if (Button_)
+        Button_->onClick.Remove(this, &AddInBagItem::OnClickItem1);
 }
 
 } // namespace quorin

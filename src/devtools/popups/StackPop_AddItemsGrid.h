@@ -26,10 +26,10 @@ public:
     static int Capacity(int rows) { return rows / 4 * 4 + 4; }
 
 private:
-    FIELDS(_BagGrid, _Topic)
+    FIELDS(BagGrid_, Topic_)
 
-    Ref<BagGrid_4> _BagGrid;
-    OptionalRef<Text> _Topic;
+    Ref<BagGrid_4> BagGrid_;
+    OptionalRef<Text> Topic_;
 };
 
 /// A cell of that grid. Unlike the bag's own, it does not follow the bag: its count changes when it is
@@ -43,15 +43,15 @@ public:
     const std::optional<DefaultGoods>& GetGoods() const { return m_CacheGoods; }
 
 private:
-    FIELDS(_ItemAnchor, _Button, _Goods)
+    FIELDS(ItemAnchor_, Button_, Goods_)
 
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Node> _ItemAnchor;
-    Ref<Button> _Button;
+    Ref<Node> ItemAnchor_;
+    Ref<Button> Button_;
     /// Draws the icon, the count and a shard's badge.
-    Ref<GoodsItems> _Goods;
+    Ref<GoodsItems> Goods_;
     std::optional<DefaultGoods> m_CacheGoods;
 };
 

@@ -45,56 +45,56 @@ void ESportsAreaTopicBorad::SetAreaType(ESportsAreaTypeEnum areaType, const ESpo
         LogError("电竞区域 areaType={0} 未找到配置数据", areaType);
         return;
     }
-    _AreaName->SetTextId(TextId(config->NameID));
+    AreaName_->SetTextId(TextId(config->NameID));
     const int total = dataGroup.Intensify_ ? dataGroup.Intensify_->TotalLevel : 0;
-    _AreaLevel->GetNode().SetActive(total != 0);
+    AreaLevel_->GetNode().SetActive(total != 0);
     if (total != 0)
-        _AreaLevel->SetText(Format(ToLanguage("UI_Level_Format"), total));
-    _AreaIntroduce->SetTextId(TextId(config->DescriptionID));
-    _IconDisp->Display(areaType);
+        AreaLevel_->SetText(Format(ToLanguage("UI_Level_Format"), total));
+    AreaIntroduce_->SetTextId(TextId(config->DescriptionID));
+    IconDisp_->Display(areaType);
 }
 
 void ESportsAreaLevelUpInfoBorad::SetAreaType(ESportsAreaTypeEnum areaType) {
-    _DataGroup.emplace(areaType);
+    DataGroup_.emplace(areaType);
 }
 
 void ESportsAreaLevelUpInfoBorad::UpdateItem() {
-    if (!_DataGroup || !_DataGroup->Intensify_)
+    if (!DataGroup_ || !DataGroup_->Intensify_)
         return;
-    const ESportsAreaDataGroup& area = *_DataGroup;
+    const ESportsAreaDataGroup& area = *DataGroup_;
     // An area that trains nobody has nothing to say about training.
     const bool trains =
         ToInt(area.Intensify_->TrainAwardExp) > 0 ||
         (area.IntensifyNextLevelOrState_ && ToInt(area.IntensifyNextLevelOrState_->TrainAwardExp) > 0);
     GetNode().SetActive(trains || !area.HasNextState());
-    _Effect_CurLv->SetText(TrainingText(*area.Intensify_));
+    Effect_CurLv_->SetText(TrainingText(*area.Intensify_));
     const bool showNext = area.HasNextState() && !IsDefault(area);
     if (showNext)
-        _Effect_NextLv->SetText(TrainingText(*area.IntensifyNextLevelOrState_));
-    _LvInfoTrans_Arrow->SetActive(showNext);
-    _LvInfoTrans_NextLv->SetActive(showNext);
-    _Purchase->SetActive(area.HasNextState());
-    _LevelMax->SetActive(!area.HasNextState());
+        Effect_NextLv_->SetText(TrainingText(*area.IntensifyNextLevelOrState_));
+    LvInfoTrans_Arrow_->SetActive(showNext);
+    LvInfoTrans_NextLv_->SetActive(showNext);
+    Purchase_->SetActive(area.HasNextState());
+    LevelMax_->SetActive(!area.HasNextState());
 }
 
 void ESportsAreaConditionInfoBorad::SetAreaType(ESportsAreaTypeEnum areaType) {
-    _DataGroup.emplace(areaType);
+    DataGroup_.emplace(areaType);
 }
 
 void ESportsAreaConditionInfoBorad::UpdateItem() {
-    if (!_DataGroup)
+    if (!DataGroup_)
         return;
-    const ESportsAreaDataGroup& area = *_DataGroup;
-    _ConditionTopic->SetTextId(
+    const ESportsAreaDataGroup& area = *DataGroup_;
+    ConditionTopic_->SetTextId(
         TextId(IsDefault(area) ? "UI_PopESportsAreaBuild_Condition" : "UI_PopESportsAreaBuild_Condition2"));
     std::vector<DefaultConditioin> conditions;
     if (area.IsEnable() && area.HasNextState() && area.Intensify_)
         conditions = area.Intensify_->LvUpConditions();
     std::erase_if(conditions, [](const DefaultConditioin& each) { return each.ConditionType.empty(); });
     const bool visible = !conditions.empty();
-    _ConditionTopic->GetNode().SetActive(visible);
-    _AreaLevelUpCondition->GetNode().SetActive(visible);
-    _AreaLevelUpCondition->SetText(conditions);
+    ConditionTopic_->GetNode().SetActive(visible);
+    AreaLevelUpCondition_->GetNode().SetActive(visible);
+    AreaLevelUpCondition_->SetText(conditions);
 }
 
 void ESportsAreaConsumeInfoBorad::SetAreaType(ESportsAreaTypeEnum areaType) {
@@ -110,8 +110,8 @@ void ESportsAreaConsumeInfoBorad::UpdateItem() {
         area.UserDataArgs_->Level >= area.Config_->MaxIntensifys())
         for (const auto& cost : area.Config_->StateConsume)
             goods.emplace_back(cost.GoodsID, cost.GoodsCount);
-    _GoodsItemsGroup->SetGoods(goods);
-    _VisibleNode->SetActive(!goods.empty());
+    GoodsItemsGroup_->SetGoods(goods);
+    VisibleNode_->SetActive(!goods.empty());
 }
 
 } // namespace quorin

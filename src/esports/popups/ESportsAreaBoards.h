@@ -30,12 +30,12 @@ public:
     void SetAreaType(ESportsAreaTypeEnum areaType, const ESportsAreaDataGroup& dataGroup);
 
 private:
-    FIELDS(_IconDisp, _AreaName, _AreaLevel, _AreaIntroduce)
+    FIELDS(IconDisp_, AreaName_, AreaLevel_, AreaIntroduce_)
 
-    Ref<DisplayObjectGroup> _IconDisp;
-    Ref<Text> _AreaName;
-    Ref<Text> _AreaLevel;
-    Ref<Text> _AreaIntroduce;
+    Ref<DisplayObjectGroup> IconDisp_;
+    Ref<Text> AreaName_;
+    Ref<Text> AreaLevel_;
+    Ref<Text> AreaIntroduce_;
 };
 
 /// What one training gives now and at the next level.
@@ -45,15 +45,15 @@ public:
     void UpdateItem();
 
 private:
-    FIELDS(_Purchase, _Effect_CurLv, _Effect_NextLv, _LevelMax, _LvInfoTrans_Arrow, _LvInfoTrans_NextLv)
+    FIELDS(Purchase_, Effect_CurLv_, Effect_NextLv_, LevelMax_, LvInfoTrans_Arrow_, LvInfoTrans_NextLv_)
 
-    Ref<Node> _Purchase;
-    Ref<CustomImageText> _Effect_CurLv;
-    Ref<CustomImageText> _Effect_NextLv;
-    Ref<Node> _LevelMax;
-    Ref<Node> _LvInfoTrans_Arrow;
-    Ref<Node> _LvInfoTrans_NextLv;
-    std::optional<ESportsAreaDataGroup> _DataGroup;
+    Ref<Node> Purchase_;
+    Ref<CustomImageText> Effect_CurLv_;
+    Ref<CustomImageText> Effect_NextLv_;
+    Ref<Node> LevelMax_;
+    Ref<Node> LvInfoTrans_Arrow_;
+    Ref<Node> LvInfoTrans_NextLv_;
+    std::optional<ESportsAreaDataGroup> DataGroup_;
 };
 
 /// The conditions of the next step, met or not.
@@ -63,11 +63,11 @@ public:
     void UpdateItem();
 
 private:
-    FIELDS(_ConditionTopic, _AreaLevelUpCondition)
+    FIELDS(ConditionTopic_, AreaLevelUpCondition_)
 
-    Ref<Text> _ConditionTopic;
-    Ref<UIDescriptionLines> _AreaLevelUpCondition;
-    std::optional<ESportsAreaDataGroup> _DataGroup;
+    Ref<Text> ConditionTopic_;
+    Ref<UIDescriptionLines> AreaLevelUpCondition_;
+    std::optional<ESportsAreaDataGroup> DataGroup_;
 };
 
 /// The goods that moving into the next state costs.
@@ -77,10 +77,10 @@ public:
     void UpdateItem();
 
 private:
-    FIELDS(_VisibleNode, _GoodsItemsGroup)
+    FIELDS(VisibleNode_, GoodsItemsGroup_)
 
-    Ref<Node> _VisibleNode;
-    Ref<GoodsItemsGroup> _GoodsItemsGroup;
+    Ref<Node> VisibleNode_;
+    Ref<GoodsItemsGroup> GoodsItemsGroup_;
     std::optional<ESportsAreaDataGroup> m_DataGroup;
 };
 

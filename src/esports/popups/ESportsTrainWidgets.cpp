@@ -39,23 +39,23 @@ constexpr float kDelayRefreshSeconds = 0.5f;
 } // namespace
 
 void ESportsTrainMemberSelectButton::SetAreaType(ESportsAreaTypeEnum areaType) {
-    _AreaType = areaType;
-    _HeadIcon->SetAreaType(areaType);
-    _HeadIcon->onTimeRemainZero = {this, &ESportsTrainMemberSelectButton::DelayRefreshUI};
+    AreaType_ = areaType;
+    HeadIcon_->SetAreaType(areaType);
+    HeadIcon_->onTimeRemainZero = {this, &ESportsTrainMemberSelectButton::DelayRefreshUI};
 }
 
 void ESportsTrainMemberSelectButton::RefreshUI() {
     m_State = ESportsTrainHandleZone_UIState::HandleButton;
-    if (_AreaType != ESportsAreaTypeEnum::Nil) {
-        const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(_AreaType);
+    if (AreaType_ != ESportsAreaTypeEnum::Nil) {
+        const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(AreaType_);
         if (ESportsTeamMemberTrainModel::GetIfTraining(id)) {
-            _HeadIcon->SetID(id);
+            HeadIcon_->SetID(id);
             m_State = ESportsTrainHandleZone_UIState::Member;
         } else if (ESportsTeamMemberTrainModel::GetIfAnyAwards(id)) {
             m_State = ESportsTrainHandleZone_UIState::ClaimButton;
         }
     }
-    _DiffrentStyle->Display(m_State);
+    DiffrentStyle_->Display(m_State);
 }
 
 void ESportsTrainMemberSelectButton::DelayRefreshUI() {
@@ -77,24 +77,24 @@ Routine ESportsTrainMemberSelectButton::IDelayRefreshUI() {
 
 void ESportsTrainMemberSelectButton::OnEnable() {
     isReadyForUpdate = false;
-    _SelectTrainButton->onClick.Add(this, &ESportsTrainMemberSelectButton::OnClickSelect);
-    _ClaimTrainButton->onClick.Add(this, &ESportsTrainMemberSelectButton::OnClickClaim);
+    SelectTrainButton_->onClick.Add(this, &ESportsTrainMemberSelectButton::OnClickSelect);
+    ClaimTrainButton_->onClick.Add(this, &ESportsTrainMemberSelectButton::OnClickClaim);
     MEventCentre::AddListener(MEventType::OnUseConsumeGoods, this,
                               &ESportsTrainMemberSelectButton::OnUseConsumeGoods);
 }
 
 void ESportsTrainMemberSelectButton::OnDisable() {
-    _SelectTrainButton->onClick.RemoveAllOf(this);
-    _ClaimTrainButton->onClick.RemoveAllOf(this);
+    SelectTrainButton_->onClick.RemoveAllOf(this);
+    ClaimTrainButton_->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(this);
 }
 
 void ESportsTrainMemberSelectButton::OnClickSelect() {
-    StackPop_ESports_Train_SelectMember::OpenFor(_AreaType);
+    StackPop_ESports_Train_SelectMember::OpenFor(AreaType_);
 }
 
 void ESportsTrainMemberSelectButton::OnClickClaim() {
-    if (GetESportsMemberTrainAwardsOperation(_AreaType).ClaimAwards())
+    if (GetESportsMemberTrainAwardsOperation(AreaType_).ClaimAwards())
         RefreshUI();
 }
 
@@ -118,43 +118,43 @@ void ESportsTrainMemberSelectButton::FlyUsedItem(const std::string& goodsID) con
     const Ref<Image> image = icon ? icon->Get<Image>() : Ref<Image>();
     if (!image)
         return;
-    CopyFlyToTarget(*image, Ref<Node>(&_HeadIcon->GetNode()), Ref<Node>(&page->GetNode()));
+    CopyFlyToTarget(*image, Ref<Node>(&HeadIcon_->GetNode()), Ref<Node>(&page->GetNode()));
 }
 
 void TrainMemberButton::SetID(const std::string& memberID) {
-    _MemberID = memberID;
+    MemberID_ = memberID;
     Refresh();
 }
 
 void TrainMemberButton::OnEnable() {
-    _TrainButton->onClick.Add(this, &TrainMemberButton::OnClickTrain);
-    _TrainAdsButton->onClick.Add(this, &TrainMemberButton::OnClickAds);
+    TrainButton_->onClick.Add(this, &TrainMemberButton::OnClickTrain);
+    TrainAdsButton_->onClick.Add(this, &TrainMemberButton::OnClickAds);
     StartRoutine(CountDown());
 }
 
 void TrainMemberButton::OnDisable() {
-    _TrainButton->onClick.RemoveAllOf(this);
-    _TrainAdsButton->onClick.RemoveAllOf(this);
+    TrainButton_->onClick.RemoveAllOf(this);
+    TrainAdsButton_->onClick.RemoveAllOf(this);
 }
 
 void TrainMemberButton::Refresh() {
-    if (!GameDataManager::TeamMemberUserData().Find(_MemberID))
+    if (!GameDataManager::TeamMemberUserData().Find(MemberID_))
         return;
-    _CurState = TrainMemberButton_UIState::AnPai;
-    if (ESportsTeamMemberTrainModel::GetIfTraining(_MemberID) ||
-        ESportsTeamMemberTrainModel::GetIfAnyAwards(_MemberID))
-        _CurState = TrainMemberButton_UIState::YiAnPai;
-    else if (ESportsTeamMemberTrainModel::GetIfTrainCD(_MemberID))
-        _CurState = TrainMemberButton_UIState::XiuXiZhong;
-    _ButtonDiffStyle->Display(_CurState);
+    CurState_ = TrainMemberButton_UIState::AnPai;
+    if (ESportsTeamMemberTrainModel::GetIfTraining(MemberID_) ||
+        ESportsTeamMemberTrainModel::GetIfAnyAwards(MemberID_))
+        CurState_ = TrainMemberButton_UIState::YiAnPai;
+    else if (ESportsTeamMemberTrainModel::GetIfTrainCD(MemberID_))
+        CurState_ = TrainMemberButton_UIState::XiuXiZhong;
+    ButtonDiffStyle_->Display(CurState_);
 }
 
 Routine TrainMemberButton::CountDown() {
     while (true) {
-        if (_CurState == TrainMemberButton_UIState::XiuXiZhong) {
-            const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(_MemberID);
+        if (CurState_ == TrainMemberButton_UIState::XiuXiZhong) {
+            const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(MemberID_);
             const int left = member ? member->TrainCD.GetCDTimeRemain() : 0;
-            _CDText->SetText(Format(ToLanguage("UI_TeamMember_Rest_Format1"), ToMinSecond(left)));
+            CDText_->SetText(Format(ToLanguage("UI_TeamMember_Rest_Format1"), ToMinSecond(left)));
             if (left <= 0)
                 Refresh();
         }
@@ -163,22 +163,22 @@ Routine TrainMemberButton::CountDown() {
 }
 
 void TrainMemberButton::OnClickTrain() {
-    if (_CurState != TrainMemberButton_UIState::AnPai)
+    if (CurState_ != TrainMemberButton_UIState::AnPai)
         return;
-    if (!SetESportsMemberTrainOperation(_MemberID, _AreaType).StartTrain())
+    if (!SetESportsMemberTrainOperation(MemberID_, AreaType_).StartTrain())
         return;
     if (const auto list = GetNode().GetInParents<StackPopBase>())
         list->Close();
 }
 
 void TrainMemberButton::OnClickAds() {
-    if (_CurState != TrainMemberButton_UIState::XiuXiZhong)
+    if (CurState_ != TrainMemberButton_UIState::XiuXiZhong)
         return;
-    if (!ESportsTeamMemberTrainModel::GetIfTrainCD(_MemberID)) {
+    if (!ESportsTeamMemberTrainModel::GetIfTrainCD(MemberID_)) {
         LLog::e("电竞", "显示了广告按钮 但是队员没有处于CD状态");
         return;
     }
-    const std::string id = _MemberID;
+    const std::string id = MemberID_;
     AdsPlayManager::Reward().Play({this,
                                    [this, id] {
                                        ESportsTeamMemberTrainController::SetClearTrainCD(id);

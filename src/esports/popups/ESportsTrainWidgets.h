@@ -22,11 +22,11 @@ public:
     void SetAreaType(ESportsAreaTypeEnum areaType);
     void RefreshUI();
     ESportsTrainHandleZone_UIState _curState() const { return m_State; }
-    Ref<UIButton> GetSelectTrainButton() const { return _SelectTrainButton; }
-    Ref<UIButton> GetClaimTrainButton() const { return _ClaimTrainButton; }
+    Ref<UIButton> GetSelectTrainButton() const { return SelectTrainButton_; }
+    Ref<UIButton> GetClaimTrainButton() const { return ClaimTrainButton_; }
 
 private:
-    FIELDS(_DiffrentStyle, _HeadIcon, _SelectTrainButton, _ClaimTrainButton, m_LevelUpAnim)
+    FIELDS(DiffrentStyle_, HeadIcon_, SelectTrainButton_, ClaimTrainButton_, m_LevelUpAnim)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,12 +37,12 @@ private:
     void OnUseConsumeGoods(const OnUseConsumeGoodsArgs& args);
     void FlyUsedItem(const std::string& goodsID) const;
 
-    Ref<DisplayObjectGroup> _DiffrentStyle;
-    Ref<TrainMemberHeadIcon> _HeadIcon;
-    Ref<UIButton> _SelectTrainButton;
-    Ref<UIButton> _ClaimTrainButton;
+    Ref<DisplayObjectGroup> DiffrentStyle_;
+    Ref<TrainMemberHeadIcon> HeadIcon_;
+    Ref<UIButton> SelectTrainButton_;
+    Ref<UIButton> ClaimTrainButton_;
     OptionalRef<Animator> m_LevelUpAnim;
-    ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
+    ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
     ESportsTrainHandleZone_UIState m_State = ESportsTrainHandleZone_UIState::Nil;
     bool isReadyForUpdate = false;
 };
@@ -51,11 +51,11 @@ private:
 class TrainMemberButton : public GameBase {
 public:
     void SetID(const std::string& memberID);
-    void SetAreaType(ESportsAreaTypeEnum areaType) { _AreaType = areaType; }
-    Ref<UIButton> GetTrainButton() const { return _TrainButton; }
+    void SetAreaType(ESportsAreaTypeEnum areaType) { AreaType_ = areaType; }
+    Ref<UIButton> GetTrainButton() const { return TrainButton_; }
 
 private:
-    FIELDS(_ButtonDiffStyle, _TrainButton, _TrainAdsButton, _CDText)
+    FIELDS(ButtonDiffStyle_, TrainButton_, TrainAdsButton_, CDText_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -64,13 +64,13 @@ private:
     void OnClickTrain();
     void OnClickAds();
 
-    Ref<DisplayObjectGroup> _ButtonDiffStyle;
-    Ref<UIButton> _TrainButton;
-    Ref<UIButton> _TrainAdsButton;
-    Ref<Text> _CDText;
-    std::string _MemberID;
-    ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
-    TrainMemberButton_UIState _CurState = TrainMemberButton_UIState::Nil;
+    Ref<DisplayObjectGroup> ButtonDiffStyle_;
+    Ref<UIButton> TrainButton_;
+    Ref<UIButton> TrainAdsButton_;
+    Ref<Text> CDText_;
+    std::string MemberID_;
+    ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
+    TrainMemberButton_UIState CurState_ = TrainMemberButton_UIState::Nil;
 };
 
 } // namespace quorin

@@ -27,59 +27,59 @@ REGISTER_COMPONENT(AreaSelect_Page2_MemberItem)
 REGISTER_COMPONENT(Pop_ESports_AreaAndTeamMember)
 
 void ESports_AreaSelect_Page1_Item::SetAreaType(ESportsAreaTypeEnum areaType) {
-    _AreaType = areaType;
+    AreaType_ = areaType;
     Refresh();
 }
 
 void ESports_AreaSelect_Page1_Item::Refresh() {
-    const ESportsAreaDataGroup area(_AreaType);
+    const ESportsAreaDataGroup area(AreaType_);
     if (!area.UserDataArgs_)
         return;
     if (area.Intensify_)
-        _Lv->SetText(Format(ToLanguage("UI_Level_Format"), area.Intensify_->TotalLevel));
+        Lv_->SetText(Format(ToLanguage("UI_Level_Format"), area.Intensify_->TotalLevel));
     const bool unbuilt = ESportsAreaController::GetIsDefaultArea(area.UserDataArgs_->ID);
     m_Grey->SetActive(unbuilt);
-    _Lv->GetNode().SetActive(!unbuilt);
+    Lv_->GetNode().SetActive(!unbuilt);
     if (area.Config_)
-        _Name->SetTextId(TextId(area.Config_->NameID));
+        Name_->SetTextId(TextId(area.Config_->NameID));
 }
 
 void ESports_AreaSelect_Page1_Item::OnEnable() {
     Refresh();
-    _Button->onClick.Add(this, &ESports_AreaSelect_Page1_Item::OnClick);
+    Button_->onClick.Add(this, &ESports_AreaSelect_Page1_Item::OnClick);
     MEventCentre::AddListener(MEventType::OnESportsAreaLevelUp, this,
                               &ESports_AreaSelect_Page1_Item::OnAreaLevelUp);
 }
 
 void ESports_AreaSelect_Page1_Item::OnDisable() {
-    _Button->onClick.RemoveAllOf(this);
+    Button_->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(this);
 }
 
 void ESports_AreaSelect_Page1_Item::OnAreaLevelUp(const OnESportsAreaLevelUpArgs& args) {
-    if (args.DecType_ == _AreaType)
+    if (args.DecType_ == AreaType_)
         Refresh();
 }
 
 void ESports_AreaSelect_Page1_Item::OnClick() {
-    StackPop_ESports_AreaBuild::OpenFor(_AreaType);
+    StackPop_ESports_AreaBuild::OpenFor(AreaType_);
 }
 
 void AreaSelect_Page2_MemberItem::SetID(const std::string& memberID) {
-    _ReadID = memberID;
-    _InfoCard->SetID(memberID);
+    ReadID_ = memberID;
+    InfoCard_->SetID(memberID);
 }
 
 void AreaSelect_Page2_MemberItem::OnEnable() {
-    _Button->onClick.Add(this, &AreaSelect_Page2_MemberItem::OnClick);
+    Button_->onClick.Add(this, &AreaSelect_Page2_MemberItem::OnClick);
 }
 
 void AreaSelect_Page2_MemberItem::OnDisable() {
-    _Button->onClick.RemoveAllOf(this);
+    Button_->onClick.RemoveAllOf(this);
 }
 
 void AreaSelect_Page2_MemberItem::OnClick() {
-    StackPop_ESports_MemberInfo::OpenFor(_ReadID);
+    StackPop_ESports_MemberInfo::OpenFor(ReadID_);
 }
 
 Ref<Pop_ESports_AreaAndTeamMember> Pop_ESports_AreaAndTeamMember::OpenPop(Page page) {
@@ -97,13 +97,13 @@ void Pop_ESports_AreaAndTeamMember::Focus(Page page) {
 
 void Pop_ESports_AreaAndTeamMember::UpdateMembers() {
     const std::vector<TeamMemberUserDataArgs*> list = GameDataManager::TeamMemberUserData().GetList();
-    if (list.size() != _Members.size()) {
+    if (list.size() != Members_.size()) {
         LLog::e("电竞", "队员数据 和 UI数量 不匹配，请检查");
         return;
     }
     std::int64_t total = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        _Members[i]->SetID(list[i]->ID);
+        Members_[i]->SetID(list[i]->ID);
         const TeamMemberDataGroup member(list[i]->ID);
         if (member.configCurLv)
             total += ToLong(member.configCurLv->Combat);
@@ -112,7 +112,7 @@ void Pop_ESports_AreaAndTeamMember::UpdateMembers() {
 }
 
 Ref<ESports_AreaSelect_Page1_Item> Pop_ESports_AreaAndTeamMember::Find(ESportsAreaTypeEnum areaType) const {
-    for (const auto& row : _Areas)
+    for (const auto& row : Areas_)
         if (row->GetAreaType() == areaType)
             return row;
     return {};
@@ -120,7 +120,7 @@ Ref<ESports_AreaSelect_Page1_Item> Pop_ESports_AreaAndTeamMember::Find(ESportsAr
 
 Ref<AreaSelect_Page2_MemberItem>
 Pop_ESports_AreaAndTeamMember::GetMemberItem(const std::string& memberID) const {
-    for (const auto& row : _Members)
+    for (const auto& row : Members_)
         if (row->GetID() == memberID)
             return row;
     return {};

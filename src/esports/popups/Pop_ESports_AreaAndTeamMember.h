@@ -19,11 +19,11 @@ struct OnESportsAreaLevelUpArgs;
 class ESports_AreaSelect_Page1_Item : public GameBase {
 public:
     void SetAreaType(ESportsAreaTypeEnum areaType);
-    ESportsAreaTypeEnum GetAreaType() const { return _AreaType; }
-    Ref<UIButton> GetButton() const { return _Button; }
+    ESportsAreaTypeEnum GetAreaType() const { return AreaType_; }
+    Ref<UIButton> GetButton() const { return Button_; }
 
 private:
-    FIELDS(_Button, _AreaType, _Lv, _Name, m_Grey)
+    FIELDS(Button_, AreaType_, Lv_, Name_, m_Grey)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,10 +31,10 @@ private:
     void OnAreaLevelUp(const OnESportsAreaLevelUpArgs& args);
     void OnClick();
 
-    Ref<UIButton> _Button;
-    ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
-    Ref<Text> _Lv;
-    Ref<Text> _Name;
+    Ref<UIButton> Button_;
+    ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
+    Ref<Text> Lv_;
+    Ref<Text> Name_;
     Ref<Node> m_Grey;
 };
 
@@ -42,19 +42,19 @@ private:
 class AreaSelect_Page2_MemberItem : public GameBase {
 public:
     void SetID(const std::string& memberID);
-    const std::string& GetID() const { return _ReadID; }
-    Ref<UIButton> GetButton() const { return _Button; }
+    const std::string& GetID() const { return ReadID_; }
+    Ref<UIButton> GetButton() const { return Button_; }
 
 private:
-    FIELDS(_InfoCard, _Button)
+    FIELDS(InfoCard_, Button_)
 
     void OnEnable() override;
     void OnDisable() override;
     void OnClick();
 
-    Ref<UITeamMemberInfo> _InfoCard;
-    Ref<UIButton> _Button;
-    std::string _ReadID;
+    Ref<UITeamMemberInfo> InfoCard_;
+    Ref<UIButton> Button_;
+    std::string ReadID_;
 };
 
 /// The team: its areas on one page and its five members, with their battle points, on the other.
@@ -69,19 +69,19 @@ public:
     /// The first row of that area, if any.
     Ref<ESports_AreaSelect_Page1_Item> Find(ESportsAreaTypeEnum areaType) const;
     Ref<AreaSelect_Page2_MemberItem> GetMemberItem(const std::string& memberID) const;
-    const std::vector<Ref<AreaSelect_Page2_MemberItem>>& GetMembers() const { return _Members; }
+    const std::vector<Ref<AreaSelect_Page2_MemberItem>>& GetMembers() const { return Members_; }
     Ref<UIButton> GetPageButton(Page page) const { return page == Page::Areas ? m_AreaTab : m_MemberTab; }
 
 private:
-    FIELDS(_Areas, _Members, m_Text, m_Pages, m_AreaTab, m_MemberTab)
+    FIELDS(Areas_, Members_, m_Text, m_Pages, m_AreaTab, m_MemberTab)
 
     void OnEnable() override;
     void OnDisable() override;
     void Opened() override;
     void Closed() override;
 
-    std::vector<Ref<ESports_AreaSelect_Page1_Item>> _Areas;
-    std::vector<Ref<AreaSelect_Page2_MemberItem>> _Members;
+    std::vector<Ref<ESports_AreaSelect_Page1_Item>> Areas_;
+    std::vector<Ref<AreaSelect_Page2_MemberItem>> Members_;
     Ref<Text> m_Text;
     Ref<DisplayObjectGroup> m_Pages;
     Ref<UIButton> m_AreaTab;

@@ -36,19 +36,19 @@ void Pop_ESports_Train::SetAreaType(ESportsAreaTypeEnum areaType) {
 }
 
 void Pop_ESports_Train::Refresh() {
-    _Bag->SetDatas(GameDataManager::GoodsAffectInESportsCfgs().GetUseableGoodsWithType(m_AreaType));
-    _Bag->SetTopic("UI_BottomBag_ESports");
-    _HandleZone->SetAreaType(m_AreaType);
+    Bag_->SetDatas(GameDataManager::GoodsAffectInESportsCfgs().GetUseableGoodsWithType(m_AreaType));
+    Bag_->SetTopic("UI_BottomBag_ESports");
+    HandleZone_->SetAreaType(m_AreaType);
     const ESportsAreaDataGroup area(m_AreaType);
-    _ESportsAreaTopicBorad->SetAreaType(m_AreaType, area);
+    ESportsAreaTopicBorad_->SetAreaType(m_AreaType, area);
     if (area.Config_)
         m_Topic->SetTextId(TextId(area.Config_->PopName));
     if (area.IsEnable() && area.Intensify_)
-        _AwardImageText->SetText(Format(ToLanguage("UI_ESportsAreaBuild_LevelUpInfo_Format2"),
+        AwardImageText_->SetText(Format(ToLanguage("UI_ESportsAreaBuild_LevelUpInfo_Format2"),
                                         ToDayHourMin(ToInt(area.Intensify_->TrainTime)),
                                         area.Intensify_->TrainAwardExp));
     m_GotoLevelUp->GetNode().SetActive(area.HasNextState());
-    _HandleZone->RefreshUI();
+    HandleZone_->RefreshUI();
 }
 
 void Pop_ESports_Train::OnTrainStart(const OnESportsMemberTrainStartArgs& args) {

@@ -21,11 +21,11 @@ public:
 
     void SetAreaType(ESportsAreaTypeEnum areaType);
     ESportsAreaTypeEnum CurrentSelectType() const { return m_AreaType; }
-    Ref<ESportsTrainMemberSelectButton> GetHandleZone() const { return _HandleZone; }
-    Ref<Bottom_Bag> GetBag() const { return _Bag; }
+    Ref<ESportsTrainMemberSelectButton> GetHandleZone() const { return HandleZone_; }
+    Ref<Bottom_Bag> GetBag() const { return Bag_; }
 
 private:
-    FIELDS(m_Topic, _ESportsAreaTopicBorad, _AwardImageText, _HandleZone, m_GotoLevelUp, _Bag)
+    FIELDS(m_Topic, ESportsAreaTopicBorad_, AwardImageText_, HandleZone_, m_GotoLevelUp, Bag_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -36,11 +36,11 @@ private:
     void OnClickGotoLevelUp();
 
     Ref<Text> m_Topic;
-    Ref<ESportsAreaTopicBorad> _ESportsAreaTopicBorad;
-    Ref<CustomImageText> _AwardImageText;
-    Ref<ESportsTrainMemberSelectButton> _HandleZone;
+    Ref<ESportsAreaTopicBorad> ESportsAreaTopicBorad_;
+    Ref<CustomImageText> AwardImageText_;
+    Ref<ESportsTrainMemberSelectButton> HandleZone_;
     Ref<PreinstallButton> m_GotoLevelUp;
-    Ref<Bottom_Bag> _Bag;
+    Ref<Bottom_Bag> Bag_;
     ESportsAreaTypeEnum m_AreaType = ESportsAreaTypeEnum::Nil;
 };
 

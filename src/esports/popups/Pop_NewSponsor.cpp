@@ -53,11 +53,11 @@ constexpr int kGridCells = 24;
 } // namespace
 
 void Sponsor_MagnifyingGlass::OnEnable() {
-    _Button->onClick.Add(this, &Sponsor_MagnifyingGlass::OnClick);
+    Button_->onClick.Add(this, &Sponsor_MagnifyingGlass::OnClick);
 }
 
 void Sponsor_MagnifyingGlass::OnDisable() {
-    _Button->onClick.RemoveAllOf(this);
+    Button_->onClick.RemoveAllOf(this);
 }
 
 void Sponsor_MagnifyingGlass::OnClick() {
@@ -67,12 +67,12 @@ void Sponsor_MagnifyingGlass::OnClick() {
         return;
     grid->GetTopic().SetTextId(TextId("UI_PopESporstSponsor_AwardsGrid_Topc"));
     ItemDatas goods;
-    if (_SponsorType == ESportsSponsorType::Null) {
+    if (SponsorType_ == ESportsSponsorType::Null) {
         LLog::e("电竞", "未配置点击放大镜后需要显示的奖励类型");
     } else {
         std::vector<std::string> seen;
         for (const SponsorCfg& row : GameDataManager::SponsorCfgs().DesList()) {
-            if (!row.IsType(_SponsorType) || std::ranges::find(seen, row.GoodsID) != seen.end())
+            if (!row.IsType(SponsorType_) || std::ranges::find(seen, row.GoodsID) != seen.end())
                 continue;
             seen.push_back(row.GoodsID);
             goods.emplace_back(DefaultGoods(row.GoodsID, -1));
@@ -82,19 +82,19 @@ void Sponsor_MagnifyingGlass::OnClick() {
 }
 
 void ESportsSponsorAnimation::PlaySponsorAnim(PlayInfo playInfo) {
-    _MainAnimator->SetBool(AnimParam_Bool_ShowSponsor, false);
-    _MainAnimator->SetInteger(AnimParam_Int_SponsorType, 0);
+    MainAnimator_->SetBool(AnimParam_Bool_ShowSponsor, false);
+    MainAnimator_->SetInteger(AnimParam_Int_SponsorType, 0);
     MAudioManager::Instance().PlaySound("SoundEffect_Sponsor_Start");
     ToggleVisible(true);
-    _Info = std::move(playInfo);
+    Info_ = std::move(playInfo);
     StartRoutine(IShow());
 }
 
 Routine ESportsSponsorAnimation::IShow() {
-    _MainAnimator->SetBool(AnimParam_Bool_ShowSponsor, true);
+    MainAnimator_->SetBool(AnimParam_Bool_ShowSponsor, true);
     co_await WaitSeconds(kRevealSeconds);
     MAudioManager::Instance().PlaySound("SoundEffect_Sponsor_End");
-    _MainAnimator->SetInteger(AnimParam_Int_SponsorType, static_cast<int>(_Info.sponsorType));
+    MainAnimator_->SetInteger(AnimParam_Int_SponsorType, static_cast<int>(Info_.sponsorType));
 }
 
 void ESportsSponsorAnimation::ToggleVisible(bool visible) {
@@ -102,15 +102,15 @@ void ESportsSponsorAnimation::ToggleVisible(bool visible) {
 }
 
 void ESportsSponsorAnimation::OnEnable() {
-    _CloseSponsorClickRange->onClick.Add(this, &ESportsSponsorAnimation::Accept);
+    CloseSponsorClickRange_->onClick.Add(this, &ESportsSponsorAnimation::Accept);
 }
 
 void ESportsSponsorAnimation::OnDisable() {
-    _CloseSponsorClickRange->onClick.RemoveAllOf(this);
+    CloseSponsorClickRange_->onClick.RemoveAllOf(this);
 }
 
 void ESportsSponsorAnimation::Accept() {
-    const Callback<> close = std::exchange(_Info.callBack, {});
+    const Callback<> close = std::exchange(Info_.callBack, {});
     ToggleVisible(false);
     if (close)
         close();
@@ -122,29 +122,29 @@ Ref<Pop_NewSponsor> Pop_NewSponsor::OpenPop() {
 
 void Pop_NewSponsor::OnEnable() {
     PopBase::OnEnable();
-    _NormalSponsor->GetMainButton().onClick.Add(this, &Pop_NewSponsor::OnClickNormal);
-    _SpecialSponsor->GetMainButton().onClick.Add(this, &Pop_NewSponsor::OnClickSpecial);
+    NormalSponsor_->GetMainButton().onClick.Add(this, &Pop_NewSponsor::OnClickNormal);
+    SpecialSponsor_->GetMainButton().onClick.Add(this, &Pop_NewSponsor::OnClickSpecial);
     NewSponsorController::Instance().onClearCD.Add(this, &Pop_NewSponsor::UpdateItem);
-    _NormalSponsor->GetItemCD().Init(
+    NormalSponsor_->GetItemCD().Init(
         [] { return static_cast<float>(NewSponsorController::GetRecoverNextTimeRemain()); });
 }
 
 void Pop_NewSponsor::OnDisable() {
-    _NormalSponsor->GetMainButton().onClick.RemoveAllOf(this);
-    _SpecialSponsor->GetMainButton().onClick.RemoveAllOf(this);
+    NormalSponsor_->GetMainButton().onClick.RemoveAllOf(this);
+    SpecialSponsor_->GetMainButton().onClick.RemoveAllOf(this);
     if (App::Find<NewSponsorController>())
         NewSponsorController::Instance().onClearCD.RemoveAllOf(this);
     PopBase::OnDisable();
 }
 
 void Pop_NewSponsor::Opened() {
-    _ESportsSponsorAnimation->ToggleVisible(false);
+    ESportsSponsorAnimation_->ToggleVisible(false);
     UpdateItem();
 }
 
 void Pop_NewSponsor::Closed() {
     // Gifts on show were paid for, with a free claim or an advert: leaving the popup takes them too.
-    _ESportsSponsorAnimation->Accept();
+    ESportsSponsorAnimation_->Accept();
 }
 
 void Pop_NewSponsor::UpdateItem() {
@@ -153,9 +153,9 @@ void Pop_NewSponsor::UpdateItem() {
 }
 
 void Pop_NewSponsor::UpdateNormal() {
-    PreinstallButton& button = _NormalSponsor->GetMainButton();
+    PreinstallButton& button = NormalSponsor_->GetMainButton();
     const bool waiting = NewSponsorController::GetRecoverNextTimeRemain() > 0;
-    _NormalSponsor->GetItemCD().GetNode().SetActive(waiting);
+    NormalSponsor_->GetItemCD().GetNode().SetActive(waiting);
     if (waiting) {
         button.SetRewardText("UI_Pop_NewSponsor_ItemNormal_Button_ClearCD");
         m_ShowIfFreeTimes0->SetActive(false);
@@ -171,8 +171,8 @@ void Pop_NewSponsor::UpdateNormal() {
 }
 
 void Pop_NewSponsor::UpdateSpecial() {
-    PreinstallButton& button = _SpecialSponsor->GetMainButton();
-    _SpecialSponsor->GetItemCD().GetNode().SetActive(false);
+    PreinstallButton& button = SpecialSponsor_->GetMainButton();
+    SpecialSponsor_->GetItemCD().GetNode().SetActive(false);
     const int need = NewSponsorController::GetSpSponsorNeedTimes();
     if (need <= 0)
         button.SetRewardText("UI_Pop_NewSponsor_ItemSpecial_ButtonAds");
@@ -202,8 +202,8 @@ void Pop_NewSponsor::OnClickNormal() {
 void Pop_NewSponsor::ClaimNormal() {
     const std::vector<DefaultGoods> goods =
         NewSponsorController::GetSponsorAwards(ESportsSponsorType::NormalSponsor);
-    _ESportsSponsorAnimation->GetGoodsItems().SetGoods(goods);
-    _ESportsSponsorAnimation->PlaySponsorAnim(
+    ESportsSponsorAnimation_->GetGoodsItems().SetGoods(goods);
+    ESportsSponsorAnimation_->PlaySponsorAnim(
         {ESportsSponsorType::NormalSponsor, {this, [this, goods] {
                                                  NewSponsorController::Instance().SetClaimSponsor(
                                                      goods, ESportsSponsorType::NormalSponsor);
@@ -219,12 +219,12 @@ void Pop_NewSponsor::OnClickSpecial() {
     }
     const std::vector<DefaultGoods> goods =
         NewSponsorController::GetSponsorAwards(ESportsSponsorType::ExclusiveSponsor);
-    _ESportsSponsorAnimation->GetGoodsItems().SetGoods(goods);
+    ESportsSponsorAnimation_->GetGoodsItems().SetGoods(goods);
     AdsPlayManager::Reward().Play(
         {this,
          [this, goods] {
              // Both kinds reveal alike.
-             _ESportsSponsorAnimation->PlaySponsorAnim(
+             ESportsSponsorAnimation_->PlaySponsorAnim(
                  {ESportsSponsorType::NormalSponsor, {this, [this, goods] {
                                                           NewSponsorController::Instance().SetClaimSponsor(
                                                               goods, ESportsSponsorType::ExclusiveSponsor);

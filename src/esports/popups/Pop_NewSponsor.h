@@ -27,28 +27,28 @@ private:
 /// Lists every goods that a kind of sponsor can give.
 class Sponsor_MagnifyingGlass : public GameBase {
 private:
-    FIELDS(_Button, _SponsorType)
+    FIELDS(Button_, SponsorType_)
 
     void OnEnable() override;
     void OnDisable() override;
     void OnClick();
 
-    Ref<UIButton> _Button;
-    ESportsSponsorType _SponsorType = ESportsSponsorType::Null;
+    Ref<UIButton> Button_;
+    ESportsSponsorType SponsorType_ = ESportsSponsorType::Null;
 };
 
 /// One offer of the sponsor page: its button, its glass and, for the ordinary one, the wait.
 class NewSponsor_Item : public GameBase {
 public:
-    PreinstallButton& GetMainButton() const { return *_MainButton; }
-    UITimerTraceInfo2& GetItemCD() const { return *_ItemCD; }
+    PreinstallButton& GetMainButton() const { return *MainButton_; }
+    UITimerTraceInfo2& GetItemCD() const { return *ItemCD_; }
 
 private:
-    FIELDS(_MainButton, _Glass, _ItemCD)
+    FIELDS(MainButton_, Glass_, ItemCD_)
 
-    Ref<PreinstallButton> _MainButton;
-    Ref<Sponsor_MagnifyingGlass> _Glass;
-    Ref<UITimerTraceInfo2> _ItemCD;
+    Ref<PreinstallButton> MainButton_;
+    Ref<Sponsor_MagnifyingGlass> Glass_;
+    Ref<UITimerTraceInfo2> ItemCD_;
 };
 
 /// The reveal of three sponsor gifts. They are granted when the player taps it away.
@@ -68,20 +68,20 @@ public:
     /// Takes the gifts as a tap would: the reveal goes, and its close action runs once.
     void Accept();
     void ToggleVisible(bool visible);
-    GoodsItemsGroup& GetGoodsItems() const { return *_GoodsItems; }
-    Ref<UIButton> GetCloseRange() const { return _CloseSponsorClickRange; }
+    GoodsItemsGroup& GetGoodsItems() const { return *GoodsItems_; }
+    Ref<UIButton> GetCloseRange() const { return CloseSponsorClickRange_; }
 
 private:
-    FIELDS(_MainAnimator, _CloseSponsorClickRange, _GoodsItems)
+    FIELDS(MainAnimator_, CloseSponsorClickRange_, GoodsItems_)
 
     void OnEnable() override;
     void OnDisable() override;
     Routine IShow();
 
-    Ref<Animator> _MainAnimator;
-    Ref<UIButton> _CloseSponsorClickRange;
-    Ref<GoodsItemsGroup> _GoodsItems;
-    PlayInfo _Info;
+    Ref<Animator> MainAnimator_;
+    Ref<UIButton> CloseSponsorClickRange_;
+    Ref<GoodsItemsGroup> GoodsItems_;
+    PlayInfo Info_;
 };
 
 /// The sponsors: an ordinary one, free a few times a day and then for an advert, with a wait after each; and
@@ -91,10 +91,10 @@ public:
     static Ref<Pop_NewSponsor> OpenPop();
 
     void UpdateItem();
-    NewSponsor_Item& GetNormalSponsor() const { return *_NormalSponsor; }
+    NewSponsor_Item& GetNormalSponsor() const { return *NormalSponsor_; }
 
 private:
-    FIELDS(_NormalSponsor, _SpecialSponsor, _ESportsSponsorAnimation, m_ShowIfFreeTimes0)
+    FIELDS(NormalSponsor_, SpecialSponsor_, ESportsSponsorAnimation_, m_ShowIfFreeTimes0)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -106,9 +106,9 @@ private:
     void OnClickSpecial();
     void ClaimNormal();
 
-    Ref<NewSponsor_Item> _NormalSponsor;
-    Ref<NewSponsor_Item> _SpecialSponsor;
-    Ref<ESportsSponsorAnimation> _ESportsSponsorAnimation;
+    Ref<NewSponsor_Item> NormalSponsor_;
+    Ref<NewSponsor_Item> SpecialSponsor_;
+    Ref<ESportsSponsorAnimation> ESportsSponsorAnimation_;
     Ref<Node> m_ShowIfFreeTimes0;
 };
 

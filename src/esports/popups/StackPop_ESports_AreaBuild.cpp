@@ -32,22 +32,22 @@ void StackPop_ESports_AreaBuild::SetAreaType(ESportsAreaTypeEnum areaType) {
 
 void StackPop_ESports_AreaBuild::Refresh() {
     const ESportsAreaDataGroup area(m_AreaType);
-    _ESportsAreaLevelUpInfoBorad->SetAreaType(m_AreaType);
-    _ESportsAreaTopicBorad->SetAreaType(m_AreaType, area);
-    _ESportsAreaConditionInfoBorad->SetAreaType(m_AreaType);
-    _ESportsAreaConsumeInfoBorad->SetAreaType(m_AreaType);
+    ESportsAreaLevelUpInfoBorad_->SetAreaType(m_AreaType);
+    ESportsAreaTopicBorad_->SetAreaType(m_AreaType, area);
+    ESportsAreaConditionInfoBorad_->SetAreaType(m_AreaType);
+    ESportsAreaConsumeInfoBorad_->SetAreaType(m_AreaType);
     if (!area.IsEnable())
         return;
-    _ESportsAreaLevelUpInfoBorad->UpdateItem();
-    _ESportsAreaConditionInfoBorad->UpdateItem();
-    _ESportsAreaConsumeInfoBorad->UpdateItem();
+    ESportsAreaLevelUpInfoBorad_->UpdateItem();
+    ESportsAreaConditionInfoBorad_->UpdateItem();
+    ESportsAreaConsumeInfoBorad_->UpdateItem();
     SetButtons();
 }
 
 void StackPop_ESports_AreaBuild::SetButtons() {
     const ESportsAreaDataGroup area(m_AreaType);
     if (!area.HasNextState() || !area.Intensify_) {
-        _AdsPurchaseButton->GetNode().SetActive(false);
+        AdsPurchaseButton_->GetNode().SetActive(false);
         return;
     }
     const char* text = "UI_ESportsArea_PurchaseLevelUp_Button";
@@ -59,11 +59,11 @@ void StackPop_ESports_AreaBuild::SetButtons() {
     free.showMessage = false;
     const bool canTopUp = free.IsMeetConditions();
     const float rate = static_cast<float>(area.Intensify_->VideoFixCoin) * 0.01f;
-    _PurchaseButton->SetPriceWithFix_Coin(area.Intensify_->ConsumeCoin, text, rate,
+    PurchaseButton_->SetPriceWithFix_Coin(area.Intensify_->ConsumeCoin, text, rate,
                                           {this, [this, canTopUp](bool isAllowFixCoin) {
-                                               _AdsPurchaseButton->GetNode().SetActive(isAllowFixCoin &&
+                                               AdsPurchaseButton_->GetNode().SetActive(isAllowFixCoin &&
                                                                                        canTopUp);
-                                               _AdsPurchaseButton->SetRewardText("UI_Common_VideoFixCoin");
+                                               AdsPurchaseButton_->SetRewardText("UI_Common_VideoFixCoin");
                                            }});
 }
 
@@ -110,16 +110,16 @@ void StackPop_ESports_AreaBuild::CloseAfterPurchase() {
 
 void StackPop_ESports_AreaBuild::OnEnable() {
     StackPopBase::OnEnable();
-    _PurchaseButton->onClick.Add(this, &StackPop_ESports_AreaBuild::OnClickPurchase);
-    _AdsPurchaseButton->onClick.Add(this, &StackPop_ESports_AreaBuild::OnClickAdsPurchase);
+    PurchaseButton_->onClick.Add(this, &StackPop_ESports_AreaBuild::OnClickPurchase);
+    AdsPurchaseButton_->onClick.Add(this, &StackPop_ESports_AreaBuild::OnClickAdsPurchase);
     MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
                               [this](const OnBagGoodsItemCountChangedArgs&) { SetButtons(); });
     AdsPlayManager::Banner().ShowBanner_H5();
 }
 
 void StackPop_ESports_AreaBuild::OnDisable() {
-    _PurchaseButton->onClick.RemoveAllOf(this);
-    _AdsPurchaseButton->onClick.RemoveAllOf(this);
+    PurchaseButton_->onClick.RemoveAllOf(this);
+    AdsPurchaseButton_->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(this);
     AdsPlayManager::Banner().HideBanner_H5();
     StackPopBase::OnDisable();

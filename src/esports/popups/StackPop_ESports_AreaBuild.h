@@ -20,11 +20,11 @@ public:
     static Ref<StackPop_ESports_AreaBuild> OpenFor(ESportsAreaTypeEnum areaType);
 
     void SetAreaType(ESportsAreaTypeEnum areaType);
-    Ref<PreinstallButton> GetPurchaseButton() const { return _PurchaseButton; }
+    Ref<PreinstallButton> GetPurchaseButton() const { return PurchaseButton_; }
 
 private:
-    FIELDS(_ESportsAreaTopicBorad, _ESportsAreaLevelUpInfoBorad, _ESportsAreaConditionInfoBorad,
-           _ESportsAreaConsumeInfoBorad, _PurchaseButton, _AdsPurchaseButton, m_LevelUpAnimation)
+    FIELDS(ESportsAreaTopicBorad_, ESportsAreaLevelUpInfoBorad_, ESportsAreaConditionInfoBorad_,
+           ESportsAreaConsumeInfoBorad_, PurchaseButton_, AdsPurchaseButton_, m_LevelUpAnimation)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,12 +35,12 @@ private:
     void CloseAfterPurchase();
     void AfterLevelUp();
 
-    Ref<ESportsAreaTopicBorad> _ESportsAreaTopicBorad;
-    Ref<ESportsAreaLevelUpInfoBorad> _ESportsAreaLevelUpInfoBorad;
-    Ref<ESportsAreaConditionInfoBorad> _ESportsAreaConditionInfoBorad;
-    Ref<ESportsAreaConsumeInfoBorad> _ESportsAreaConsumeInfoBorad;
-    Ref<PreinstallButton> _PurchaseButton;
-    Ref<PreinstallButton> _AdsPurchaseButton;
+    Ref<ESportsAreaTopicBorad> ESportsAreaTopicBorad_;
+    Ref<ESportsAreaLevelUpInfoBorad> ESportsAreaLevelUpInfoBorad_;
+    Ref<ESportsAreaConditionInfoBorad> ESportsAreaConditionInfoBorad_;
+    Ref<ESportsAreaConsumeInfoBorad> ESportsAreaConsumeInfoBorad_;
+    Ref<PreinstallButton> PurchaseButton_;
+    Ref<PreinstallButton> AdsPurchaseButton_;
     OptionalRef<Animator> m_LevelUpAnimation;
     ESportsAreaTypeEnum m_AreaType = ESportsAreaTypeEnum::Nil;
 };

@@ -59,7 +59,7 @@ std::int64_t BattlePointOf(const TeamMemberDataGroup& member) {
 } // namespace
 
 void UITeamMemberInfo::SetID(const std::string& memberID) {
-    _ReadID = memberID;
+    ReadID_ = memberID;
     UpdateInfo();
 }
 
@@ -75,38 +75,38 @@ Routine UITeamMemberInfo::Tick() {
 }
 
 void UITeamMemberInfo::ShowRankBadge(bool visible) {
-    if (_RankImage)
-        _RankImage->GetNode().SetActive(visible);
+    if (RankImage_)
+        RankImage_->GetNode().SetActive(visible);
 }
 
 void UITeamMemberInfo::UpdateInfo() {
-    const TeamMemberDataGroup member(_ReadID);
+    const TeamMemberDataGroup member(ReadID_);
     if (!member.IsEnable())
         return;
     const TeamMemberUserDataArgs& saved = *member.userData;
     const bool isMax = saved.Level >= member.config->MaxLevel();
     const bool isCD = saved.LevelUpInfo.GetCDTimeRemain() > 0;
     const bool isRankUp = !isMax && member.configNextLv && !member.configNextLv->RankUp.empty() && !isCD;
-    if (_Name)
-        _Name->SetTextId(TextId(member.config->NameID));
-    if (_Introduce)
-        _Introduce->SetTextId(TextId(member.config->DescriptionID));
-    if (_Icon)
-        _Icon->SetSprite(GameResources::LoadIcon(member.config->ItemIcon));
-    if (_Level)
-        _Level->SetText(Format(ToLanguage("UI_Level_Format"), saved.Level));
-    if (_RankImage)
-        _RankImage->SetSprite(GameResources::LoadMemberRankIcon_Small(saved.Rank));
-    if (_RankName)
-        _RankName->SetTextId(TextId(EnumName(saved.Rank)));
-    if (_RankCustomImageText && member.configCurLv && member.configCurLv->ShowStars.size() >= 2)
-        _RankCustomImageText->SetText(ESportsFactory::GetRankImageText(
+    if (Name_)
+        Name_->SetTextId(TextId(member.config->NameID));
+    if (Introduce_)
+        Introduce_->SetTextId(TextId(member.config->DescriptionID));
+    if (Icon_)
+        Icon_->SetSprite(GameResources::LoadIcon(member.config->ItemIcon));
+    if (Level_)
+        Level_->SetText(Format(ToLanguage("UI_Level_Format"), saved.Level));
+    if (RankImage_)
+        RankImage_->SetSprite(GameResources::LoadMemberRankIcon_Small(saved.Rank));
+    if (RankName_)
+        RankName_->SetTextId(TextId(EnumName(saved.Rank)));
+    if (RankCustomImageText_ && member.configCurLv && member.configCurLv->ShowStars.size() >= 2)
+        RankCustomImageText_->SetText(ESportsFactory::GetRankImageText(
             ToInt(member.configCurLv->ShowStars[0]), ToInt(member.configCurLv->ShowStars[1])));
-    if (_BattlePoint)
-        _BattlePoint->SetText(
+    if (BattlePoint_)
+        BattlePoint_->SetText(
             Format(ToLanguage("UI_PopESPortsMemberBattlePoint_Format1"), BattlePointOf(member)));
-    if (_PriceCustomImageText)
-        _PriceCustomImageText->SetText(
+    if (PriceCustomImageText_)
+        PriceCustomImageText_->SetText(
             isMax ? ToLanguage("UI_MemberInfo_LevelUpButton_Max")
                   : ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " " +
                         (member.configCurLv ? member.configCurLv->LevelNeedExp : ""));
@@ -116,40 +116,40 @@ void UITeamMemberInfo::UpdateInfo() {
     const float fix =
         member.configCurLv ? static_cast<float>(member.configCurLv->VideoFixCoin) * 0.01f : 1.0f;
     const bool canFix = short_ && static_cast<float>(owned) > fix * static_cast<float>(need);
-    if (_VideoFixCoinText) {
-        _VideoFixCoinText->SetText(
+    if (VideoFixCoinText_) {
+        VideoFixCoinText_->SetText(
             short_ ? Format(ToLanguage("UI_MemberInfo_NeedCoins_Format1"), need - owned) : "");
-        _VideoFixCoinText->GetNode().SetActive(!isCD);
+        VideoFixCoinText_->GetNode().SetActive(!isCD);
     }
-    for (const Ref<Node>& node : _ShowOnVideoFixCoin)
+    for (const Ref<Node>& node : ShowOnVideoFixCoin_)
         node->SetActive(canFix);
-    if (_NeedItemGroup) {
-        _NeedItemGroup->GetNode().SetActive(isRankUp);
-        _NeedItemGroup->SetGoods(isRankUp ? ItemCosts(member) : std::vector<DefaultGoods>{});
+    if (NeedItemGroup_) {
+        NeedItemGroup_->GetNode().SetActive(isRankUp);
+        NeedItemGroup_->SetGoods(isRankUp ? ItemCosts(member) : std::vector<DefaultGoods>{});
     }
-    for (const Ref<Node>& node : _ShowIfNeedItem)
+    for (const Ref<Node>& node : ShowIfNeedItem_)
         node->SetActive(isRankUp);
-    for (const Ref<Node>& node : _HideIfNeedItem)
+    for (const Ref<Node>& node : HideIfNeedItem_)
         node->SetActive(!isRankUp);
     UpdateCountdown();
 }
 
 void UITeamMemberInfo::UpdateCountdown() {
-    if (!_Progress)
+    if (!Progress_)
         return;
-    const TeamMemberDataGroup member(_ReadID);
+    const TeamMemberDataGroup member(ReadID_);
     if (!member.IsEnable())
         return;
     const TeamMemberLevelUpInfo& wait = member.userData->LevelUpInfo;
     const int left = wait.GetCDTimeRemain();
     if (member.userData->Level >= member.config->MaxLevel()) {
-        _Progress->SetProgress(1, "");
+        Progress_->SetProgress(1, "");
     } else if (left > 0) {
         const auto whole = static_cast<float>(std::max<std::int64_t>(1, wait.CDRecoverCycle));
-        _Progress->SetProgress((whole - static_cast<float>(left)) / whole,
+        Progress_->SetProgress((whole - static_cast<float>(left)) / whole,
                                Format(ToLanguage("UI_MemberInfo_CDText_Format1"), ToDayHourMin(left)));
     } else {
-        _Progress->SetProgress(1, ToLanguage("UI_MemberInfo_NoCDText"));
+        Progress_->SetProgress(1, ToLanguage("UI_MemberInfo_NoCDText"));
     }
 }
 
@@ -185,15 +185,15 @@ void TeamMemberBattlePointUI::Show(std::int64_t value) {
 
 void TeamMemberRankUpAnim::Play(TeamMemberRankEnum from, TeamMemberRankEnum to) {
     const auto [fromMain, fromLight, fromWhite] = GameResources::LoadMemberRankIcon_Big(from);
-    _RankFrom->SetSprite(fromMain);
-    _RankFrom_Light->SetSprite(fromLight);
-    _RankFrom_White->SetSprite(fromWhite);
+    RankFrom_->SetSprite(fromMain);
+    RankFrom_Light_->SetSprite(fromLight);
+    RankFrom_White_->SetSprite(fromWhite);
     const auto [toMain, toLight, toWhite] = GameResources::LoadMemberRankIcon_Big(to);
-    _RankTo->SetSprite(toMain);
-    _RankTo_Light->SetSprite(toLight);
-    _RankTo_White->SetSprite(toWhite);
-    _Animator->GetNode().SetActive(true);
-    _Animator->Play("LevelupAnimation", 0, 0);
+    RankTo_->SetSprite(toMain);
+    RankTo_Light_->SetSprite(toLight);
+    RankTo_White_->SetSprite(toWhite);
+    Animator_->GetNode().SetActive(true);
+    Animator_->Play("LevelupAnimation", 0, 0);
     StartRoutine(IPlay());
 }
 
@@ -204,7 +204,7 @@ Routine TeamMemberRankUpAnim::IPlay() {
 
 void TeamMemberRankUpAnim::Complete() {
     Callback<> complete = std::move(onComplete);
-    _Animator->GetNode().SetActive(false);
+    Animator_->GetNode().SetActive(false);
     if (complete)
         complete();
 }
@@ -218,23 +218,23 @@ Ref<StackPop_ESports_MemberInfo> StackPop_ESports_MemberInfo::OpenFor(const std:
 }
 
 void StackPop_ESports_MemberInfo::SetID(const std::string& memberID) {
-    _ReadID = memberID;
-    _MemberInfo->SetID(memberID);
+    ReadID_ = memberID;
+    MemberInfo_->SetID(memberID);
     m_TeamMemberBattlePointUI->SetID(memberID);
     UpdateInfo();
 }
 
 void StackPop_ESports_MemberInfo::UpdateInfo() {
-    const TeamMemberDataGroup member(_ReadID);
+    const TeamMemberDataGroup member(ReadID_);
     if (!member.IsEnable())
         return;
-    ESportsMemberLevelUpPurchaseOperation step(_ReadID);
+    ESportsMemberLevelUpPurchaseOperation step(ReadID_);
     step.showMessage = false;
     if (const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
             PopName::Pop_ESports_AreaAndTeamMember);
         team && team->IsOpening())
         team->UpdateMembers();
-    _MemberInfo->UpdateInfo();
+    MemberInfo_->UpdateInfo();
     m_ConsumeText->SetTextId(
         TextId(step.IsRankUp() ? "UI_PopESPortsMemberRankUp" : "UI_PopESPortsMemberLevelUp"));
     const std::vector<DefaultGoods> costs = ItemCosts(member);
@@ -248,7 +248,7 @@ void StackPop_ESports_MemberInfo::UpdateInfo() {
     if (hasCondition)
         m_ConditionLines->SetText(std::vector{DefaultConditioin(next->UpConditions, next->Value)});
 
-    m_IsInCd = ESportsTeamMemberTrainModel::GetIfLevelUpCD(_ReadID);
+    m_IsInCd = ESportsTeamMemberTrainModel::GetIfLevelUpCD(ReadID_);
     const bool isMax = step.IsLevelMax();
     if (m_IsInCd) {
         m_Button1->SetRewardText("UI_PopESportsMember_CleanLvupCD");
@@ -270,7 +270,7 @@ void StackPop_ESports_MemberInfo::UpdateInfo() {
 
 void StackPop_ESports_MemberInfo::OnClickButton1() {
     if (m_IsInCd) {
-        const std::string id = _ReadID;
+        const std::string id = ReadID_;
         AdsPlayManager::Reward().Play({this,
                                        [this, id] {
                                            ESportsTeamMemberTrainController::SetClearLevelUpCD(id);
@@ -280,7 +280,7 @@ void StackPop_ESports_MemberInfo::OnClickButton1() {
                                       "Ads_Reward_ESportsMatch_MemberLvUpCD");
         return;
     }
-    ESportsMemberLevelUpPurchaseOperation step(_ReadID);
+    ESportsMemberLevelUpPurchaseOperation step(ReadID_);
     if (!step.Purchase())
         return;
     UpdateRank(step.prevRank(), step.newRank());
@@ -288,10 +288,10 @@ void StackPop_ESports_MemberInfo::OnClickButton1() {
 }
 
 void StackPop_ESports_MemberInfo::OnClickButton2() {
-    ESportsMemberLevelUpPurchaseOperation check(_ReadID);
+    ESportsMemberLevelUpPurchaseOperation check(ReadID_);
     if (!check.GetCanClaim())
         return;
-    const std::string id = _ReadID;
+    const std::string id = ReadID_;
     AdsPlayManager::Reward().Play({this,
                                    [this, id] {
                                        ESportsMemberLevelUpPurchaseOperation step(id);
@@ -313,12 +313,12 @@ void StackPop_ESports_MemberInfo::UpdateRank(TeamMemberRankEnum prevRank, TeamMe
         return;
     }
     MAudioManager::Instance().PlaySound("SoundEffect_RankUP");
-    _MemberInfo->ShowRankBadge(false);
-    _RankUpAnim->onComplete = {this, [this] {
+    MemberInfo_->ShowRankBadge(false);
+    RankUpAnim_->onComplete = {this, [this] {
                                    UpdateInfo();
-                                   _MemberInfo->ShowRankBadge(true);
+                                   MemberInfo_->ShowRankBadge(true);
                                }};
-    _RankUpAnim->Play(prevRank, newRank);
+    RankUpAnim_->Play(prevRank, newRank);
 }
 
 void StackPop_ESports_MemberInfo::OnLevelUp() {
@@ -333,7 +333,7 @@ void StackPop_ESports_MemberInfo::OnLevelUp() {
 Routine StackPop_ESports_MemberInfo::PerSecond() {
     while (true) {
         co_await WaitSeconds(1);
-        if (ESportsTeamMemberTrainModel::GetIfLevelUpCD(_ReadID) != m_IsInCd)
+        if (ESportsTeamMemberTrainModel::GetIfLevelUpCD(ReadID_) != m_IsInCd)
             UpdateInfo();
     }
 }

@@ -29,33 +29,33 @@ public:
     void SetID(const std::string& memberID);
     void UpdateInfo();
     void ShowRankBadge(bool visible);
-    const std::string& GetID() const { return _ReadID; }
+    const std::string& GetID() const { return ReadID_; }
 
 private:
-    FIELDS(_Icon, _Level, _Name, _Introduce, _RankCustomImageText, _RankImage, _RankName,
-           _PriceCustomImageText, _Progress, _VideoFixCoinText, _ShowOnVideoFixCoin, _NeedItemGroup,
-           _ShowIfNeedItem, _HideIfNeedItem, _BattlePoint)
+    FIELDS(Icon_, Level_, Name_, Introduce_, RankCustomImageText_, RankImage_, RankName_,
+           PriceCustomImageText_, Progress_, VideoFixCoinText_, ShowOnVideoFixCoin_, NeedItemGroup_,
+           ShowIfNeedItem_, HideIfNeedItem_, BattlePoint_)
 
     void OnEnable() override;
     Routine Tick();
     void UpdateCountdown();
 
-    OptionalRef<Image> _Icon;
-    OptionalRef<Text> _Level;
-    OptionalRef<Text> _Name;
-    OptionalRef<Text> _Introduce;
-    OptionalRef<CustomImageText> _RankCustomImageText;
-    OptionalRef<Image> _RankImage;
-    OptionalRef<Text> _RankName;
-    OptionalRef<CustomImageText> _PriceCustomImageText;
-    OptionalRef<UIProgressBar> _Progress;
-    OptionalRef<Text> _VideoFixCoinText;
-    std::vector<Ref<Node>> _ShowOnVideoFixCoin;
-    OptionalRef<GoodsItemsGroup> _NeedItemGroup;
-    std::vector<Ref<Node>> _ShowIfNeedItem;
-    std::vector<Ref<Node>> _HideIfNeedItem;
-    OptionalRef<Text> _BattlePoint;
-    std::string _ReadID;
+    OptionalRef<Image> Icon_;
+    OptionalRef<Text> Level_;
+    OptionalRef<Text> Name_;
+    OptionalRef<Text> Introduce_;
+    OptionalRef<CustomImageText> RankCustomImageText_;
+    OptionalRef<Image> RankImage_;
+    OptionalRef<Text> RankName_;
+    OptionalRef<CustomImageText> PriceCustomImageText_;
+    OptionalRef<UIProgressBar> Progress_;
+    OptionalRef<Text> VideoFixCoinText_;
+    std::vector<Ref<Node>> ShowOnVideoFixCoin_;
+    OptionalRef<GoodsItemsGroup> NeedItemGroup_;
+    std::vector<Ref<Node>> ShowIfNeedItem_;
+    std::vector<Ref<Node>> HideIfNeedItem_;
+    OptionalRef<Text> BattlePoint_;
+    std::string ReadID_;
 };
 
 /// The member's battle points, which roll up to their new value after a level-up.
@@ -89,18 +89,18 @@ public:
     Callback<> onComplete;
 
 private:
-    FIELDS(_Animator, _RankFrom, _RankFrom_Light, _RankFrom_White, _RankTo, _RankTo_Light, _RankTo_White)
+    FIELDS(Animator_, RankFrom_, RankFrom_Light_, RankFrom_White_, RankTo_, RankTo_Light_, RankTo_White_)
 
     Routine IPlay();
 
-    Ref<Animator> _Animator;
+    Ref<Animator> Animator_;
     /// Each badge is its picture, its lit picture and its white one, stacked.
-    Ref<Image> _RankFrom;
-    Ref<Image> _RankFrom_Light;
-    Ref<Image> _RankFrom_White;
-    Ref<Image> _RankTo;
-    Ref<Image> _RankTo_Light;
-    Ref<Image> _RankTo_White;
+    Ref<Image> RankFrom_;
+    Ref<Image> RankFrom_Light_;
+    Ref<Image> RankFrom_White_;
+    Ref<Image> RankTo_;
+    Ref<Image> RankTo_Light_;
+    Ref<Image> RankTo_White_;
 };
 
 /// The page of one team member, with his level-up.
@@ -115,7 +115,7 @@ public:
     Ref<PreinstallButton> GetLevelUpButton() const { return m_Button1; }
 
 private:
-    FIELDS(_MemberInfo, m_Button1, m_Button2, _RankUpAnim, m_LevelUpAnim, m_LevelUpConsume, m_ConsumeText,
+    FIELDS(MemberInfo_, m_Button1, m_Button2, RankUpAnim_, m_LevelUpAnim, m_LevelUpConsume, m_ConsumeText,
            m_LevelMaxDis, m_ProgressBar, m_ConditionArea, m_ConditionLines, m_TeamMemberBattlePointUI)
 
     void OnEnable() override;
@@ -125,10 +125,10 @@ private:
     void OnClickButton2();
     void UpdateRank(TeamMemberRankEnum prevRank, TeamMemberRankEnum newRank);
 
-    Ref<UITeamMemberInfo> _MemberInfo;
+    Ref<UITeamMemberInfo> MemberInfo_;
     Ref<PreinstallButton> m_Button1;
     Ref<PreinstallButton> m_Button2;
-    Ref<TeamMemberRankUpAnim> _RankUpAnim;
+    Ref<TeamMemberRankUpAnim> RankUpAnim_;
     OptionalRef<Animator> m_LevelUpAnim;
     Ref<GoodsItemsGroup> m_LevelUpConsume;
     Ref<Text> m_ConsumeText;
@@ -137,7 +137,7 @@ private:
     Ref<Node> m_ConditionArea;
     Ref<UIDescriptionLines> m_ConditionLines;
     Ref<TeamMemberBattlePointUI> m_TeamMemberBattlePointUI;
-    std::string _ReadID;
+    std::string ReadID_;
     bool m_IsInCd = false;
 };
 

@@ -35,18 +35,18 @@ void ESports_Train_SelectMember_MembersItem::SetID(const std::string& memberID) 
     if (!member.config)
         return;
     m_MemberID = memberID;
-    _Name->SetTextId(TextId(member.config->NameID));
+    Name_->SetTextId(TextId(member.config->NameID));
     if (member.userData)
-        _Level->SetText(Format(ToLanguage("UI_Level_Format"), member.userData->Level));
-    _Icon->SetSprite(GameResources::LoadIcon(member.config->ItemIcon));
+        Level_->SetText(Format(ToLanguage("UI_Level_Format"), member.userData->Level));
+    Icon_->SetSprite(GameResources::LoadIcon(member.config->ItemIcon));
     if (member.configCurLv && member.configCurLv->ShowStars.size() >= 2)
-        _RankImageText->SetText(ESportsFactory::GetRankImageText(ToInt(member.configCurLv->ShowStars[0]),
+        RankImageText_->SetText(ESportsFactory::GetRankImageText(ToInt(member.configCurLv->ShowStars[0]),
                                                                  ToInt(member.configCurLv->ShowStars[1])));
-    _Button->SetID(memberID);
+    Button_->SetID(memberID);
 }
 
 void ESports_Train_SelectMember_MembersItem::SetAreaType(ESportsAreaTypeEnum areaType) {
-    _Button->SetAreaType(areaType);
+    Button_->SetAreaType(areaType);
 }
 
 Ref<StackPop_ESports_Train_SelectMember>
@@ -60,7 +60,7 @@ StackPop_ESports_Train_SelectMember::OpenFor(ESportsAreaTypeEnum areaType) {
 
 void StackPop_ESports_Train_SelectMember::OnBuilt() {
     StackPopBase::OnBuilt();
-    m_Members = {_Member_1, _Member_2, _Member_3, _Member_4, _Member_5};
+    m_Members = {Member_1_, Member_2_, Member_3_, Member_4_, Member_5_};
 }
 
 void StackPop_ESports_Train_SelectMember::OnEnable() {

@@ -18,16 +18,16 @@ class ESports_Train_SelectMember_MembersItem : public GameBase {
 public:
     void SetID(const std::string& memberID);
     void SetAreaType(ESportsAreaTypeEnum areaType);
-    Ref<TrainMemberButton> GetButton() const { return _Button; }
+    Ref<TrainMemberButton> GetButton() const { return Button_; }
 
 private:
-    FIELDS(_Name, _Level, _Icon, _RankImageText, _Button)
+    FIELDS(Name_, Level_, Icon_, RankImageText_, Button_)
 
-    Ref<Text> _Name;
-    Ref<Text> _Level;
-    Ref<Image> _Icon;
-    Ref<CustomImageText> _RankImageText;
-    Ref<TrainMemberButton> _Button;
+    Ref<Text> Name_;
+    Ref<Text> Level_;
+    Ref<Image> Icon_;
+    Ref<CustomImageText> RankImageText_;
+    Ref<TrainMemberButton> Button_;
     std::string m_MemberID;
 };
 
@@ -43,12 +43,12 @@ public:
     Ref<ESports_Train_SelectMember_MembersItem> GetMember(int index) const { return m_Members.at(index); }
 
 private:
-    FIELDS(_Member_1, _Member_2, _Member_3, _Member_4, _Member_5)
+    FIELDS(Member_1_, Member_2_, Member_3_, Member_4_, Member_5_)
 
     void OnBuilt() override;
     void OnEnable() override;
 
-    Ref<ESports_Train_SelectMember_MembersItem> _Member_1, _Member_2, _Member_3, _Member_4, _Member_5;
+    Ref<ESports_Train_SelectMember_MembersItem> Member_1_, Member_2_, Member_3_, Member_4_, Member_5_;
     std::array<Ref<ESports_Train_SelectMember_MembersItem>, kMembers> m_Members;
 };
 

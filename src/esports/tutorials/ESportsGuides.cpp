@@ -70,7 +70,7 @@ Routine CGuide_ESports::OnStartGuide_Loop() {
     MStatistics::OnLevel(MStatisticsEnum::TalkingDataLevel::开始战队引导);
     MStatistics::OnMission_Fresh_Start(Fresh::开始战队引导);
     const Ref<ESportsSceneNode> wing = ESportsSceneNode::GetInstance();
-    const Ref<BaseESportsAreaNode> replay = wing ? wing->_ReplayArea : nullptr;
+    const Ref<BaseESportsAreaNode> replay = wing ? wing->ReplayArea_ : nullptr;
     Grant("cguide_1302");
     const std::string speedUp(Trim(ValueOf("cguide_1305")));
     Grant("cguide_1305");

@@ -54,9 +54,9 @@ bool CanTrainIn(ESportsAreaTypeEnum type) {
 } // namespace
 
 void TrainMemberHeadIcon::SetID(const std::string& memberID) {
-    _UsingMemberID = memberID;
+    UsingMemberID_ = memberID;
     if (const TeamMemberCfg* config = GameDataManager::TeamMemberCfgs().FindConfig(memberID))
-        _MemberHeadIcon->SetSprite(GameResources::LoadIcon(config->ItemIcon));
+        MemberHeadIcon_->SetSprite(GameResources::LoadIcon(config->ItemIcon));
     UpdateText();
 }
 
@@ -72,7 +72,7 @@ Routine TrainMemberHeadIcon::Tick() {
 }
 
 int TrainMemberHeadIcon::GetCappedTimeRemain() {
-    TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(_UsingMemberID);
+    TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(UsingMemberID_);
     if (!member)
         return 0;
     TeamMemberTrainInfo& training = member->TrainInfo;
@@ -98,70 +98,70 @@ int TrainMemberHeadIcon::GetCappedTimeRemain() {
 }
 
 void TrainMemberHeadIcon::UpdateText() {
-    if (_UsingMemberID.empty())
+    if (UsingMemberID_.empty())
         return;
     const int left = std::max(0, GetCappedTimeRemain());
-    _TimeRemain->SetText(
+    TimeRemain_->SetText(
         Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_TIMER_WHITE), ToMinSecond(left)));
-    if (_Ring) {
-        const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(_UsingMemberID);
+    if (Ring_) {
+        const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(UsingMemberID_);
         const std::int64_t whole = member ? std::max<std::int64_t>(1, member->TrainInfo.CDRecoverCycle) : 1;
-        _Ring->SetFill(1.0f - static_cast<float>(left) / static_cast<float>(whole));
+        Ring_->SetFill(1.0f - static_cast<float>(left) / static_cast<float>(whole));
     }
     if (left <= 0 && onTimeRemainZero)
         onTimeRemainZero();
 }
 
 void ESports_ClickToHandle::OnEnable() {
-    _SpriteButton->onClick.Add(this, &ESports_ClickToHandle::OnClick);
+    SpriteButton_->onClick.Add(this, &ESports_ClickToHandle::OnClick);
 }
 
 void ESports_ClickToHandle::OnDisable() {
-    _SpriteButton->onClick.RemoveAllOf(this);
+    SpriteButton_->onClick.RemoveAllOf(this);
 }
 
 void ESports_ClickToHandle::OnClick() {
-    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(_AreaType);
+    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(AreaType_);
     if (id.empty() || !ESportsTeamMemberTrainModel::GetIfAnyAwards(id)) {
-        Pop_ESports_Train::OpenFor(_AreaType);
+        Pop_ESports_Train::OpenFor(AreaType_);
         return;
     }
-    GetESportsMemberTrainAwardsOperation claim(_AreaType);
+    GetESportsMemberTrainAwardsOperation claim(AreaType_);
     claim.showMessage = false;
     claim.ClaimAwards();
 }
 
 void ESports_ClickToCreate::OnEnable() {
     Refresh();
-    _SpriteButton->onClick.Add(this, &ESports_ClickToCreate::OnClick);
+    SpriteButton_->onClick.Add(this, &ESports_ClickToCreate::OnClick);
     MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this, &ESports_ClickToCreate::Refresh);
     MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this,
                               [this](const OnESportsAreaChangedArgs&) { Refresh(); });
 }
 
 void ESports_ClickToCreate::OnDisable() {
-    _SpriteButton->onClick.RemoveAllOf(this);
+    SpriteButton_->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(this);
 }
 
 void ESports_ClickToCreate::Refresh() {
     ESportsUserData& wing = GameDataManager::ESportsUserData();
-    const ESportsUserDataArgs* saved = wing.FindDataByType(_AreaType);
+    const ESportsUserDataArgs* saved = wing.FindDataByType(AreaType_);
     const bool unbuilt = saved && ESportsAreaController::GetIsDefaultArea(saved->ID);
-    _Visible->SetActive(wing.GetIsUnlock() && (unbuilt || !m_OnlyUnbuilt));
+    Visible_->SetActive(wing.GetIsUnlock() && (unbuilt || !m_OnlyUnbuilt));
 }
 
 void ESports_ClickToCreate::OnClick() {
     if (PopManager::Instance().IsOpening(PopName::Pop_ESports_AreaAndTeamMember))
         return;
-    StackPop_ESports_AreaBuild::OpenFor(_AreaType);
+    StackPop_ESports_AreaBuild::OpenFor(AreaType_);
 }
 
 void ESportAreaTopHandle::OnEnable() {
-    for (const auto& handle : {_ClickToHandle, _ClickToClaim, _ClickToTrain})
-        handle->SetAreaType(_AreaType);
-    _HeadIcon->SetAreaType(_AreaType);
-    _HeadIcon->onTimeRemainZero = {this, &ESportAreaTopHandle::OnTimeRemainZero};
+    for (const auto& handle : {ClickToHandle_, ClickToClaim_, ClickToTrain_})
+        handle->SetAreaType(AreaType_);
+    HeadIcon_->SetAreaType(AreaType_);
+    HeadIcon_->onTimeRemainZero = {this, &ESportAreaTopHandle::OnTimeRemainZero};
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainStart, this,
                               &ESportAreaTopHandle::OnTrainStart);
     MEventCentre::AddListener(MEventType::OnESportsMemberTrainComplete, this,
@@ -176,37 +176,37 @@ void ESportAreaTopHandle::OnEnable() {
 
 void ESportAreaTopHandle::OnDisable() {
     MEventCentre::RemoveListener(this);
-    _HeadIcon->onTimeRemainZero = {};
+    HeadIcon_->onTimeRemainZero = {};
 }
 
 void ESportAreaTopHandle::Refresh() {
-    if (_AreaType == ESportsAreaTypeEnum::Nil)
+    if (AreaType_ == ESportsAreaTypeEnum::Nil)
         return;
-    _Visible->SetActive(CanTrainIn(_AreaType));
-    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(_AreaType);
+    Visible_->SetActive(CanTrainIn(AreaType_));
+    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(AreaType_);
     ESportAreaTopHandleState state = ESportAreaTopHandleState::ClickToHandle;
     if (ESportsTeamMemberTrainModel::GetIfTraining(id)) {
-        _HeadIcon->SetID(id);
+        HeadIcon_->SetID(id);
         state = ESportAreaTopHandleState::Training;
     } else if (ESportsTeamMemberTrainModel::GetIfAnyAwards(id)) {
         state = ESportAreaTopHandleState::ClickToClaim;
     }
-    _DiffStyles->Display(state);
+    DiffStyles_->Display(state);
 }
 
 void ESportAreaTopHandle::OnTimeRemainZero() {
-    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(_AreaType);
+    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(AreaType_);
     if (ESportsTeamMemberTrainModel::GetIfAnyAwards(id))
-        _DiffStyles->Display(ESportAreaTopHandleState::ClickToClaim);
+        DiffStyles_->Display(ESportAreaTopHandleState::ClickToClaim);
 }
 
 void ESportAreaTopHandle::OnTrainStart(const OnESportsMemberTrainStartArgs& args) {
-    if (args.AreaType == _AreaType)
+    if (args.AreaType == AreaType_)
         Refresh();
 }
 
 void ESportAreaTopHandle::OnTrainComplete(const OnESportsMemberTrainCompleteArgs& args) {
-    if (args.AreaType != _AreaType)
+    if (args.AreaType != AreaType_)
         return;
     Refresh();
     AwardFloatText_UI& text = AwardFloatText_UI::Create();

@@ -21,7 +21,7 @@ struct OnESportsMemberTrainStartArgs;
 class TrainMemberHeadIcon : public GameBase {
 public:
     void SetID(const std::string& memberID);
-    void SetAreaType(ESportsAreaTypeEnum areaType) { _AreaType = areaType; }
+    void SetAreaType(ESportsAreaTypeEnum areaType) { AreaType_ = areaType; }
     /// Seconds left, with the cap applied.
     int GetCappedTimeRemain();
 
@@ -29,52 +29,52 @@ public:
     Callback<> onTimeRemainZero;
 
 private:
-    FIELDS(_AreaType, _MemberHeadIcon, _TimeRemain, _Ring)
+    FIELDS(AreaType_, MemberHeadIcon_, TimeRemain_, Ring_)
 
     void OnEnable() override;
     Routine Tick();
     void UpdateText();
 
-    ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
-    Ref<Image> _MemberHeadIcon;
-    Ref<CustomImageText> _TimeRemain;
-    OptionalRef<Image> _Ring;
-    std::string _UsingMemberID;
+    ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
+    Ref<Image> MemberHeadIcon_;
+    Ref<CustomImageText> TimeRemain_;
+    OptionalRef<Image> Ring_;
+    std::string UsingMemberID_;
 };
 
 /// A tap on an area: opens its training page, or collects the award that waits there.
 class ESports_ClickToHandle : public GameBase {
 public:
-    void SetAreaType(ESportsAreaTypeEnum areaType) { _AreaType = areaType; }
-    Ref<SpriteButton> GetButton() const { return _SpriteButton; }
+    void SetAreaType(ESportsAreaTypeEnum areaType) { AreaType_ = areaType; }
+    Ref<SpriteButton> GetButton() const { return SpriteButton_; }
 
 private:
-    FIELDS(_AreaType, _SpriteButton)
+    FIELDS(AreaType_, SpriteButton_)
 
     void OnEnable() override;
     void OnDisable() override;
     void OnClick();
 
-    ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
-    Ref<SpriteButton> _SpriteButton;
+    ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
+    Ref<SpriteButton> SpriteButton_;
 };
 
 /// The build button of an area, shown while the wing is open.
 class ESports_ClickToCreate : public GameBase {
 public:
-    Ref<SpriteButton> GetButton() const { return _SpriteButton; }
+    Ref<SpriteButton> GetButton() const { return SpriteButton_; }
 
 private:
-    FIELDS(_AreaType, _SpriteButton, _Visible, m_OnlyUnbuilt)
+    FIELDS(AreaType_, SpriteButton_, Visible_, m_OnlyUnbuilt)
 
     void OnEnable() override;
     void OnDisable() override;
     void Refresh();
     void OnClick();
 
-    ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
-    Ref<SpriteButton> _SpriteButton;
-    Ref<Node> _Visible;
+    ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
+    Ref<SpriteButton> SpriteButton_;
+    Ref<Node> Visible_;
     /// The offer to build shows only until the area is built; without it, the area takes taps for good.
     bool m_OnlyUnbuilt = true;
 };
@@ -82,10 +82,10 @@ private:
 /// What floats over a training area: an offer to train, the member at work, or his award.
 class ESportAreaTopHandle : public GameBase {
 public:
-    Ref<ESports_ClickToHandle> GetClickToHandle() const { return _ClickToHandle; }
+    Ref<ESports_ClickToHandle> GetClickToHandle() const { return ClickToHandle_; }
 
 private:
-    FIELDS(_AreaType, _ClickToHandle, _ClickToClaim, _ClickToTrain, _HeadIcon, _DiffStyles, _Visible)
+    FIELDS(AreaType_, ClickToHandle_, ClickToClaim_, ClickToTrain_, HeadIcon_, DiffStyles_, Visible_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -94,14 +94,14 @@ private:
     void OnTrainStart(const OnESportsMemberTrainStartArgs& args);
     void OnTrainComplete(const OnESportsMemberTrainCompleteArgs& args);
 
-    ESportsAreaTypeEnum _AreaType = ESportsAreaTypeEnum::Nil;
-    Ref<ESports_ClickToHandle> _ClickToHandle;
-    Ref<ESports_ClickToHandle> _ClickToClaim;
-    Ref<ESports_ClickToHandle> _ClickToTrain;
-    Ref<TrainMemberHeadIcon> _HeadIcon;
-    Ref<DisplayObjectGroup> _DiffStyles;
+    ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
+    Ref<ESports_ClickToHandle> ClickToHandle_;
+    Ref<ESports_ClickToHandle> ClickToClaim_;
+    Ref<ESports_ClickToHandle> ClickToTrain_;
+    Ref<TrainMemberHeadIcon> HeadIcon_;
+    Ref<DisplayObjectGroup> DiffStyles_;
     /// Shown only where a member can train: in an open wing, over a built area.
-    Ref<Node> _Visible;
+    Ref<Node> Visible_;
 };
 
 } // namespace quorin

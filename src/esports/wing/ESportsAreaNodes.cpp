@@ -52,11 +52,11 @@ void BaseESportsAreaNode::SetID(const std::string& targetID) {
 }
 
 void BaseESportsAreaNode::LevelUp() {
-    ESportsAreaLevelUpPurchaseOperation(_DecType()).Purchase();
+    ESportsAreaLevelUpPurchaseOperation(DecType()).Purchase();
 }
 
 void BaseESportsAreaNode::OnStart() {
-    if (const ESportsUserDataArgs* saved = GameDataManager::ESportsUserData().FindDataByType(_DecType()))
+    if (const ESportsUserDataArgs* saved = GameDataManager::ESportsUserData().FindDataByType(DecType()))
         SetID(saved->ID);
     ShowUsingMember();
 }
@@ -82,18 +82,18 @@ void BaseESportsAreaNode::RebuildInstance() {
         return;
     // The member in the drill stands on the old instance's slot.
     RemoveUsingMember();
-    if (_AnimInstance)
-        _AnimInstance->GetNode().Destroy();
-    Node& instance = prefab->Instantiate(_DecoratePrefabTransParent());
-    _AnimInstance = instance.Get<ESportsAreaPrefab>();
-    if (!_AnimInstance) {
+    if (AnimInstance_)
+        AnimInstance_->GetNode().Destroy();
+    Node& instance = prefab->Instantiate(DecoratePrefabTransParent());
+    AnimInstance_ = instance.Get<ESportsAreaPrefab>();
+    if (!AnimInstance_) {
         LLog::e("电竞", "电竞区域必须添加 ESportsAreaPrefab 组件");
         instance.Destroy();
     }
 }
 
 void BaseESportsAreaNode::OnESportsAreaChanged(const OnESportsAreaChangedArgs& args) {
-    if (args.DecType_ != _DecType())
+    if (args.DecType_ != DecType())
         return;
     ESportsFactory::CreateLevelUpEffect(GetNode(), GetNode().GetPosition());
     SetID(args.CurAreaID_);
@@ -101,53 +101,53 @@ void BaseESportsAreaNode::OnESportsAreaChanged(const OnESportsAreaChangedArgs& a
 }
 
 void BaseESportsAreaNode::OnESportsAreaLevelUp(const OnESportsAreaLevelUpArgs& args) {
-    if (args.DecType_ != _DecType())
+    if (args.DecType_ != DecType())
         return;
     ESportsFactory::CreateLevelUpEffect(GetNode(), GetNode().GetPosition());
     ShowUsingMember();
 }
 
 void BaseESportsAreaNode::OnESportsMemberTrainStart(const OnESportsMemberTrainStartArgs& args) {
-    if (args.AreaType == _DecType())
+    if (args.AreaType == DecType())
         ShowUsingMember();
 }
 
 void BaseESportsAreaNode::OnESportsMemberTrainComplete(const OnESportsMemberTrainCompleteArgs& args) {
-    if (args.AreaType == _DecType())
+    if (args.AreaType == DecType())
         RemoveUsingMember();
 }
 
 void BaseESportsAreaNode::ShowUsingMember() {
-    if (!_AnimInstance) {
+    if (!AnimInstance_) {
         if (!m_ReadID.empty())
-            LogError("Null Instance, _DecType = {0}", _DecType());
+            LogError("Null Instance, DecType = {0}", DecType());
         return;
     }
-    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(_DecType());
+    const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(DecType());
     if (id.empty())
         return;
     RemoveUsingMember();
-    ESportsAreaPrefab& instance = *_AnimInstance;
-    if (!instance._SlotAction1 || instance._TargetClip == ESportsTeamMemberAnimClip::Null)
+    ESportsAreaPrefab& instance = *AnimInstance_;
+    if (!instance.SlotAction1_ || instance.TargetClip_ == ESportsTeamMemberAnimClip::Null)
         return;
-    _UsingMemberInstance = ESportsFactory::CreateTeamMember(id, instance._SlotAction1);
-    if (!_UsingMemberInstance) {
-        LogError("Null member, _DecType = {0} , args.MemberID = {1}", _DecType(), id);
+    UsingMemberInstance_ = ESportsFactory::CreateTeamMember(id, instance.SlotAction1_);
+    if (!UsingMemberInstance_) {
+        LogError("Null member, DecType = {0} , args.MemberID = {1}", DecType(), id);
         return;
     }
-    _UsingMemberInstance->Play(instance._TargetClip);
-    _UsingMemberInstance->FaceRight(instance.faceRight);
-    if (instance._AreaAnimator)
-        instance._AreaAnimator->SetBool(EnumName(AreaAnimatorCondition::IsUsing), true);
+    UsingMemberInstance_->Play(instance.TargetClip_);
+    UsingMemberInstance_->FaceRight(instance.faceRight);
+    if (instance.AreaAnimator_)
+        instance.AreaAnimator_->SetBool(EnumName(AreaAnimatorCondition::IsUsing), true);
 }
 
 void BaseESportsAreaNode::RemoveUsingMember() {
-    if (!_UsingMemberInstance)
+    if (!UsingMemberInstance_)
         return;
-    _UsingMemberInstance->GetNode().Destroy();
-    _UsingMemberInstance = {};
-    if (_AnimInstance && _AnimInstance->_AreaAnimator)
-        _AnimInstance->_AreaAnimator->SetBool(EnumName(AreaAnimatorCondition::IsUsing), false);
+    UsingMemberInstance_->GetNode().Destroy();
+    UsingMemberInstance_ = {};
+    if (AnimInstance_ && AnimInstance_->AreaAnimator_)
+        AnimInstance_->AreaAnimator_->SetBool(EnumName(AreaAnimatorCondition::IsUsing), false);
 }
 
 void ESportsTeamMemberArea::OnEnable() {
@@ -162,23 +162,23 @@ void ESportsTeamMemberArea::OnDisable() {
 }
 
 void ESportsTeamMemberArea::RefreshVisible() {
-    _Visible->SetActive(GameDataManager::ESportsUserData().GetIsUnlock());
+    Visible_->SetActive(GameDataManager::ESportsUserData().GetIsUnlock());
 }
 
 void ScreenAreaProgressCircle::Focus(bool isFocus) {
     GetNode().SetScale(isFocus ? kFocusedScale : kUnfocusedScale);
-    if (_Ring)
-        _Ring->SetActive(isFocus);
+    if (Ring_)
+        Ring_->SetActive(isFocus);
 }
 
 void ScreenAreaProgressCircle::SetText(const std::string& text) {
-    _NumText->SetText(text);
+    NumText_->SetText(text);
 }
 
 void ScreenAreaProgress::SetProgress(int curProgress, int maxProgress) {
     if (curProgress < 1)
         return;
-    if (_Circles.size() != kCircleCount) {
+    if (Circles_.size() != kCircleCount) {
         LLog::e("电竞", "Circle数量不符");
         return;
     }
@@ -192,8 +192,8 @@ void ScreenAreaProgress::SetProgress(int curProgress, int maxProgress) {
         start = curProgress - 2;
     }
     for (int i = 0; i < kCircleCount; ++i) {
-        _Circles[i]->SetText(std::to_string(start + i));
-        _Circles[i]->Focus(i == focused);
+        Circles_[i]->SetText(std::to_string(start + i));
+        Circles_[i]->Focus(i == focused);
     }
 }
 
@@ -246,16 +246,16 @@ void ESportsSreenAreaNode::Refresh() {
     ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
     const ESportsMatchCfg* config = GameDataManager::ESportsMatchCfgs().FindConfig(matches.ExcutingMatcheID_);
     if (!matches.IsMatching() || !config) {
-        _Disp->Display("NoMatching");
+        Disp_->Display("NoMatching");
         return;
     }
     matches.CheckOutIndex();
     const int cur = matches.GetOrderTimes();
     const int max = config->MatchesCount();
-    _BoradText->SetText(Format(ToLanguage("UI_ScreenArea_MatchProgress_Format3"), ToLanguage(config->NameID),
+    BoradText_->SetText(Format(ToLanguage("UI_ScreenArea_MatchProgress_Format3"), ToLanguage(config->NameID),
                                cur, max - cur + 1));
-    _Progress->SetProgress(cur, max);
-    _Disp->Display("Matching");
+    Progress_->SetProgress(cur, max);
+    Disp_->Display("Matching");
 }
 
 } // namespace quorin

@@ -23,14 +23,14 @@ struct OnESportsMemberTrainStartArgs;
 /// On the template of each state of an area: where a member who trains here stands, and what he does.
 class ESportsAreaPrefab : public GameBase {
 public:
-    OptionalRef<Node> _SlotAction1;
-    ESportsTeamMemberAnimClip _TargetClip = ESportsTeamMemberAnimClip::Null;
-    OptionalRef<Animator> _AreaAnimator;
+    OptionalRef<Node> SlotAction1_;
+    ESportsTeamMemberAnimClip TargetClip_ = ESportsTeamMemberAnimClip::Null;
+    OptionalRef<Animator> AreaAnimator_;
     /// Faces the member to the right, towards a machine on his right.
     bool faceRight = false;
 
 private:
-    FIELDS(_SlotAction1, _TargetClip, _AreaAnimator, faceRight)
+    FIELDS(SlotAction1_, TargetClip_, AreaAnimator_, faceRight)
 };
 
 /// One area of the wing. It shows the template of the area's state, and the member who trains in it.
@@ -38,15 +38,15 @@ class BaseESportsAreaNode : public GameBase {
 public:
     /// Shows that state of the area.
     virtual void SetID(const std::string& targetID);
-    virtual ESportsAreaTypeEnum _DecType() const = 0;
-    const std::string& _ReadID() const { return m_ReadID; }
+    virtual ESportsAreaTypeEnum DecType() const = 0;
+    const std::string& ReadID() const { return m_ReadID; }
     /// The paid level-up, for the developer's panel.
     virtual void LevelUp();
     /// Empty until the state's template is built.
-    Ref<ESportsAreaPrefab> GetAnimInstance() const { return _AnimInstance; }
+    Ref<ESportsAreaPrefab> GetAnimInstance() const { return AnimInstance_; }
 
 protected:
-    virtual Node& _DecoratePrefabTransParent() { return GetNode(); }
+    virtual Node& DecoratePrefabTransParent() { return GetNode(); }
     virtual void AfterReadID() {}
     virtual void OnESportsAreaLevelUp(const OnESportsAreaLevelUpArgs& args);
     virtual void OnESportsMemberTrainStart(const OnESportsMemberTrainStartArgs& args);
@@ -63,14 +63,14 @@ private:
     void RemoveUsingMember();
 
     std::string m_ReadID;
-    Ref<ESportsAreaPrefab> _AnimInstance;
-    Ref<TeamMemberNode> _UsingMemberInstance;
+    Ref<ESportsAreaPrefab> AnimInstance_;
+    Ref<TeamMemberNode> UsingMemberInstance_;
 };
 
 template <ESportsAreaTypeEnum kType>
 class ESportsAreaNodeOf : public BaseESportsAreaNode {
 public:
-    ESportsAreaTypeEnum _DecType() const override { return kType; }
+    ESportsAreaTypeEnum DecType() const override { return kType; }
 };
 
 class ESportsSponsorAreaNode : public ESportsAreaNodeOf<ESportsAreaTypeEnum::SponsorArea> {};
@@ -83,25 +83,25 @@ class ESportsPTAreaNode : public ESportsAreaNodeOf<ESportsAreaTypeEnum::PTArea> 
 /// The replay corner builds its state under a parent of its own.
 class ESportsReplayAreaNode : public ESportsAreaNodeOf<ESportsAreaTypeEnum::ReplayArea> {
 private:
-    FIELDS(_DecParent)
+    FIELDS(DecParent_)
 
-    Node& _DecoratePrefabTransParent() override { return *_DecParent; }
+    Node& DecoratePrefabTransParent() override { return *DecParent_; }
 
-    Ref<Node> _DecParent;
+    Ref<Node> DecParent_;
 };
 
 /// The team's desks. They show only in an open wing.
 class ESportsTeamMemberArea : public ESportsAreaNodeOf<ESportsAreaTypeEnum::TeamMemberArea> {
 private:
-    FIELDS(_PCDeskInstanceParent, _Visible)
+    FIELDS(PCDeskInstanceParent_, Visible_)
 
-    Node& _DecoratePrefabTransParent() override { return *_PCDeskInstanceParent; }
+    Node& DecoratePrefabTransParent() override { return *PCDeskInstanceParent_; }
     void OnEnable() override;
     void OnDisable() override;
     void RefreshVisible();
 
-    Ref<Node> _PCDeskInstanceParent;
-    Ref<Node> _Visible;
+    Ref<Node> PCDeskInstanceParent_;
+    Ref<Node> Visible_;
 };
 
 /// One of the three circles of the tournament screen.
@@ -111,11 +111,11 @@ public:
     void SetText(const std::string& text);
 
 private:
-    FIELDS(_NumText, _Ring)
+    FIELDS(NumText_, Ring_)
 
-    Ref<Text> _NumText;
+    Ref<Text> NumText_;
     /// Lit on the match under way.
-    OptionalRef<Node> _Ring;
+    OptionalRef<Node> Ring_;
 };
 
 /// The matches of the tournament around the one under way, and the team's battle points.
@@ -124,13 +124,13 @@ public:
     void SetProgress(int curProgress, int maxProgress);
 
 private:
-    FIELDS(_Circles, m_BPText)
+    FIELDS(Circles_, m_BPText)
 
     void OnEnable() override;
     void OnDisable() override;
     void RefreshBattlePoint();
 
-    std::vector<Ref<ScreenAreaProgressCircle>> _Circles;
+    std::vector<Ref<ScreenAreaProgressCircle>> Circles_;
     Ref<Text> m_BPText;
 };
 
@@ -140,7 +140,7 @@ public:
     void Refresh();
 
 private:
-    FIELDS(_BoradText, _Progress, _Disp)
+    FIELDS(BoradText_, Progress_, Disp_)
 
     /// Hears the tournaments while the node exists, also while it is hidden.
     struct MatchListener : Object {
@@ -152,9 +152,9 @@ private:
     void OnDestroy() override;
 
     std::shared_ptr<MatchListener> m_MatchListener;
-    Ref<Text> _BoradText;
-    Ref<ScreenAreaProgress> _Progress;
-    Ref<DisplayObjectGroup> _Disp;
+    Ref<Text> BoradText_;
+    Ref<ScreenAreaProgress> Progress_;
+    Ref<DisplayObjectGroup> Disp_;
 };
 
 } // namespace quorin

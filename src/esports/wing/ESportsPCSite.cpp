@@ -12,7 +12,7 @@ namespace quorin {
 REGISTER_COMPONENT(ESportsPCSite)
 
 void ESportsPCSite::SetID(const std::string& memberID) {
-    _TeamMemberID = memberID;
+    TeamMemberID_ = memberID;
     if (IsActiveAndEnabled())
         PlaceMember();
 }
@@ -33,15 +33,15 @@ void ESportsPCSite::PlaceMember() {
     if (m_CharInSite)
         m_CharInSite->GetNode().Destroy();
     m_CharInSite = {};
-    const bool away = ESportsTeamMemberTrainModel::GetIfTraining(_TeamMemberID) ||
-                      ESportsTeamMemberTrainModel::GetIfAnyAwards(_TeamMemberID);
-    if (_Empty)
-        _Empty->SetActive(away);
+    const bool away = ESportsTeamMemberTrainModel::GetIfTraining(TeamMemberID_) ||
+                      ESportsTeamMemberTrainModel::GetIfAnyAwards(TeamMemberID_);
+    if (Empty_)
+        Empty_->SetActive(away);
     if (away)
         return;
-    m_CharInSite = ESportsFactory::CreateTeamMember(_TeamMemberID, GetNode());
+    m_CharInSite = ESportsFactory::CreateTeamMember(TeamMemberID_, GetNode());
     if (m_CharInSite)
-        m_CharInSite->Play(_IdleClip);
+        m_CharInSite->Play(IdleClip_);
 }
 
 void ESportsPCSite::OnAreaChanged(const OnESportsAreaChangedArgs& args) {
@@ -50,17 +50,17 @@ void ESportsPCSite::OnAreaChanged(const OnESportsAreaChangedArgs& args) {
 }
 
 void ESportsPCSite::OnTrainStart(const OnESportsMemberTrainStartArgs& args) {
-    if (args.MemberID != _TeamMemberID)
+    if (args.MemberID != TeamMemberID_)
         return;
     if (m_CharInSite)
         m_CharInSite->GetNode().Destroy();
     m_CharInSite = {};
-    if (_Empty)
-        _Empty->SetActive(true);
+    if (Empty_)
+        Empty_->SetActive(true);
 }
 
 void ESportsPCSite::OnTrainComplete(const OnESportsMemberTrainCompleteArgs& args) {
-    if (args.MemberID == _TeamMemberID)
+    if (args.MemberID == TeamMemberID_)
         PlaceMember();
 }
 

@@ -17,10 +17,10 @@ class ESportsPCSite : public GameBase {
 public:
     /// Seats that member here instead.
     void SetID(const std::string& memberID);
-    Ref<TeamMemberNode> _CharInSite() const { return m_CharInSite; }
+    Ref<TeamMemberNode> CharInSite() const { return m_CharInSite; }
 
 private:
-    FIELDS(_TeamMemberID, _IdleClip, _Empty)
+    FIELDS(TeamMemberID_, IdleClip_, Empty_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -29,10 +29,10 @@ private:
     void OnTrainStart(const OnESportsMemberTrainStartArgs& args);
     void OnTrainComplete(const OnESportsMemberTrainCompleteArgs& args);
 
-    std::string _TeamMemberID;
-    ESportsTeamMemberAnimClip _IdleClip = ESportsTeamMemberAnimClip::Front;
+    std::string TeamMemberID_;
+    ESportsTeamMemberAnimClip IdleClip_ = ESportsTeamMemberAnimClip::Front;
     /// The towel and the bottle on the chair of a member who is away.
-    OptionalRef<Node> _Empty;
+    OptionalRef<Node> Empty_;
     Ref<TeamMemberNode> m_CharInSite;
 };
 

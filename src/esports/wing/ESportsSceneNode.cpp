@@ -45,23 +45,23 @@ Ref<BaseESportsAreaNode> ESportsSceneNode::GetArea(ESportsAreaTypeEnum type) con
     using enum ESportsAreaTypeEnum;
     switch (type) {
     case SponsorArea:
-        return _SponsorArea;
+        return SponsorArea_;
     case SreenArea:
-        return _SreenArea;
+        return SreenArea_;
     case TrophyArea:
-        return _TrophyArea;
+        return TrophyArea_;
     case TacticArea:
-        return _TacticArea;
+        return TacticArea_;
     case ReactionArea:
-        return _ReactionArea;
+        return ReactionArea_;
     case CoachArea:
-        return _CoachArea;
+        return CoachArea_;
     case TeamMemberArea:
-        return _TeamMemberArea;
+        return TeamMemberArea_;
     case PTArea:
-        return _PTArea;
+        return PTArea_;
     case ReplayArea:
-        return _ReplayArea;
+        return ReplayArea_;
     case Nil:
         break;
     }
@@ -74,7 +74,7 @@ void ESportsSceneNode::OnBuilt() {
 }
 
 void ESportsSceneNode::OnEnable() {
-    _UnlockButton->onClick.Add(this, &ESportsSceneNode::TryUnlockESports);
+    UnlockButton_->onClick.Add(this, &ESportsSceneNode::TryUnlockESports);
     ShowUnlockNeeds();
     MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs,
                               Callback<>{this, &ESportsSceneNode::ShowUnlockNeeds});
@@ -83,26 +83,26 @@ void ESportsSceneNode::OnEnable() {
 
 void ESportsSceneNode::ShowUnlockNeeds() {
     const GameSetting& setting = GameDataManager::GameSetting();
-    _UnlockNeedCoinText->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
+    UnlockNeedCoinText_->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
                                         Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
                                                setting.UnlockESportsConsumeCoin)));
-    _UnlockNeedMembersText->SetText(Format(ToLanguage("UI_ESportsUnlock_NeedVIP_Format1"),
+    UnlockNeedMembersText_->SetText(Format(ToLanguage("UI_ESportsUnlock_NeedVIP_Format1"),
                                            Format("{0}  {1}", ToSpriteText(GoodsResNameString::RES_ICON_VIP),
                                                   setting.UnlockESportsNeedMembers)));
 }
 
 void ESportsSceneNode::OnDisable() {
-    _UnlockButton->onClick.RemoveAllOf(this);
+    UnlockButton_->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
                                  Callback<>{this, &ESportsSceneNode::ShowUnlockNeeds});
 }
 
 void ESportsSceneNode::RefreshLock() {
     const bool locked = !GameDataManager::ESportsUserData().GetIsUnlock();
-    _LockTrans->SetActive(locked);
+    LockTrans_->SetActive(locked);
     // The screen's words lie on a canvas of their own, above the veil.
-    if (_SreenArea)
-        if (const Ref<Node> board = _SreenArea->GetNode().FindDescendant("Board"))
+    if (SreenArea_)
+        if (const Ref<Node> board = SreenArea_->GetNode().FindDescendant("Board"))
             board->SetActive(!locked);
 }
 

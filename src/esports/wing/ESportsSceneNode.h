@@ -23,14 +23,14 @@ public:
     /// Null for `Nil`.
     Ref<BaseESportsAreaNode> GetArea(ESportsAreaTypeEnum type) const;
 
-    Ref<BaseESportsAreaNode> _TrophyArea, _SponsorArea, _SreenArea, _TacticArea, _ReactionArea, _CoachArea,
-        _TeamMemberArea, _PTArea, _ReplayArea;
+    Ref<BaseESportsAreaNode> TrophyArea_, SponsorArea_, SreenArea_, TacticArea_, ReactionArea_, CoachArea_,
+        TeamMemberArea_, PTArea_, ReplayArea_;
     /// Set by tutorials; run whenever the wing takes the camera.
     Callback<> onFocus;
 
 private:
-    FIELDS(_TrophyArea, _SponsorArea, _SreenArea, _TacticArea, _ReactionArea, _CoachArea, _TeamMemberArea,
-           _PTArea, _ReplayArea, _LockTrans, _UnlockButton, _UnlockNeedCoinText, _UnlockNeedMembersText,
+    FIELDS(TrophyArea_, SponsorArea_, SreenArea_, TacticArea_, ReactionArea_, CoachArea_, TeamMemberArea_,
+           PTArea_, ReplayArea_, LockTrans_, UnlockButton_, UnlockNeedCoinText_, UnlockNeedMembersText_,
            m_PlayOnUnlock)
 
     void OnBuilt() override;
@@ -42,10 +42,10 @@ private:
     /// What opening the wing takes, in the current language.
     void ShowUnlockNeeds();
 
-    Ref<Node> _LockTrans;
-    Ref<UIButton> _UnlockButton;
-    Ref<CustomImageText> _UnlockNeedCoinText;
-    Ref<CustomImageText> _UnlockNeedMembersText;
+    Ref<Node> LockTrans_;
+    Ref<UIButton> UnlockButton_;
+    Ref<CustomImageText> UnlockNeedCoinText_;
+    Ref<CustomImageText> UnlockNeedMembersText_;
     Ref<ParticleEmitter> m_PlayOnUnlock;
 };
 

@@ -23,8 +23,8 @@ void TeamMemberNode::Play(ESportsTeamMemberAnimClip clip) {
 }
 
 void TeamMemberNode::FaceRight(bool right) {
-    const Vec2 scale = _PrefabParent->GetScale();
-    _PrefabParent->SetScale(Vec2(right ? -std::abs(scale.x) : std::abs(scale.x), scale.y));
+    const Vec2 scale = PrefabParent_->GetScale();
+    PrefabParent_->SetScale(Vec2(right ? -std::abs(scale.x) : std::abs(scale.x), scale.y));
 }
 
 void TeamMemberNode::OnReplacedSkin(Node& /*newSkin*/) {

@@ -14,13 +14,13 @@ public:
     void FaceRight(bool right);
 
 private:
-    FIELDS(_PrefabParent)
+    FIELDS(PrefabParent_)
 
     void AfterReadID() override;
-    Node& GetCharacterPrefabPlaceParent() const override { return *_PrefabParent; }
+    Node& GetCharacterPrefabPlaceParent() const override { return *PrefabParent_; }
     void OnReplacedSkin(Node& newSkin) override;
 
-    Ref<Node> _PrefabParent;
+    Ref<Node> PrefabParent_;
     ESportsTeamMemberAnimClip m_Clip = ESportsTeamMemberAnimClip::Idle;
 };
 

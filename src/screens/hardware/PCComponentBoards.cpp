@@ -26,12 +26,12 @@ REGISTER_COMPONENT(PCComonentConditionAreaInfoBorad)
 REGISTER_COMPONENT(PCComonentConsumeAreaInfoBorad)
 
 void PCComponentBoard::SetID(const std::string& targetID) {
-    _DataGroup = PcComponentDataGroup(targetID);
+    DataGroup_ = PcComponentDataGroup(targetID);
     UpdateItem();
 }
 
 void PCComponentBoard::SetData(const PcComponentDataGroup& dataGroup) {
-    _DataGroup = dataGroup;
+    DataGroup_ = dataGroup;
     UpdateItem();
 }
 
@@ -53,8 +53,8 @@ void PCComonentButtonAreaInfoBorad::OnDisable() {
 }
 
 void PCComonentButtonAreaInfoBorad::UpdateItem() {
-    _DataGroup = PcComponentDataGroup(m_ReadID);
-    switch (_DataGroup->State_) {
+    DataGroup_ = PcComponentDataGroup(m_ReadID);
+    switch (DataGroup_->State_) {
     case PCComponentUIStateEnum::Obsolute:
         DisableText_->SetTextId(TextId("UI_PCComp_Obsolete"));
         DiffStyle_->Display("Disable");
@@ -65,9 +65,9 @@ void PCComonentButtonAreaInfoBorad::UpdateItem() {
         break;
     case PCComponentUIStateEnum::NeedBuy:
         DiffStyle_->Display("Able");
-        PurchaseButton_->SetPriceWithFix_Coin(_DataGroup->config->LevelUpNeedCoins,
+        PurchaseButton_->SetPriceWithFix_Coin(DataGroup_->config->LevelUpNeedCoins,
                                               "UI_Pop_PCCompInfo_PurchaseButton",
-                                              ToTopUpRate(_DataGroup->config->VideoFixCoin),
+                                              ToTopUpRate(DataGroup_->config->VideoFixCoin),
                                               {this, &PCComonentButtonAreaInfoBorad::SetFixCoinVisible});
         break;
     case PCComponentUIStateEnum::Nil:
@@ -76,14 +76,14 @@ void PCComonentButtonAreaInfoBorad::UpdateItem() {
 }
 
 void PCComonentButtonAreaInfoBorad::SetFixCoinVisible(bool isAllowFixCoin) {
-    PCComponentLevelUpPurchaseOperation withoutCoins(_DataGroup->Type_, true);
+    PCComponentLevelUpPurchaseOperation withoutCoins(DataGroup_->Type_, true);
     withoutCoins.showMessage = false;
     m_FixCoinButton->GetNode().SetActive(isAllowFixCoin && withoutCoins.IsMeetConditions());
     m_FixCoinButton->SetRewardText("UI_Common_VideoFixCoin");
 }
 
 void PCComonentButtonAreaInfoBorad::OnClickButton() {
-    if (m_ReadID.empty() || !_DataGroup || !PCComponentLevelUpPurchaseOperation(_DataGroup->Type_).Purchase())
+    if (m_ReadID.empty() || !DataGroup_ || !PCComponentLevelUpPurchaseOperation(DataGroup_->Type_).Purchase())
         return;
     MAudioManager::Instance().PlaySound("SoundEffect_Purchase");
     BasePop_->Close();
@@ -91,10 +91,10 @@ void PCComonentButtonAreaInfoBorad::OnClickButton() {
 }
 
 void PCComonentButtonAreaInfoBorad::OnClick_FixCoinButton() {
-    if (!_DataGroup)
+    if (!DataGroup_)
         return;
     const auto buy = [this] {
-        if (!PCComponentLevelUpPurchaseOperation(_DataGroup->Type_, true).Purchase())
+        if (!PCComponentLevelUpPurchaseOperation(DataGroup_->Type_, true).Purchase())
             return;
         // The advert made up the rest: every coin went into the part.
         GoodsBagUtility::Coin().Set(0, MathOperator::SetValue);
@@ -118,27 +118,27 @@ void PCComonentButtonAreaInfoBorad::OnCheckPanel() {
     UpdateItem();
     const auto models = StackPopManager::Instance().GetInstance<StackPop_GetNewPcComponent>(
         StackPopEnum::StackPop_GetNewPcComponent);
-    if (models && _DataGroup)
-        models->UpdateScollView(_DataGroup->configNextLevel ? _DataGroup->configNextLevel->ID
+    if (models && DataGroup_)
+        models->UpdateScollView(DataGroup_->configNextLevel ? DataGroup_->configNextLevel->ID
                                                             : std::string());
 }
 
 void PCComonentConditionAreaInfoBorad::UpdateItem() {
     // A model with no conditions leaves no empty box.
-    const bool isOnOffer = _DataGroup && _DataGroup->State_ == PCComponentUIStateEnum::NeedBuy &&
-                           !_DataGroup->config->Unlocks.empty();
+    const bool isOnOffer = DataGroup_ && DataGroup_->State_ == PCComponentUIStateEnum::NeedBuy &&
+                           !DataGroup_->config->Unlocks.empty();
     GetNode().SetActive(isOnOffer);
     if (isOnOffer)
-        Affect_->SetText(ToConditions(_DataGroup->config->Unlocks));
+        Affect_->SetText(ToConditions(DataGroup_->config->Unlocks));
 }
 
 void PCComonentConsumeAreaInfoBorad::UpdateItem() {
-    const bool isOnOffer = _DataGroup && _DataGroup->IsEnable() &&
-                           _DataGroup->State_ == PCComponentUIStateEnum::NeedBuy &&
-                           !_DataGroup->config->LevelUpConsume.empty();
+    const bool isOnOffer = DataGroup_ && DataGroup_->IsEnable() &&
+                           DataGroup_->State_ == PCComponentUIStateEnum::NeedBuy &&
+                           !DataGroup_->config->LevelUpConsume.empty();
     GetNode().SetActive(isOnOffer);
     if (isOnOffer)
-        AbleConsumes_->SetConsume(_DataGroup->config->LevelUpConsume);
+        AbleConsumes_->SetConsume(DataGroup_->config->LevelUpConsume);
 }
 
 } // namespace quorin

@@ -25,7 +25,7 @@ public:
 
 protected:
     /// Empty until the board is told its model.
-    std::optional<PcComponentDataGroup> _DataGroup;
+    std::optional<PcComponentDataGroup> DataGroup_;
 };
 
 /// The purchase itself: for coins, or for an advert that makes up for missing coins. Models that are in use

@@ -75,7 +75,7 @@ void StackPop_GetNewPcComponent::UpdateScollView(const std::string& newItemID) {
     ScrollView_->GlideTo(to, kGlideSeconds)
         .OnComplete({this, [this, newItemID] {
                          for (const Ref<PcComponentDyncScrollViewItem>& item : GetShownItems())
-                             if (item->_ReadID() == newItemID)
+                             if (item->ReadID() == newItemID)
                                  return item->PlayAppendAnim();
                      }});
 }

@@ -24,7 +24,7 @@ public:
     void UpdateItem();
     void PlayAppendAnim();
 
-    const std::string& _ReadID() const { return ReadID_; }
+    const std::string& ReadID() const { return ReadID_; }
     PCComponentRect& GetRect() const { return *Rect_; }
 
 private:

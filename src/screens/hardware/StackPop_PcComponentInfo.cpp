@@ -15,18 +15,18 @@ void StackPop_PcComponentInfo::OnCreate() {
     // The cafe goes on earning behind the popup, which may make the advert's top-up unnecessary.
     MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
                               [this](const OnBagGoodsItemCountChangedArgs&) {
-                                  if (IsOpen() && _DataGroup && _DataGroup->IsEnable())
+                                  if (IsOpen() && DataGroup_ && DataGroup_->IsEnable())
                                       UpdateInfo();
                               });
 }
 
 void StackPop_PcComponentInfo::SetID(const std::string& targetID) {
-    _DataGroup = PcComponentDataGroup(targetID);
-    PCComonentConditionAreaInfoBorad_->SetData(*_DataGroup);
-    PCComonentButtonAreaInfoBorad_->SetData(*_DataGroup);
-    PCComonentConsumeAreaInfoBorad_->SetData(*_DataGroup);
+    DataGroup_ = PcComponentDataGroup(targetID);
+    PCComonentConditionAreaInfoBorad_->SetData(*DataGroup_);
+    PCComonentButtonAreaInfoBorad_->SetData(*DataGroup_);
+    PCComonentConsumeAreaInfoBorad_->SetData(*DataGroup_);
     PCInfo_->SetID(targetID);
-    if (_DataGroup->IsEnable())
+    if (DataGroup_->IsEnable())
         UpdateInfo();
 }
 

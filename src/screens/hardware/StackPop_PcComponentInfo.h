@@ -33,7 +33,7 @@ private:
     Ref<PCComonentConsumeAreaInfoBorad> PCComonentConsumeAreaInfoBorad_;
     Ref<PCComonentButtonAreaInfoBorad> PCComonentButtonAreaInfoBorad_;
     /// Empty until the board is told its model.
-    std::optional<PcComponentDataGroup> _DataGroup;
+    std::optional<PcComponentDataGroup> DataGroup_;
 };
 
 } // namespace quorin

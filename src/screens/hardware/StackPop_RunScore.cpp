@@ -76,7 +76,7 @@ Routine StackPop_RunScore::ITest() {
             continue;
         if (RunscoreAnim_)
             RunscoreAnim_->SetTrigger("Next");
-        _CurrentType = type;
+        CurrentType_ = type;
         const std::int64_t score = PCRunScoreController::Instance().GetTotalScore(type);
         co_await IShowText(Format(ToLanguage("UI_RunScore_Testing_Format1"),
                                   ToLanguage("UI_PCComponentType_" + EnumName(type))));

@@ -47,7 +47,7 @@ private:
     OptionalRef<Animator> RunscoreAnim_;
 
     std::string _cacheText;
-    PCComponentTypeEnum _CurrentType = PCComponentTypeEnum::Nil;
+    PCComponentTypeEnum CurrentType_ = PCComponentTypeEnum::Nil;
 };
 
 } // namespace quorin

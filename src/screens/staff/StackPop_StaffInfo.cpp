@@ -38,15 +38,15 @@ void StackPop_StaffInfo::SetID(const std::string& targetID) {
 void StackPop_StaffInfo::UpdateItem() {
     if (m_ReadID.empty())
         return;
-    _StaffInfoBorad->SetID(m_ReadID);
-    _StaffEffectInfoBorad->SetID(m_ReadID);
-    _StaffLevelUpCDInfo->SetID(m_ReadID);
-    _StaffLevelUpCDInfo->onClearCD = {this, &StackPop_StaffInfo::UpdateItem};
+    StaffInfoBorad_->SetID(m_ReadID);
+    StaffEffectInfoBorad_->SetID(m_ReadID);
+    StaffLevelUpCDInfo_->SetID(m_ReadID);
+    StaffLevelUpCDInfo_->onClearCD = {this, &StackPop_StaffInfo::UpdateItem};
 
-    _ButtonZoneState = GetState();
-    _DiffButtonZoneStyle->Display(_ButtonZoneState);
-    _StaffLevelUpCDInfo->UpdateItem();
-    _StaffEffectInfoBorad->UpdateItem();
+    ButtonZoneState_ = GetState();
+    DiffButtonZoneStyle_->Display(ButtonZoneState_);
+    StaffLevelUpCDInfo_->UpdateItem();
+    StaffEffectInfoBorad_->UpdateItem();
     UpdateButtonConsume();
 }
 
@@ -80,10 +80,10 @@ void StackPop_StaffInfo::UpdateButtonConsume() {
                                       ads->SetRewardText("UI_Common_VideoFixCoin");
                                   }});
     };
-    if (_ButtonZoneState == ButtonZoneState::NeedBuy)
-        offer(*_PurchaseButton, *_AdsPurchaseButton, "UI_PopStaff_Purchase_0");
-    else if (_ButtonZoneState == ButtonZoneState::LevelUp)
-        offer(*_LvUpButton, *_AdsLvUpButton, "UI_PopStaff_Purchase");
+    if (ButtonZoneState_ == ButtonZoneState::NeedBuy)
+        offer(*PurchaseButton_, *AdsPurchaseButton_, "UI_PopStaff_Purchase_0");
+    else if (ButtonZoneState_ == ButtonZoneState::LevelUp)
+        offer(*LvUpButton_, *AdsLvUpButton_, "UI_PopStaff_Purchase");
 }
 
 void StackPop_StaffInfo::OnClickLevelUp() {
@@ -115,10 +115,10 @@ void StackPop_StaffInfo::RefreshIfThis(const std::string& id) {
 
 void StackPop_StaffInfo::OnEnable() {
     StackPopBase::OnEnable();
-    _PurchaseButton->onClick.Add(this, &StackPop_StaffInfo::OnClickLevelUp);
-    _LvUpButton->onClick.Add(this, &StackPop_StaffInfo::OnClickLevelUp);
-    _AdsPurchaseButton->onClick.Add(this, &StackPop_StaffInfo::OnClickAdsLevelUp);
-    _AdsLvUpButton->onClick.Add(this, &StackPop_StaffInfo::OnClickAdsLevelUp1);
+    PurchaseButton_->onClick.Add(this, &StackPop_StaffInfo::OnClickLevelUp);
+    LvUpButton_->onClick.Add(this, &StackPop_StaffInfo::OnClickLevelUp);
+    AdsPurchaseButton_->onClick.Add(this, &StackPop_StaffInfo::OnClickAdsLevelUp);
+    AdsLvUpButton_->onClick.Add(this, &StackPop_StaffInfo::OnClickAdsLevelUp1);
     StaffController& staff = StaffController::Instance();
     staff.onStaffLevelUp.Add(this, &StackPop_StaffInfo::RefreshIfThis);
     staff.allStaffLevelUpCD.onComplete.Add(this, &StackPop_StaffInfo::RefreshIfThis);
@@ -128,7 +128,7 @@ void StackPop_StaffInfo::OnEnable() {
 }
 
 void StackPop_StaffInfo::OnDisable() {
-    for (const auto& button : {_PurchaseButton, _LvUpButton, _AdsPurchaseButton, _AdsLvUpButton})
+    for (const auto& button : {PurchaseButton_, LvUpButton_, AdsPurchaseButton_, AdsLvUpButton_})
         button->onClick.RemoveAllOf(this);
     if (StaffController* staff = App::Find<StaffController>()) {
         staff->onStaffLevelUp.RemoveAllOf(this);

@@ -37,8 +37,8 @@ public:
     void OnClickAdsLevelUp1() { LevelUpByAds(); }
 
 private:
-    FIELDS(_DiffButtonZoneStyle, _StaffInfoBorad, _StaffEffectInfoBorad, _StaffLevelUpCDInfo, _PurchaseButton,
-           _AdsPurchaseButton, _LvUpButton, _AdsLvUpButton)
+    FIELDS(DiffButtonZoneStyle_, StaffInfoBorad_, StaffEffectInfoBorad_, StaffLevelUpCDInfo_, PurchaseButton_,
+           AdsPurchaseButton_, LvUpButton_, AdsLvUpButton_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -51,16 +51,16 @@ private:
     void LevelUpByAds();
     void RefreshIfThis(const std::string& id);
 
-    Ref<DisplayObjectGroup> _DiffButtonZoneStyle;
-    Ref<StaffInfoBorad> _StaffInfoBorad;
-    Ref<StaffEffectInfoBorad> _StaffEffectInfoBorad;
-    Ref<StaffLevelUpCDInfo> _StaffLevelUpCDInfo;
-    Ref<PreinstallButton> _PurchaseButton;
-    Ref<PreinstallButton> _AdsPurchaseButton;
-    Ref<PreinstallButton> _LvUpButton;
-    Ref<PreinstallButton> _AdsLvUpButton;
+    Ref<DisplayObjectGroup> DiffButtonZoneStyle_;
+    Ref<StaffInfoBorad> StaffInfoBorad_;
+    Ref<StaffEffectInfoBorad> StaffEffectInfoBorad_;
+    Ref<StaffLevelUpCDInfo> StaffLevelUpCDInfo_;
+    Ref<PreinstallButton> PurchaseButton_;
+    Ref<PreinstallButton> AdsPurchaseButton_;
+    Ref<PreinstallButton> LvUpButton_;
+    Ref<PreinstallButton> AdsLvUpButton_;
 
-    ButtonZoneState _ButtonZoneState = ButtonZoneState::NeedBuy;
+    ButtonZoneState ButtonZoneState_ = ButtonZoneState::NeedBuy;
     std::string m_ReadID;
 };
 

@@ -67,15 +67,15 @@ void StaffInfoBorad::SetID(const std::string& targetID) {
     const StaffDataGroup staff(targetID);
     if (!staff.IsEnable())
         return;
-    _IconName->SetTextId(TextId(staff.Config_->NameID));
-    _IconIntroduce->SetTextId(TextId(staff.Config_->DescriptionID));
-    _Icon->SetSprite(GameResources::LoadStaffIcon(targetID));
+    IconName_->SetTextId(TextId(staff.Config_->NameID));
+    IconIntroduce_->SetTextId(TextId(staff.Config_->DescriptionID));
+    Icon_->SetSprite(GameResources::LoadStaffIcon(targetID));
     const bool isHired = StaffModel::GetIfPurchased(targetID);
-    _LevelTxt->SetText(Format(ToLanguage("UI_Level_Format"), isHired ? staff.UserData_->Level : 1));
+    LevelTxt_->SetText(Format(ToLanguage("UI_Level_Format"), isHired ? staff.UserData_->Level : 1));
     if (m_WorkRow)
         m_WorkRow->SetActive(isHired);
     if (!isHired) {
-        _WorkReaminTime->SetText("");
+        WorkReaminTime_->SetText("");
         m_WorkStateText->SetText("");
     }
 }
@@ -100,20 +100,20 @@ void StaffInfoBorad::OnUpdate() {
         return;
     const RepairCharges charges = RepairCharges::Describe();
     m_WorkStateText->SetText(charges.held);
-    _WorkReaminTime->SetText(charges.nextIn);
+    WorkReaminTime_->SetText(charges.nextIn);
 }
 
 void StaffInfoBorad::ShowSkillTime(const ModelCountdownInfo& info, bool isWorking) {
     if (info.dataID != m_ReadID || m_ReadID == StaffModel::kRepairmanID)
         return;
     if (!StaffModel::GetIfPurchased(m_ReadID)) {
-        _WorkReaminTime->SetText("");
+        WorkReaminTime_->SetText("");
         m_WorkStateText->SetText("");
         return;
     }
     if (info.nowTimeRemain <= 0)
         return;
-    _WorkReaminTime->SetText(ToDayHourMin(info.nowTimeRemain));
+    WorkReaminTime_->SetText(ToDayHourMin(info.nowTimeRemain));
     m_WorkStateText->SetText(SurroundWithRichTextColor(
         ToLanguage(isWorking ? "UI_Staff_State_Working" : "UI_Staff_State_Rest"),
         isWorking ? GoodsColorString::WorkTextColor : GoodsColorString::RestTextColor));
@@ -137,17 +137,17 @@ std::string StaffEffectInfoBorad::GetAwardText(const StaffCfg_StaffLV* level) {
 void StaffEffectInfoBorad::UpdateItem() {
     const StaffDataGroup staff(m_ReadID);
     const bool isHired = StaffModel::GetIfPurchased(m_ReadID);
-    _CurrentState = isHired && staff.ConfigNextLv_ ? StaffEffectInfoBoradUIStyle::Double
+    CurrentState_ = isHired && staff.ConfigNextLv_ ? StaffEffectInfoBoradUIStyle::Double
                                                    : StaffEffectInfoBoradUIStyle::Single;
-    _DiffStyle->Display(_CurrentState);
+    DiffStyle_->Display(CurrentState_);
 
-    if (_CurrentState == StaffEffectInfoBoradUIStyle::Double) {
-        _CurAffect->SetText(GetEffectText(staff.ConfigLv_));
-        _NextAffect->SetText(GetEffectText(staff.ConfigNextLv_));
-        _CurAward->SetText(GetAwardText(staff.ConfigLv_));
-        _NextAward->SetText(GetAwardText(staff.ConfigNextLv_));
+    if (CurrentState_ == StaffEffectInfoBoradUIStyle::Double) {
+        CurAffect_->SetText(GetEffectText(staff.ConfigLv_));
+        NextAffect_->SetText(GetEffectText(staff.ConfigNextLv_));
+        CurAward_->SetText(GetAwardText(staff.ConfigLv_));
+        NextAward_->SetText(GetAwardText(staff.ConfigNextLv_));
     } else {
-        _SingleEffects->SetText(
+        SingleEffects_->SetText(
             std::vector<std::string>{GetAwardText(staff.ConfigLv_), GetEffectText(staff.ConfigLv_)});
     }
 
@@ -166,17 +166,17 @@ void StaffLevelUpCDInfo::UpdateItem() {
     if (!staff.UserData_)
         return;
     const StaffLevelUpCD& wait = staff.UserData_->LevelUp;
-    _ProgressBar->SetActive(true);
-    _ProgressBar->SetCountdownTime(wait.CompleteTimestamp, static_cast<int>(wait.CDRecoverCycle));
+    ProgressBar_->SetActive(true);
+    ProgressBar_->SetCountdownTime(wait.CompleteTimestamp, static_cast<int>(wait.CDRecoverCycle));
 }
 
 void StaffLevelUpCDInfo::OnEnable() {
-    _AdsAccelCDButton->SetRewardText("UI_PopStaff_CD_ButtonAds");
-    _AdsAccelCDButton->onClick.Add(this, &StaffLevelUpCDInfo::OnClickAds);
+    AdsAccelCDButton_->SetRewardText("UI_PopStaff_CD_ButtonAds");
+    AdsAccelCDButton_->onClick.Add(this, &StaffLevelUpCDInfo::OnClickAds);
 }
 
 void StaffLevelUpCDInfo::OnDisable() {
-    _AdsAccelCDButton->onClick.RemoveAllOf(this);
+    AdsAccelCDButton_->onClick.RemoveAllOf(this);
 }
 
 void StaffLevelUpCDInfo::OnClickAds() {

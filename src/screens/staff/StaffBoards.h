@@ -38,19 +38,19 @@ public:
     void UpdateItem() {}
 
 private:
-    FIELDS(_IconName, _IconIntroduce, _LevelTxt, m_WorkStateText, _WorkReaminTime, _Icon, m_WorkRow)
+    FIELDS(IconName_, IconIntroduce_, LevelTxt_, m_WorkStateText, WorkReaminTime_, Icon_, m_WorkRow)
 
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void ShowSkillTime(const ModelCountdownInfo& info, bool isWorking);
 
-    Ref<Text> _IconName;
-    Ref<Text> _IconIntroduce;
-    Ref<Text> _LevelTxt;
+    Ref<Text> IconName_;
+    Ref<Text> IconIntroduce_;
+    Ref<Text> LevelTxt_;
     Ref<Text> m_WorkStateText;
-    Ref<Text> _WorkReaminTime;
-    Ref<Image> _Icon;
+    Ref<Text> WorkReaminTime_;
+    Ref<Image> Icon_;
     /// The line of the shift, which a member who is not hired does without.
     OptionalRef<Node> m_WorkRow;
     std::string m_ReadID;
@@ -69,17 +69,17 @@ public:
     static std::string GetAwardText(const StaffCfg_StaffLV* level);
 
 private:
-    FIELDS(_DiffStyle, _SingleEffects, _CurAffect, _NextAffect, _CurAward, _NextAward, m_DesLine)
+    FIELDS(DiffStyle_, SingleEffects_, CurAffect_, NextAffect_, CurAward_, NextAward_, m_DesLine)
 
-    Ref<DisplayObjectGroup> _DiffStyle;
-    Ref<UIDescriptionLines> _SingleEffects;
-    Ref<Text> _CurAffect;
-    Ref<Text> _NextAffect;
-    Ref<CustomImageText> _CurAward;
-    Ref<CustomImageText> _NextAward;
+    Ref<DisplayObjectGroup> DiffStyle_;
+    Ref<UIDescriptionLines> SingleEffects_;
+    Ref<Text> CurAffect_;
+    Ref<Text> NextAffect_;
+    Ref<CustomImageText> CurAward_;
+    Ref<CustomImageText> NextAward_;
     /// What the next level takes.
     Ref<UIDescriptionLines> m_DesLine;
-    StaffEffectInfoBoradUIStyle _CurrentState = StaffEffectInfoBoradUIStyle::Single;
+    StaffEffectInfoBoradUIStyle CurrentState_ = StaffEffectInfoBoradUIStyle::Single;
     std::string m_ReadID;
 };
 
@@ -92,15 +92,15 @@ public:
     Callback<> onClearCD;
 
 private:
-    FIELDS(_ProgressBar, _AdsAccelCDButton)
+    FIELDS(ProgressBar_, AdsAccelCDButton_)
 
     void OnEnable() override;
     void OnDisable() override;
     void OnClickAds();
     void ClearCD();
 
-    Ref<ProgressBar> _ProgressBar;
-    Ref<PreinstallButton> _AdsAccelCDButton;
+    Ref<ProgressBar> ProgressBar_;
+    Ref<PreinstallButton> AdsAccelCDButton_;
     std::string m_ReadID;
 };
 

@@ -35,7 +35,7 @@ void StaffMenuItem::UpdateItem(int, const std::any& data) {
     const auto* id = std::any_cast<std::string>(&data);
     if (!id || id->empty())
         return Hide();
-    _Visible->SetActive(true);
+    Visible_->SetActive(true);
     SetID(*id);
 }
 
@@ -47,8 +47,8 @@ void StaffMenuItem::SetID(const std::string& id) {
 
 void StaffMenuItem::Hide() {
     m_ReadID.clear();
-    _State = StaffStateEnum::Null;
-    _Visible->SetActive(false);
+    State_ = StaffStateEnum::Null;
+    Visible_->SetActive(false);
 }
 
 void StaffMenuItem::UpdateItem() {
@@ -59,13 +59,13 @@ void StaffMenuItem::UpdateItem() {
         return Hide();
 
     RedPointManager::SetCondition(GetNode(), m_ReadID, true, true);
-    _Visible->SetActive(true);
-    _State = CheckState(m_ReadID);
-    _Group->Display(_State);
+    Visible_->SetActive(true);
+    State_ = CheckState(m_ReadID);
+    Group_->Display(State_);
 
     const bool isHired = staff.UserData_ && staff.UserData_->IsPurchased;
     // At the top the wait leads nowhere.
-    const bool isWaiting = _State == StaffStateEnum::HasBuy && staff.UserData_->LevelUp.GetCDTimeRemain() > 0;
+    const bool isWaiting = State_ == StaffStateEnum::HasBuy && staff.UserData_->LevelUp.GetCDTimeRemain() > 0;
     m_LvUpBar->SetActive(isWaiting);
     if (m_Introduce) {
         m_Introduce->GetNode().SetActive(!isWaiting);
@@ -75,18 +75,18 @@ void StaffMenuItem::UpdateItem() {
         m_LvUpBar->SetCountdownTime(staff.UserData_->LevelUp.CompleteTimestamp,
                                     static_cast<int>(staff.UserData_->LevelUp.CDRecoverCycle));
 
-    _Icon->SetSprite(GameResources::LoadStaffIcon(m_ReadID));
-    _Name->SetTextId(TextId(staff.Config_->NameID));
+    Icon_->SetSprite(GameResources::LoadStaffIcon(m_ReadID));
+    Name_->SetTextId(TextId(staff.Config_->NameID));
     if (m_LockCaption)
         m_LockCaption->SetText(GetLockCaption(staff.Config_->Finds));
     const int level = GameDataManager::StaffUserData().GetBuyLv(m_ReadID);
     m_LvText->SetText(level > 0 ? Format(ToLanguage("UI_Staff_Lv_Format1"), level) : "");
     m_LevelPurchaseStateText->SetTextId(TextId(isHired ? "UI_Staff_Canlevelup" : "UI_Staff_Canlevelup_0"));
     // At the top there is nothing to promote him to, which the foot of the card says.
-    m_LevelPurchaseStateText->GetNode().SetActive(_State != StaffStateEnum::LevelMax);
+    m_LevelPurchaseStateText->GetNode().SetActive(State_ != StaffStateEnum::LevelMax);
     if (!isHired) {
-        _WorkState->SetText("");
-        _WorkReaminTime->SetText("");
+        WorkState_->SetText("");
+        WorkReaminTime_->SetText("");
     }
     UpdateButtonConsume();
 }
@@ -118,12 +118,12 @@ void StaffMenuItem::UpdateButtonConsume() {
                                   ? Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
                                            staff.ConfigLv_->LevelUpConsumeCoins)
                                   : "";
-    _Price->SetText(price);
-    _LvUpPrice->SetText(price);
+    Price_->SetText(price);
+    LvUpPrice_->SetText(price);
 }
 
 void StaffMenuItem::OnClick() {
-    switch (_State) {
+    switch (State_) {
     case StaffStateEnum::Unfind:
         CheckFinds(m_ReadID, true);
         return;
@@ -142,7 +142,7 @@ void StaffMenuItem::OnClicked() {
 }
 
 void StaffMenuItem::OnCreate() {
-    _Button->onClick.Add(this, &StaffMenuItem::OnClick);
+    Button_->onClick.Add(this, &StaffMenuItem::OnClick);
     // The members may grow while the menu is open.
     MEventCentre::AddListener(MEventType::OnStaffIsFinded, this, [this](const OnStaffIsFindedArgs& args) {
         if (args.id == m_ReadID)
@@ -185,8 +185,8 @@ void StaffMenuItem::ShowSkillTime(const ModelCountdownInfo& info, bool isWorking
         return;
     const StaffDataGroup staff(m_ReadID);
     if (!staff.UserData_ || !staff.UserData_->IsPurchased) {
-        _WorkReaminTime->SetText("");
-        _WorkState->SetText("");
+        WorkReaminTime_->SetText("");
+        WorkState_->SetText("");
         return;
     }
     if (staff.ConfigLv_) {
@@ -199,8 +199,8 @@ void StaffMenuItem::ShowSkillTime(const ModelCountdownInfo& info, bool isWorking
             StaffModel::SaveData();
         }
     }
-    _WorkReaminTime->SetText(ToMinSecond(info.nowTimeRemain));
-    _WorkState->SetText(SurroundWithRichTextColor(
+    WorkReaminTime_->SetText(ToMinSecond(info.nowTimeRemain));
+    WorkState_->SetText(SurroundWithRichTextColor(
         ToLanguage(isWorking ? "UI_Staff_State_Working" : "UI_Staff_State_Rest"),
         isWorking ? GoodsColorString::WorkTextColor : GoodsColorString::RestTextColor));
 }
@@ -209,8 +209,8 @@ void StaffMenuItem::OnUpdate() {
     if (m_ReadID != c_RepareMan)
         return;
     const RepairCharges charges = RepairCharges::Describe();
-    _WorkState->SetText(charges.held);
-    _WorkReaminTime->SetText(charges.nextIn);
+    WorkState_->SetText(charges.held);
+    WorkReaminTime_->SetText(charges.nextIn);
 }
 
 } // namespace quorin

@@ -38,11 +38,11 @@ public:
 
     void OnClick();
     const std::string& GetID() const { return m_ReadID; }
-    StaffStateEnum GetState() const { return _State; }
+    StaffStateEnum GetState() const { return State_; }
 
 private:
-    FIELDS(_Visible, _Name, m_LvText, m_LevelPurchaseStateText, _WorkState, _WorkReaminTime, _Price,
-           _LvUpPrice, _Icon, m_LvUpBar, _Button, _Group, m_LockCaption, m_Introduce)
+    FIELDS(Visible_, Name_, m_LvText, m_LevelPurchaseStateText, WorkState_, WorkReaminTime_, Price_,
+           LvUpPrice_, Icon_, m_LvUpBar, Button_, Group_, m_LockCaption, m_Introduce)
 
     void OnCreate() override;
     void OnEnable() override { UpdateItem(); }
@@ -57,25 +57,25 @@ private:
     void ShowSkillTime(const ModelCountdownInfo& info, bool isWorking);
     void Hide();
 
-    Ref<Node> _Visible;
-    Ref<Text> _Name;
+    Ref<Node> Visible_;
+    Ref<Text> Name_;
     Ref<Text> m_LvText;
     Ref<Text> m_LevelPurchaseStateText;
-    Ref<Text> _WorkState;
-    Ref<Text> _WorkReaminTime;
-    Ref<CustomImageText> _Price;
-    Ref<CustomImageText> _LvUpPrice;
-    Ref<Image> _Icon;
+    Ref<Text> WorkState_;
+    Ref<Text> WorkReaminTime_;
+    Ref<CustomImageText> Price_;
+    Ref<CustomImageText> LvUpPrice_;
+    Ref<Image> Icon_;
     Ref<ProgressBar> m_LvUpBar;
-    Ref<UIButton> _Button;
+    Ref<UIButton> Button_;
     /// A look for each `StaffStateEnum`.
-    Ref<DisplayObjectGroup> _Group;
+    Ref<DisplayObjectGroup> Group_;
     /// What it takes before the shop shows him.
     OptionalRef<CustomImageText> m_LockCaption;
     /// What he does, where the wait for his next promotion is not shown.
     OptionalRef<Text> m_Introduce;
 
-    StaffStateEnum _State = StaffStateEnum::Null;
+    StaffStateEnum State_ = StaffStateEnum::Null;
     std::string m_ReadID;
 };
 

@@ -11,11 +11,11 @@ namespace quorin {
 REGISTER_COMPONENT(MOBATeamThumbtack)
 
 void MOBATeamThumbtack::SetProgress(float value) {
-    _Process = std::clamp(value, 0.0f, 1.0f);
-    Node& anchor = _Anchor ? *_Anchor : GetNode();
+    Process_ = std::clamp(value, 0.0f, 1.0f);
+    Node& anchor = Anchor_ ? *Anchor_ : GetNode();
     Rect anchors = anchor.GetAnchors();
-    anchors.min.x = _Process;
-    anchors.max.x = _Process;
+    anchors.min.x = Process_;
+    anchors.max.x = Process_;
     anchor.SetAnchors(anchors);
     anchor.SetAnchoredPosition({0, anchor.GetAnchoredPosition().y});
 }

@@ -21,21 +21,21 @@ public:
 
     /// From 0, the left end of the bar, to 1, its right end; a value beyond either is held at that end.
     void SetProgress(float value);
-    float GetProgress() const { return _Process; }
+    float GetProgress() const { return Process_; }
     void SetAccel();
     void SetCanceAccel();
 
 private:
-    FIELDS(_Anchor, m_AccelEffect)
+    FIELDS(Anchor_, m_AccelEffect)
 
     void OnDisable() override { m_Flare.Stop(); }
     Routine Flare();
     void PlayEffect(std::string_view state);
 
     /// What slides along the parent; the pin itself when unset.
-    OptionalRef<Node> _Anchor;
+    OptionalRef<Node> Anchor_;
     Ref<Animator> m_AccelEffect;
-    float _Process = 0;
+    float Process_ = 0;
     RoutineHandle m_Flare;
 };
 
