@@ -51,6 +51,8 @@ private:
         std::string id;
         std::string node;
         std::string tab;
+        /// The page within the tab, where it has pages: the hall's decorations or the VIP room's.
+        std::string page;
         double coins = 0;
         std::string confirm = "Buy";
         std::string opener = "Btn_Menu";
@@ -72,6 +74,8 @@ private:
     bool ScrollToAndTap(const std::string& node);
     void GoHome();
     bool IsHome() const;
+    /// Whether a screen of the chain stores lies over the hall.
+    static bool IsInChain();
     std::optional<Offer> FindCheapestOffer() const;
     /// Hiring or promoting staff, and the next model of each PC component.
     void AddStaffOffers(const std::function<void(Offer)>& consider) const;
