@@ -42,6 +42,9 @@ public:
     const Milestones& Reached() const { return m_Reached; }
     const WingPlayer::Milestones& ReachedBeyondHall() const { return m_Wing.Reached(); }
 
+    /// Whether a screen of the chain stores lies over the hall.
+    static bool IsInChain();
+
 private:
     /// What is worth buying, or putting in place, next, and how his taps reach it: the button that opens its
     /// screen, the tab or card there, its row (scrolled to in the menu's lists), and the button that takes
@@ -74,8 +77,6 @@ private:
     bool ScrollToAndTap(const std::string& node);
     void GoHome();
     bool IsHome() const;
-    /// Whether a screen of the chain stores lies over the hall.
-    static bool IsInChain();
     std::optional<Offer> FindCheapestOffer() const;
     /// Hiring or promoting staff, and the next model of each PC component.
     void AddStaffOffers(const std::function<void(Offer)>& consider) const;
