@@ -78,6 +78,25 @@ std::string ChainPlayer::Holdings() {
     return holdings;
 }
 
+std::string ChainPlayer::Summary() {
+    int floors = 0;
+    int levels = 0;
+    int rivals = 0;
+    for (const City city : EnumValues<City>()) {
+        if (!Subbranch::GetCityUserData(city))
+            continue;
+        rivals += Subbranch::GetEnemyStoreHasBuyCount(city);
+        for (int floor = 0; floor < kFlagshipFloors; ++floor)
+            if (const auto* front = Subbranch::GetCityStorefrontUserData(city, floor);
+                front && front->hasBuild) {
+                ++floors;
+                levels += front->level;
+            }
+    }
+    return Format("{0} floors built at {1} levels in all, {2} rivals bought, {3} managers", floors, levels,
+                  rivals, GameDataManager::SubbranchShopManagerUserData().mgrs.size());
+}
+
 bool ChainPlayer::Visit(double now) {
     const std::optional<City> city = NewestCity();
     if (!city || now < m_NextVisit || !GuideManager::Instance().IsIdle())

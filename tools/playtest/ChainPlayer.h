@@ -23,6 +23,8 @@ public:
     /// What he holds in the chain that a purchase adds to: each city, its floors and their levels, the
     /// rivals bought, the managers and their levels.
     static std::string Holdings();
+    /// The same in a few words: floors built, their levels added up, rivals bought, managers hired.
+    static std::string Summary();
 
 private:
     bool GoToCity(SubbranchCityOrderInMapEnum city);

@@ -600,6 +600,10 @@ void WingPlayer::Watch() {
         Tell("second city open");
     }
     m_KnownCities = cities;
+    std::string chain = ChainPlayer::Summary();
+    if (m_Reached.chainOpen && chain != m_ChainSummary)
+        m_Announce("chain stores: " + chain);
+    m_ChainSummary = std::move(chain);
     std::string holdings = Holdings();
     if (holdings != m_Holdings) {
         if (!m_Holdings.empty()) {

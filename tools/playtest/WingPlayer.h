@@ -106,6 +106,7 @@ private:
     int m_KnownCups = -1;
     int m_KnownCities = 0;
     std::string m_Holdings;
+    std::string m_ChainSummary;
 };
 
 } // namespace quorin
