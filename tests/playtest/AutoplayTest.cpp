@@ -75,6 +75,65 @@ TEST_F(BeyondTheHallTest, ThePlayerOpensTheWingAndPlaysItsTournament) {
     EXPECT_LE(player.Reached().longestWait, 10 * kMinute);
 }
 
+struct LeftOnAScreen {
+    const char* name;
+    const char* script;
+};
+
+class WayHomeTest : public GameTest, public testing::WithParamInterface<LeftOnAScreen> {};
+
+/// Left where a wing's screen lies over the hall, the player plays on there or finds his way back to the
+/// hall, and goes on buying.
+TEST_P(WayHomeTest, ThePlayerGoesOnFromAWingsScreen) {
+    Play(GetParam().script);
+    Play("give goods_gold 5000");
+    Autoplayer player(*this);
+    player.Play(180);
+
+    EXPECT_GE(player.Reached().purchases, 1);
+    EXPECT_FALSE(Autoplayer::IsInChain());
+}
+
+constexpr const char* kChainOpen = R"(enter
+won match_1004
+tap Btn_Subbranch
+until SubbranchMapView
+wait 3
+tap City_ChengDu
+until Pop_SubbranchUnlockCity
+tap BuyFlagship
+wait 2
+dismiss
+tap City_ChengDu
+until SubbranchFlagshipStoreView
+wait 3
+dismiss
+)";
+
+constexpr const char* kVipRoomOpen = R"(enter
+won match_1003
+give goods_gold 20000
+tap Btn_ZoneRight
+until Btn_UnlockVipRoom
+wait 2
+tap Btn_UnlockVipRoom
+gone Btn_UnlockVipRoom
+follow
+dismiss
+)";
+
+const std::string kRivalsMap =
+    std::string(kChainOpen) + "tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\n";
+const std::string kArcadeRound = std::string(kVipRoomOpen) +
+                                 "tap Btn_VipChallengeGame\nuntil Pop_VipRoomStartGame\ntap StartGameButton\n"
+                                 "until MiniGameCommonStartIntro\n";
+
+INSTANTIATE_TEST_SUITE_P(Screens, WayHomeTest,
+                         testing::Values(LeftOnAScreen{"Flagship", kChainOpen},
+                                         LeftOnAScreen{"RivalsMap", kRivalsMap.c_str()},
+                                         LeftOnAScreen{"ArcadeRound", kArcadeRound.c_str()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class CensusTest : public GameTest {
 protected:
     void SetUp() override {

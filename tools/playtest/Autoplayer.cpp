@@ -39,11 +39,14 @@
 #include "save/records/progress/PcComponentUserData.h"
 #include "save/records/progress/PcGameUserData.h"
 #include "save/records/progress/TutorialMissionUserData.h"
+#include "save/records/vip/VipRoomUserData.h"
+#include "subbranch/rules/Subbranch.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <span>
 
 namespace quorin {
 namespace {
@@ -82,7 +85,7 @@ std::string AsMinutes(double seconds) {
 /// The order of each decoration within its slot: a later one is a better one.
 int TierOf(std::string_view id) {
     int tier = 0;
-    const auto rows = GameDataManager::HallDecoratCfgs().hallDecoratCfgs();
+    const std::span rows(GameDataManager::HallDecoratCfgs().DesList());
     const auto row = std::ranges::find(rows, id, [](const auto& candidate) { return candidate.ID; });
     if (row == rows.end())
         return -1;
@@ -129,9 +132,12 @@ void Autoplayer::Play(double seconds) {
     const auto when = [](const std::optional<double>& time) { return time ? AsMinutes(*time) : "-"; };
     m_Game.Out() << Format(
         "autoplay: wing {0}, first cup {1}, VIP room {2}, chain stores {3}, second city {4}; "
-        "{5} stages played, {6} won, {7} cups, {8} purchases beyond the hall\n",
+        "{5} stages played, {6} won, {7} cups, {8} ladder matches, {9} arcade rounds, {10} purchases beyond "
+        "the hall\n",
         when(beyond.wingOpen), when(beyond.firstCup), when(beyond.vipRoomOpen), when(beyond.chainOpen),
-        when(beyond.secondCity), beyond.stagesPlayed, beyond.stagesWon, beyond.cups, beyond.purchases);
+        when(beyond.secondCity), beyond.stagesPlayed, beyond.stagesWon, beyond.cups, beyond.ladderMatches,
+        beyond.arcadeRounds, beyond.purchases);
+    m_Game.Out() << Format("autoplay: left to do: {0}\n", WingPlayer::LeftToDo());
     // How fast the game runs with nothing drawn: game seconds for each second on the wall.
     m_Game.Out() << Format("headless_speed {0:.0f}\n", (TimePlayed() - from) / std::max(wallSeconds, 1e-6));
 }
@@ -160,10 +166,13 @@ void Autoplayer::TakeTurn() {
         m_Wing.FinishMatch();
         return;
     }
-    if (PlayDig())
+    if (PlayDig() || m_Wing.FinishArcadeRound())
         return;
     if (!IsHome()) {
         GoHome();
+        // Where no tap leads home he looks again a moment later: a turn always lets the game go on.
+        if (!IsHome())
+            m_Game.Wait(kLookSeconds);
         return;
     }
     m_Game.Wait(kLookSeconds);
@@ -296,6 +305,9 @@ bool Autoplayer::TapOffer(const Offer& offer) {
     if (!TapIfShown(m_Game, offer.tab, kSlideSeconds))
         return false;
     m_Game.Wait(kLookSeconds);
+    // The page stays as it was left; before the VIP room opens there is only the hall's.
+    if (!offer.page.empty() && TapIfShown(m_Game, offer.page))
+        m_Game.Wait(kLookSeconds);
     if (!ScrollToAndTap(offer.node))
         return false;
     m_Game.Wait(kLookSeconds);
@@ -335,25 +347,31 @@ std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
             cheapest = std::move(offer);
     };
     HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
-    for (const auto& row : GameDataManager::HallDecoratCfgs().hallDecoratCfgs()) {
-        const HallDecStateEnum state = decorations.CheckState(row.ID);
-        if (row.GetDecType() == HallDecorateTypeEnum::Null ||
-            (state != HallDecStateEnum::NeedBuy && state != HallDecStateEnum::HasBuy))
-            continue;
-        // Only what stands above what the slot has is of use.
-        const std::optional<std::string> used = decorations.GetUsedDecoration(row.GetDecType());
-        if (used && TierOf(*used) >= TierOf(row.ID))
-            continue;
-        // Delivered, it waits to be put in its place.
-        if (state == HallDecStateEnum::HasBuy) {
-            consider({.id = row.ID, .node = row.ID, .tab = "Tab_Decor", .confirm = "Use"});
-            continue;
+    const auto considerDecorations = [&](std::span<const HallDecorateCfg> rows, const char* page) {
+        for (const auto& row : rows) {
+            const HallDecStateEnum state = decorations.CheckState(row.ID);
+            if (row.GetDecType() == HallDecorateTypeEnum::Null ||
+                (state != HallDecStateEnum::NeedBuy && state != HallDecStateEnum::HasBuy))
+                continue;
+            // Only what stands above what the slot has is of use.
+            const std::optional<std::string> used = decorations.GetUsedDecoration(row.GetDecType());
+            if (used && TierOf(*used) >= TierOf(row.ID))
+                continue;
+            // Delivered, it waits to be put in its place.
+            if (state == HallDecStateEnum::HasBuy) {
+                consider({.id = row.ID, .node = row.ID, .tab = "Tab_Decor", .page = page, .confirm = "Use"});
+                continue;
+            }
+            HallDecPurchaseOperation purchase(row.ID);
+            const double coins = CoinsOf(purchase.GetPurchaseConsume());
+            if (CanAfford(purchase))
+                consider({.id = row.ID, .node = row.ID, .tab = "Tab_Decor", .page = page, .coins = coins});
         }
-        HallDecPurchaseOperation purchase(row.ID);
-        const double coins = CoinsOf(purchase.GetPurchaseConsume());
-        if (CanAfford(purchase))
-            consider({.id = row.ID, .node = row.ID, .tab = "Tab_Decor", .coins = coins});
-    }
+    };
+    considerDecorations(GameDataManager::HallDecoratCfgs().hallDecoratCfgs(), "Tab_Hall");
+    // The VIP room's furniture is paid with its own takings, and shown on the menu's second page.
+    if (GameDataManager::VipRoomUserData().IsUnlock)
+        considerDecorations(GameDataManager::HallDecoratCfgs().vipDecoratCfgs(), "Tab_VipRoom");
     PcGameUserData& games = GameDataManager::PcGameUserData();
     for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList()) {
         const PCGameStateEnum state = games.GetState(row.ID);
@@ -414,11 +432,21 @@ void Autoplayer::GoHome() {
     for (int step = 0; step < kMostStepsBack && !IsHome(); ++step) {
         if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle())
             return;
-        if (!WingPlayer::IsInHall() && !PopManager::Instance().HasOpenedPop() &&
-            StackPopManager::Instance().IsCloseAll()) {
+        const bool hasPopup =
+            PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
+        // The chain's screens lie over the hall: the rivals' map leads back to its flagship, and the flagship
+        // and the city map to the hall.
+        if (!hasPopup && IsInChain() &&
+            (TapIfShown(m_Game, "Btn_Flagship") || TapIfShown(m_Game, "Btn_Hall"))) {
+            m_Game.Wait(kSlideSeconds);
+            continue;
+        }
+        if (!hasPopup && !WingPlayer::IsInHall()) {
             m_Wing.BackToHall();
             continue;
         }
+        if (GoOnPastRankRise(m_Game))
+            continue;
         if (!TapIfShown(m_Game, "Close"))
             m_Game.Send({.kind = InputEvent::Kind::BackKey});
         m_Game.Wait(kLookSeconds);
@@ -428,7 +456,11 @@ void Autoplayer::GoHome() {
 bool Autoplayer::IsHome() const {
     return GameLifecycle::HasEnteredHall() && GuideManager::Instance().IsIdle() &&
            !PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll() &&
-           WingPlayer::IsInHall();
+           WingPlayer::IsInHall() && !IsInChain();
+}
+
+bool Autoplayer::IsInChain() {
+    return Subbranch::IsSubbranchOpen() || !Sight::FindShown("Window_SubbranchEnemyStoreMapView").empty();
 }
 
 void Autoplayer::Watch() {
@@ -470,8 +502,10 @@ void Autoplayer::Watch() {
     // What his purse and his members come to, now and then, as the top of the screen shows them.
     if (TimePlayed() >= m_NextTally) {
         m_NextTally = TimePlayed() + kTallyEvery;
-        Announce(Format("{0} coins, {1} members", GoodsBagUtility::Coin().GetGoodsCount(),
-                        GoodsBagUtility::VIP().GetGoodsCount()));
+        Announce(Format("{0} coins, {1} members, {2} VIP takings, {3} diamonds",
+                        GoodsBagUtility::Coin().GetGoodsCount(), GoodsBagUtility::VIP().GetGoodsCount(),
+                        GoodsBagUtility::VipGold().GetGoodsCount(),
+                        GoodsBagUtility::Diamond().GetGoodsCount()));
     }
     const TutorialMissionUserData& missions = GameDataManager::TutorialMissionUserData();
     if (missions.CurrentMissionOrder != m_Mission) {

@@ -42,6 +42,9 @@ public:
     const Milestones& Reached() const { return m_Reached; }
     const WingPlayer::Milestones& ReachedBeyondHall() const { return m_Wing.Reached(); }
 
+    /// Whether a screen of the chain stores lies over the hall.
+    static bool IsInChain();
+
 private:
     /// What is worth buying, or putting in place, next, and how his taps reach it: the button that opens its
     /// screen, the tab or card there, its row (scrolled to in the menu's lists), and the button that takes
@@ -51,6 +54,8 @@ private:
         std::string id;
         std::string node;
         std::string tab;
+        /// The page within the tab, where it has pages: the hall's decorations or the VIP room's.
+        std::string page;
         double coins = 0;
         std::string confirm = "Buy";
         std::string opener = "Btn_Menu";

@@ -26,9 +26,11 @@
 #include "save/models/DataGroups.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/ESportsUserData.h"
+#include "save/records/esports/MOBAUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "save/records/vip/VipRoomUserData.h"
+#include "subbranch/rules/Subbranch.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
 
@@ -49,6 +51,27 @@ constexpr double kLongestMatch = 600;
 /// After a lost stage he gives the team a while to grow before he tries again.
 constexpr double kAfterLoss = 300;
 const Vec2 kMiddleOfTheScreen{320, 600};
+/// How often he challenges someone on the ladder, while the day's free challenges last.
+constexpr double kLadderEvery = 600;
+/// How often he looks whether the VIP room has a play of its game left, and how long a round may run.
+constexpr double kVipGameEvery = 120;
+constexpr double kLongestRound = 300;
+/// The wheel's turn after a spin, and more spins than a round ever earns.
+constexpr double kWheelTurn = 6;
+constexpr int kMostSpins = 12;
+
+/// Each arcade game by its window, and the move that a player makes in it, by its cue as the verb reads it.
+struct ArcadeGame {
+    const char* window;
+    const char* verb;
+    const char* how;
+};
+
+constexpr std::array kArcadeGames{
+    ArcadeGame{"Window_StickGame", "bridge", "centre"}, ArcadeGame{"Window_FlyingGame", "fly", "20"},
+    ArcadeGame{"Window_JumpingGame", "hop", "perfect"}, ArcadeGame{"Window_FishingGame", "fish", "1"},
+    ArcadeGame{"Window_ArcherGame", "shoot", "head"},
+};
 constexpr const char* kChainButtonLock = "Btn_Subbranch/Lock";
 
 /// Where each area stands in the wing, and its row on the team screen's page of areas.
@@ -104,7 +127,7 @@ std::string Holdings() {
     }
     for (const TeamMemberUserDataArgs* member : GameDataManager::TeamMemberUserData().GetList())
         holdings += Format("{0}:{1};", member->ID, member->Level);
-    return holdings;
+    return holdings + ChainPlayer::Holdings();
 }
 
 bool IsFreeToTrain(const TeamMemberUserDataArgs& member) {
@@ -114,7 +137,19 @@ bool IsFreeToTrain(const TeamMemberUserDataArgs& member) {
 
 } // namespace
 
-WingPlayer::WingPlayer(GameDriver& game, Announce announce) : m_Game(game), m_Announce(std::move(announce)) {}
+bool GoOnPastRankRise(GameDriver& game) {
+    // The ladder celebrates a new rank over its page when it opens; a press lets the page show.
+    constexpr double kPress = 0.3;
+    if (Sight::FindShown("MOBARankRiseView/Stage/Hint").empty())
+        return false;
+    game.Wait(kSlideIn);
+    game.Hold(kMiddleOfTheScreen, kPress);
+    game.Wait(kGlance);
+    return true;
+}
+
+WingPlayer::WingPlayer(GameDriver& game, Announce announce)
+    : m_Game(game), m_Announce(std::move(announce)), m_Chain(game) {}
 
 bool WingPlayer::IsInHall() {
     const Ref<BaseSceneNode> focus = BaseSceneNode::CurrentFocusNode();
@@ -136,8 +171,10 @@ void WingPlayer::BackToHall() {
         const Ref<BaseSceneNode> focus = BaseSceneNode::CurrentFocusNode();
         // The wing lies left of the hall, the VIP room right of it.
         const bool isLeftOfHall = focus && focus->ViewType() == GameViewSceneType::ESports;
-        if (!TapIfShown(m_Game, isLeftOfHall ? "Btn_ZoneRight" : "Btn_ZoneLeft"))
+        if (!TapIfShown(m_Game, isLeftOfHall ? "Btn_ZoneRight" : "Btn_ZoneLeft")) {
+            m_Game.Wait(kGlance);
             break;
+        }
         m_Game.WaitFor([] { return !ScenesNavHelper::IsGliding(); }, kGlide * 2);
         m_Game.Wait(kGlance);
     }
@@ -151,6 +188,8 @@ bool WingPlayer::CloseAll() {
             return closed;
         if (!PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll())
             return closed;
+        if (GoOnPastRankRise(m_Game))
+            continue;
         if (!TapIfShown(m_Game, "Close"))
             m_Game.Send({.kind = InputEvent::Kind::BackKey});
         m_Game.Wait(kGlance);
@@ -178,7 +217,7 @@ double WingPlayer::CoinsToKeep() {
 bool WingPlayer::Visit() {
     if (!IsWingOpen())
         return UnlockWing();
-    if (UnlockVipRoom() || UnlockChain())
+    if (UnlockVipRoom() || UnlockChain() || PlayVipGame() || m_Chain.Visit(TimePlayed()))
         return true;
     if (TimePlayed() < m_NextWingVisit)
         return false;
@@ -211,8 +250,8 @@ bool WingPlayer::VisitWing() {
         RaiseMember();
     if (GuideManager::Instance().IsIdle())
         RaiseArea();
-    if (GuideManager::Instance().IsIdle())
-        PlayStage();
+    if (GuideManager::Instance().IsIdle() && !PlayStage() && GuideManager::Instance().IsIdle())
+        PlayLadder();
     if (GuideManager::Instance().IsIdle())
         BackToHall();
     return true;
@@ -330,6 +369,30 @@ bool WingPlayer::PlayStage() {
     return true;
 }
 
+bool WingPlayer::PlayLadder() {
+    // The ladder opens with the City Open; he takes the challenge that the ladder offers him, free ones only.
+    if (!GameDataManager::ESportsMatchUserData().MatchIsWin("match_1002") || TimePlayed() < m_NextLadder ||
+        MOBAController::Instance().model().MOBALadderRremainTimes.Get() <= 0)
+        return false;
+    m_NextLadder = TimePlayed() + kLadderEvery;
+    if (!TapIfShown(m_Game, "Btn_MOBALadder"))
+        return false;
+    m_Game.Wait(kSlideIn);
+    TapIfShown(m_Game, "Tag_Choose", kSlideIn);
+    m_Game.Wait(kGlance * 2);
+    if (!TapIfShown(m_Game, "Challenge", kSlideIn)) {
+        CloseAll();
+        return false;
+    }
+    MOBAController& match = MOBAController::Instance();
+    if (m_Game.WaitFor([&match] { return match.IsPlaying(); }, kSlideIn * 5)) {
+        FinishMatch();
+        ++m_Reached.ladderMatches;
+    }
+    CloseAll();
+    return true;
+}
+
 void WingPlayer::PlayMatch() {
     MOBAController& match = MOBAController::Instance();
     if (!m_Game.WaitFor([&match] { return match.IsPlaying(); }, kSlideIn * 2))
@@ -403,6 +466,89 @@ bool WingPlayer::UnlockVipRoom() {
     return true;
 }
 
+bool WingPlayer::PlayVipGame() {
+    // The button shows the plays left; they come back over time, and he never buys one with an advert.
+    const VipRoomUserData& room = GameDataManager::VipRoomUserData();
+    if (!room.IsUnlock || room.SurplusPlayGameNum <= 0 || TimePlayed() < m_NextVipGame)
+        return false;
+    m_NextVipGame = TimePlayed() + kVipGameEvery;
+    if (!GoTo(false))
+        return false;
+    if (!TapIfShown(m_Game, "Btn_VipChallengeGame", kSlideIn)) {
+        BackToHall();
+        return false;
+    }
+    // The day's game is drawn with a moment of pictures before its start button shows.
+    if (!TapIfShown(m_Game, "StartGameButton", kSlideIn * 3)) {
+        CloseAll();
+        BackToHall();
+        return false;
+    }
+    PlayArcadeRound();
+    SpinPrizeWheel();
+    if (GuideManager::Instance().IsIdle())
+        BackToHall();
+    return true;
+}
+
+bool WingPlayer::FinishArcadeRound() {
+    const bool inPlay = std::ranges::any_of(
+        kArcadeGames, [](const ArcadeGame& game) { return !Sight::FindShown(game.window).empty(); });
+    if (!inPlay)
+        return false;
+    PlayArcadeRound();
+    SpinPrizeWheel();
+    return true;
+}
+
+void WingPlayer::PlayArcadeRound() {
+    const auto shownGame = [] {
+        for (const ArcadeGame& game : kArcadeGames)
+            if (!Sight::FindShown(game.window).empty())
+                return &game;
+        return static_cast<const ArcadeGame*>(nullptr);
+    };
+    if (!m_Game.WaitFor([&shownGame] { return shownGame() != nullptr; }, kSlideIn * 3))
+        return;
+    ++m_Reached.arcadeRounds;
+    const double end = TimePlayed() + kLongestRound;
+    Follower follower(m_Game);
+    // He plays each move as its cue comes, until the round's panel shows what it paid.
+    while (Sight::FindShown("MiniGameCommonResultPanel").empty() && TimePlayed() < end) {
+        const ArcadeGame* game = shownGame();
+        if (!game)
+            break;
+        if (follower.MakeAskedMove())
+            continue;
+        try {
+            Verb::Run(m_Game, game->verb, Arguments(game->how));
+        } catch (const PlayFailure&) {
+            m_Game.Wait(kGlance);
+        }
+    }
+    m_Game.WaitFor([] { return !Sight::FindShown("MiniGameCommonResultPanel").empty(); }, kSlideIn * 5);
+    m_Announce(Format("arcade round {0} played", m_Reached.arcadeRounds));
+    m_Game.Wait(kSlideIn);
+    for (int step = 0; step < 4 && !TapIfShown(m_Game, "Claim", kSlideIn); ++step)
+        if (!follower.MakeAskedMove())
+            m_Game.Wait(kGlance);
+}
+
+void WingPlayer::SpinPrizeWheel() {
+    if (!m_Game.WaitFor([] { return !Sight::FindShown("Pop_VipGameLottery").empty(); }, kSlideIn * 5))
+        return;
+    m_Game.Wait(kSlideIn);
+    // The wheel can be left only once its free spins are used up; a spin past them costs an advert.
+    for (int spin = 0; spin < kMostSpins && !m_Game.FindTapPoint("Pop_VipGameLottery/Close"); ++spin) {
+        if (!TapIfShown(m_Game, "Spin"))
+            break;
+        m_Game.Wait(kWheelTurn);
+        Follower(m_Game).MakeAskedMove();
+    }
+    TapIfShown(m_Game, "Pop_VipGameLottery/Close", kSlideIn);
+    m_Game.Wait(kGlance);
+}
+
 bool WingPlayer::UnlockChain() {
     // Its button in the hall loses its lock with the national cup; the map opens the city's flagship.
     if (m_Reached.chainOpen || m_Game.FindTapPoint(kChainButtonLock) ||
@@ -454,6 +600,10 @@ void WingPlayer::Watch() {
         Tell("second city open");
     }
     m_KnownCities = cities;
+    std::string chain = ChainPlayer::Summary();
+    if (m_Reached.chainOpen && chain != m_ChainSummary)
+        m_Announce("chain stores: " + chain);
+    m_ChainSummary = std::move(chain);
     std::string holdings = Holdings();
     if (holdings != m_Holdings) {
         if (!m_Holdings.empty()) {
@@ -462,6 +612,24 @@ void WingPlayer::Watch() {
         }
         m_Holdings = std::move(holdings);
     }
+}
+
+std::string WingPlayer::LeftToDo() {
+    int cities = 0;
+    int rivals = 0;
+    int rivalsBought = 0;
+    for (const SubbranchCityOrderInMapEnum city : EnumValues<SubbranchCityOrderInMapEnum>()) {
+        rivals += std::max(0, Subbranch::GetEnemyStoreConfigCount(city));
+        if (!Subbranch::GetCityUserData(city))
+            continue;
+        ++cities;
+        rivalsBought += Subbranch::GetEnemyStoreHasBuyCount(city);
+    }
+    const MOBAUserData& ladder = GameDataManager::MOBAUserData();
+    return Format("{0} of {1} tournaments won, {2} of 7 cities open, {3} of {4} rival stores bought, best "
+                  "ladder rank {5}",
+                  CupsWon(), GameDataManager::ESportsMatchCfgs().DesList().size(), cities, rivalsBought,
+                  rivals, ladder.isRanking ? std::to_string(ladder.bestRanking) : std::string("none"));
 }
 
 void WingPlayer::Tell(std::string_view what) {

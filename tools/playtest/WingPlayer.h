@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/ESportsEnums.h"
+#include "playtest/ChainPlayer.h"
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,9 @@
 namespace quorin {
 
 class GameDriver;
+
+/// Presses on past the ladder's celebration of a new rank, if it is shown. False if it is not.
+bool GoOnPastRankRise(GameDriver& game);
 
 /// The steady player's visits beyond the hall, all by taps: he opens the e-sports wing once he has the
 /// members and the coins that its lock asks for, builds and raises its areas, sends the team to train and
@@ -35,6 +39,9 @@ public:
         std::optional<double> chainOpen;
         std::optional<double> secondCity;
         int stagesPlayed = 0;
+        int ladderMatches = 0;
+        /// Rounds of the VIP room's game of the day.
+        int arcadeRounds = 0;
         int stagesWon = 0;
         int cups = 0;
         /// Wing purchases and unlocks: areas, member levels, the ways in.
@@ -49,6 +56,10 @@ public:
     /// he has opened it. Zero while there is none.
     static double CoinsToKeep();
 
+    /// What a player who had done everything would have, beside what this one has: the tournaments won, the
+    /// cities open, the rivals bought, the best ladder rank.
+    static std::string LeftToDo();
+
     /// Prints what has newly come about.
     void Watch();
 
@@ -58,6 +69,9 @@ public:
     void BackToHall();
     /// Plays the match under way to its end and takes what it pays, however it was started.
     void FinishMatch();
+    /// Plays the arcade game under way, as the VIP room's tutorial or its button started it, to its end, and
+    /// spins the prize wheel after it. False if none is in play.
+    bool FinishArcadeRound();
 
 private:
     bool GoTo(bool left);
@@ -68,23 +82,31 @@ private:
     bool RaiseMember();
     bool RaiseArea();
     bool PlayStage();
+    bool PlayLadder();
     void PlayMatch();
     bool AnswerDuelOfRunes();
     bool UnlockVipRoom();
+    bool PlayVipGame();
+    void PlayArcadeRound();
+    void SpinPrizeWheel();
     bool UnlockChain();
     bool CloseAll();
     void Tell(std::string_view what);
 
     GameDriver& m_Game;
     Announce m_Announce;
+    ChainPlayer m_Chain;
     Milestones m_Reached;
     double m_NextWingVisit = 0;
     double m_NextStage = 0;
+    double m_NextVipGame = 0;
+    double m_NextLadder = 0;
     bool m_HasNews = false;
     bool m_HasToldStuckMatch = false;
     int m_KnownCups = -1;
     int m_KnownCities = 0;
     std::string m_Holdings;
+    std::string m_ChainSummary;
 };
 
 } // namespace quorin

@@ -39,11 +39,18 @@ bool MarkIfNewlyFound(const Row& row) {
     return true;
 }
 
-bool OwnsAModelNamed(const std::string& name) {
+/// The decorations that go by this name: the desks of one model share one.
+std::vector<std::string> ModelsNamed(const std::string& name) {
+    std::vector<std::string> ids;
+    for (const HallDecorateCfg& row : GameDataManager::HallDecoratCfgs().DesList())
+        if (row.GetGoodsName() == name)
+            ids.push_back(row.ID);
+    return ids;
+}
+
+bool OwnsAnyOf(const std::vector<std::string>& ids) {
     const HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
-    return std::ranges::any_of(GameDataManager::HallDecoratCfgs().DesList(), [&](const HallDecorateCfg& row) {
-        return owned.HasDecoration(row.ID) && row.GetGoodsName() == name;
-    });
+    return std::ranges::any_of(ids, [&owned](const std::string& id) { return owned.HasDecoration(id); });
 }
 
 void OnDecIsFinded(const HallDecorateCfg& row) {
@@ -53,7 +60,8 @@ void OnDecIsFinded(const HallDecorateCfg& row) {
     // The six desks of one model share a name, and one banner does for those that are found together. A model
     // that the player has already bought is no news, and neither is one that he buys before the banner shows.
     const std::string name = row.GetGoodsName();
-    if (OwnsAModelNamed(name))
+    std::vector<std::string> models = ModelsNamed(name);
+    if (OwnsAnyOf(models))
         return;
     const std::string topic = Format(ToLanguage("UINotify_FindNewDec_Topic_Format1"), name);
     UINotification& banners = *UIManager::Instance().GetNotification();
@@ -61,7 +69,8 @@ void OnDecIsFinded(const HallDecorateCfg& row) {
         return;
     UINotificationPlayInfo news("DIF_" + row.ID, topic, ToLanguage("UINotify_FindNewDec_Content"),
                                 BaseGoods(row.ID, "1"));
-    news.isStale = [name] { return OwnsAModelNamed(name); };
+    // Asked on every frame while the banner waits: the models are looked up once, here.
+    news.isStale = [models = std::move(models)] { return OwnsAnyOf(models); };
     banners.Add(std::move(news));
 }
 

@@ -1,4 +1,5 @@
 #include "config/esports/TeamMemberCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/Collections.h"
 #include "core/text/Conversions.h"
@@ -53,8 +54,9 @@ TEST_F(ESportsOperationsTest, TheWingOpensOnceForMembersAndCoins) {
         bool opens;
         std::int64_t coinsAfter;
     };
-    for (const Case& each : {Case{499, 20000, false, 20000}, Case{500, 19999, false, 19999},
-                             Case{500, 20000, true, 0}, Case{900, 25000, true, 5000}}) {
+    const std::int64_t price = GameDataManager::GameSetting().UnlockESportsConsumeCoin;
+    for (const Case& each : {Case{499, price, false, price}, Case{500, price - 1, false, price - 1},
+                             Case{500, price, true, 0}, Case{900, price + 5000, true, 5000}}) {
         SCOPED_TRACE(each.vip);
         GameDataManager::ESportsUserData().SetIsUnlock(false);
         Stand(CoachArea, "area_Coach_0", 1);
@@ -84,7 +86,7 @@ TEST_F(ESportsOperationsTest, OnlyTheCallThatOpensTheWingBuildsItsFreeAreas) {
     EXPECT_TRUE(again.isUnlocked);
     EXPECT_FALSE(again.justUnlocked);
     EXPECT_FALSE(UnlockESportsPurchaseOperation().Purchase());
-    EXPECT_EQ(Count("goods_gold"), 30000);
+    EXPECT_EQ(Count("goods_gold"), 50000 - GameDataManager::GameSetting().UnlockESportsConsumeCoin);
     EXPECT_EQ(Area(CoachArea).ID, coach);
     EXPECT_EQ(Area(CoachArea).Level, coachLevel);
     EXPECT_EQ(Area(TeamMemberArea).ID, desks);

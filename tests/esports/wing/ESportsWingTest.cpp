@@ -1,5 +1,6 @@
 #include "config/esports/ESportsMatchCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "core/language/ToLanguage.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -73,7 +74,7 @@ protected:
 
 TEST_F(ESportsWingTest, OpeningTheWingBuildsTheCoachAndTheDesksForNothingMore) {
     OpenWing();
-    EXPECT_EQ(Count("goods_gold"), 900000 + 400 - 20000);
+    EXPECT_EQ(Count("goods_gold"), 900000 + 400 - GameDataManager::GameSetting().UnlockESportsConsumeCoin);
     EXPECT_EQ(Area(CoachArea).ID, "area_Coach_1");
     EXPECT_EQ(Area(TeamMemberArea).ID, "area_TeamMember_1");
     // The lock is gone, so nothing can be tapped twice; the team sits at its PCs.
@@ -274,7 +275,8 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
          "\nwait 1.5\nuntil Buttons/TopUp\ntap Buttons/TopUp\nwait 8");
     EXPECT_EQ(Member(kZip).Level, 4);
     EXPECT_EQ(Count("goods_exp"), 0);
-    EXPECT_EQ(Count("goods_gold"), 900000 + 400 - 20000 - ToLong(third.NeedGoodsCount1));
+    EXPECT_EQ(Count("goods_gold"), 900000 + 400 - GameDataManager::GameSetting().UnlockESportsConsumeCoin -
+                                       ToLong(third.NeedGoodsCount1));
 }
 
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {

@@ -89,7 +89,7 @@ TEST_F(VipRoomTest, OpensOnlyAfterTheProvincialFinalAndTellsOnce) {
     Step();
     EXPECT_FALSE(IsLocked());
     EXPECT_EQ(broadcasts, 1);
-    EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), 400);
+    EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), 80400 - GameDataManager::GameSetting().UnlockVIPRoom);
     EXPECT_TRUE(GameDataManager::VipRoomUserData().IsUnlock);
     EXPECT_TRUE(GameDataManager::HallDecorationUserData().IsUsed("VIPDec_Bar_1001")) << "no delivery wait";
     EXPECT_TRUE(Bar().IsPurchased());

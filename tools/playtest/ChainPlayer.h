@@ -1,0 +1,45 @@
+#pragma once
+
+#include "config/subbranch/SubbranchEnums.h"
+
+#include <optional>
+
+namespace quorin {
+
+class GameDriver;
+
+/// The steady player's visits to the chain stores, all by taps, once their tutorials are behind him: on the
+/// flagship of the newest city he collects what the floors made, opens a shut floor that his reputation
+/// pays for, builds an empty one, raises the cheapest floor that his diamonds pay for and puts his idle
+/// managers on floors that have none; on the rivals' map he duels the next rival with his managers and buys
+/// what he has beaten. With every rival of a city bought he buys the next city's flagship.
+class ChainPlayer {
+public:
+    explicit ChainPlayer(GameDriver& game) : m_Game(game) {}
+
+    /// One visit from the hall, if it is time for one; back in the hall after. False if he went nowhere.
+    bool Visit(double now);
+
+    /// What he holds in the chain that a purchase adds to: each city, its floors and their levels, the
+    /// rivals bought, the managers and their levels.
+    static std::string Holdings();
+    /// The same in a few words: floors built, their levels added up, rivals bought, managers hired.
+    static std::string Summary();
+
+private:
+    bool GoToCity(SubbranchCityOrderInMapEnum city);
+    bool BuyNextCity(SubbranchCityOrderInMapEnum city);
+    void GrowFloors(SubbranchCityOrderInMapEnum city);
+    void PlaceManagers(SubbranchCityOrderInMapEnum city);
+    void TakeOnRivals(SubbranchCityOrderInMapEnum city);
+    void Duel();
+    void Hire();
+    void Leave();
+    void CloseAll();
+
+    GameDriver& m_Game;
+    double m_NextVisit = 0;
+    double m_NextHire = 0;
+};
+
+} // namespace quorin
