@@ -1,6 +1,7 @@
 #include "playtest/Autoplayer.h"
 #include "playtest/Census.h"
 #include "playtest/EnterGame.h"
+#include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -94,22 +95,6 @@ TEST_P(WayHomeTest, ThePlayerGoesOnFromAWingsScreen) {
     EXPECT_FALSE(Autoplayer::IsInChain());
 }
 
-constexpr const char* kChainOpen = R"(enter
-won match_1004
-tap Btn_Subbranch
-until SubbranchMapView
-wait 3
-tap City_ChengDu
-until Pop_SubbranchUnlockCity
-tap BuyFlagship
-wait 2
-dismiss
-tap City_ChengDu
-until SubbranchFlagshipStoreView
-wait 3
-dismiss
-)";
-
 constexpr const char* kVipRoomOpen = R"(enter
 won match_1003
 give goods_gold 20000
@@ -122,14 +107,13 @@ follow
 dismiss
 )";
 
-const std::string kRivalsMap =
-    std::string(kChainOpen) + "tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\n";
+const std::string kRivalsMap = kToTheFlagship + "tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\n";
 const std::string kArcadeRound = std::string(kVipRoomOpen) +
                                  "tap Btn_VipChallengeGame\nuntil Pop_VipRoomStartGame\ntap StartGameButton\n"
                                  "until MiniGameCommonStartIntro\n";
 
 INSTANTIATE_TEST_SUITE_P(Screens, WayHomeTest,
-                         testing::Values(LeftOnAScreen{"Flagship", kChainOpen},
+                         testing::Values(LeftOnAScreen{"Flagship", kToTheFlagship.c_str()},
                                          LeftOnAScreen{"RivalsMap", kRivalsMap.c_str()},
                                          LeftOnAScreen{"ArcadeRound", kArcadeRound.c_str()}),
                          [](const auto& info) { return std::string(info.param.name); });

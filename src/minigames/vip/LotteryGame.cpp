@@ -34,15 +34,15 @@ void LotteryGame::SetAwards(const std::vector<std::optional<BaseGoods>>& awards,
     if (awards.size() != LotteryItems_.size())
         LLog::e("", Format("AllNight Lottery Awards 数量不匹配，想设置的数量={0},实际需要的数量{1}",
                            awards.size(), LotteryItems_.size()));
-    _RemainLotteryItemsList.clear();
+    RemainLotteryItemsList_.clear();
     for (std::size_t i = 0; i < LotteryItems_.size(); ++i) {
         const Ref<LotteryItems>& slot = LotteryItems_[i];
         slot->SetAward(i < awards.size() ? awards[i] : std::nullopt);
-        _RemainLotteryItemsList.push_back(slot);
+        RemainLotteryItemsList_.push_back(slot);
         slot->LoseFocus();
         slot->SetClaimed(false);
     }
-    _RemainFreeTimes =
+    RemainFreeTimes_ =
         RemainFreeTimes >= 0 ? RemainFreeTimes : GameDataManager::GameSetting().AllNightLotteryFreeTimes;
     UpdateUI();
 }
@@ -50,15 +50,15 @@ void LotteryGame::SetAwards(const std::vector<std::optional<BaseGoods>>& awards,
 void LotteryGame::UpdateUI() {
     ToggleBottom(true);
     LotteryFreeTimesText_->SetText(
-        Format(ToLanguage("UI_Lottery_FreeTimesRemain_Format1"), _RemainFreeTimes));
-    const bool isFree = _RemainFreeTimes > 0;
+        Format(ToLanguage("UI_Lottery_FreeTimesRemain_Format1"), RemainFreeTimes_));
+    const bool isFree = RemainFreeTimes_ > 0;
     if (isFree)
         StartLottery_->SetNormalText("UI_Pop_Lottery_Button");
     else
         StartLottery_->SetRewardText("UI_Pop_Lottery_AdsButton");
     // The free spins must be spent before the player may leave.
     PopCloseBtn_->SetActive(!isFree);
-    StartLottery_->GetNode().SetActive(!_RemainLotteryItemsList.empty());
+    StartLottery_->GetNode().SetActive(!RemainLotteryItemsList_.empty());
 }
 
 void LotteryGame::ToggleBottom(bool visible) {
@@ -67,11 +67,11 @@ void LotteryGame::ToggleBottom(bool visible) {
 }
 
 void LotteryGame::OnClickLottery() {
-    if (_IsLotterying)
+    if (IsLotterying_)
         return;
     ToggleBottom(true);
-    if (_RemainFreeTimes > 0) {
-        --_RemainFreeTimes;
+    if (RemainFreeTimes_ > 0) {
+        --RemainFreeTimes_;
         SpinToRandomSlot();
         return;
     }
@@ -79,28 +79,28 @@ void LotteryGame::OnClickLottery() {
 }
 
 void LotteryGame::SpinToRandomSlot() {
-    StartLottery(static_cast<int>(RandomIndex(_RemainLotteryItemsList.size())), kSpinSeconds, kSpinTurns);
+    StartLottery(static_cast<int>(RandomIndex(RemainLotteryItemsList_.size())), kSpinSeconds, kSpinTurns);
 }
 
 void LotteryGame::StartLottery(int focusAtIndex, float duration, int loopCircle) {
-    if (_RemainLotteryItemsList.size() > 1)
+    if (RemainLotteryItemsList_.size() > 1)
         MAudioManager::Instance().PlaySound("SoundEffect_MiniGames_Lottery");
     ToggleBottom(false);
-    if (_IsLotterying)
+    if (IsLotterying_)
         return;
-    _IsLotterying = true;
-    if (LotteryItems_.empty() || _RemainLotteryItemsList.empty()) {
+    IsLotterying_ = true;
+    if (LotteryItems_.empty() || RemainLotteryItemsList_.empty()) {
         LLog::e("", "LotteryItems未初始化");
-        _IsLotterying = false;
+        IsLotterying_ = false;
         return;
     }
-    const int remaining = static_cast<int>(_RemainLotteryItemsList.size());
+    const int remaining = static_cast<int>(RemainLotteryItemsList_.size());
     if (focusAtIndex < 0 || focusAtIndex >= remaining) {
         LLog::e("", Format("转盘 focusAtIndex ={0},参数错误", focusAtIndex));
         focusAtIndex = std::clamp(focusAtIndex, 0, remaining - 1);
     }
     // The light of the last prize stays where it is.
-    _LastFocus = _RemainLotteryItemsList.front();
+    LastFocus_ = RemainLotteryItemsList_.front();
     PopCloseBtn_->SetActive(false);
     if (remaining == 1) {
         OnComplete();
@@ -114,21 +114,21 @@ void LotteryGame::StartLottery(int focusAtIndex, float duration, int loopCircle)
 
 void LotteryGame::MoveFocus(std::int64_t step) {
     const Ref<LotteryItems> next =
-        _RemainLotteryItemsList[static_cast<std::size_t>(step) % _RemainLotteryItemsList.size()];
-    if (next == _LastFocus && next->IsFocused())
+        RemainLotteryItemsList_[static_cast<std::size_t>(step) % RemainLotteryItemsList_.size()];
+    if (next == LastFocus_ && next->IsFocused())
         return;
-    if (_LastFocus)
-        _LastFocus->LoseFocus();
+    if (LastFocus_)
+        LastFocus_->LoseFocus();
     next->SetFocus();
-    _LastFocus = next;
+    LastFocus_ = next;
 }
 
 void LotteryGame::OnComplete() {
-    _IsLotterying = false;
-    const Ref<LotteryItems> won = _LastFocus;
+    IsLotterying_ = false;
+    const Ref<LotteryItems> won = LastFocus_;
     won->SetFocus();
     won->SetClaimed(true);
-    std::erase(_RemainLotteryItemsList, won);
+    std::erase(RemainLotteryItemsList_, won);
     UpdateUI();
     const std::optional<BaseGoods>& award = won->Award();
     if (!award || award->goodsID.empty())

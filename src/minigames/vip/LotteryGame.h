@@ -25,8 +25,8 @@ public:
     void OnClickLottery();
     void StartLottery(int focusAtIndex, float duration, int loopCircle);
 
-    bool IsLotterying() const { return _IsLotterying; }
-    int RemainFreeTimes() const { return _RemainFreeTimes; }
+    bool IsLotterying() const { return IsLotterying_; }
+    int RemainFreeTimes() const { return RemainFreeTimes_; }
     const std::vector<Ref<LotteryItems>>& Slots() const { return LotteryItems_; }
 
 private:
@@ -46,10 +46,10 @@ private:
     Ref<Text> LotteryFreeTimesText_;
     Ref<Node> PopCloseBtn_;
 
-    Ref<LotteryItems> _LastFocus;
-    bool _IsLotterying = false;
-    int _RemainFreeTimes = 0;
-    std::vector<Ref<LotteryItems>> _RemainLotteryItemsList;
+    Ref<LotteryItems> LastFocus_;
+    bool IsLotterying_ = false;
+    int RemainFreeTimes_ = 0;
+    std::vector<Ref<LotteryItems>> RemainLotteryItemsList_;
     Tween m_Spin;
 };
 

@@ -19,29 +19,29 @@ void LotteryItems::OnDisable() {
 void LotteryItems::SetAward(const std::optional<BaseGoods>& award) {
     if (!award)
         return;
-    _Award = award;
+    Award_ = award;
     GoodsItems_->SetGoods(*award);
-    _ReadItemID = award->GetGoodsID();
-    Button_->SetInteractable(!_ReadItemID.empty() && award->GetConfigGoodsType() == GoodsTypeEnum::inBagItem);
+    ReadItemID_ = award->GetGoodsID();
+    Button_->SetInteractable(!ReadItemID_.empty() && award->GetConfigGoodsType() == GoodsTypeEnum::inBagItem);
 }
 
 void LotteryItems::SetFocus() {
-    _IsFocused = true;
+    IsFocused_ = true;
     ShowOnFocus_->SetActive(true);
 }
 
 void LotteryItems::LoseFocus() {
-    _IsFocused = false;
+    IsFocused_ = false;
     ShowOnFocus_->SetActive(false);
 }
 
 void LotteryItems::SetClaimed(bool isClaimed) {
-    _IsClaimed = isClaimed;
+    IsClaimed_ = isClaimed;
     ShowOnClaimed_->SetActive(isClaimed);
 }
 
 void LotteryItems::OnClickButton() const {
-    GoodsItems::ShowIntroduce(_ReadItemID);
+    GoodsItems::ShowIntroduce(ReadItemID_);
 }
 
 } // namespace quorin

@@ -20,9 +20,9 @@ public:
     void LoseFocus();
     void SetClaimed(bool isClaimed);
 
-    const std::optional<BaseGoods>& Award() const { return _Award; }
-    bool IsFocused() const { return _IsFocused; }
-    bool IsClaimed() const { return _IsClaimed; }
+    const std::optional<BaseGoods>& Award() const { return Award_; }
+    bool IsFocused() const { return IsFocused_; }
+    bool IsClaimed() const { return IsClaimed_; }
     int Order() const { return Order_; }
 
 private:
@@ -39,10 +39,10 @@ private:
     Ref<GoodsItems> GoodsItems_;
     Ref<UIButton> Button_;
 
-    std::optional<BaseGoods> _Award;
-    bool _IsFocused = false;
-    bool _IsClaimed = false;
-    std::string _ReadItemID;
+    std::optional<BaseGoods> Award_;
+    bool IsFocused_ = false;
+    bool IsClaimed_ = false;
+    std::string ReadItemID_;
 };
 
 } // namespace quorin
