@@ -59,7 +59,6 @@
 
 #include <CLI/CLI.hpp>
 
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
