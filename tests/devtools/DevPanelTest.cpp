@@ -1,4 +1,5 @@
 #include "core/device/DevelopeGameSettings.h"
+#include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/tools/Tools.h"
 #include "devtools/DeveloperBuild.h"
@@ -209,6 +210,14 @@ TEST_F(DevPanelTest, EveryPageIsDrawnWithATextForEachCaption) {
     }
 }
 
+/// A caption on the panel reads these words.
+bool CaptionShown(std::string_view words) {
+    for (const Ref<Node>& caption : Sight::FindShown("Caption"))
+        if (const Ref<Text> text = caption->Get<Text>(); text && text->GetShownText() == words)
+            return true;
+    return false;
+}
+
 /// The way back that every page starts with, and the log viewer's way out, read in the tester's language.
 TEST_F(DevPanelTest, TheWaysBackAndOutAreInTheTestersLanguage) {
     Start(true);
@@ -216,17 +225,28 @@ TEST_F(DevPanelTest, TheWaysBackAndOutAreInTheTestersLanguage) {
     Key("F12");
     ASSERT_TRUE(DevGUIRenderer::Instance().Press("包间"));
     Step();
-    const auto shown = [](std::string_view words) {
-        for (const Ref<Node>& caption : Sight::FindShown("Caption"))
-            if (const Ref<Text> text = caption->Get<Text>(); text && text->GetShownText() == words)
-                return true;
-        return false;
-    };
+    const auto shown = CaptionShown;
     EXPECT_TRUE(shown("Back"));
     EXPECT_FALSE(shown("返回"));
     ASSERT_TRUE(DevGUIRenderer::Instance().Press("打开LogViewer"));
     Step();
     EXPECT_TRUE(shown("Close"));
+}
+
+/// The language page and its buttons are named in words, in every language, and not by their ids.
+TEST_F(DevPanelTest, TheLanguagePageAndItsButtonsReadAsWords) {
+    Start(true);
+    Key("F12");
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        DevGUIRenderer::Instance().SetPannel(DevGUIRenderer::Instance().root);
+        Step();
+        EXPECT_FALSE(CaptionShown("lan")) << code;
+        ASSERT_TRUE(DevGUIRenderer::Instance().Press("lan")) << code;
+        Step();
+        for (const auto& [other, id] : kLanguageCodes)
+            EXPECT_FALSE(CaptionShown(other == MultiLanguageType::Chinese ? "ch" : id)) << code << ": " << id;
+    }
 }
 
 } // namespace

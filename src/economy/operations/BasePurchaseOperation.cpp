@@ -29,8 +29,11 @@ bool BasePurchaseOperation::Purchase() {
 bool BasePurchaseOperation::PurchaseWithAllCoins() {
     std::vector<DefaultConsume> rest = GetPurchaseConsume();
     std::erase_if(rest, [](const DefaultConsume& cost) { return cost.goodsID == GoodsIDs::kCoin; });
-    // The advert stands in for coins alone. The rest is checked again, since it may have changed while
-    // the advert ran, and a refusal must still cost nothing.
+    return PurchaseInPlaceOf(GoodsIDs::kCoin, rest);
+}
+
+bool BasePurchaseOperation::PurchaseInPlaceOf(std::string_view goodsID,
+                                              const std::vector<DefaultConsume>& rest) {
     if (!IsMeetCondition(GetPurchaseCondition(), showMessage) || !IsMeetConsume(rest, showMessage) ||
         !IsMeetExtractConditions(showMessage))
         return false;
@@ -38,7 +41,7 @@ bool BasePurchaseOperation::PurchaseWithAllCoins() {
     if (!SetClaimGoods())
         return false;
     ConsumeHelper::PayConsomes(costs);
-    GoodsBagUtility::Coin().Set(0, MathOperator::SetValue);
+    GoodsBagUtility::GetGoods(std::string(goodsID)).Set(0, MathOperator::SetValue);
     OnClaim();
     return true;
 }

@@ -37,6 +37,10 @@ public:
     bool showMessage = true;
 
 protected:
+    /// For when an advert has made up for all of one goods: checks the conditions and `rest`, the price
+    /// without that goods, grants the thing, takes `rest` and every `goodsID` that the player has. False, and
+    /// free, if it is refused. The rest is checked again, since it may have changed while the advert ran.
+    bool PurchaseInPlaceOf(std::string_view goodsID, const std::vector<DefaultConsume>& rest);
     /// Further checks, after the conditions and the price.
     virtual bool IsMeetExtractConditions(bool /*showMessage*/) { return true; }
     /// Grants the thing. False calls the purchase off.

@@ -44,6 +44,15 @@ Tween Towards(Object& target, T to, float seconds, Read read, Write write) {
     });
 }
 
+/// A property of `target` by its own getter and setter. The getter's value is converted to `T`, the type that
+/// the setter takes, so that a world position can be tweened in the plane alone.
+template <class T, class Owner, class Got>
+Tween TowardsProperty(Owner& target, T to, float seconds, Got (Owner::*get)() const, void (Owner::*set)(T)) {
+    return Towards(
+        target, to, seconds, [&target, get] { return T((target.*get)()); },
+        [&target, set](T value) { (target.*set)(value); });
+}
+
 template <class T>
 Tween Between(Object& target, T from, T to, float seconds, Callback<T> report) {
     return Towards(target, to, seconds, [from] { return from; }, std::move(report));
@@ -126,27 +135,20 @@ Sequence NewSequence(Object& target) {
 }
 
 Tween Move(Node& node, Vec3 worldPosition, float seconds) {
-    return Towards(
-        node, worldPosition, seconds, [&node] { return node.GetPosition(); },
-        [&node](Vec3 to) { node.SetPosition(to); });
+    return TowardsProperty(node, worldPosition, seconds, &Node::GetPosition, &Node::SetPosition);
 }
 
 Tween Move(Node& node, Vec2 worldPosition, float seconds) {
-    return Towards(
-        node, worldPosition, seconds, [&node] { return Vec2(node.GetPosition()); },
-        [&node](Vec2 to) { node.SetPosition(to); });
+    return TowardsProperty(node, worldPosition, seconds, &Node::GetPosition, &Node::SetPosition);
 }
 
 Tween MoveLocal(Node& node, Vec2 localPosition, float seconds) {
-    return Towards(
-        node, localPosition, seconds, [&node] { return Vec2(node.GetLocalPosition()); },
-        [&node](Vec2 to) { node.SetLocalPosition(to); });
+    return TowardsProperty(node, localPosition, seconds, &Node::GetLocalPosition, &Node::SetLocalPosition);
 }
 
 Tween MoveAnchored(Node& node, Vec2 anchoredPosition, float seconds) {
-    return Towards(
-        node, anchoredPosition, seconds, [&node] { return node.GetAnchoredPosition(); },
-        [&node](Vec2 to) { node.SetAnchoredPosition(to); });
+    return TowardsProperty(node, anchoredPosition, seconds, &Node::GetAnchoredPosition,
+                           &Node::SetAnchoredPosition);
 }
 
 Tween MoveAnchoredX(Node& node, float x, float seconds) {
@@ -167,9 +169,7 @@ Tween FollowLocalPath(Node& node, std::vector<Vec2> localPoints, float seconds) 
 }
 
 Tween Scale(Node& node, Vec2 localScale, float seconds) {
-    return Towards(
-        node, localScale, seconds, [&node] { return node.GetScale(); },
-        [&node](Vec2 to) { node.SetScale(to); });
+    return TowardsProperty(node, localScale, seconds, &Node::GetScale, &Node::SetScale);
 }
 
 Tween Scale(Node& node, float localScale, float seconds) {
@@ -177,14 +177,11 @@ Tween Scale(Node& node, float localScale, float seconds) {
 }
 
 Tween Rotate(Node& node, float localDegrees, float seconds) {
-    return Towards(
-        node, localDegrees, seconds, [&node] { return node.GetRotation(); },
-        [&node](float to) { node.SetRotation(to); });
+    return TowardsProperty(node, localDegrees, seconds, &Node::GetRotation, &Node::SetRotation);
 }
 
 Tween Resize(Node& node, Vec2 size, float seconds) {
-    return Towards(
-        node, size, seconds, [&node] { return node.GetSize(); }, [&node](Vec2 to) { node.SetSize(to); });
+    return TowardsProperty(node, size, seconds, &Node::GetSize, &Node::SetSize);
 }
 
 Tween PunchScale(Node& node, Vec2 amount, float seconds, int vibrato, float elasticity) {
@@ -212,27 +209,19 @@ Tween Shake(Node& node, float strength, float seconds, int vibrato) {
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds) {
-    return Towards(
-        group, alpha, seconds, [&group] { return group.GetAlpha(); },
-        [&group](float to) { group.SetAlpha(to); });
+    return TowardsProperty(group, alpha, seconds, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha);
 }
 
 Tween Fade(Drawable& drawable, float alpha, float seconds) {
-    return Towards(
-        drawable, alpha, seconds, [&drawable] { return drawable.GetAlpha(); },
-        [&drawable](float to) { drawable.SetAlpha(to); });
+    return TowardsProperty(drawable, alpha, seconds, &Drawable::GetAlpha, &Drawable::SetAlpha);
 }
 
 Tween Tint(Drawable& drawable, Color color, float seconds) {
-    return Towards(
-        drawable, color, seconds, [&drawable] { return drawable.GetColor(); },
-        [&drawable](Color to) { drawable.SetColor(to); });
+    return TowardsProperty(drawable, color, seconds, &Drawable::GetColor, &Drawable::SetColor);
 }
 
 Tween Fill(Image& image, float fill, float seconds) {
-    return Towards(
-        image, fill, seconds, [&image] { return image.GetFill(); },
-        [&image](float to) { image.SetFill(to); });
+    return TowardsProperty(image, fill, seconds, &Image::GetFill, &Image::SetFill);
 }
 
 Tween Type(Text& label, std::string content, float seconds) {

@@ -91,17 +91,7 @@ bool ESportsMemberLevelUpPurchaseOperation::SetClaimGoods() {
 
 bool ESportsMemberLevelUpPurchaseOperation::PurchaseWithAllExp() {
     // The advert stands in for the experience alone; the goods are checked and charged as ever.
-    const std::vector<DefaultConsume> rest = GetGoodsConsume();
-    if (!IsMeetCondition(GetPurchaseCondition(), showMessage) || !IsMeetConsume(rest, showMessage) ||
-        !IsMeetExtractConditions(showMessage))
-        return false;
-    const std::vector<DefaultGoods> costs = SumByGoodsID(ToGoods(rest));
-    if (!SetClaimGoods())
-        return false;
-    ConsumeHelper::PayConsomes(costs);
-    GoodsBagUtility::GetGoods(GoodsIDs::kExp).Set(0, MathOperator::SetValue);
-    OnClaim();
-    return true;
+    return PurchaseInPlaceOf(GoodsIDs::kExp, GetGoodsConsume());
 }
 
 } // namespace quorin

@@ -15,6 +15,7 @@
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
+#include "subbranch/managers/SubbranchShopManagerDetails.h"
 #include "subbranch/managers/SubbranchShopManagerFigure.h"
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
@@ -115,27 +116,14 @@ void StackPop_SubbranchShopManagerLevelUp::RefreshView() {
     m_PlacePos->SetText(
         SubbranchShopManagerUtility::GetFormat(SubbranchShopManagerUtility::GetUsing(config->ID)));
 
-    m_CurrentLevelText->SetText(SubbranchShopManagerLooks::LevelText(cur->Level));
-    m_CurrentBusinessAmountText->SetText(SubbranchShopManagerLooks::AttributeText("Business", cur->Business));
-    m_CurrentNegotiateAmountText->SetText(
-        SubbranchShopManagerLooks::AttributeText("Negotiate", cur->Negotiate));
-    m_CurrentManagementAmountText->SetText(
-        SubbranchShopManagerLooks::AttributeText("Management", cur->Management));
-    if (const auto skill = SubbranchShopManagerUtility::SkillAt(*config, cur->Level))
-        m_CurrentSkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(*skill, false));
-
+    ShopManagerLevelTexts{*m_CurrentLevelText, *m_CurrentBusinessAmountText, *m_CurrentNegotiateAmountText,
+                          *m_CurrentManagementAmountText, *m_CurrentSkillText}
+        .Show(*config, cur->Level, false);
     m_NextLevel->SetActive(next != nullptr);
-    if (next) {
-        m_NextLevelText->SetText(SubbranchShopManagerLooks::LevelText(next->Level));
-        m_NextBusinessAmountText->SetText(
-            SubbranchShopManagerLooks::AttributeText("Business", next->Business));
-        m_NextNegotiateAmountText->SetText(
-            SubbranchShopManagerLooks::AttributeText("Negotiate", next->Negotiate));
-        m_NextManagementAmountText->SetText(
-            SubbranchShopManagerLooks::AttributeText("Management", next->Management));
-        if (const auto skill = SubbranchShopManagerUtility::SkillAt(*config, next->Level))
-            m_NextSkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(*skill, false));
-    }
+    if (next)
+        ShopManagerLevelTexts{*m_NextLevelText, *m_NextBusinessAmountText, *m_NextNegotiateAmountText,
+                              *m_NextManagementAmountText, *m_NextSkillText}
+            .Show(*config, next->Level, false);
 
     const std::vector<DefaultGoods> goods = LevelUpGoods(*cur);
     m_Items->SetActive(next && !goods.empty());

@@ -18,7 +18,16 @@ namespace quorin {
 
 REGISTER_COMPONENT(SubbranchShopManagerDetails)
 
-namespace {} // namespace
+void ShopManagerLevelTexts::Show(const ShopManagerCfg& config, int shown, bool suitsFloor) const {
+    const ShopManagerCfg_Lv* row = SubbranchShopManagerUtility::GetShopManagerConfigLevel(config.ID, shown);
+    level.SetText(SubbranchShopManagerLooks::LevelText(shown));
+    business.SetText(SubbranchShopManagerLooks::AttributeText("Business", row ? row->Business : 0));
+    negotiate.SetText(SubbranchShopManagerLooks::AttributeText("Negotiate", row ? row->Negotiate : 0));
+    management.SetText(SubbranchShopManagerLooks::AttributeText("Management", row ? row->Management : 0));
+    const auto skillLevel = SubbranchShopManagerUtility::SkillAt(config, shown);
+    skill.SetText(skillLevel ? SubbranchShopManagerUtility::GetSkillFormat2(*skillLevel, suitsFloor)
+                             : std::string());
+}
 
 int StoreTypeOfFloor(SubbranchCity city, int floor) {
     const SubbranchUserData_City_Storefront* record = Subbranch::GetCityStorefrontUserData(city, floor);
@@ -31,24 +40,17 @@ void SubbranchShopManagerDetails::Show(const std::string& id, SubbranchCity city
     const SubbranchShopManagerUserDataArgs* owned = SubbranchShopManagerUtility::GetShopManagerUserData(id);
     if (!config || !owned)
         return;
-    const ShopManagerCfg_Lv* row = SubbranchShopManagerUtility::GetShopManagerConfigLevel(id, owned->level);
     m_CharacterIcon->SetSprite(config->IconResName);
     m_RankIcon->SetSprite(SubbranchShopManagerLooks::RankSprite(config->Rank));
     m_NameText->SetText(SubbranchShopManagerLooks::ColouredName(ToLanguage(config->Name), config->Rank));
     m_PlacePos->SetText("<color=#62B8D5>" +
                         SubbranchShopManagerUtility::GetFormat(SubbranchShopManagerUtility::GetUsing(id)) +
                         "</color>");
-    m_CurrentLevelText->SetText(SubbranchShopManagerLooks::LevelText(owned->level));
-    m_CurrentBusinessAmountText->SetText(
-        SubbranchShopManagerLooks::AttributeText("Business", row ? row->Business : 0));
-    m_CurrentNegotiateAmountText->SetText(
-        SubbranchShopManagerLooks::AttributeText("Negotiate", row ? row->Negotiate : 0));
-    m_CurrentManagementAmountText->SetText(
-        SubbranchShopManagerLooks::AttributeText("Management", row ? row->Management : 0));
     const auto skill = SubbranchShopManagerUtility::SkillAt(*config, owned->level);
-    m_CurrentSkillText->SetText(skill ? SubbranchShopManagerUtility::GetSkillFormat2(
-                                            *skill, skill->skillBenefit == StoreTypeOfFloor(city, floor))
-                                      : std::string());
+    const bool suits = skill && skill->skillBenefit == StoreTypeOfFloor(city, floor);
+    ShopManagerLevelTexts{*m_CurrentLevelText, *m_CurrentBusinessAmountText, *m_CurrentNegotiateAmountText,
+                          *m_CurrentManagementAmountText, *m_CurrentSkillText}
+        .Show(*config, owned->level, suits);
     if (!m_IncomeText)
         return;
     const SubbranchUserData_City_Storefront* record = Subbranch::GetCityStorefrontUserData(city, floor);

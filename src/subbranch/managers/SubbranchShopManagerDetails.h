@@ -9,6 +9,21 @@ namespace quorin {
 
 class Image;
 class Text;
+struct ShopManagerCfg;
+
+/// The texts of one level of a manager, as his cards and his level-up show it: the level, the three
+/// attributes and the skill.
+struct ShopManagerLevelTexts {
+    Text& level;
+    Text& business;
+    Text& negotiate;
+    Text& management;
+    Text& skill;
+
+    /// Fills them for `level` of the manager; an attribute without a row reads 0, and a level without a
+    /// skill leaves the skill blank. `suitsFloor` lights the skill for the floor's trade.
+    void Show(const ShopManagerCfg& config, int level, bool suitsFloor) const;
+};
 
 /// A manager's card on the placing screens: face and rank, name, where he works, level, the three
 /// attributes, his skill for the floor, and what the floor makes a cycle with him on it.

@@ -24,6 +24,7 @@
 #include "core/text/Conversions.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "guide/tips/GuideHandTips.h"
 #include "playtest/Sight.h"
@@ -373,6 +374,28 @@ TEST_F(ESportsWingTest, TheBigScreenFollowsTheTournamentUnderWay) {
     MEventCentre::Broadcast(MEventType::OnESportsMatchComplete1);
     Wait(0.1);
     Until("Board/Idle");
+}
+
+// The screen is not built when the wing opens, and a tournament may be under way all the same.
+TEST_F(ESportsWingTest, TheScreensBuildBubbleLeavesItsWordsClear) {
+    OpenWing();
+    Node& bubble = Until("Screen/Build/Visible/Bubble");
+    const Rect covered = bubble.GetWorld().Apply(bubble.Get<SpriteRenderer>()->GetBounds());
+    struct Case {
+        bool underWay;
+        std::vector<const char*> words;
+    };
+    for (const Case& test : {Case{false, {"Board/Idle", "Board/BP"}},
+                             Case{true, {"Board/Title", "Board/Circles", "Board/BP"}}}) {
+        if (test.underWay) {
+            GameDataManager::ESportsMatchUserData().ExcutingMatcheID_ = "match_1001";
+            GameDataManager::ESportsMatchUserData().SetOrderTimes(1);
+            MEventCentre::Broadcast(MEventType::OnESportsMatchEnroll, OnESportsMatchEnrollArgs{"match_1001"});
+        }
+        for (const char* words : test.words)
+            EXPECT_FALSE(Until(words, 1).GetWorldRect().Overlaps(covered))
+                << words << (test.underWay ? ", a tournament under way" : "");
+    }
 }
 
 // Sending members to train is a daily mission of an open wing, drawn from the next day's pool on.

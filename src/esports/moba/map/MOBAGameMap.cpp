@@ -28,15 +28,7 @@ Ref<MOBATower> MOBAGameMap::Find(MOBATeamColorEnum team, ESportsMobaMapPos pos) 
 }
 
 Ref<MOBATower> MOBAGameMap::FindTarget(MOBATeamColorEnum targetTeam, ESportsMobaMapPos pos) const {
-    switch (targetTeam) {
-    case MOBATeamColorEnum::Blue:
-        return Find(MOBATeamColorEnum::Red, pos);
-    case MOBATeamColorEnum::Red:
-        return Find(MOBATeamColorEnum::Blue, pos);
-    case MOBATeamColorEnum::Nil:
-        break;
-    }
-    return {};
+    return Find(OtherTeam(targetTeam), pos);
 }
 
 MOBAMapPoints MOBAGameMap::Points() const {

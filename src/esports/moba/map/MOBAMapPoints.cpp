@@ -19,15 +19,7 @@ std::optional<glm::vec2> MOBAMapPoints::Find(MOBATeamColorEnum team, ESportsMoba
 
 std::optional<glm::vec2> MOBAMapPoints::FindTarget(MOBATeamColorEnum targetTeam,
                                                    ESportsMobaMapPos pos) const {
-    switch (targetTeam) {
-    case MOBATeamColorEnum::Blue:
-        return Find(MOBATeamColorEnum::Red, pos);
-    case MOBATeamColorEnum::Red:
-        return Find(MOBATeamColorEnum::Blue, pos);
-    case MOBATeamColorEnum::Nil:
-        break;
-    }
-    return std::nullopt;
+    return Find(OtherTeam(targetTeam), pos);
 }
 
 } // namespace quorin

@@ -17,4 +17,17 @@ NAMED_ENUM(MOBAGameTacticsResult, Nil = 0, PlayerWin = 1, Draw = 2, EnemyWin = 3
 /// The two sides of a match: the player's team is blue.
 NAMED_ENUM(MOBATeamColorEnum, Nil = 0, Blue = 1, Red = 2)
 
+/// The side that `team` plays against; none for none.
+constexpr MOBATeamColorEnum OtherTeam(MOBATeamColorEnum team) {
+    switch (team) {
+    case MOBATeamColorEnum::Blue:
+        return MOBATeamColorEnum::Red;
+    case MOBATeamColorEnum::Red:
+        return MOBATeamColorEnum::Blue;
+    case MOBATeamColorEnum::Nil:
+        break;
+    }
+    return MOBATeamColorEnum::Nil;
+}
+
 } // namespace quorin

@@ -12,20 +12,16 @@ namespace quorin {
 
 REGISTER_MOBA_QTE(coordination, MOBAQteBaronGameController)
 
-Ref<Node> MOBAQteBaronGameController::GetRoot() const {
-    return m_HandingBaron ? Ref<Node>(m_HandingBaron->GetNode()) : Ref<Node>();
-}
-
 void MOBAQteBaronGameController::OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args,
                                           Callback<bool> complete) {
     onComplete = std::move(complete);
-    m_HandingBaron = MOBAFactory::CreateFromTemplate<MOBAHanlde_BaronGame>(kTemplate, viewParent);
+    m_View = MOBAFactory::CreateFromTemplate<MOBAHanlde_BaronGame>(kTemplate, viewParent);
     m_Model.ResetModel(args.releaseDegree01, GameDataManager::MOBAGameSetting().QTEBaronParams);
-    if (!m_HandingBaron)
+    if (!m_View)
         return;
-    m_HandingBaron->Init(args, m_Model.disciplinaryKillPercent,
-                         Callback<>(this, [] { MOBAQteBaronGameController::Instance().model().Click(); }));
-    AddQteTick<MOBAQteBaronGameController>(kTickKey, *m_HandingBaron);
+    m_View->Init(args, m_Model.disciplinaryKillPercent,
+                 Callback<>(this, [] { MOBAQteBaronGameController::Instance().model().Click(); }));
+    AddQteTick<MOBAQteBaronGameController>(kTickKey, *m_View);
 }
 
 void MOBAQteBaronGameController::StartGame() {
@@ -33,14 +29,14 @@ void MOBAQteBaronGameController::StartGame() {
 }
 
 void MOBAQteBaronGameController::MTick(float deltaTime) {
-    if (!m_Model.isGameRunning || !m_HandingBaron)
+    if (!m_Model.isGameRunning || !m_View)
         return;
     const MOBAQteBaronGameModel::TickResult result = m_Model.MTick(deltaTime);
     if (result.smiteCast) {
-        m_HandingBaron->SetDisciplinaryStart();
-        m_HandingBaron->SetDisciplinaryHit(m_Model.isWin);
+        m_View->SetDisciplinaryStart();
+        m_View->SetDisciplinaryHit(m_Model.isWin);
     }
-    m_HandingBaron->SetHPAmount(m_Model.hpPercent);
+    m_View->SetHPAmount(m_Model.hpPercent);
     if (result.finished)
         MFinish();
 }
@@ -48,26 +44,18 @@ void MOBAQteBaronGameController::MTick(float deltaTime) {
 void MOBAQteBaronGameController::MFinish() {
     m_Model.isGameRunning = false;
     CoroutineManager::Instance().RemoveCoroutine(kTickKey);
-    if (!m_HandingBaron)
+    if (!m_View)
         return;
-    m_HandingBaron->SetHideHandle();
+    m_View->SetHideHandle();
     if (!m_Model.isWin)
-        m_HandingBaron->PlayEnemyBuff();
+        m_View->PlayEnemyBuff();
     MOBAController::Instance().ShowQTEEventResult(GetRoot(), m_Model.isWin, RuneTyoe(),
                                                   Callback<>(this, &MOBAQteBaronGameController::CloseView),
                                                   kResultDelay);
 }
 
 void MOBAQteBaronGameController::CloseView() {
-    // Moved out first: the handler may open the next game at once.
-    auto complete = std::move(onComplete);
-    onComplete = {};
-    const Ref<MOBAHanlde_BaronGame> view = m_HandingBaron;
-    m_HandingBaron.Reset();
-    if (view)
-        view->GetNode().Destroy();
-    if (complete)
-        complete(m_Model.isWin);
+    CloseAndReport(kTickKey, m_Model.isWin);
 }
 
 } // namespace quorin

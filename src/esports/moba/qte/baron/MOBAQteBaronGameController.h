@@ -1,22 +1,21 @@
 #pragma once
 
 #include "core/base/Singleton.h"
-#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQteGame.h"
+#include "esports/moba/qte/baron/MOBAHanlde_BaronGame.h"
 #include "esports/moba/qte/baron/MOBAQteBaronGameModel.h"
 
 namespace quorin {
 
-class MOBAHanlde_BaronGame;
-
 /// Runs the smite game of the coordination rune.
-class MOBAQteBaronGameController : public Singleton<MOBAQteBaronGameController>, public IMOBAQteController {
+class MOBAQteBaronGameController : public Singleton<MOBAQteBaronGameController>,
+                                   public MOBAQteGame<MOBAHanlde_BaronGame> {
 public:
     static constexpr const char* kTickKey = "BaronGameUpdate";
     static constexpr const char* kTemplate = "MOBAHanlde_BaronGame";
     static constexpr float kResultDelay = 1;
 
     MOBARuneEnum RuneTyoe() const override { return MOBARuneEnum::coordination; }
-    Ref<Node> GetRoot() const override;
     void OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args, Callback<bool> onComplete) override;
     void StartGame() override;
 
@@ -30,8 +29,6 @@ private:
     MOBAQteBaronGameController() = default;
 
     MOBAQteBaronGameModel m_Model;
-    Ref<MOBAHanlde_BaronGame> m_HandingBaron;
-    Callback<bool> onComplete;
 };
 
 } // namespace quorin

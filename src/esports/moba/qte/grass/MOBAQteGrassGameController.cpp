@@ -24,23 +24,18 @@ constexpr const char* kShakeSound = "SoundEffect_GrassShake";
 
 } // namespace
 
-Ref<Node> MOBAQteGrassGameController::GetRoot() const {
-    return m_Handing ? Ref<Node>(m_Handing->GetNode()) : Ref<Node>();
-}
-
 void MOBAQteGrassGameController::OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args,
                                           Callback<bool> complete) {
     onComplete = std::move(complete);
     m_Model.ResetModel(args.releaseDegree01, GameDataManager::MOBAGameSetting().QTEGrassParams);
-    m_Handing = MOBAFactory::CreateFromTemplate<MOBAHandle_GrassGame>(kTemplate, viewParent);
-    if (!m_Handing)
+    m_View = MOBAFactory::CreateFromTemplate<MOBAHandle_GrassGame>(kTemplate, viewParent);
+    if (!m_View)
         return;
-    m_Handing->Init(
-        args, m_Model.grassList,
-        Callback<Ref<MOBAHandle_GrassGame_Grass>>(this, &MOBAQteGrassGameController::MOnClickGrass));
-    m_Handing->TimeBar().SetAmount(m_Model.countDown, m_Model.countDownMax);
+    m_View->Init(args, m_Model.grassList,
+                 Callback<Ref<MOBAHandle_GrassGame_Grass>>(this, &MOBAQteGrassGameController::MOnClickGrass));
+    m_View->TimeBar().SetAmount(m_Model.countDown, m_Model.countDownMax);
     // The fixed step is shorter than the wished-for period, so it is asked for by name.
-    AddQteTick<MOBAQteGrassGameController>(kTickKey, *m_Handing);
+    AddQteTick<MOBAQteGrassGameController>(kTickKey, *m_View);
 }
 
 void MOBAQteGrassGameController::StartGame() {
@@ -48,10 +43,10 @@ void MOBAQteGrassGameController::StartGame() {
 }
 
 void MOBAQteGrassGameController::MTickTime(float deltaTime) {
-    if (!m_Model.isGameRuning || !m_Handing)
+    if (!m_Model.isGameRuning || !m_View)
         return;
     const MOBAQteGrassGameModel::TickResult result = m_Model.MTickTime(deltaTime, App::Get<Random>());
-    m_Handing->TimeBar().SetAmount(m_Model.countDown, m_Model.countDownMax);
+    m_View->TimeBar().SetAmount(m_Model.countDown, m_Model.countDownMax);
     if (result.shakeStarted)
         MAudioManager::Instance().PlaySoundLoop(kShakeSound);
     if (result.shakeStopped)
@@ -61,17 +56,17 @@ void MOBAQteGrassGameController::MTickTime(float deltaTime) {
 }
 
 void MOBAQteGrassGameController::MOnClickGrass(Ref<MOBAHandle_GrassGame_Grass> grassView) {
-    if (!grassView || !m_Handing)
+    if (!grassView || !m_View)
         return;
     const MOBAQteGrassGameModel::PickResult pick = m_Model.Pick(grassView->Index(), App::Get<Random>());
     if (!pick.accepted)
         return;
     MAudioManager::Instance().PlaySound(pick.answer == grassView->Index() ? "SoundEffect_FindEnemy"
                                                                           : "SoundEffect_NotFind");
-    for (const Ref<MOBAHandle_GrassGame_Grass>& grass : m_Handing->CreatedGrass())
+    for (const Ref<MOBAHandle_GrassGame_Grass>& grass : m_View->CreatedGrass())
         if (grass)
             grass->PlayWhenPlayerClick(grass == grassView, grass->Index() == pick.answer);
-    m_Handing->ShowOutcome(pick.isWin);
+    m_View->ShowOutcome(pick.isWin);
     if (pick.finished)
         FinishGame();
 }
@@ -80,26 +75,16 @@ void MOBAQteGrassGameController::FinishGame() {
     m_Model.Finish();
     m_Model.StopCurrentShake();
     MAudioManager::Instance().StopSoundLoop(kShakeSound);
-    if (!m_Handing)
+    if (!m_View)
         return;
-    m_Handing->SetHideHandle();
+    m_View->SetHideHandle();
     MOBAController::Instance().ShowQTEEventResult(GetRoot(), m_Model.isWin, RuneTyoe(),
                                                   Callback<>(this, &MOBAQteGrassGameController::CloseView),
                                                   kResultDelay);
 }
 
 void MOBAQteGrassGameController::CloseView() {
-    auto complete = std::move(onComplete);
-    onComplete = {};
-    CoroutineManager::Instance().RemoveCoroutine(kTickKey);
-    const Ref<MOBAHandle_GrassGame> view = m_Handing;
-    m_Handing.Reset();
-    if (view) {
-        view->DisInit();
-        view->GetNode().Destroy();
-    }
-    if (complete)
-        complete(m_Model.isWin);
+    CloseAndReport(kTickKey, m_Model.isWin);
 }
 
 } // namespace quorin

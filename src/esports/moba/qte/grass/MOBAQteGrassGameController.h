@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/base/Singleton.h"
-#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQteGame.h"
+#include "esports/moba/qte/grass/MOBAHandle_GrassGame.h"
 #include "esports/moba/qte/grass/MOBAQteGrassGameModel.h"
 
 namespace quorin {
 
-class MOBAHandle_GrassGame;
 class MOBAHandle_GrassGame_Grass;
 
 /// Runs the bush game of the consciousness rune.
-class MOBAQteGrassGameController : public Singleton<MOBAQteGrassGameController>, public IMOBAQteController {
+class MOBAQteGrassGameController : public Singleton<MOBAQteGrassGameController>,
+                                   public MOBAQteGame<MOBAHandle_GrassGame> {
 public:
     static constexpr const char* kTickKey = "GrassGameTick";
     static constexpr const char* kTemplate = "MOBAHandle_GrassGame";
@@ -19,7 +20,6 @@ public:
     static constexpr float tick = 0.01f;
 
     MOBARuneEnum RuneTyoe() const override { return MOBARuneEnum::consciousness; }
-    Ref<Node> GetRoot() const override;
     void OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args, Callback<bool> onComplete) override;
     void StartGame() override;
 
@@ -35,8 +35,6 @@ private:
     MOBAQteGrassGameController() = default;
 
     MOBAQteGrassGameModel m_Model;
-    Ref<MOBAHandle_GrassGame> m_Handing;
-    Callback<bool> onComplete;
 };
 
 } // namespace quorin

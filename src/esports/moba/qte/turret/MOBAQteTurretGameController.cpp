@@ -26,24 +26,20 @@ Routine SniperHit(float seconds) {
 
 } // namespace
 
-Ref<Node> MOBAQteTurretGameController::GetRoot() const {
-    return m_Handle ? Ref<Node>(m_Handle->GetNode()) : Ref<Node>();
-}
-
 void MOBAQteTurretGameController::OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args,
                                            Callback<bool> complete) {
     onComplete = std::move(complete);
     m_Model.ResetModel(args.releaseDegree01, GameDataManager::MOBAGameSetting().QTETurretParams);
-    m_Handle = MOBAFactory::CreateFromTemplate<MOBAHandle_TurretGame>(kTemplate, viewParent);
-    if (!m_Handle)
+    m_View = MOBAFactory::CreateFromTemplate<MOBAHandle_TurretGame>(kTemplate, viewParent);
+    if (!m_View)
         return;
-    m_Handle->Init(args, ShownDecimal(Format("{0:.3g}", m_Model.playerAttackPowerPercent)),
-                   Callback<>(this, &MOBAQteTurretGameController::MOnCilck));
+    m_View->Init(args, ShownDecimal(Format("{0:.3g}", m_Model.playerAttackPowerPercent)),
+                 Callback<>(this, &MOBAQteTurretGameController::MOnCilck));
     MInit();
 }
 
 void MOBAQteTurretGameController::MInit() {
-    AddQteTick<MOBAQteTurretGameController>(kTickKey, *m_Handle);
+    AddQteTick<MOBAQteTurretGameController>(kTickKey, *m_View);
     // Each handler runs once now, to draw the first state.
     const auto watch = [this](auto& property, void (MOBAQteTurretGameController::*handler)()) {
         property.onValueChanged.Add(this, handler);
@@ -63,55 +59,55 @@ void MOBAQteTurretGameController::MDisInit() {
 }
 
 void MOBAQteTurretGameController::OnPlayerHP() {
-    if (!m_Handle)
+    if (!m_View)
         return;
     const float health = m_Model.playerHPPercent100.Get();
-    m_Handle->PlayerBar().SetAmount(health * static_cast<float>(m_Model.playerHP) * 0.01f,
-                                    static_cast<float>(m_Model.playerHP));
+    m_View->PlayerBar().SetAmount(health * static_cast<float>(m_Model.playerHP) * 0.01f,
+                                  static_cast<float>(m_Model.playerHP));
     if (health <= 0)
-        m_Handle->PlayDiverDead();
+        m_View->PlayDiverDead();
 }
 
 void MOBAQteTurretGameController::OnEnemyHP() {
-    if (!m_Handle)
+    if (!m_View)
         return;
     const float health = m_Model.enemyHPPercent100.Get();
-    m_Handle->EnemyBar().SetAmount(health * static_cast<float>(m_Model.towerEnemyHP) * 0.01f,
-                                   static_cast<float>(m_Model.towerEnemyHP));
-    m_Handle->SetDiverAttack(health);
+    m_View->EnemyBar().SetAmount(health * static_cast<float>(m_Model.towerEnemyHP) * 0.01f,
+                                 static_cast<float>(m_Model.towerEnemyHP));
+    m_View->SetDiverAttack(health);
 }
 
 void MOBAQteTurretGameController::OnTowerColour() {
-    if (m_Handle)
-        m_Handle->TurnTowerSafeState(m_Model.isTowerSafeBlue.Get());
+    if (m_View)
+        m_View->TurnTowerSafeState(m_Model.isTowerSafeBlue.Get());
 }
 
 void MOBAQteTurretGameController::OnInRange() {
-    if (m_Handle)
-        m_Handle->TurnPlayerInRange(m_Model.isPlayerInTowerRange.Get());
+    if (m_View)
+        m_View->TurnPlayerInRange(m_Model.isPlayerInTowerRange.Get());
 }
 
 void MOBAQteTurretGameController::OnPlayerAttacking() {
-    if (!m_Handle)
+    if (!m_View)
         return;
-    m_Handle->TurnDiverAttackState(m_Model.playerAttacking.Get());
-    m_Handle->TurnButtonState(m_Model.isPlayerInTowerRange.Get());
+    m_View->TurnDiverAttackState(m_Model.playerAttacking.Get());
+    m_View->TurnButtonState(m_Model.isPlayerInTowerRange.Get());
 }
 
 void MOBAQteTurretGameController::OnEnemyAttacking() {
-    if (m_Handle)
-        m_Handle->TurnTowerAttackEffect(m_Model.enemyIsAttacking.Get());
+    if (m_View)
+        m_View->TurnTowerAttackEffect(m_Model.enemyIsAttacking.Get());
 }
 
 void MOBAQteTurretGameController::OnCountdown() {
-    if (m_Handle)
-        m_Handle->SetCountdown(m_Model.countDown.Get(), m_Model.maxCountdown());
+    if (m_View)
+        m_View->SetCountdown(m_Model.countDown.Get(), m_Model.maxCountdown());
 }
 
 void MOBAQteTurretGameController::MOnCilck() {
     m_Model.FlipInRange();
-    if (m_Handle)
-        m_Handle->TurnButtonState(m_Model.isPlayerInTowerRange.Get());
+    if (m_View)
+        m_View->TurnButtonState(m_Model.isPlayerInTowerRange.Get());
 }
 
 void MOBAQteTurretGameController::StartGame() {
@@ -119,12 +115,12 @@ void MOBAQteTurretGameController::StartGame() {
 }
 
 void MOBAQteTurretGameController::MTick(float deltaTime) {
-    if (!m_Model.isGameRunning || !m_Handle)
+    if (!m_Model.isGameRunning || !m_View)
         return;
     const MOBAQteTurretGameModel::TickResult result = m_Model.MTick(deltaTime);
     if (result.sniperSkill) {
-        m_Handle->PlaySniperSkill();
-        m_Handle->StartRoutine(SniperHit(kSniperHitSeconds));
+        m_View->PlaySniperSkill();
+        m_View->StartRoutine(SniperHit(kSniperHitSeconds));
     }
     if (result.finished)
         MFinishGame();
@@ -133,27 +129,17 @@ void MOBAQteTurretGameController::MTick(float deltaTime) {
 void MOBAQteTurretGameController::MFinishGame() {
     m_Model.isGameRunning = false;
     MDisInit();
-    if (!m_Handle)
+    if (!m_View)
         return;
-    m_Handle->SetHideHandle();
-    m_Handle->TurnTowerAttackEffect(false);
+    m_View->SetHideHandle();
+    m_View->TurnTowerAttackEffect(false);
     MOBAController::Instance().ShowQTEEventResult(GetRoot(), m_Model.isGameWin, RuneTyoe(),
                                                   Callback<>(this, &MOBAQteTurretGameController::CloseView),
                                                   kResultDelay);
 }
 
 void MOBAQteTurretGameController::CloseView() {
-    auto complete = std::move(onComplete);
-    onComplete = {};
-    MDisInit();
-    const Ref<MOBAHandle_TurretGame> view = m_Handle;
-    m_Handle.Reset();
-    if (view) {
-        view->DisInit();
-        view->GetNode().Destroy();
-    }
-    if (complete)
-        complete(m_Model.isGameWin);
+    CloseAndReport(kTickKey, m_Model.isGameWin);
 }
 
 } // namespace quorin

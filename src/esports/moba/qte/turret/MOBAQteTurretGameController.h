@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/base/Singleton.h"
-#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQteGame.h"
+#include "esports/moba/qte/turret/MOBAHandle_TurretGame.h"
 #include "esports/moba/qte/turret/MOBAQteTurretGameModel.h"
 
 namespace quorin {
 
-class MOBAHandle_TurretGame;
-
 /// Runs the tower dive of the support rune.
-class MOBAQteTurretGameController : public Singleton<MOBAQteTurretGameController>, public IMOBAQteController {
+class MOBAQteTurretGameController : public Singleton<MOBAQteTurretGameController>,
+                                    public MOBAQteGame<MOBAHandle_TurretGame> {
 public:
     static constexpr const char* kTickKey = "TurretGameUpdate";
     static constexpr const char* kTemplate = "MOBAHandle_TurretGame";
@@ -18,7 +18,6 @@ public:
     static constexpr float kSniperHitSeconds = 0.6f;
 
     MOBARuneEnum RuneTyoe() const override { return MOBARuneEnum::support; }
-    Ref<Node> GetRoot() const override;
     void OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args, Callback<bool> onComplete) override;
     void StartGame() override;
 
@@ -43,8 +42,6 @@ private:
     void OnCountdown();
 
     MOBAQteTurretGameModel m_Model;
-    Ref<MOBAHandle_TurretGame> m_Handle;
-    Callback<bool> onComplete;
 };
 
 } // namespace quorin

@@ -13,24 +13,20 @@ namespace quorin {
 
 REGISTER_MOBA_QTE(operation, MOBAQteUltGameController)
 
-Ref<Node> MOBAQteUltGameController::GetRoot() const {
-    return m_Handle ? Ref<Node>(m_Handle->GetNode()) : Ref<Node>();
-}
-
 void MOBAQteUltGameController::OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args,
                                         Callback<bool> complete) {
     onComplete = std::move(complete);
-    m_Handle = MOBAFactory::CreateFromTemplate<MOBAHandle_UltGame>(kTemplate, viewParent);
+    m_View = MOBAFactory::CreateFromTemplate<MOBAHandle_UltGame>(kTemplate, viewParent);
     const int angle = App::Get<Random>().Range(0, kAngles);
     m_Model.ResetModel(args.releaseDegree01, GameDataManager::MOBAGameSetting().QTEUltParams);
-    if (!m_Handle)
+    if (!m_View)
         return;
-    m_Handle->Init(args, angle, Callback<>(this, &MOBAQteUltGameController::MOnClick));
+    m_View->Init(args, angle, Callback<>(this, &MOBAQteUltGameController::MOnClick));
     MInit();
 }
 
 void MOBAQteUltGameController::MInit() {
-    AddQteTick<MOBAQteUltGameController>(kTickKey, *m_Handle);
+    AddQteTick<MOBAQteUltGameController>(kTickKey, *m_View);
     m_Model.arrowAmount.onValueChanged.Add(this, &MOBAQteUltGameController::OnArrowAmount);
     OnArrowAmount();
     m_Model.arrowThroughAmount.onValueChanged.Add(this, &MOBAQteUltGameController::OnThroughAmount);
@@ -41,18 +37,18 @@ void MOBAQteUltGameController::MDisInit() {
 }
 
 void MOBAQteUltGameController::OnArrowAmount() {
-    if (m_Handle)
-        m_Handle->SetArrowPos(m_Model.arrowAmount.Get());
+    if (m_View)
+        m_View->SetArrowPos(m_Model.arrowAmount.Get());
 }
 
 void MOBAQteUltGameController::OnThroughAmount() {
-    if (m_Handle)
-        m_Handle->SetArrowThoughtPos(m_Model.arrowThroughAmount.Get(), m_Model.throughAmountMul);
+    if (m_View)
+        m_View->SetArrowThoughtPos(m_Model.arrowThroughAmount.Get(), m_Model.throughAmountMul);
 }
 
 void MOBAQteUltGameController::MOnClick() {
-    if (m_Model.MOnClick() && m_Handle)
-        m_Handle->SetHeroGold(m_Model.goldTimeCountdown);
+    if (m_Model.MOnClick() && m_View)
+        m_View->SetHeroGold(m_Model.goldTimeCountdown);
 }
 
 void MOBAQteUltGameController::StartGame() {
@@ -60,43 +56,33 @@ void MOBAQteUltGameController::StartGame() {
 }
 
 void MOBAQteUltGameController::MTick(float deltaTime) {
-    if (!m_Model.isGameRunning || !m_Handle)
+    if (!m_Model.isGameRunning || !m_View)
         return;
     const MOBAQteUltGameModel::TickResult result = m_Model.MTick(deltaTime);
-    m_Handle->PlayTip(result.tipOn);
+    m_View->PlayTip(result.tipOn);
     if (result.judged) {
         if (result.isHit)
-            m_Handle->ToggleArrowVisible(false);
-        m_Handle->SetHeroHitUpdate(result.isHit);
+            m_View->ToggleArrowVisible(false);
+        m_View->SetHeroHitUpdate(result.isHit);
     }
     if (!result.finished)
         return;
-    m_Handle->ToggleArrowVisible(false);
+    m_View->ToggleArrowVisible(false);
     MFinishGame(result.resultDelay);
 }
 
 void MOBAQteUltGameController::MFinishGame(float delay) {
     MDisInit();
     m_Result = m_Model.isGameWin;
-    if (!m_Handle)
+    if (!m_View)
         return;
-    m_Handle->SetHideHandle();
+    m_View->SetHideHandle();
     MOBAController::Instance().ShowQTEEventResult(
         GetRoot(), m_Result, RuneTyoe(), Callback<>(this, &MOBAQteUltGameController::CloseView), delay);
 }
 
 void MOBAQteUltGameController::CloseView() {
-    auto complete = std::move(onComplete);
-    onComplete = {};
-    MDisInit();
-    const Ref<MOBAHandle_UltGame> view = m_Handle;
-    m_Handle.Reset();
-    if (view) {
-        view->DisInit();
-        view->GetNode().Destroy();
-    }
-    if (complete)
-        complete(m_Result);
+    CloseAndReport(kTickKey, m_Result);
 }
 
 } // namespace quorin

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "core/base/Singleton.h"
-#include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQteGame.h"
+#include "esports/moba/qte/ult/MOBAHandle_UltGame.h"
 #include "esports/moba/qte/ult/MOBAQteUltGameModel.h"
 
 namespace quorin {
 
-class MOBAHandle_UltGame;
-
 /// Runs the arrow dodge of the operation rune.
-class MOBAQteUltGameController : public Singleton<MOBAQteUltGameController>, public IMOBAQteController {
+class MOBAQteUltGameController : public Singleton<MOBAQteUltGameController>,
+                                 public MOBAQteGame<MOBAHandle_UltGame> {
 public:
     static constexpr const char* kTickKey = "UltGameTick";
     static constexpr const char* kTemplate = "MOBAHandle_UltGame";
     static constexpr int kAngles = 360;
 
     MOBARuneEnum RuneTyoe() const override { return MOBARuneEnum::operation; }
-    Ref<Node> GetRoot() const override;
     void OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args, Callback<bool> onComplete) override;
     void StartGame() override;
 
@@ -36,8 +35,6 @@ private:
     void OnThroughAmount();
 
     MOBAQteUltGameModel m_Model;
-    Ref<MOBAHandle_UltGame> m_Handle;
-    Callback<bool> onComplete;
     bool m_Result = false;
 };
 
