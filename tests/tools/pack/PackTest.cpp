@@ -345,6 +345,21 @@ TEST(AtlasLayoutTest, WhatFitsOnOneFullPageStaysOnOne) {
     EXPECT_EQ(LayOutAtlas(pointers, 0), 1);
 }
 
+// A tall narrow sprite (the hall's partition) once set the height of a whole row of the page, and the hall's
+// sprites took two pages, which cost a draw call at each change between them as the characters were drawn.
+TEST(AtlasLayoutTest, ATallSpriteLeavesTheRoomBesideItToTheOthers) {
+    constexpr int kSquares = 320;
+    std::vector<Sprite> sprites(kSquares + 1);
+    std::vector<Sprite*> pointers;
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        sprites[index].name = std::to_string(index);
+        sprites[index].texels = {.width = 200, .height = 200};
+        pointers.push_back(&sprites[index]);
+    }
+    sprites[0].texels = {.width = 110, .height = 1950};
+    EXPECT_EQ(LayOutAtlas(pointers, 0), 1);
+}
+
 TEST(AudioTest, ALoopTakesItsRingAtTheStartAndLoudnessYieldsToPeaks) {
     Audio audio{.samples = std::vector<float>(kSampleRate + 1, 0.01f)};
     audio.samples.back() = 2;

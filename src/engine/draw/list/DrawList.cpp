@@ -5,6 +5,17 @@
 namespace quorin {
 namespace {
 
+/// Up to how many shapes a batch keeps the bounds of each; past that, only those of all together.
+constexpr std::size_t kMostBoundsKept = 32;
+
+/// Whether a batch may lie over the bounds, as far as what it keeps of its shapes tells.
+bool LiesOver(const DrawList::BatchBounds& kept, const Rect& bounds) {
+    if (!kept.all.Overlaps(bounds))
+        return false;
+    return kept.each.size() == kMostBoundsKept ||
+           std::ranges::any_of(kept.each, [&](const Rect& other) { return other.Overlaps(bounds); });
+}
+
 int CellAt(float position, int cellCount) {
     return static_cast<int>(std::min(std::max(0.0f, position), static_cast<float>(cellCount - 1)));
 }
@@ -76,25 +87,53 @@ DrawBatch& DrawList::ChooseBatch(const TextureKey& texture, const Rect& bounds) 
         for (int column = left; column <= right; ++column)
             covered = std::max(covered, m_TopBatch[row][column]);
 
-    const std::size_t chosen = FindOrStartBatch(texture, covered);
+    std::size_t chosen = FindEarlierBatch(texture, bounds, FindBatch(texture, covered));
+    if (chosen == m_BatchCount)
+        chosen = StartBatch(texture);
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
-            m_TopBatch[row][column] = static_cast<std::uint16_t>(chosen);
+            m_TopBatch[row][column] = std::max(m_TopBatch[row][column], static_cast<std::uint16_t>(chosen));
+    BatchBounds& kept = m_BatchBounds[chosen];
+    kept.all = kept.each.empty() ? bounds : kept.all.Union(bounds);
+    if (kept.each.size() < kMostBoundsKept)
+        kept.each.push_back(bounds);
     return m_Batches[chosen];
 }
 
-std::size_t DrawList::FindOrStartBatch(const TextureKey& texture, std::size_t earliest) {
+std::size_t DrawList::FindBatch(const TextureKey& texture, std::size_t earliest) const {
     for (std::size_t index = earliest; index < m_BatchCount; ++index)
         if (m_Batches[index].texture == texture)
             return index;
+    return m_BatchCount;
+}
 
-    if (m_BatchCount == m_Batches.size())
+std::size_t DrawList::StartBatch(const TextureKey& texture) {
+    if (m_BatchCount == m_Batches.size()) {
         m_Batches.emplace_back();
+        m_BatchBounds.emplace_back();
+    }
     DrawBatch& batch = m_Batches[m_BatchCount];
     batch.texture = texture;
     batch.vertices.clear();
     batch.indices.clear();
+    m_BatchBounds[m_BatchCount].each.clear();
     return m_BatchCount++;
+}
+
+std::size_t DrawList::FindEarlierBatch(const TextureKey& texture, const Rect& bounds,
+                                       std::size_t latest) const {
+    std::size_t earliest = 0;
+    while (earliest < latest && m_Batches[earliest].texture != texture)
+        ++earliest;
+    // Going back past a batch, of any texture, puts the shape before that batch's shapes.
+    std::size_t chosen = latest;
+    for (std::size_t index = latest; index > earliest; --index) {
+        if (index < m_BatchCount && LiesOver(m_BatchBounds[index], bounds))
+            return chosen;
+        if (m_Batches[index - 1].texture == texture)
+            chosen = index - 1;
+    }
+    return chosen;
 }
 
 } // namespace quorin
