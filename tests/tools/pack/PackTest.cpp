@@ -255,6 +255,18 @@ TEST_F(PackTest, ASpriteComesBackPremultipliedWithItsGutterAndFollowsItsSource) 
     EXPECT_THAT(cornerOfGutter(), testing::ElementsAre(0, 0, 255, 255));
 }
 
+// A wing's own parts for the hall's characters are drawn among the characters' parts, so they share the
+// hall's page, while the rest of the wing's art keeps its own.
+TEST_F(PackTest, AFolderOfArtCanGoToTheAtlasOfAnotherFeature) {
+    Write("feature.yaml", "folderAtlases: {people: hall}\n");
+    Write("art/sign.svg", Square("width='9' height='9'", "fill='#0f0'"));
+    Write("art/people/hat.svg", Square("width='9' height='9'", "fill='#00f'"));
+    ReplaceFile(m_Folder / "content/hall/art/body.svg", Square("width='9' height='9'", "fill='#f00'"));
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(m_Assets.FindSprite("hat")->page, m_Assets.FindSprite("body")->page);
+    EXPECT_NE(m_Assets.FindSprite("sign")->page, m_Assets.FindSprite("body")->page);
+}
+
 TEST_F(PackTest, ATruncatedArchiveIsRefused) {
     Write("resources/Deep/File.json", "bytes");
     ASSERT_EQ(Pack(), "");
