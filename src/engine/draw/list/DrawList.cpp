@@ -1,6 +1,9 @@
 #include "engine/draw/list/DrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <type_traits>
 
 namespace quorin {
 namespace {
@@ -20,19 +23,27 @@ int CellAt(float position, int cellCount) {
     return static_cast<int>(std::min(std::max(0.0f, position), static_cast<float>(cellCount - 1)));
 }
 
-/// FNV-1a, over the bytes of plain values.
+/// Mixes plain values in eight bytes at a time: a shape's look is hashed for every shape of every frame, and
+/// a hash of each byte in turn cost more than the rest of taking the shape.
 class LookHash {
 public:
     template <class Value>
     void Add(const Value& value) {
-        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t at = 0; at < sizeof(Value); ++at)
-            m_Hash = (m_Hash ^ byte[at]) * kPrime;
+        static_assert(std::is_trivially_copyable_v<Value>);
+        std::array<unsigned char, sizeof(Value)> bytes;
+        std::memcpy(bytes.data(), &value, sizeof(Value));
+        for (std::size_t at = 0; at < sizeof(Value); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, std::min(sizeof(word), sizeof(Value) - at));
+            m_Hash = (m_Hash ^ word) * kMultiplier;
+            m_Hash ^= m_Hash >> kShift;
+        }
     }
     std::uint64_t Get() const { return m_Hash; }
 
 private:
-    static constexpr std::uint64_t kPrime = 0x100000001b3;
+    static constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15;
+    static constexpr int kShift = 29;
     std::uint64_t m_Hash = 0xcbf29ce484222325;
 };
 
