@@ -80,8 +80,11 @@ void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color,
     const std::size_t firstIndex = batch.indices.size();
     for (const Polygon::Corner& corner : shape.GetCorners())
         batch.vertices.push_back({corner.position, color, corner.uv});
-    for (int corner = 2; corner < std::ssize(shape.GetCorners()); ++corner)
-        batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+    for (int corner = 2; corner < std::ssize(shape.GetCorners()); ++corner) {
+        batch.indices.push_back(first);
+        batch.indices.push_back(first + corner - 1);
+        batch.indices.push_back(first + corner);
+    }
     m_Places.push_back({.batch = static_cast<std::uint32_t>(&batch - m_Batches.data()),
                         .firstIndex = static_cast<std::uint32_t>(firstIndex),
                         .indexCount = static_cast<std::uint32_t>(batch.indices.size() - firstIndex)});
