@@ -24,7 +24,7 @@ int CellAt(float position, int cellCount) {
 }
 
 /// Mixes plain values in eight bytes at a time: a shape's look is hashed for every shape of every frame, and
-/// a hash of each byte in turn cost more than the rest of taking the shape.
+/// a hash of each byte in turn took about half of the work of taking the shape.
 class LookHash {
 public:
     template <class Value>
