@@ -378,23 +378,15 @@ void MeasureChain(GameDriver& game) {
                   "dismiss", "wait 1"});
     PrintScene("city_map", MeasureFrames(game));
 
-    RunAll(game, {"dismiss",
-                  "tap City_ChengDu",
-                  "until Pop_SubbranchUnlockCity",
-                  "tap BuyFlagship",
-                  "wait 2",
-                  "dismiss",
-                  "tap City_ChengDu",
-                  "until SubbranchFlagshipStoreView",
-                  "wait 3",
-                  "dismiss",
-                  "beaten ChengDu 7",
-                  "shards itemShopMgr3001 1",
-                  "shards itemShopMgr3002 1",
-                  "shards itemShopMgr3003 1",
-                  "shards itemShopMgr3004 1",
-                  "shards itemShopMgr3005 1",
-                  "wait 1",
+    RunAll(game, {"dismiss", "tap City_ChengDu", "until Pop_SubbranchUnlockCity", "tap BuyFlagship", "wait 2",
+                  "dismiss", "tap City_ChengDu", "until SubbranchFlagshipStoreView", "wait 3", "dismiss",
+                  "beaten ChengDu 7", "shards itemShopMgr3001 1", "shards itemShopMgr3002 1",
+                  "shards itemShopMgr3003 1", "shards itemShopMgr3004 1", "shards itemShopMgr3005 1"});
+    // Each new manager is shown in a popup of its own, which the player taps away.
+    for (int manager = 0; manager < 5; ++manager)
+        RunAll(game, {"until StackPop_SubbranchNewShopManagerUnlock/Hint",
+                      "tap StackPop_SubbranchNewShopManagerUnlock/Hint"});
+    RunAll(game, {"wait 1",
                   "dismiss",
                   "tap Btn_Rivals",
                   "until Window_SubbranchEnemyStoreMapView",

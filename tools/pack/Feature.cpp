@@ -39,8 +39,10 @@ bool IsInLayout(const std::filesystem::path& inFeature) {
 void ReadFeatureSettings(const std::filesystem::path& file, Feature& feature) {
     const YamlFile yaml(file);
     const YAML::Node& settings = yaml.GetRoot();
-    yaml.ExpectKeys(settings, {"atlas", "bundles", "languageTable"});
+    yaml.ExpectKeys(settings, {"atlas", "folderAtlases", "bundles", "languageTable"});
     feature.atlas = settings["atlas"].as<std::string>(feature.atlas);
+    feature.folderAtlases = settings["folderAtlases"].as<std::map<std::string, std::string>>(
+        std::map<std::string, std::string>{});
     feature.bundles = YamlFile::ReadList<std::string>(settings["bundles"]);
     feature.languageTable = settings["languageTable"].as<std::string>(feature.languageTable);
 }
@@ -61,6 +63,14 @@ Feature ReadFeature(const std::filesystem::path& folder, Faults& faults) {
 }
 
 } // namespace
+
+const std::string& AtlasOf(const Feature& feature, const std::filesystem::path& drawing) {
+    const std::filesystem::path inArt = drawing.lexically_relative(feature.folder / "art");
+    if (!inArt.has_parent_path())
+        return feature.atlas;
+    const auto folder = feature.folderAtlases.find(inArt.begin()->string());
+    return folder == feature.folderAtlases.end() ? feature.atlas : folder->second;
+}
 
 std::vector<Feature> FindFeatures(const std::vector<std::filesystem::path>& roots, Faults& faults) {
     std::vector<Feature> features;

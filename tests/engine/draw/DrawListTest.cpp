@@ -64,6 +64,49 @@ TEST_F(DrawListTest, ShapesShareABatchUnlessSomethingLiesBetweenThem) {
     }
 }
 
+// The grid that finds what a shape covers has cells of about 20 pixels: a label set just beside a button
+// shares one with it, and with the next button, which must not cost a batch of its own.
+TEST_F(DrawListTest, AShapeThatOnlySharesACellWithWhatCameBetweenJoinsTheEarlierBatch) {
+    struct Shape {
+        int page;
+        Rect bounds;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Shape> shapes;
+        std::vector<std::uint32_t> batches;
+    };
+    const Rect button = Rect::FromCorner({0, 0}, {100, 40});
+    const Rect label = Rect::FromCorner({102, 10}, {28, 20});
+    const Case cases[] = {
+        {"beside", {{0, button}, {1, label}, {0, Rect::FromCorner({132, 0}, {100, 40})}}, {0, 1, 0}},
+        {"over the label", {{0, button}, {1, label}, {0, Rect::FromCorner({120, 0}, {100, 40})}}, {0, 1, 2}},
+        {"over an earlier one of its own",
+         {{0, button},
+          {1, label},
+          {0, Rect::FromCorner({132, 0}, {100, 40})},
+          {1, Rect::FromCorner({140, 0}, {20, 20})}},
+         {0, 1, 0, 1}},
+        {"past one of another texture, and not past one of its own that it lies over",
+         {{0, button},
+          {1, label},
+          {0, Rect::FromCorner({120, 0}, {20, 40})},
+          {1, Rect::FromCorner({150, 0}, {20, 20})},
+          {0, Rect::FromCorner({132, 0}, {6, 8})}},
+         {0, 1, 2, 1, 2}},
+    };
+    DrawList list;
+    for (const Case& test : cases) {
+        list.Reset(kReferenceSize);
+        for (const Shape& shape : test.shapes)
+            list.Add({.page = shape.page}, Polygon(shape.bounds, kWholeTexture), {}, shape.bounds);
+        std::vector<std::uint32_t> batches;
+        for (const ShapePlace& place : list.GetPlaces())
+            batches.push_back(place.batch);
+        EXPECT_EQ(batches, test.batches) << test.what;
+    }
+}
+
 TEST_F(DrawListTest, AFillShowsItsShareInEveryDirection) {
     Image& image = Add<Image>({100, 100});
     for (const char* sprite : {"icon_coin", "card"})

@@ -255,6 +255,18 @@ TEST_F(PackTest, ASpriteComesBackPremultipliedWithItsGutterAndFollowsItsSource) 
     EXPECT_THAT(cornerOfGutter(), testing::ElementsAre(0, 0, 255, 255));
 }
 
+// A wing's own parts for the hall's characters are drawn among the characters' parts, so they share the
+// hall's page, while the rest of the wing's art keeps its own.
+TEST_F(PackTest, AFolderOfArtCanGoToTheAtlasOfAnotherFeature) {
+    Write("feature.yaml", "folderAtlases: {people: hall}\n");
+    Write("art/sign.svg", Square("width='9' height='9'", "fill='#0f0'"));
+    Write("art/people/hat.svg", Square("width='9' height='9'", "fill='#00f'"));
+    ReplaceFile(m_Folder / "content/hall/art/body.svg", Square("width='9' height='9'", "fill='#f00'"));
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(m_Assets.FindSprite("hat")->page, m_Assets.FindSprite("body")->page);
+    EXPECT_NE(m_Assets.FindSprite("sign")->page, m_Assets.FindSprite("body")->page);
+}
+
 TEST_F(PackTest, ATruncatedArchiveIsRefused) {
     Write("resources/Deep/File.json", "bytes");
     ASSERT_EQ(Pack(), "");
@@ -342,6 +354,21 @@ TEST(AtlasLayoutTest, WhatFitsOnOneFullPageStaysOnOne) {
         sprites[index].texels = {.width = kSizes[index].first, .height = kSizes[index].second};
         pointers.push_back(&sprites[index]);
     }
+    EXPECT_EQ(LayOutAtlas(pointers, 0), 1);
+}
+
+// A tall narrow sprite (the hall's partition) once set the height of a whole row of the page, and the hall's
+// sprites took two pages, which cost a draw call at each change between them as the characters were drawn.
+TEST(AtlasLayoutTest, ATallSpriteLeavesTheRoomBesideItToTheOthers) {
+    constexpr int kSquares = 320;
+    std::vector<Sprite> sprites(kSquares + 1);
+    std::vector<Sprite*> pointers;
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        sprites[index].name = std::to_string(index);
+        sprites[index].texels = {.width = 200, .height = 200};
+        pointers.push_back(&sprites[index]);
+    }
+    sprites[0].texels = {.width = 110, .height = 1950};
     EXPECT_EQ(LayOutAtlas(pointers, 0), 1);
 }
 

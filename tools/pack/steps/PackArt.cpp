@@ -36,7 +36,7 @@ std::vector<Drawing> ReadDrawings(PackJob& job) {
 void PlaceDrawings(std::vector<Drawing>& drawings) {
     std::map<std::string, std::vector<Sprite*>> atlases;
     for (Drawing& drawing : drawings) {
-        atlases[drawing.feature->atlas].push_back(&drawing.sprite);
+        atlases[AtlasOf(*drawing.feature, drawing.file)].push_back(&drawing.sprite);
     }
     int nextPage = 0;
     for (const auto& [name, sprites] : atlases) {

@@ -1,27 +1,49 @@
 #include "engine/draw/list/DrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <type_traits>
 
 namespace quorin {
 namespace {
+
+/// Up to how many shapes a batch keeps the bounds of each; past that, only those of all together.
+constexpr std::size_t kMostBoundsKept = 32;
+
+/// Whether a batch may lie over the bounds, as far as what it keeps of its shapes tells.
+bool LiesOver(const DrawList::BatchBounds& kept, const Rect& bounds) {
+    if (!kept.all.Overlaps(bounds))
+        return false;
+    return kept.each.size() == kMostBoundsKept ||
+           std::ranges::any_of(kept.each, [&](const Rect& other) { return other.Overlaps(bounds); });
+}
 
 int CellAt(float position, int cellCount) {
     return static_cast<int>(std::min(std::max(0.0f, position), static_cast<float>(cellCount - 1)));
 }
 
-/// FNV-1a, over the bytes of plain values.
+/// Mixes plain values in eight bytes at a time: a shape's look is hashed for every shape of every frame, and
+/// a hash of each byte in turn took about half of the work of taking the shape.
 class LookHash {
 public:
     template <class Value>
     void Add(const Value& value) {
-        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t at = 0; at < sizeof(Value); ++at)
-            m_Hash = (m_Hash ^ byte[at]) * kPrime;
+        static_assert(std::is_trivially_copyable_v<Value>);
+        std::array<unsigned char, sizeof(Value)> bytes;
+        std::memcpy(bytes.data(), &value, sizeof(Value));
+        for (std::size_t at = 0; at < sizeof(Value); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, std::min(sizeof(word), sizeof(Value) - at));
+            m_Hash = (m_Hash ^ word) * kMultiplier;
+            m_Hash ^= m_Hash >> kShift;
+        }
     }
     std::uint64_t Get() const { return m_Hash; }
 
 private:
-    static constexpr std::uint64_t kPrime = 0x100000001b3;
+    static constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15;
+    static constexpr int kShift = 29;
     std::uint64_t m_Hash = 0xcbf29ce484222325;
 };
 
@@ -58,8 +80,11 @@ void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color,
     const std::size_t firstIndex = batch.indices.size();
     for (const Polygon::Corner& corner : shape.GetCorners())
         batch.vertices.push_back({corner.position, color, corner.uv});
-    for (int corner = 2; corner < std::ssize(shape.GetCorners()); ++corner)
-        batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+    for (int corner = 2; corner < std::ssize(shape.GetCorners()); ++corner) {
+        batch.indices.push_back(first);
+        batch.indices.push_back(first + corner - 1);
+        batch.indices.push_back(first + corner);
+    }
     m_Places.push_back({.batch = static_cast<std::uint32_t>(&batch - m_Batches.data()),
                         .firstIndex = static_cast<std::uint32_t>(firstIndex),
                         .indexCount = static_cast<std::uint32_t>(batch.indices.size() - firstIndex)});
@@ -76,25 +101,53 @@ DrawBatch& DrawList::ChooseBatch(const TextureKey& texture, const Rect& bounds) 
         for (int column = left; column <= right; ++column)
             covered = std::max(covered, m_TopBatch[row][column]);
 
-    const std::size_t chosen = FindOrStartBatch(texture, covered);
+    std::size_t chosen = FindEarlierBatch(texture, bounds, FindBatch(texture, covered));
+    if (chosen == m_BatchCount)
+        chosen = StartBatch(texture);
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
-            m_TopBatch[row][column] = static_cast<std::uint16_t>(chosen);
+            m_TopBatch[row][column] = std::max(m_TopBatch[row][column], static_cast<std::uint16_t>(chosen));
+    BatchBounds& kept = m_BatchBounds[chosen];
+    kept.all = kept.each.empty() ? bounds : kept.all.Union(bounds);
+    if (kept.each.size() < kMostBoundsKept)
+        kept.each.push_back(bounds);
     return m_Batches[chosen];
 }
 
-std::size_t DrawList::FindOrStartBatch(const TextureKey& texture, std::size_t earliest) {
+std::size_t DrawList::FindBatch(const TextureKey& texture, std::size_t earliest) const {
     for (std::size_t index = earliest; index < m_BatchCount; ++index)
         if (m_Batches[index].texture == texture)
             return index;
+    return m_BatchCount;
+}
 
-    if (m_BatchCount == m_Batches.size())
+std::size_t DrawList::StartBatch(const TextureKey& texture) {
+    if (m_BatchCount == m_Batches.size()) {
         m_Batches.emplace_back();
+        m_BatchBounds.emplace_back();
+    }
     DrawBatch& batch = m_Batches[m_BatchCount];
     batch.texture = texture;
     batch.vertices.clear();
     batch.indices.clear();
+    m_BatchBounds[m_BatchCount].each.clear();
     return m_BatchCount++;
+}
+
+std::size_t DrawList::FindEarlierBatch(const TextureKey& texture, const Rect& bounds,
+                                       std::size_t latest) const {
+    std::size_t earliest = 0;
+    while (earliest < latest && m_Batches[earliest].texture != texture)
+        ++earliest;
+    // Going back past a batch, of any texture, puts the shape before that batch's shapes.
+    std::size_t chosen = latest;
+    for (std::size_t index = latest; index > earliest; --index) {
+        if (index < m_BatchCount && LiesOver(m_BatchBounds[index], bounds))
+            return chosen;
+        if (m_Batches[index - 1].texture == texture)
+            chosen = index - 1;
+    }
+    return chosen;
 }
 
 } // namespace quorin

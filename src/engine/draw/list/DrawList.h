@@ -66,7 +66,9 @@ struct ShapePlace {
 ///
 /// Shapes arrive back to front. A shape joins the earliest batch of its texture that is not behind
 /// anything it covers, so a list of alternating cards and labels costs two calls and not two per row.
-/// Memory is kept from frame to frame.
+/// What it covers is first looked up on a coarse grid, and then, for a batch of its texture before
+/// that, by the bounds of the shapes between: a label beside a button shares a cell with it, but lies
+/// under nothing of it. Memory is kept from frame to frame.
 class DrawList {
 public:
     /// Empties the list for a picture of this many device pixels.
@@ -82,16 +84,27 @@ public:
     /// For each shape, where its triangles are.
     std::span<const ShapePlace> GetPlaces() const { return m_Places; }
 
+    /// What a batch keeps of where its shapes lie: the bounds of all, and of each while they are few.
+    struct BatchBounds {
+        Rect all;
+        std::vector<Rect> each;
+    };
+
 private:
     static constexpr int kColumns = 32;
     static constexpr int kRows = 56;
 
     DrawBatch& ChooseBatch(const TextureKey& texture, const Rect& bounds);
-    std::size_t FindOrStartBatch(const TextureKey& texture, std::size_t earliest);
+    /// The first batch of the texture from `earliest` on, or the batch count if there is none.
+    std::size_t FindBatch(const TextureKey& texture, std::size_t earliest) const;
+    /// The earliest batch of the texture, from `latest` back, after which nothing lies over `bounds`.
+    std::size_t FindEarlierBatch(const TextureKey& texture, const Rect& bounds, std::size_t latest) const;
+    std::size_t StartBatch(const TextureKey& texture);
 
     Vec2 m_Size{};
     Vec2 m_CellsPerPixel{};
     std::vector<DrawBatch> m_Batches;
+    std::vector<BatchBounds> m_BatchBounds;
     std::size_t m_BatchCount = 0;
     std::vector<ShapeMark> m_Shapes;
     std::vector<ShapePlace> m_Places;

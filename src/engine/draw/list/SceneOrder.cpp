@@ -42,9 +42,33 @@ std::span<const SceneOrder::Item> SceneOrder::Find(Node& root) {
     m_Items.clear();
     m_ScopeCount = kSceneScope + 1;
     Visit(root, {.clip = kUnclipped});
-    std::sort(m_Ranks.begin(), m_Ranks.end());
+    SortRanks();
     Flatten(kSceneScope);
     return m_Items;
+}
+
+// Sorting the whole scene took a fifth of a frame. Ranks are first grouped by scope, each group in the order
+// in which its members arrived: a canvas's members arrive in the order of the tree, which is their order,
+// so that only the scopes sorted by layer, order and depth are left to sort.
+void SceneOrder::SortRanks() {
+    m_ScopeStarts.assign(static_cast<std::size_t>(m_ScopeCount) + 1, 0);
+    for (const Rank& rank : m_Ranks)
+        ++m_ScopeStarts[static_cast<std::size_t>(rank.scope) + 1];
+    for (std::size_t scope = 1; scope < m_ScopeStarts.size(); ++scope)
+        m_ScopeStarts[scope] += m_ScopeStarts[scope - 1];
+
+    m_SortedRanks.resize(m_Ranks.size());
+    m_ScopeEnds.assign(m_ScopeStarts.begin(), m_ScopeStarts.end() - 1);
+    for (const Rank& rank : m_Ranks)
+        m_SortedRanks[static_cast<std::size_t>(m_ScopeEnds[static_cast<std::size_t>(rank.scope)]++)] = rank;
+    std::swap(m_Ranks, m_SortedRanks);
+
+    for (std::size_t scope = 0; scope + 1 < m_ScopeStarts.size(); ++scope) {
+        const auto begin = m_Ranks.begin() + m_ScopeStarts[scope];
+        const auto end = m_Ranks.begin() + m_ScopeStarts[scope + 1];
+        if (!std::is_sorted(begin, end))
+            std::sort(begin, end);
+    }
 }
 
 void SceneOrder::Visit(Node& node, Context context) {
@@ -126,8 +150,9 @@ void SceneOrder::Add(const Entry& entry, const Sortable* sortable, const Context
 }
 
 void SceneOrder::Flatten(int scope) {
-    for (auto rank = std::ranges::lower_bound(m_Ranks, scope, {}, &Rank::scope);
-         rank != m_Ranks.end() && rank->scope == scope; ++rank) {
+    const auto first = m_Ranks.begin() + m_ScopeStarts[static_cast<std::size_t>(scope)];
+    const auto last = m_Ranks.begin() + m_ScopeStarts[static_cast<std::size_t>(scope) + 1];
+    for (auto rank = first; rank != last; ++rank) {
         const Entry& entry = m_Entries[static_cast<std::size_t>(rank->index)];
         if (entry.opensScope == kNoScope)
             m_Items.push_back(entry.item);

@@ -71,6 +71,7 @@ private:
     void AddDrawable(Node& node, Drawable& drawable, Context context);
     void AddTapTakers(Node& node, const DrawParts& parts, Context context);
     void Add(const Entry& entry, const Sortable* sortable, const Context& context);
+    void SortRanks();
     void Flatten(int scope);
 
     static void Lift(Context& context);
@@ -81,6 +82,10 @@ private:
     int m_ScopeCount = 0;
     std::vector<Entry> m_Entries;
     std::vector<Rank> m_Ranks;
+    std::vector<Rank> m_SortedRanks;
+    /// Where each scope's ranks begin once sorted; one more, where the last ends.
+    std::vector<std::ptrdiff_t> m_ScopeStarts;
+    std::vector<std::ptrdiff_t> m_ScopeEnds;
     std::vector<Item> m_Items;
 };
 
