@@ -28,6 +28,8 @@ add_dependencies(bench content)
 add_executable(window_bench)
 quorin_add_sources(window_bench tools FOLDER bench/window)
 target_link_libraries(window_bench PRIVATE game driving)
+# Its wings' scenes begin from the rich game of the random-play tests.
+target_compile_definitions(window_bench PRIVATE QUORIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(window_bench content)
 
 # A newcomer's first hour by the real mouse in a real window: see docs/FIRST_HOUR.md.

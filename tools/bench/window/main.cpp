@@ -4,7 +4,10 @@
 // picture, each start in a process of its own. A benchmark: it judges nothing, and docs/MEASURES.md reads
 // its figures against the targets.
 //
+// The same for one busy scene of each wing (WingScenes.h), on a copy of a game with every wing open.
+//
 // It needs an X display, for instance: xvfb-run -a -s '-screen 0 1920x1200x24' build/release/window_bench
+#include "WingScenes.h"
 #include "app/DesktopGame.h"
 #include "app/options/LaunchOptions.h"
 #include "config/hall/PcGameCfgs.h"
@@ -387,29 +390,57 @@ bool IsInHall() {
     return IsShown("Window_Main") && !IsShown("Window_Start") && !IsShown("BlockClick");
 }
 
-int RunGame(const std::string& subject, glm::ivec2 size, const fs::path& data, double seconds) {
+/// A picture of the window as the display shows it, once it has settled, before it is measured.
+void MeasureAfterShot(unsigned long window, const std::atomic<int>& draws, double seconds, fs::path shot) {
+    if (!shot.empty()) {
+        Sleep(kSettleSeconds);
+        Shell(Format("import -window {} '{}'", window, shot.string()));
+    }
+    MeasurePhases(Phases(window, true), draws, seconds);
+}
+
+int RunGame(const std::string& subject, glm::ivec2 size, const fs::path& data, double seconds,
+            const fs::path& shot) {
     LaunchOptions options{.dataFolder = data, .size = size};
     std::atomic<int> draws = 0;
     std::thread measuring;
     int frames = 0;
     int lastTap = 0;
+    const bool isInside = subject != "title";
+    std::optional<WingWalk> walk;
+    if (IsWingSubject(subject))
+        walk.emplace(subject);
+    // The walk to a wing begins in the open hall, and goes on through whatever opens over it.
+    bool isWalking = false;
+    bool isLost = false;
     const auto afterStep = [&] {
         ++frames;
-        if (frames == kFramesPerSecond * 60 && !measuring.joinable()) {
+        if (frames == kFramesPerSecond * 60 && !measuring.joinable() && !walk) {
             std::cerr << "window_bench: not ready after a minute\n";
             Sight::Dump(std::cerr);
         }
-        if (measuring.joinable() || (!IsShown("Btn_EnterGame") && subject == "title"))
+        if (measuring.joinable() || isLost || (!IsShown("Btn_EnterGame") && subject == "title"))
             return;
         // The title takes taps only once it has come up; until the hall is open, it is tapped again.
-        if (subject == "hall" && IsShown("Btn_EnterGame") && frames - lastTap >= kFramesPerSecond) {
+        if (isInside && IsShown("Btn_EnterGame") && frames - lastTap >= kFramesPerSecond) {
             lastTap = frames;
             TapOn("Btn_EnterGame");
         }
-        if (subject == "hall" && !IsInHall())
+        isWalking = isWalking || (walk && IsInHall());
+        if (isInside && !IsInHall() && !isWalking)
             return;
+        try {
+            if (walk && !walk->Step())
+                return;
+        } catch (const std::exception& error) {
+            std::cerr << "window_bench: " << error.what() << '\n';
+            Sight::Dump(std::cerr);
+            isLost = true;
+            App::Get<Device>().RequestQuit();
+            return;
+        }
         SDL_Window* window = SDL_GL_GetCurrentWindow();
-        measuring = std::thread(MeasurePhases, Phases(X11Window(window), true), std::cref(draws), seconds);
+        measuring = std::thread(MeasureAfterShot, X11Window(window), std::cref(draws), seconds, shot);
     };
     PlayOnDesktop(options, {.afterStep = afterStep, .afterDraw = [&] { ++draws; }});
     if (measuring.joinable())
@@ -468,14 +499,18 @@ using Figures = std::map<std::string, std::vector<double>>;
 
 /// Runs one subject in a process of its own and files what it prints under "subject_phase_figure@size".
 void MeasureSubject(const std::string& subject, glm::ivec2 size, const fs::path& cafe, double seconds,
-                    Figures& figures) {
+                    const fs::path& shots, Figures& figures) {
     const fs::path data = fs::path(cafe).concat("-run");
     fs::remove_all(data);
     fs::copy(cafe, data, fs::copy_options::recursive);
     FILE* output = nullptr;
-    const pid_t process = Spawn({SelfProgram(), "--subject", subject, "--size", SizeText(size), "--seconds",
-                                 std::to_string(seconds), "--data", data.string()},
-                                &output);
+    std::vector<std::string> arguments = {
+        SelfProgram(),           "--subject", subject,      "--size", SizeText(size), "--seconds",
+        std::to_string(seconds), "--data",    data.string()};
+    if (!shots.empty())
+        arguments.insert(arguments.end(),
+                         {"--shot", (shots / Format("{}-{}.png", subject, SizeText(size))).string()});
+    const pid_t process = Spawn(arguments, &output);
     char line[256];
     while (std::fgets(line, sizeof line, output)) {
         char phase[64];
@@ -549,15 +584,22 @@ void PrintFigures(const Figures& figures) {
     }
 }
 
-int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes) {
+int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes, bool hasWings,
+           const fs::path& shots) {
     const fs::path cafe = fs::temp_directory_path() / Format("window_bench_{}", getpid());
     FurnishCafe(cafe);
+    const fs::path wings = fs::path(cafe).concat("-wings");
+    if (hasWings && rounds > 0)
+        FurnishWings(wings);
     Figures figures;
     const std::string peer = FindPeer();
     for (int round = 0; round < rounds; ++round)
         for (const glm::ivec2 size : sizes) {
             for (const char* subject : {"bare", "title", "hall"})
-                MeasureSubject(subject, size, cafe, seconds, figures);
+                MeasureSubject(subject, size, cafe, seconds, shots, figures);
+            for (const std::string_view subject :
+                 hasWings ? WingSubjects() : std::span<const std::string_view>())
+                MeasureSubject(std::string(subject), size, wings, seconds, shots, figures);
             if (!peer.empty())
                 MeasurePeer(peer, size, seconds, figures);
             std::cerr << Format("round {} at {} done\n", round + 1, SizeText(size));
@@ -575,6 +617,7 @@ int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes) {
         ratios.push_back(figures["game_first_picture_ms"][start] / figures["bare_first_picture_ms"][start]);
     figures["first_picture_ratio"] = ratios;
     fs::remove_all(cafe);
+    fs::remove_all(wings);
     PrintFigures(figures);
     return EXIT_SUCCESS;
 }
@@ -589,7 +632,8 @@ int Main(int argc, char** argv) {
         if (option == "--cover")
             return RunCover();
         if (at + 1 >= argc)
-            throw std::runtime_error("usage: window_bench [--rounds N] [--seconds S] [--size WxH]...");
+            throw std::runtime_error("usage: window_bench [--rounds N] [--seconds S] [--size WxH]... "
+                                     "[--wings yes|no] [--shots FOLDER]");
         if (option == "--size")
             sizes.push_back(ParseSize(argv[at + 1]));
         options[option] = argv[++at];
@@ -601,17 +645,24 @@ int Main(int argc, char** argv) {
     if (options.contains("--subject")) {
         const std::string subject = options["--subject"];
         return subject == "bare" ? RunBare(sizes.front(), seconds)
-                                 : RunGame(subject, sizes.front(), data, seconds);
+                                 : RunGame(subject, sizes.front(), data, seconds, options["--shot"]);
     }
     // A furnished cafe left in a folder, to run one subject by hand, under a profiler for instance.
     if (options.contains("--furnish")) {
         FurnishCafe(options["--furnish"]);
         return EXIT_SUCCESS;
     }
+    if (options.contains("--furnish-wings")) {
+        FurnishWings(options["--furnish-wings"]);
+        return EXIT_SUCCESS;
+    }
     if (options.contains("--first"))
         return options["--first"] == "bare" ? RunBareFirstPicture(sizes.front())
                                             : RunGameFirstPicture(sizes.front(), data);
-    return RunAll(options.contains("--rounds") ? std::stoi(options["--rounds"]) : 3, seconds, sizes);
+    if (!options["--shots"].empty())
+        fs::create_directories(options["--shots"]);
+    return RunAll(options.contains("--rounds") ? std::stoi(options["--rounds"]) : 3, seconds, sizes,
+                  options["--wings"] != "no", options["--shots"]);
 }
 
 } // namespace
