@@ -50,7 +50,9 @@ void Pose::Begin(size_t layer, const Clip* clip, float blendSeconds, std::option
             strands.push_back({old.value, nullptr, shown(old.value)});
     for (const Strand& strand : strands)
         strand.value->Invalidate();
-    m_Layers[layer] = {std::move(strands), blendSeconds};
+    const bool hasSwitches =
+        std::ranges::any_of(strands, [](const Strand& strand) { return strand.value->IsSwitch(); });
+    m_Layers[layer] = {std::move(strands), blendSeconds, 0, hasSwitches};
     if (!clip)
         Show(layer, 0, blendSeconds);
 }
@@ -67,6 +69,8 @@ void Pose::Show(size_t layer, float progress, float elapsedSeconds) {
 void Pose::Pass(size_t layer, float progress, float elapsedSeconds) {
     Layer& shown = m_Layers[layer];
     shown.blendElapsed = std::min(shown.blendElapsed + elapsedSeconds, shown.blendSeconds);
+    if (!shown.hasSwitches)
+        return;
     for (const auto& [value, track, blendFrom] : shown.strands)
         if (value->IsSwitch())
             value->Show(track ? track->Sample(progress) : value->GetRest(), track);

@@ -36,6 +36,8 @@ private:
         std::vector<Strand> strands;
         float blendSeconds = 0;
         float blendElapsed = 0;
+        /// Whether a strand keys `active` or `blocksTaps`, which frames not drawn show too.
+        bool hasSwitches = false;
     };
 
     static float Wanted(const Layer& layer, const Strand& strand, float progress);
