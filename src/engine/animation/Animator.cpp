@@ -59,12 +59,12 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    // What is switched off keeps the pose that it last had, drawn or not.
-    if (m_Player)
-        m_Player->PoseOwed();
-    // Switching off only the component freezes the animation where it is.
+    // Switching off only the component freezes the animation where it is, drawn or not; a node switched
+    // off shows nothing, and starts over when it comes back.
     if (IsEnabled())
         Rewind();
+    else if (m_Player)
+        m_Player->PoseOwed();
 }
 
 GraphPlayer& Animator::Player() {

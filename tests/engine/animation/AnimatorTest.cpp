@@ -163,6 +163,8 @@ TEST_F(AnimatorTest, FramesNotDrawnKeepTheEventsAndLeaveTheSamePoseToTheNextDraw
         std::vector<std::string> events;
         std::vector<Shown> poses;
         std::vector<bool> bells;
+        /// Where switching the animator off leaves the leaf after the last frame, drawn or not.
+        Shown frozen;
     };
     enum class Posed { ByTheStep, AfterwardsAsThePictureIsPainted };
     // Every `drawEvery`th frame is drawn, the first of them a few frames into a blend.
@@ -195,6 +197,9 @@ TEST_F(AnimatorTest, FramesNotDrawnKeepTheEventsAndLeaveTheSamePoseToTheNextDraw
             else if (frame > 0)
                 EXPECT_EQ(shown, before) << "an undrawn frame " << frame << " posed the leaf";
         }
+        animator.SetEnabled(false);
+        played.frozen = {leaf.GetAnchoredPosition().x, leaf.Get<Image>()->GetAlpha(), leaf.GetRotation(),
+                         leaf.Get<Image>()->GetSpriteName().name};
         door.DestroyNow();
         return played;
     };
@@ -211,6 +216,7 @@ TEST_F(AnimatorTest, FramesNotDrawnKeepTheEventsAndLeaveTheSamePoseToTheNextDraw
         const Play sometimes = play(drawEvery, posed);
         EXPECT_EQ(sometimes.events, always.events) << drawEvery;
         EXPECT_EQ(sometimes.bells, always.bells) << drawEvery;
+        EXPECT_EQ(sometimes.frozen, always.frozen) << drawEvery;
         ASSERT_EQ(sometimes.poses.size(), always.poses.size() / drawEvery) << drawEvery;
         for (size_t i = 0; i < sometimes.poses.size(); ++i) {
             const Shown& expected = always.poses[(i + 1) * drawEvery - 1];
