@@ -24,6 +24,10 @@ public:
         return m_Node == &node && m_Property == property;
     }
     bool IsStepwise() const { return quorin::IsStepwise(m_Property); }
+    /// A flag that the game acts on, not only draws.
+    bool IsSwitch() const {
+        return m_Property == AnimatedProperty::Active || m_Property == AnimatedProperty::BlocksTaps;
+    }
 
     // In the terms of a clip: offsets and factors.
     float GetRest() const;

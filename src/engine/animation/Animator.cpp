@@ -13,6 +13,7 @@ namespace {
 
 struct ActiveAnimators {
     std::vector<Ref<Animator>> list;
+    bool arePosesDrawn = true;
 };
 
 } // namespace
@@ -21,15 +22,16 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::UpdateAll(float seconds) {
-    auto& animators = App::Get<ActiveAnimators>().list;
+    auto& [animators, arePosesDrawn] = App::Get<ActiveAnimators>();
     // By index: an animator that a step activates is appended, and strikes its first pose in this same frame.
     for (size_t i = 0; i < animators.size(); ++i) {
         Animator* animator = animators[i].Get();
         if (!animator || !animator->IsActiveAndEnabled())
             continue;
         const auto pin = animator->Pin();
-        Guarded("an animator",
-                [&] { animator->Player().shared_from_this()->Step(seconds * animator->m_Speed); });
+        Guarded("an animator", [&] {
+            animator->Player().shared_from_this()->Step(seconds * animator->m_Speed, arePosesDrawn);
+        });
     }
     std::erase_if(animators, [](const Ref<Animator>& animator) {
         if (animator)
@@ -38,15 +40,31 @@ void Animator::UpdateAll(float seconds) {
     });
 }
 
+void Animator::SetPosesDrawn(bool isDrawn) {
+    App::Get<ActiveAnimators>().arePosesDrawn = isDrawn;
+}
+
+void Animator::PoseAll() {
+    const auto& animators = App::Get<ActiveAnimators>().list;
+    // By index: a pose that switches a node on may list its animators.
+    for (size_t i = 0; i < animators.size(); ++i)
+        if (Animator* animator = animators[i].Get();
+            animator && animator->m_Player && animator->IsActiveAndEnabled())
+            Guarded("an animator", [&] { animator->m_Player->PoseOwed(); });
+}
+
 void Animator::OnEnable() {
     if (!std::exchange(m_IsListed, true))
         App::Get<ActiveAnimators>().list.emplace_back(this);
 }
 
 void Animator::OnDisable() {
-    // Switching off only the component freezes the animation where it is.
+    // Switching off only the component freezes the animation where it is, drawn or not; a node switched
+    // off shows nothing, and starts over when it comes back.
     if (IsEnabled())
         Rewind();
+    else if (m_Player)
+        m_Player->PoseOwed();
 }
 
 GraphPlayer& Animator::Player() {

@@ -86,6 +86,12 @@ public:
 
     /// The frame's animation phase: steps every active animator.
     static void UpdateAll(float seconds);
+    /// Whether the frames that follow are drawn. Those that are not still advance every clip and raise its
+    /// events, set its parameters, run the scripts and take the transitions when due, but leave the poses
+    /// of the nodes (all but `active` and `blocksTaps`, which the game acts on) to the next drawn frame.
+    static void SetPosesDrawn(bool isDrawn);
+    /// Strikes every pose that frames not drawn left out, as if each had been drawn.
+    static void PoseAll();
 
 private:
     FIELDS(m_Graph, m_Speed)

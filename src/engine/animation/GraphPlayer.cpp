@@ -85,9 +85,21 @@ bool GraphPlayer::IsRunning() const {
     return m_Animator && m_Animator->IsActiveAndEnabled();
 }
 
-void GraphPlayer::Step(float seconds) {
+void GraphPlayer::Step(float seconds, bool isPosed) {
+    m_IsPosing = isPosed;
     for (size_t i = 0; i < m_Layers.size() && IsRunning(); ++i)
         StepLayer(i, seconds);
+    m_IsPosing = true;
+}
+
+void GraphPlayer::PoseOwed() {
+    for (size_t i = 0; i < m_Layers.size(); ++i)
+        PoseOwed(m_Layers[i], i);
+}
+
+void GraphPlayer::PoseOwed(Layer& layer, size_t index) {
+    if (const auto progress = std::exchange(layer.owedProgress, std::nullopt))
+        m_Pose.Show(index, *progress, 0);
 }
 
 void GraphPlayer::StepLayer(size_t index, float seconds) {
@@ -120,7 +132,8 @@ void GraphPlayer::BeginState(size_t index) {
     // There is nothing to blend from at the start, and blending a state into itself would blur scrubbing.
     const float blendSeconds = layer.head.GetState().blendSeconds.value_or(layer.definition->blendSeconds);
     if (!left || layer.head.GetClip())
-        m_Pose.Begin(index, layer.head.GetClip(), left && left != state ? blendSeconds : 0);
+        m_Pose.Begin(index, layer.head.GetClip(), left && left != state ? blendSeconds : 0,
+                     std::exchange(layer.owedProgress, std::nullopt));
 
     if (left)
         RunScripts(layer, *left, &StateScript::OnExit);
@@ -131,8 +144,15 @@ void GraphPlayer::BeginState(size_t index) {
 void GraphPlayer::Show(size_t index, float seconds) {
     Layer& layer = m_Layers[index];
     const auto isUndisturbed = [&] { return !layer.isEntryPending && IsRunning(); };
-    if (isUndisturbed() && layer.head.GetClip())
-        m_Pose.Show(index, layer.head.GetProgress(), seconds);
+    if (isUndisturbed() && layer.head.GetClip()) {
+        if (m_IsPosing) {
+            layer.owedProgress.reset();
+            m_Pose.Show(index, layer.head.GetProgress(), seconds);
+        } else {
+            layer.owedProgress = layer.head.GetProgress();
+            m_Pose.Pass(index, layer.head.GetProgress(), seconds);
+        }
+    }
     while (const ClipCue* cue = isUndisturbed() ? layer.head.TakeDueCue() : nullptr)
         RunCue(*cue);
 }

@@ -35,7 +35,11 @@ public:
     /// Puts the nodes back as they were and cuts a running step short.
     void Retire();
 
-    void Step(float seconds);
+    /// `isPosed` false leaves the nodes' poses for `PoseOwed` or the next posed step: clocks, events,
+    /// parameters, scripts and transitions go on as ever.
+    void Step(float seconds, bool isPosed = true);
+    /// Strikes the poses that unposed steps left out.
+    void PoseOwed();
 
 private:
     using Scripts = std::vector<std::shared_ptr<StateScript>>;
@@ -48,11 +52,14 @@ private:
         /// The state whose scripts have heard of their entry, and not yet of their exit.
         std::optional<size_t> scriptedState = {};
         bool isEntryPending = true;
+        /// The progress that the last unposed step left unshown.
+        std::optional<float> owedProgress = {};
     };
 
     void StepLayer(size_t index, float seconds);
     void BeginState(size_t index);
     void Show(size_t index, float seconds);
+    void PoseOwed(Layer& layer, size_t index);
     void RunCue(const ClipCue& cue);
     void RunScripts(const Layer& layer, size_t state, void (StateScript::*hook)(Animator&));
     const GraphTransition* ChooseTransition(const Layer& layer) const;
@@ -67,6 +74,7 @@ private:
     std::vector<float> m_Parameters;
     std::map<std::string, const Clip*, std::less<>> m_Replacements;
     Pose m_Pose;
+    bool m_IsPosing = true;
 };
 
 } // namespace quorin

@@ -24,36 +24,56 @@ AnimatedValue* Pose::Bind(const Clip& clip, const ClipTrack& track) {
     return binding->second;
 }
 
-void Pose::Begin(size_t layer, const Clip* clip, float blendSeconds) {
+float Pose::Wanted(const Layer& layer, const Strand& strand, float progress) {
+    const float wanted = strand.track ? strand.track->Sample(progress) : strand.value->GetRest();
+    const bool isBlending = layer.blendElapsed < layer.blendSeconds;
+    return isBlending && !strand.value->IsStepwise()
+               ? std::lerp(strand.blendFrom, wanted, layer.blendElapsed / layer.blendSeconds)
+               : wanted;
+}
+
+void Pose::Begin(size_t layer, const Clip* clip, float blendSeconds, std::optional<float> unshownProgress) {
+    const Layer& before = m_Layers[layer];
+    const auto shown = [&](AnimatedValue* value) {
+        const auto old = std::ranges::find(before.strands, value, &Strand::value);
+        return unshownProgress && old != before.strands.end() ? Wanted(before, *old, *unshownProgress)
+                                                              : value->GetShown();
+    };
     std::vector<Strand> strands;
     if (clip) {
         for (const ClipTrack& track : clip->tracks)
             if (AnimatedValue* value = Bind(*clip, track))
-                strands.push_back({value, &track, value->GetShown()});
+                strands.push_back({value, &track, shown(value)});
     }
-    for (const Strand& old : m_Layers[layer].strands)
+    for (const Strand& old : before.strands)
         if (std::ranges::find(strands, old.value, &Strand::value) == strands.end())
-            strands.push_back({old.value, nullptr, old.value->GetShown()});
+            strands.push_back({old.value, nullptr, shown(old.value)});
     for (const Strand& strand : strands)
         strand.value->Invalidate();
-    m_Layers[layer] = {std::move(strands), blendSeconds};
+    const bool hasSwitches =
+        std::ranges::any_of(strands, [](const Strand& strand) { return strand.value->IsSwitch(); });
+    m_Layers[layer] = {std::move(strands), blendSeconds, 0, hasSwitches};
     if (!clip)
         Show(layer, 0, blendSeconds);
 }
 
 void Pose::Show(size_t layer, float progress, float elapsedSeconds) {
-    auto& [strands, blendSeconds, blendElapsed] = m_Layers[layer];
-    blendElapsed = std::min(blendElapsed + elapsedSeconds, blendSeconds);
-    const bool isBlending = blendElapsed < blendSeconds;
-    for (const auto& [value, track, blendFrom] : strands) {
-        const float wanted = track ? track->Sample(progress) : value->GetRest();
-        value->Show(isBlending && !value->IsStepwise()
-                        ? std::lerp(blendFrom, wanted, blendElapsed / blendSeconds)
-                        : wanted,
-                    track);
-    }
-    if (!isBlending)
-        std::erase_if(strands, [](const Strand& strand) { return !strand.track; });
+    Layer& shown = m_Layers[layer];
+    shown.blendElapsed = std::min(shown.blendElapsed + elapsedSeconds, shown.blendSeconds);
+    for (const Strand& strand : shown.strands)
+        strand.value->Show(Wanted(shown, strand, progress), strand.track);
+    if (shown.blendElapsed >= shown.blendSeconds)
+        std::erase_if(shown.strands, [](const Strand& strand) { return !strand.track; });
+}
+
+void Pose::Pass(size_t layer, float progress, float elapsedSeconds) {
+    Layer& shown = m_Layers[layer];
+    shown.blendElapsed = std::min(shown.blendElapsed + elapsedSeconds, shown.blendSeconds);
+    if (!shown.hasSwitches)
+        return;
+    for (const auto& [value, track, blendFrom] : shown.strands)
+        if (value->IsSwitch())
+            value->Show(track ? track->Sample(progress) : value->GetRest(), track);
 }
 
 void Pose::RestoreAll() {

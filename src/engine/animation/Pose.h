@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -13,9 +14,15 @@ class Pose {
 public:
     Pose(Node& root, size_t layerCount) : m_Root(root), m_Layers(layerCount) {}
 
-    /// Changes a layer's clip. What the clip before keyed and this one does not goes back to rest.
-    void Begin(size_t layer, const Clip* clip, float blendSeconds);
+    /// Changes a layer's clip. What the clip before keyed and this one does not goes back to rest. The blend
+    /// starts from what is shown, or from what the clip before would show at `unshownProgress`.
+    void Begin(size_t layer, const Clip* clip, float blendSeconds,
+               std::optional<float> unshownProgress = std::nullopt);
     void Show(size_t layer, float progress, float elapsedSeconds);
+    /// For a frame that nobody sees: moves the blend on and shows only the switches that the game's own
+    /// code may read (a node's `active`, whether it blocks taps). A later `Show` of the same progress with
+    /// no further time strikes the pose that showing every frame would have left.
+    void Pass(size_t layer, float progress, float elapsedSeconds);
     void RestoreAll();
 
 private:
@@ -29,8 +36,11 @@ private:
         std::vector<Strand> strands;
         float blendSeconds = 0;
         float blendElapsed = 0;
+        /// Whether a strand keys `active` or `blocksTaps`, which frames not drawn show too.
+        bool hasSwitches = false;
     };
 
+    static float Wanted(const Layer& layer, const Strand& strand, float progress);
     /// Null, after an error has been logged once, if the track has nothing to act on.
     AnimatedValue* Bind(const Clip& clip, const ClipTrack& track);
 

@@ -144,6 +144,87 @@ TEST_F(AnimatorTest, ScriptsRunInTheUpdateOneStateAtATimeAndMayDestroyTheNode) {
     EXPECT_FALSE(script);
 }
 
+TEST_F(AnimatorTest, FramesNotDrawnKeepTheEventsAndLeaveTheSamePoseToTheNextDrawnOne) {
+    ProvideGraph(R"({"parameters": {"Go": "trigger"}, "blend": 0.2, "states": {
+        "Walk": {"clip": {"length": 0.5, "loop": true, "ease": "Linear",
+                          "tracks": {"Leaf": {"x": [0, 40], "alpha": [1, 0.2]},
+                                     "Bell": {"active": {"0": true, "0.25": false}}},
+                          "events": {"0.1": "Step", "end": "Lap"}},
+                 "to": {"Turn": "Go"}},
+        "Turn": {"clip": {"length": 0.3, "tracks": {"Leaf": {"rotation": [0, 90], "sprite": {"0.1": "card"}}},
+                          "events": {"0.2": "Turned"}},
+                 "to": {"Walk": "end"}}}})");
+    struct Shown {
+        float x, alpha, rotation;
+        std::string sprite;
+        bool operator==(const Shown&) const = default;
+    };
+    struct Play {
+        std::vector<std::string> events;
+        std::vector<Shown> poses;
+        std::vector<bool> bells;
+        /// Where switching the animator off leaves the leaf after the last frame, drawn or not.
+        Shown frozen;
+    };
+    enum class Posed { ByTheStep, AfterwardsAsThePictureIsPainted };
+    // Every `drawEvery`th frame is drawn, the first of them a few frames into a blend.
+    const auto play = [&](int drawEvery, Posed posed) {
+        Play played;
+        Node& door = App::Get<Assets>().GetTemplate("AnimatedDoor").Instantiate();
+        Node& leaf = *door.Find("Leaf");
+        Animator& animator = *door.Get<Animator>();
+        animator.SetGraph("Walker");
+        int frame = 0;
+        animator.EventRaised.Add(door, [&](const std::string& name, const std::string&) {
+            played.events.push_back(Format("{}@{}", name, frame));
+        });
+        for (; frame < 100; ++frame) {
+            if (frame == 20 || frame == 53)
+                animator.SetTrigger("Go");
+            const bool isDrawn = frame % drawEvery == drawEvery - 1;
+            const Shown before{leaf.GetAnchoredPosition().x, leaf.Get<Image>()->GetAlpha(),
+                               leaf.GetRotation(), leaf.Get<Image>()->GetSpriteName().name};
+            Animator::SetPosesDrawn(isDrawn && posed == Posed::ByTheStep);
+            RunFrames();
+            Animator::SetPosesDrawn(true);
+            if (isDrawn && posed == Posed::AfterwardsAsThePictureIsPainted)
+                Animator::PoseAll();
+            const Shown shown{leaf.GetAnchoredPosition().x, leaf.Get<Image>()->GetAlpha(), leaf.GetRotation(),
+                              leaf.Get<Image>()->GetSpriteName().name};
+            played.bells.push_back(door.Find("Bell")->IsActive());
+            if (isDrawn)
+                played.poses.push_back(shown);
+            else if (frame > 0)
+                EXPECT_EQ(shown, before) << "an undrawn frame " << frame << " posed the leaf";
+        }
+        animator.SetEnabled(false);
+        played.frozen = {leaf.GetAnchoredPosition().x, leaf.Get<Image>()->GetAlpha(), leaf.GetRotation(),
+                         leaf.Get<Image>()->GetSpriteName().name};
+        door.DestroyNow();
+        return played;
+    };
+
+    const Play always = play(1, Posed::ByTheStep);
+    ASSERT_FALSE(always.events.empty());
+    const std::pair<int, Posed> cases[] = {
+        {5, Posed::ByTheStep},
+        {7, Posed::AfterwardsAsThePictureIsPainted},
+        {23, Posed::ByTheStep},
+        {13, Posed::AfterwardsAsThePictureIsPainted},
+    };
+    for (const auto& [drawEvery, posed] : cases) {
+        const Play sometimes = play(drawEvery, posed);
+        EXPECT_EQ(sometimes.events, always.events) << drawEvery;
+        EXPECT_EQ(sometimes.bells, always.bells) << drawEvery;
+        EXPECT_EQ(sometimes.frozen, always.frozen) << drawEvery;
+        ASSERT_EQ(sometimes.poses.size(), always.poses.size() / drawEvery) << drawEvery;
+        for (size_t i = 0; i < sometimes.poses.size(); ++i) {
+            const Shown& expected = always.poses[(i + 1) * drawEvery - 1];
+            EXPECT_EQ(sometimes.poses[i], expected) << drawEvery << ", drawn frame " << i;
+        }
+    }
+}
+
 TEST_F(AnimatorTest, NamesWhatIsWrongWithAGraph) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"A": "Nope"})", "unknown clip \"Nope\""},

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/App.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Screen.h"
@@ -107,9 +108,17 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
             renderer.Refresh();
             continue;
         }
-        for (int due = pacer.TakeDueFrames(steady_clock::now()); due > 0; --due) {
+        // Only the last of the frames run now can be seen, and only if the picture is looked at: the others
+        // advance the animation without posing it. A frame early, so that a look that falls due while the
+        // frames run finds its poses struck.
+        const auto start = steady_clock::now();
+        const bool isLookedAt =
+            !events.IsOutOfSight() && draws.IsWorthLooking(start + FramePacer::kFrame, events.LastInput());
+        for (int due = pacer.TakeDueFrames(start); due > 0; --due) {
+            Animator::SetPosesDrawn(isLookedAt && due == 1);
             stepFrame();
         }
+        Animator::SetPosesDrawn(true);
         if (events.TakeExposure())
             renderer.Refresh();
         // Out of sight, the game plays on but draws nothing.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/App.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
@@ -376,6 +377,7 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
 Renderer::~Renderer() = default;
 
 Renderer::Change Renderer::Prepare() {
+    Animator::PoseAll();
     Device& device = *m_Device;
     int width = 0;
     int height = 0;
@@ -449,6 +451,7 @@ Bitmap Renderer::ReadShown() {
 }
 
 Bitmap Renderer::Capture(int width, int height) {
+    Animator::PoseAll();
     SDL_Renderer* renderer = m_Device->renderer.get();
     const auto target = OwnOrThrow(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
