@@ -131,6 +131,13 @@ Bitmap Assets::DecodeFramed(const Sprite& sprite) const {
     return frame;
 }
 
+void Assets::DecodeRoom(const Sprite& sprite, int bandRows,
+                        const std::function<void(const Bitmap& rows, int top)>& band) const {
+    Archive& archive = m_Content->archive;
+    DecodeRoomInBands(archive.ReadBody(*archive.Find(AssetKind::Sprite, sprite.name)), sprite.texels.width,
+                      sprite.texels.height, bandRows, band);
+}
+
 Bitmap Assets::DecodeSprite(std::string_view name) const {
     const Sprite* sprite = FindSprite(name);
     if (!sprite)

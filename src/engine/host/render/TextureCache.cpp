@@ -276,14 +276,18 @@ void TextureCache::Hold(const Sprite& sprite, int base, Clock::time_point now) {
     }
     Sheet& holder = m_Sheets.at(id);
     holder.lastUse = now;
-    const Bitmap room = App::Get<Assets>().DecodeFramed(sprite);
     float extentX = 0;
     float extentY = 0;
     if (SDL_GL_BindTexture(holder.texture.get(), &extentX, &extentY) != 0)
         return;
     m_Gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
     m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
-    UploadLevels(room.rgba, room.width, room.height, corner->x, corner->y, base);
+    // A band at a time, each halved by itself: the largest sprites would cost more than their texture while
+    // they are copied. Bands start on rows that halve evenly twice, which makes their levels the sprite's.
+    constexpr int kBandRows = 64 * (1 << kDeepestMipmap);
+    App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
+        UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base);
+    });
     SDL_GL_UnbindTexture(holder.texture.get());
     m_Held[&sprite] = {id, corner->x, corner->y, now};
 }
