@@ -107,7 +107,7 @@ SDL_Texture* TextureCache::Get(const TextureKey& key) {
 }
 
 bool TextureCache::IsOnSheets(const TextureKey& key) const {
-    return m_HasSheets && !key.live && !key.sprite;
+    return m_HasSheets && !key.live && !key.sprite && key.page >= 0;
 }
 
 bool TextureCache::IsUpToDate(const LiveTexture& live) const {
