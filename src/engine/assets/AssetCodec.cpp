@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/assets/ByteStream.h"
+#include "engine/assets/SpriteRoom.h"
 #include "engine/data/Value.h"
 
 namespace quorin {
@@ -209,6 +210,60 @@ void DecodeTexels(std::string_view body, const TexelRect& place, Bitmap& page) {
             throw std::runtime_error("A sprite's texels are damaged");
     }
     FillGutter(place, page);
+}
+
+void DecodeRoomInBands(std::string_view body, int width, int height, int bandRows,
+                       const std::function<void(const Bitmap& rows, int top)>& band) {
+    const int roomWidth = SpriteRoom(width);
+    const int roomHeight = SpriteRoom(height);
+    const std::size_t rowSize = static_cast<std::size_t>(width) * kBytesPerTexel;
+    const std::size_t roomRowSize = static_cast<std::size_t>(roomWidth) * kBytesPerTexel;
+    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(),
+                                                                            ZSTD_freeDStream);
+    ZSTD_inBuffer in{body.data(), body.size(), 0};
+    std::size_t left = 1;
+    // The sprite's row read last, with its gutter on both sides: the gutter above repeats the first row,
+    // the one below the last.
+    std::vector<std::uint8_t> current(roomRowSize, 0);
+    int rowsRead = 0;
+    const auto readRow = [&] {
+        ZSTD_outBuffer out{&current[kSpriteGutter * kBytesPerTexel], rowSize, 0};
+        while (out.pos < out.size) {
+            const std::size_t before = in.pos + out.pos;
+            left = ZSTD_decompressStream(stream.get(), &out, &in);
+            if (ZSTD_isError(left) || (left == 0 && out.pos < out.size) || in.pos + out.pos == before)
+                throw std::runtime_error("A sprite's texels are damaged");
+        }
+        for (int step = 1; step <= kSpriteGutter; ++step) {
+            std::memcpy(&current[(kSpriteGutter - step) * kBytesPerTexel],
+                        &current[kSpriteGutter * kBytesPerTexel], kBytesPerTexel);
+            std::memcpy(&current[(kSpriteGutter + width - 1 + step) * kBytesPerTexel],
+                        &current[(kSpriteGutter + width - 1) * kBytesPerTexel], kBytesPerTexel);
+        }
+        ++rowsRead;
+    };
+    const bool hasTexels = width > 0 && height > 0;
+    Bitmap rows{roomWidth, 0, {}};
+    for (int top = 0; top < roomHeight; top += bandRows) {
+        rows.height = std::min(bandRows, roomHeight - top);
+        rows.rgba.assign(roomRowSize * static_cast<std::size_t>(rows.height), 0);
+        for (int row = top; row < top + rows.height && row < height + 2 * kSpriteGutter && hasTexels; ++row) {
+            const int wanted = std::clamp(row - kSpriteGutter, 0, height - 1);
+            while (rowsRead <= wanted)
+                readRow();
+            std::memcpy(&rows.rgba[static_cast<std::size_t>(row - top) * roomRowSize], current.data(),
+                        (static_cast<std::size_t>(width) + 2 * kSpriteGutter) * kBytesPerTexel);
+        }
+        band(rows, top);
+    }
+    // The texels must end where the sprite does.
+    if (hasTexels && left != 0) {
+        std::array<char, 1> spare{};
+        ZSTD_outBuffer out{spare.data(), spare.size(), 0};
+        left = ZSTD_decompressStream(stream.get(), &out, &in);
+        if (ZSTD_isError(left) || left != 0 || out.pos != 0)
+            throw std::runtime_error("A sprite's texels are damaged");
+    }
 }
 
 std::string EncodeValue(const Value& value) {

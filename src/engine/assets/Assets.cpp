@@ -5,6 +5,7 @@
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCodec.h"
+#include "engine/assets/SpriteRoom.h"
 #include "engine/scene/Template.h"
 
 namespace quorin {
@@ -121,13 +122,20 @@ void Assets::DecodeSpriteInto(const Sprite& sprite, Bitmap& rows, int top) const
 Bitmap Assets::DecodeFramed(const Sprite& sprite) const {
     const int width = sprite.texels.width;
     const int height = sprite.texels.height;
-    // Decoding fills the gutter around the sprite too.
-    Bitmap frame{width + 2 * kSpriteGutter, height + 2 * kSpriteGutter, {}};
+    // Decoding fills the gutter around the sprite too; beyond it the room is blank, as on the page.
+    Bitmap frame{SpriteRoom(width), SpriteRoom(height), {}};
     frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
     Archive& archive = m_Content->archive;
     DecodeTexels(archive.ReadBody(*archive.Find(AssetKind::Sprite, sprite.name)),
                  {kSpriteGutter, kSpriteGutter, width, height}, frame);
     return frame;
+}
+
+void Assets::DecodeRoom(const Sprite& sprite, int bandRows,
+                        const std::function<void(const Bitmap& rows, int top)>& band) const {
+    Archive& archive = m_Content->archive;
+    DecodeRoomInBands(archive.ReadBody(*archive.Find(AssetKind::Sprite, sprite.name)), sprite.texels.width,
+                      sprite.texels.height, bandRows, band);
 }
 
 Bitmap Assets::DecodeSprite(std::string_view name) const {

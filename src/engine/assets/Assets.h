@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +44,12 @@ public:
     std::vector<const Sprite*> GetSpritesOnPage(int page) const;
     /// Into its place on the page, with the gutter around it, in a picture of the page's rows from `top`.
     void DecodeSpriteInto(const Sprite& sprite, Bitmap& rows, int top) const;
-    /// A sprite by itself, with the gutter that it has on its page around it.
+    /// A sprite by itself in the room that it has on its page: the gutter around it, and blank texels to the
+    /// next step of four.
     Bitmap DecodeFramed(const Sprite& sprite) const;
+    /// The same a band of `bandRows` rows at a time, each given with its first row.
+    void DecodeRoom(const Sprite& sprite, int bandRows,
+                    const std::function<void(const Bitmap& rows, int top)>& band) const;
     /// One sprite by itself, which is far quicker than its page; empty when there is none of that name.
     Bitmap DecodeSprite(std::string_view name) const;
 

@@ -52,7 +52,10 @@ LiveTexture& PaintTexture::Surface() {
     if (!sprite)
         throw std::runtime_error(Format("There is no sprite \"{0}\"", m_Picture.name));
 
-    m_Whole = std::make_shared<LiveTexture>(assets.DecodePage(sprite->page), sprite->texels);
+    // The sprite by itself: its page, decoded whole to cut it out, would be held for a moment at up to
+    // 64 MiB.
+    const Bitmap picture = assets.DecodeSprite(sprite->name);
+    m_Whole = std::make_shared<LiveTexture>(picture, TexelRect{0, 0, picture.width, picture.height});
     m_Surface = std::make_shared<LiveTexture>(*m_Whole);
     m_WholeAlpha = 0;
     for (const Texel texel : m_Whole->GetTexels())

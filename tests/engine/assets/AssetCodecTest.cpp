@@ -1,4 +1,5 @@
 #include "engine/assets/AssetCodec.h"
+#include "engine/assets/SpriteRoom.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,47 @@ TEST(AssetCodecTest, TexelsOfAnotherSizeOrCutShortAreDamaged) {
     Bitmap larger = PageFor(Numbered(300, 401));
     EXPECT_THROW(DecodeTexels(body, {kSpriteGutter, kSpriteGutter, 300, 401}, larger), std::runtime_error);
     EXPECT_THROW(DecodeTexels("not texels", place, page), std::runtime_error);
+}
+
+// A large sprite is unpacked a band of rows at a time, and each band must be those rows of the room that
+// the whole sprite makes, its gutter filled, above and below too, wherever a band ends.
+TEST(AssetCodecTest, ARoomInBandsIsTheRoomDecodedWhole) {
+    struct BandCase {
+        int width;
+        int height;
+        int bandRows;
+    };
+    const std::vector<BandCase> cases = {
+        {1, 1, 256},     // one band
+        {3, 5, 4},       // the gutter above spans the first band whole
+        {200, 700, 256}, // bands that end inside the sprite
+        {37, 250, 256},  // the gutter below crosses from one band to the next
+        {64, 248, 256},  // the sprite and its gutter fill the first band exactly
+    };
+    for (const BandCase& band : cases) {
+        SCOPED_TRACE(testing::Message() << band.width << "x" << band.height << " in " << band.bandRows);
+        const Bitmap sprite = Numbered(band.width, band.height);
+        const std::string body = EncodeTexels(sprite);
+        Bitmap whole{SpriteRoom(band.width), SpriteRoom(band.height), {}};
+        whole.rgba.resize(static_cast<std::size_t>(whole.width) * whole.height * 4);
+        DecodeTexels(body, {kSpriteGutter, kSpriteGutter, band.width, band.height}, whole);
+        std::vector<std::uint8_t> joined;
+        int expectedTop = 0;
+        DecodeRoomInBands(body, band.width, band.height, band.bandRows, [&](const Bitmap& rows, int top) {
+            EXPECT_EQ(top, expectedTop);
+            EXPECT_EQ(rows.width, whole.width);
+            EXPECT_LE(rows.height, band.bandRows);
+            expectedTop += rows.height;
+            joined.insert(joined.end(), rows.rgba.begin(), rows.rgba.end());
+        });
+        EXPECT_EQ(expectedTop, whole.height);
+        EXPECT_TRUE(joined == whole.rgba);
+    }
+    const std::string body = EncodeTexels(Numbered(30, 40));
+    const auto ignore = [](const Bitmap&, int) {};
+    EXPECT_THROW(DecodeRoomInBands(body.substr(0, body.size() / 2), 30, 40, 8, ignore), std::runtime_error);
+    EXPECT_THROW(DecodeRoomInBands(body, 30, 39, 8, ignore), std::runtime_error);
+    EXPECT_THROW(DecodeRoomInBands(body, 30, 41, 8, ignore), std::runtime_error);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "pack/art/AtlasLayout.h"
 
+#include "engine/assets/SpriteRoom.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,7 +15,7 @@ constexpr int kBackdropArea = 400'000;
 
 /// The room for a sprite's side with its gutters, in steps that keep mipmaps aligned.
 int CellLength(int texels) {
-    return (texels + 3 * kSpriteGutter - 1) / kSpriteGutter * kSpriteGutter;
+    return SpriteRoom(texels);
 }
 
 void PlaceSprite(Sprite& sprite, int page, int cellX, int cellY) {

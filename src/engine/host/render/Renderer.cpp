@@ -66,13 +66,48 @@ struct Renderer::Device {
         textures.Sweep();
     }
 
-    void SubmitBatch(const DrawBatch& batch) {
+    void SubmitBatch(const DrawBatch& batch) { DrawTriangles(batch.texture, batch.vertices, batch.indices); }
+
+    /// A page's art is drawn from the sheets that hold its sprites: each triangle from its sprite's, in
+    /// the order given, a run of triangles of one sheet at a time.
+    void DrawTriangles(const TextureKey& key, std::span<const Vertex> vertices,
+                       std::span<const int> indices) {
         constexpr int kStride = sizeof(Vertex);
-        const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(renderer.get(), textures.Get(batch.texture), &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                              static_cast<int>(batch.indices.size()), sizeof(int));
+        if (!textures.IsOnSheets(key)) {
+            const Vertex& first = vertices.front();
+            SDL_RenderGeometryRaw(renderer.get(), textures.Get(key), &first.position.x, kStride,
+                                  reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
+                                  kStride, static_cast<int>(vertices.size()), indices.data(),
+                                  static_cast<int>(indices.size()), sizeof(int));
+            return;
+        }
+        SDL_Texture* sheet = nullptr;
+        const auto drawRun = [&] {
+            if (sheet && !sheetVertices.empty()) {
+                const Vertex& first = sheetVertices.front();
+                SDL_RenderGeometryRaw(renderer.get(), sheet, &first.position.x, kStride,
+                                      reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
+                                      kStride, static_cast<int>(sheetVertices.size()), nullptr, 0, 0);
+            }
+            sheetVertices.clear();
+        };
+        for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+            const std::array<const Vertex*, 3> corners = {&vertices[indices[at]], &vertices[indices[at + 1]],
+                                                          &vertices[indices[at + 2]]};
+            const TextureCache::ArtPlace place =
+                textures.Place(key.page, (corners[0]->uv + corners[1]->uv + corners[2]->uv) / 3.0f);
+            if (!place.texture)
+                continue;
+            if (place.texture != sheet) {
+                drawRun();
+                sheet = place.texture;
+            }
+            for (const Vertex* corner : corners) {
+                Vertex& moved = sheetVertices.emplace_back(*corner);
+                moved.uv = place.Move(corner->uv);
+            }
+        }
+        drawRun();
     }
 
     /// The shapes of a batch that `isPicked` picks, cut to the rectangles, in one call: a pass for each
@@ -105,12 +140,7 @@ struct Renderer::Device {
         }
         if (cutIndices.empty())
             return;
-        constexpr int kStride = sizeof(Vertex);
-        const Vertex& first = cutVertices.front();
-        SDL_RenderGeometryRaw(renderer.get(), textures.Get(batch.texture), &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              static_cast<int>(cutVertices.size()), cutIndices.data(),
-                              static_cast<int>(cutIndices.size()), sizeof(int));
+        DrawTriangles(batch.texture, cutVertices, cutIndices);
     }
 
     /// The shapes of each batch in order.
@@ -366,6 +396,7 @@ struct Renderer::Device {
     std::deque<std::vector<Rect>> recentChanges;
     std::vector<Vertex> cutVertices;
     std::vector<int> cutIndices;
+    std::vector<Vertex> sheetVertices;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;
     bool hasShownAny = false;
@@ -465,6 +496,10 @@ Bitmap Renderer::Capture(int width, int height) {
                          width * static_cast<int>(sizeof(Texel)));
     SDL_SetRenderTarget(renderer, nullptr);
     return picture;
+}
+
+std::int64_t Renderer::CountArtTexels() const {
+    return m_Device->textures.CountHeldTexels();
 }
 
 void Renderer::SaveScreenshot(const std::filesystem::path& file, int width, int height) {

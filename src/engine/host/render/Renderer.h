@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -45,6 +46,8 @@ public:
     Bitmap Capture(int width, int height);
     /// Writes `Capture` as a PNG file; throws when that fails.
     void SaveScreenshot(const std::filesystem::path& file, int width, int height);
+    /// The texels that the graphics driver holds of the art drawn, all levels of mipmaps counted.
+    std::int64_t CountArtTexels() const;
 
 private:
     struct Device;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/SpriteRoom.h"
 #include "engine/base/App.h"
 #include "engine/host/render/Mipmap.h"
 
@@ -19,8 +20,25 @@ constexpr int kTexelBytes = sizeof(Texel);
 constexpr int kDeepestMipmap = 2;
 /// Art has two texels to a pixel, which plain filtering averages well; mipmaps are to help beyond that.
 constexpr float kMipmapBias = -0.9f;
-/// A page that no picture has drawn for this long is let go when a picture needs one that is not held.
+/// Art that no picture has drawn for this long is let go when a picture needs art that is not held.
 constexpr auto kUnusedFor = std::chrono::seconds(2);
+/// A sheet that more than half of whose art no picture has drawn for this long is made again with the rest:
+/// long enough that art drawn now and then, such as a pose of a character, counts as drawn.
+constexpr auto kLongUnusedFor = std::chrono::seconds(10);
+/// The side of a sheet in its own texels: large enough that a scene's sprites share few, small enough that
+/// the room left on the last one costs little.
+constexpr int kSheetTexels = 1024;
+/// The side of the squares by which a page's sprites are found, in texels.
+constexpr int kIndexSquare = 64;
+// Rooms are copied onto sheets in their steps, which keeps their levels those of the page.
+static_assert(kSpriteRoomStep % (1 << kDeepestMipmap) == 0);
+
+std::int64_t TexelsWithLevels(int width, int height, int levels) {
+    std::int64_t texels = 0;
+    for (int level = 0; level < levels; ++level)
+        texels += static_cast<std::int64_t>(std::max(width >> level, 1)) * std::max(height >> level, 1);
+    return texels;
+}
 
 Texel Recolour(Texel texel, SpriteEffect effect) {
     if (effect == SpriteEffect::White)
@@ -69,15 +87,27 @@ Function* FindGlFunction(const char* name) {
 
 } // namespace
 
+Vec2 TextureCache::ArtPlace::Move(Vec2 uv) const {
+    return {static_cast<float>(uv.x * scaleX + offsetX), static_cast<float>(uv.y * scaleY + offsetY)};
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer)
-    : m_Renderer(renderer), m_BlendMode(ChooseBlendMode(renderer)) {}
+    : m_Renderer(renderer), m_BlendMode(ChooseBlendMode(renderer)), m_Gl(FindGlFunctions()) {
+    // A sheet's storage is given by OpenGL, at a size that SDL's texture does not know of: it must not be
+    // padded to a power of two.
+    m_HasSheets = m_Gl.IsComplete() && SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
+}
 
 SDL_Texture* TextureCache::Get(const TextureKey& key) {
     if (key.live)
         return GetLive(*key.live);
     if (key.sprite)
         return GetRecoloured(*key.sprite, key.effect);
-    return GetPage(key.page);
+    return m_HasSheets ? nullptr : GetPage(key.page);
+}
+
+bool TextureCache::IsOnSheets(const TextureKey& key) const {
+    return m_HasSheets && !key.live && !key.sprite && key.page >= 0;
 }
 
 bool TextureCache::IsUpToDate(const LiveTexture& live) const {
@@ -91,6 +121,19 @@ void TextureCache::Sweep() {
 
 void TextureCache::SetPixelScale(float pixelsPerReferencePixel) {
     m_PixelScale = pixelsPerReferencePixel;
+}
+
+std::int64_t TextureCache::CountHeldTexels() const {
+    std::int64_t texels = 0;
+    for (const auto& [id, sheet] : m_Sheets)
+        texels += TexelsWithLevels(sheet.width >> sheet.base, sheet.height >> sheet.base,
+                                   kDeepestMipmap - sheet.base + 1);
+    const Assets& assets = App::Get<Assets>();
+    for (const auto& [page, held] : m_Pages)
+        if (held.texture)
+            texels += TexelsWithLevels(assets.GetPage(page).width >> held.base,
+                                       assets.GetPage(page).height >> held.base, 1);
+    return texels;
 }
 
 int TextureCache::BaseOf(int page) {
@@ -108,28 +151,206 @@ int TextureCache::BaseOf(int page) {
 }
 
 void TextureCache::MakeAll(std::span<const DrawBatch> batches) {
-    const auto now = std::chrono::steady_clock::now();
-    bool isAnyMissing = false;
-    for (const DrawBatch& batch : batches) {
-        if (batch.texture.live || batch.texture.sprite)
-            continue;
-        const auto held = m_Pages.find(batch.texture.page);
-        if (held == m_Pages.end() || !held->second.texture || held->second.base > BaseOf(batch.texture.page))
-            isAnyMissing = true;
-        else
-            held->second.lastUse = now;
+    const auto now = Clock::now();
+    if (m_HasSheets) {
+        HoldSpritesOf(batches, now);
+    } else {
+        bool isAnyMissing = false;
+        for (const DrawBatch& batch : batches) {
+            if (batch.texture.live || batch.texture.sprite)
+                continue;
+            const auto held = m_Pages.find(batch.texture.page);
+            if (held == m_Pages.end() || !held->second.texture ||
+                held->second.base > BaseOf(batch.texture.page))
+                isAnyMissing = true;
+            else
+                held->second.lastUse = now;
+        }
+        // Before the new art is made, so that the two are not held at once.
+        if (isAnyMissing)
+            std::erase_if(m_Pages,
+                          [now](const auto& entry) { return now - entry.second.lastUse > kUnusedFor; });
     }
-    // Before the new art is made, so that the two are not held at once.
-    if (isAnyMissing)
-        std::erase_if(m_Pages, [now](const auto& entry) { return now - entry.second.lastUse > kUnusedFor; });
     for (const DrawBatch& batch : batches)
         Get(batch.texture);
+}
+
+void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now) {
+    std::vector<const Sprite*> missing;
+    for (const DrawBatch& batch : batches) {
+        if (!IsOnSheets(batch.texture))
+            continue;
+        const int base = BaseOf(batch.texture.page);
+        const Sprite* last = nullptr;
+        for (std::size_t at = 0; at + 2 < batch.indices.size(); at += 3) {
+            const Vec2 centre =
+                (batch.vertices[batch.indices[at]].uv + batch.vertices[batch.indices[at + 1]].uv +
+                 batch.vertices[batch.indices[at + 2]].uv) /
+                3.0f;
+            const Sprite* sprite = FindSprite(batch.texture.page, centre);
+            // The triangles of a shape come together.
+            if (!sprite || sprite == last)
+                continue;
+            last = sprite;
+            const auto held = m_Held.find(sprite);
+            if (held != m_Held.end() && m_Sheets.at(held->second.sheet).base <= base) {
+                held->second.lastUse = now;
+                m_Sheets.at(held->second.sheet).lastUse = now;
+            } else if (std::ranges::find(missing, sprite) == missing.end()) {
+                missing.push_back(sprite);
+            }
+        }
+    }
+    // Before the new art is copied, so that the two are not held at once; and now and then, so that a
+    // scene left behind goes while the next draws only what it holds already.
+    if (missing.empty() && now - m_LastLetGo < kUnusedFor)
+        return;
+    m_LastLetGo = now;
+    LetGoOfUnused(now, missing);
+    for (const Sprite* sprite : missing)
+        Hold(*sprite, BaseOf(sprite->page), now);
+}
+
+void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing) {
+    std::erase_if(m_Pages, [now](const auto& entry) { return now - entry.second.lastUse > kUnusedFor; });
+    // A sheet is let go once its sprites are not drawn, or once more than half of it holds sprites that
+    // are not: those still drawn are copied to another, as the art of a scene left behind would otherwise
+    // be held for the sake of the few sprites that the next scene shares with it.
+    std::map<int, std::int64_t> filledTexels;
+    std::map<int, std::int64_t> unusedTexels;
+    for (const auto& [sprite, held] : m_Held) {
+        const std::int64_t texels =
+            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
+        filledTexels[held.sheet] += texels;
+        if (now - held.lastUse > kLongUnusedFor)
+            unusedTexels[held.sheet] += texels;
+    }
+    for (auto sheet = m_Sheets.begin(); sheet != m_Sheets.end();) {
+        if (now - sheet->second.lastUse <= kUnusedFor &&
+            2 * unusedTexels[sheet->first] <= filledTexels[sheet->first]) {
+            ++sheet;
+            continue;
+        }
+        std::erase_if(m_Held, [&, id = sheet->first](const auto& entry) {
+            if (entry.second.sheet != id)
+                return false;
+            if (now - entry.second.lastUse <= kUnusedFor &&
+                std::ranges::find(missing, entry.first) == missing.end())
+                missing.push_back(entry.first);
+            return true;
+        });
+        sheet = m_Sheets.erase(sheet);
+    }
+}
+
+void TextureCache::Hold(const Sprite& sprite, int base, Clock::time_point now) {
+    const int width = SpriteRoom(sprite.texels.width);
+    const int height = SpriteRoom(sprite.texels.height);
+    std::optional<ShelfSpace::Corner> corner;
+    auto sheet = m_Sheets.rbegin();
+    for (; sheet != m_Sheets.rend() && !corner; ++sheet)
+        if (sheet->second.base == base && !sheet->second.isOwn)
+            corner = sheet->second.space.Take(width, height);
+    int id = 0;
+    if (corner) {
+        id = std::prev(sheet)->first;
+    } else {
+        // A sprite with a side longer than half a sheet's has one of its own size: large sprites leave
+        // rooms on a shared sheet that only small ones can fill.
+        const int side = kSheetTexels << base;
+        const bool isLarge = 2 * width > side || 2 * height > side;
+        const int sheetWidth = isLarge ? width : side;
+        const int sheetHeight = isLarge ? height : side;
+        auto texture = MakeWithLevels(sheetWidth, sheetHeight, base);
+        if (!texture) {
+            // The pages are made whole from now on.
+            m_HasSheets = false;
+            return;
+        }
+        id = m_NextSheet++;
+        Sheet& made = m_Sheets
+                          .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
+                                                 ShelfSpace(sheetWidth, sheetHeight), now})
+                          .first->second;
+        corner = made.space.Take(width, height);
+    }
+    Sheet& holder = m_Sheets.at(id);
+    holder.lastUse = now;
+    float extentX = 0;
+    float extentY = 0;
+    if (SDL_GL_BindTexture(holder.texture.get(), &extentX, &extentY) != 0)
+        return;
+    m_Gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
+    // A band at a time, each halved by itself: the largest sprites would cost more than their texture while
+    // they are copied. Bands start on rows that halve evenly twice, which makes their levels the sprite's.
+    constexpr int kBandRows = 64 * (1 << kDeepestMipmap);
+    App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
+        UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base);
+    });
+    SDL_GL_UnbindTexture(holder.texture.get());
+    m_Held[&sprite] = {id, corner->x, corner->y, now};
+}
+
+const Sprite* TextureCache::FindSprite(int page, Vec2 uv) {
+    const Assets& assets = App::Get<Assets>();
+    const AtlasPage& size = assets.GetPage(page);
+    auto [index, isNew] = m_Index.try_emplace(page);
+    if (isNew) {
+        index->second.columns = (size.width + kIndexSquare - 1) / kIndexSquare;
+        index->second.rows = (size.height + kIndexSquare - 1) / kIndexSquare;
+        index->second.squares.resize(static_cast<std::size_t>(index->second.columns) * index->second.rows);
+        for (const Sprite* sprite : assets.GetSpritesOnPage(page)) {
+            const TexelRect& place = sprite->texels;
+            const int left = std::max(place.x - kSpriteGutter, 0) / kIndexSquare;
+            const int top = std::max(place.y - kSpriteGutter, 0) / kIndexSquare;
+            const int right =
+                std::min((place.x + place.width + kSpriteGutter) / kIndexSquare, index->second.columns - 1);
+            const int bottom =
+                std::min((place.y + place.height + kSpriteGutter) / kIndexSquare, index->second.rows - 1);
+            for (int row = top; row <= bottom; ++row)
+                for (int column = left; column <= right; ++column)
+                    index->second.squares[static_cast<std::size_t>(row) * index->second.columns + column]
+                        .push_back(sprite);
+        }
+    }
+    const int x = static_cast<int>(std::floor(uv.x * static_cast<float>(size.width)));
+    const int y = static_cast<int>(std::floor(uv.y * static_cast<float>(size.height)));
+    if (x < 0 || y < 0 || x >= size.width || y >= size.height)
+        return nullptr;
+    const PageIndex& found = index->second;
+    for (const Sprite* sprite :
+         found.squares[static_cast<std::size_t>(y / kIndexSquare) * found.columns + x / kIndexSquare]) {
+        const TexelRect& place = sprite->texels;
+        if (x >= place.x - kSpriteGutter && x < place.x + place.width + kSpriteGutter &&
+            y >= place.y - kSpriteGutter && y < place.y + place.height + kSpriteGutter)
+            return sprite;
+    }
+    return nullptr;
+}
+
+TextureCache::ArtPlace TextureCache::Place(int page, Vec2 uv) {
+    const Sprite* sprite = FindSprite(page, uv);
+    const auto held = sprite ? m_Held.find(sprite) : m_Held.end();
+    if (held == m_Held.end())
+        return {};
+    const Sheet& sheet = m_Sheets.at(held->second.sheet);
+    const AtlasPage& size = App::Get<Assets>().GetPage(page);
+    // A texel of the page at (x, y) lies on the sheet at (x, y) - the room's corner on the page + its
+    // corner on the sheet.
+    const double left = sprite->texels.x - kSpriteGutter;
+    const double top = sprite->texels.y - kSpriteGutter;
+    return {.texture = sheet.texture.get(),
+            .scaleX = static_cast<double>(size.width) / sheet.width,
+            .scaleY = static_cast<double>(size.height) / sheet.height,
+            .offsetX = (held->second.x - left) / sheet.width,
+            .offsetY = (held->second.y - top) / sheet.height};
 }
 
 SDL_Texture* TextureCache::GetPage(int page) {
     Page& held = m_Pages[page];
     const int base = BaseOf(page);
-    held.lastUse = std::chrono::steady_clock::now();
+    held.lastUse = Clock::now();
     // A page held coarser than the picture needs is made again; one held finer stays, since making it
     // again would cost more than its memory.
     if (held.texture && held.base > base)
@@ -139,15 +360,10 @@ SDL_Texture* TextureCache::GetPage(int page) {
         const AtlasPage& size = assets.GetPage(page);
         held.base = base;
         held.texture = Create(size.width >> base, size.height >> base, SDL_TEXTUREACCESS_STATIC);
-        if (!UploadPageInStripes(held.texture.get(), page, base)) {
-            Bitmap bitmap = assets.DecodePage(page);
-            if (!UploadWithMipmaps(held.texture.get(), bitmap.rgba, bitmap.width, bitmap.height, base)) {
-                for (int level = 0; level < base; ++level)
-                    bitmap = HalvePicture(bitmap.rgba, bitmap.width, bitmap.height);
-                SDL_UpdateTexture(held.texture.get(), nullptr, bitmap.rgba.data(),
-                                  bitmap.width * kTexelBytes);
-            }
-        }
+        Bitmap bitmap = assets.DecodePage(page);
+        for (int level = 0; level < base; ++level)
+            bitmap = HalvePicture(bitmap.rgba, bitmap.width, bitmap.height);
+        SDL_UpdateTexture(held.texture.get(), nullptr, bitmap.rgba.data(), bitmap.width * kTexelBytes);
     }
     return held.texture.get();
 }
@@ -223,68 +439,21 @@ TextureCache::GlFunctions TextureCache::FindGlFunctions() const {
     };
 }
 
-/// The page is decoded and uploaded a stripe of rows at a time, each stripe halved by itself, so that the
-/// page is never held whole outside the driver. Stripes start on rows that halve evenly twice, which makes
-/// their levels those of the whole page. A sprite that reaches past its stripe is decoded by itself and
-/// copied into each stripe that it crosses: a stripe as tall as the tallest sprite would hold a tall page
-/// nearly whole.
-bool TextureCache::UploadPageInStripes(SDL_Texture* texture, int page, int base) {
-    constexpr int kEvenRows = 1 << kDeepestMipmap;
-    constexpr int kStripeRows = 64 * kEvenRows;
-    const Assets& assets = App::Get<Assets>();
-    const auto [width, height] = assets.GetPage(page);
-    if (width % kEvenRows != 0 || height % kEvenRows != 0)
-        return false;
-    const GlFunctions gl = FindGlFunctions();
-    if (!BeginLevels(texture, gl, width >> base, height >> base, base))
-        return false;
-    const std::vector<const Sprite*> sprites = assets.GetSpritesOnPage(page);
-    struct Reaching {
-        const Sprite* sprite;
-        Bitmap framed;
-        int Top() const { return sprite->texels.y - kSpriteGutter; }
-        int Left() const { return sprite->texels.x - kSpriteGutter; }
-        int Bottom() const { return Top() + framed.height; }
-    };
-    std::vector<Reaching> reaching;
-    std::size_t next = 0;
-    Bitmap stripe;
-    for (int top = 0; top < height; top += kStripeRows) {
-        const int bottom = std::min(height, top + kStripeRows);
-        stripe.width = width;
-        stripe.height = bottom - top;
-        stripe.rgba.assign(static_cast<std::size_t>(width) * stripe.height * kTexelBytes, 0);
-        for (; next < sprites.size() && sprites[next]->texels.y - kSpriteGutter < bottom; ++next) {
-            const TexelRect& place = sprites[next]->texels;
-            if (place.y - kSpriteGutter >= top && place.y + place.height + kSpriteGutter <= bottom)
-                assets.DecodeSpriteInto(*sprites[next], stripe, top);
-            else
-                reaching.push_back({sprites[next], assets.DecodeFramed(*sprites[next])});
-        }
-        for (const Reaching& tall : reaching) {
-            const int left = std::max(tall.Left(), 0);
-            const int right = std::min(tall.Left() + tall.framed.width, width);
-            for (int row = std::max(tall.Top(), top); row < std::min(tall.Bottom(), bottom) && left < right;
-                 ++row)
-                std::memcpy(
-                    &stripe.rgba[(static_cast<std::size_t>(row - top) * width + left) * kTexelBytes],
-                    &tall.framed.rgba[(static_cast<std::size_t>(row - tall.Top()) * tall.framed.width +
-                                       (left - tall.Left())) *
-                                      kTexelBytes],
-                    static_cast<std::size_t>(right - left) * kTexelBytes);
-        }
-        std::erase_if(reaching, [bottom](const Reaching& tall) { return tall.Bottom() <= bottom; });
-        UploadLevels(gl, stripe.rgba, stripe.width, stripe.height, top, base);
-    }
-    EndLevels(texture, gl, base);
-    return true;
+/// SDL would give the texture storage of its own size, which the driver fills at once, and the storage of
+/// all levels would then come beside it: for a moment the texture would be held twice. So SDL's texture is
+/// made as small as can be, and only names the storage that is given here.
+SdlHandle<SDL_Texture> TextureCache::MakeWithLevels(int width, int height, int base) {
+    auto texture = Create(1, 1, SDL_TEXTUREACCESS_STATIC);
+    if (!BeginLevels(texture.get(), width >> base, height >> base, base))
+        return {};
+    EndLevels(texture.get(), base);
+    return texture;
 }
 
-bool TextureCache::BeginLevels(SDL_Texture* texture, const GlFunctions& gl, int width, int height, int base) {
+bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int base) const {
     float extentX = 0;
     float extentY = 0;
-    if (!gl.setParameter || !gl.setBias || !gl.setUnpacking || !gl.makeStorage || !gl.uploadPart ||
-        SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
+    if (!m_Gl.IsComplete() || SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
         return false;
     // A driver without textures of any size pads the page or keeps it as a rectangle, for which levels of
     // half its size would be wrong.
@@ -292,42 +461,41 @@ bool TextureCache::BeginLevels(SDL_Texture* texture, const GlFunctions& gl, int 
         SDL_GL_UnbindTexture(texture);
         return false;
     }
-    gl.makeStorage(GL_TEXTURE_2D, kDeepestMipmap - base + 1, GL_RGBA8, width, height);
+    m_Gl.makeStorage(GL_TEXTURE_2D, kDeepestMipmap - base + 1, GL_RGBA8, width, height);
     // SDL leaves the row length of its last upload behind.
-    gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
-    gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
+    m_Gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
     return true;
 }
 
-void TextureCache::UploadLevels(const GlFunctions& gl, std::span<const std::uint8_t> rgba, int width,
-                                int height, int top, int base) {
+void TextureCache::UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top,
+                                int base) const {
     if (base == 0)
-        gl.uploadPart(GL_TEXTURE_2D, 0, 0, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        m_Gl.uploadPart(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     Bitmap level{width, height, {}};
     for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
         level = HalvePicture(depth == 1 ? rgba : level.rgba, level.width, level.height);
         if (depth >= base)
-            gl.uploadPart(GL_TEXTURE_2D, depth - base, 0, top >> depth, level.width, level.height, GL_RGBA,
-                          GL_UNSIGNED_BYTE, level.rgba.data());
+            m_Gl.uploadPart(GL_TEXTURE_2D, depth - base, left >> depth, top >> depth, level.width,
+                            level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
     }
 }
 
-void TextureCache::EndLevels(SDL_Texture* texture, const GlFunctions& gl, int base) {
-    gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap - base);
-    gl.setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+void TextureCache::EndLevels(SDL_Texture* texture, int base) const {
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap - base);
+    m_Gl.setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     // Each pixel takes the one level nearest its scale: a sprite is drawn at one scale, so it meets one
     // level all over, and the filter reads four texels where blending two levels reads eight.
-    gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
 }
 
 bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
                                      int height, int base) {
-    const GlFunctions gl = FindGlFunctions();
-    if (!BeginLevels(texture, gl, width >> base, height >> base, base))
+    if (!BeginLevels(texture, width >> base, height >> base, base))
         return false;
-    UploadLevels(gl, rgba, width, height, 0, base);
-    EndLevels(texture, gl, base);
+    UploadLevels(rgba, width, height, 0, 0, base);
+    EndLevels(texture, base);
     return true;
 }
 

@@ -4,38 +4,97 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/draw/list/DrawList.h"
 #include "engine/host/render/SdlHandle.h"
+#include "engine/host/render/ShelfSpace.h"
 
 namespace quorin {
 
 /// The graphics card's copies of the textures that draw lists name, made on first use.
+///
+/// Where the renderer is OpenGL, an atlas page is never made whole: the sprites that pictures draw are
+/// copied, each on first use, onto sheets of their own, and a page's triangles are drawn from there
+/// (`Place`). A scene draws a small part of its pages, and the driver holds every texel of a texture.
 class TextureCache {
 public:
+    /// Where a triangle of a page's art is drawn from, and how its texture coordinates move there.
+    struct ArtPlace {
+        SDL_Texture* texture = nullptr;
+        double scaleX = 1;
+        double scaleY = 1;
+        double offsetX = 0;
+        double offsetY = 0;
+
+        Vec2 Move(Vec2 uv) const;
+    };
+
     explicit TextureCache(SDL_Renderer* renderer);
 
+    /// For a page's art held on sheets, null: its triangles are drawn from where `Place` puts them.
     SDL_Texture* Get(const TextureKey& key);
-    /// Makes the textures that a picture draws with. When it draws a page not held yet, the pages that no
+    /// Whether the triangles of the texture are drawn from sheets.
+    bool IsOnSheets(const TextureKey& key) const;
+    /// The sheet and place of the sprite that a point of a page's art lies in, once `MakeAll` has been
+    /// given a picture that draws it; no texture otherwise.
+    ArtPlace Place(int page, Vec2 uv);
+    /// Makes the textures that a picture draws with. When it draws art not held yet, the textures that no
     /// picture has drawn for a while, such as the art of a scene left behind, are let go first.
     void MakeAll(std::span<const DrawBatch> batches);
-    /// The device pixels to a reference pixel of the pictures to come. A page whose sprites have at least
-    /// 2^N texels to each of those pixels is held from its Nth level of mipmaps on, a quarter of the
-    /// memory for each level left out, and sampled no finer than the filter would take anyway; pages held
-    /// coarser than a larger scale needs are made again.
+    /// The device pixels to a reference pixel of the pictures to come. A sprite with at least 2^N texels
+    /// to each of those pixels is held from its Nth level of mipmaps on, a quarter of the memory for each
+    /// level left out, and sampled no finer than the filter would take anyway; art held coarser than a
+    /// larger scale needs is made again.
     void SetPixelScale(float pixelsPerReferencePixel);
     /// Whether the copy of a live texture holds all that was written to it.
     bool IsUpToDate(const LiveTexture& live) const;
     /// Frees the copies of live textures that are gone.
     void Sweep();
+    /// The texels that the driver holds for atlas art, all levels counted.
+    std::int64_t CountHeldTexels() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Page {
         SdlHandle<SDL_Texture> texture;
         /// The page's level of mipmap that the texture's first one is.
         int base = 0;
-        std::chrono::steady_clock::time_point lastUse;
+        Clock::time_point lastUse;
+    };
+
+    /// A texture of sprites from any pages, of one level of detail.
+    struct Sheet {
+        SdlHandle<SDL_Texture> texture;
+        /// The pages' level of mipmap that the sheet's first one is.
+        int base = 0;
+        /// In texels of the pages' full size.
+        int width = 0;
+        int height = 0;
+        /// Holds one large sprite alone.
+        bool isOwn = false;
+        ShelfSpace space;
+        Clock::time_point lastUse;
+    };
+
+    /// Where a sprite's room on its page (the sprite, its gutter and blank texels up to a step of four) is
+    /// held, in texels of the pages' full size.
+    struct Held {
+        int sheet = 0;
+        int x = 0;
+        int y = 0;
+        Clock::time_point lastUse;
+    };
+
+    /// The sprites of a page by squares of texels, to find the one that a point lies in.
+    struct PageIndex {
+        int columns = 0;
+        int rows = 0;
+        std::vector<std::vector<const Sprite*>> squares;
     };
 
     SDL_Texture* GetPage(int page);
@@ -43,6 +102,13 @@ private:
     int BaseOf(int page);
     SDL_Texture* GetRecoloured(const Sprite& sprite, SpriteEffect effect);
     SDL_Texture* GetLive(LiveTexture& live);
+
+    const Sprite* FindSprite(int page, Vec2 uv);
+    /// Copies the sprite onto a sheet of its level of detail with room for it, or onto a new one.
+    void Hold(const Sprite& sprite, int base, Clock::time_point now);
+    void HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now);
+    /// Adds the sprites still drawn of the sheets let go to `missing`.
+    void LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing);
 
     SdlHandle<SDL_Texture> Create(int width, int height, SDL_TextureAccess access);
     SdlHandle<SDL_Texture> UploadArt(int width, int height, std::span<const std::uint8_t> rgba);
@@ -56,21 +122,35 @@ private:
         void (*setUnpacking)(unsigned, int) = nullptr;
         void (*makeStorage)(unsigned, int, unsigned, int, int) = nullptr;
         void (*uploadPart)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*) = nullptr;
+
+        bool IsComplete() const {
+            return setParameter && setBias && setUnpacking && makeStorage && uploadPart;
+        }
     };
     GlFunctions FindGlFunctions() const;
-    bool UploadPageInStripes(SDL_Texture* texture, int page, int base);
+    /// A texture that OpenGL gives storage for all its levels from `base` at once, `width` by `height` at
+    /// full size; null when it cannot have them.
+    SdlHandle<SDL_Texture> MakeWithLevels(int width, int height, int base);
     /// Binds the texture and gives it storage for its levels from `base`, the first `width` by `height`;
     /// false when it cannot have them.
-    static bool BeginLevels(SDL_Texture* texture, const GlFunctions& gl, int width, int height, int base);
-    /// Rows of the full-size picture from `top`, and the levels halved from them, from `base` on.
-    static void UploadLevels(const GlFunctions& gl, std::span<const std::uint8_t> rgba, int width, int height,
-                             int top, int base);
-    static void EndLevels(SDL_Texture* texture, const GlFunctions& gl, int base);
+    bool BeginLevels(SDL_Texture* texture, int width, int height, int base) const;
+    /// Full-size texels at (`left`, `top`), both divisible by four, and the levels halved from them, from
+    /// `base` on, into the bound texture.
+    void UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top,
+                      int base) const;
+    void EndLevels(SDL_Texture* texture, int base) const;
 
     SDL_Renderer* m_Renderer;
     SDL_BlendMode m_BlendMode;
+    GlFunctions m_Gl;
+    bool m_HasSheets = false;
     float m_PixelScale = 1;
     std::map<int, Page> m_Pages;
+    std::map<int, Sheet> m_Sheets;
+    int m_NextSheet = 0;
+    Clock::time_point m_LastLetGo;
+    std::unordered_map<const Sprite*, Held> m_Held;
+    std::map<int, PageIndex> m_Index;
     /// The texels to a reference pixel of nearly all of each page's sprites.
     std::map<int, float> m_Density;
     std::map<std::pair<const Sprite*, SpriteEffect>, Page> m_Recoloured;

@@ -93,6 +93,66 @@ TEST_F(RendererTest, APictureTwiceAsLargeIsAsSharpAfterASmallerOne) {
     EXPECT_GT(large, 1.6 * small) << small;
 }
 
+/// The share of the pixels of a sprite drawn in the middle of the picture that differ from its own texels
+/// over white by more than rounding.
+double ShareUnlike(const Bitmap& picture, const Bitmap& sprite) {
+    const int left = (picture.width - sprite.width) / 2;
+    const int top = (picture.height - sprite.height) / 2;
+    int unlike = 0;
+    for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x) {
+            const std::size_t from = (static_cast<std::size_t>(y) * sprite.width + x) * 4;
+            const std::size_t to = (static_cast<std::size_t>(top + y) * picture.width + left + x) * 4;
+            for (int channel = 0; channel < 3; ++channel) {
+                const int overWhite = sprite.rgba[from + channel] + 255 - sprite.rgba[from + 3];
+                if (std::abs(overWhite - int{picture.rgba[to + channel]}) > 3) {
+                    ++unlike;
+                    break;
+                }
+            }
+        }
+    return static_cast<double>(unlike) / (sprite.width * sprite.height);
+}
+
+// Each sprite is drawn from a copy of its own on a sheet, wherever it lies on its page: drawn at one texel
+// to a pixel, the picture shows its texels. Only the art drawn is held, not its pages.
+TEST_F(RendererTest, DrawsEachSpriteFromItsOwnTexelsAndHoldsNoMore) {
+    const Assets& assets = App::Get<Assets>();
+    const Sprite& button = *assets.FindSprite("button_green");
+    // Of an even size, so that the middle of the picture is a corner of a texel.
+    const auto isDrawable = [](const Sprite* sprite) {
+        const TexelRect& texels = sprite->texels;
+        return texels.width % 2 == 0 && texels.height % 2 == 0 && texels.width > 40 && texels.height > 40 &&
+               texels.width < 600 && texels.height < 600;
+    };
+    std::vector<const Sprite*> sprites = {&button};
+    // One further down its page, and the last of another page.
+    for (const Sprite* other : assets.GetSpritesOnPage(button.page))
+        if (other->texels.y > button.texels.y + button.texels.height && isDrawable(other) &&
+            sprites.size() < 2)
+            sprites.push_back(other);
+    const int otherPage = button.page == 0 ? 1 : 0;
+    const std::vector<const Sprite*> onOther = assets.GetSpritesOnPage(otherPage);
+    if (const auto last = std::ranges::find_if(onOther.rbegin(), onOther.rend(), isDrawable);
+        last != onOther.rend())
+        sprites.push_back(*last);
+    Node& screen = AddWhiteScreen();
+    for (const Sprite* sprite : sprites) {
+        SCOPED_TRACE(sprite->name);
+        Node& node = Node::Create("Shape", screen);
+        // Half its texels in reference pixels: one texel to a pixel in a picture twice the reference size.
+        node.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+        node.Add<Image>().SetSprite(sprite->name);
+        EXPECT_LT(ShareUnlike(m_Renderer.Capture(2 * kWidth, 2 * kHeight), assets.DecodeSprite(sprite->name)),
+                  0.02);
+        node.DestroyNow();
+    }
+    std::int64_t pageTexels = 0;
+    for (const int page : {button.page, otherPage})
+        pageTexels += static_cast<std::int64_t>(assets.GetPage(page).width) * assets.GetPage(page).height;
+    EXPECT_LT(m_Renderer.CountArtTexels(), pageTexels);
+}
+
 /// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
 /// picture with one drawn whole.
 void ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(
