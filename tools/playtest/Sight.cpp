@@ -4,6 +4,7 @@
 #include "core/text/Strings.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/CanvasGroup.h"
+#include "engine/draw/DrawParts.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/HitBox.h"
 #include "engine/draw/HitTest.h"
@@ -31,8 +32,15 @@ constexpr Vec2 kAimPoints[] = {{0.5f, 0.5f},   {0.5f, 0.85f},  {0.5f, 0.15f},  {
 bool IsShown(const Node& node) {
     if (!node.IsActive())
         return false;
-    const auto group = node.Get<CanvasGroup>();
-    return !(group && group->IsEnabled() && group->GetAlpha() <= 0);
+    // Asked of every node in each frame that the player looks: a component that names itself for drawing is
+    // found sooner than by a cast.
+    for (const auto& component : node.Components()) {
+        DrawParts parts;
+        component->Enlist(parts);
+        if (const CanvasGroup* group = parts.canvasGroup)
+            return !(group->IsEnabled() && group->GetAlpha() <= 0);
+    }
+    return true;
 }
 
 std::string_view LastName(std::string_view path) {
