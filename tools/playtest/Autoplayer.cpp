@@ -117,8 +117,12 @@ void Autoplayer::Play(double seconds) {
     }
     const double from = TimePlayed();
     const auto wallFrom = std::chrono::steady_clock::now();
-    while (TimePlayed() < end)
-        TakeTurn();
+    {
+        // He changes the game by his taps alone, each of which steps a frame.
+        const Sight::FrameMemory sight;
+        while (TimePlayed() < end)
+            TakeTurn();
+    }
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count();
     Watch();

@@ -4,16 +4,22 @@
 #include "core/text/Strings.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/CanvasGroup.h"
+#include "engine/draw/DrawParts.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/HitBox.h"
 #include "engine/draw/HitTest.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/list/SceneOrder.h"
+#include "engine/scene/FrameClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
+#include <ranges>
 #include <set>
 
 namespace quorin::Sight {
@@ -26,12 +32,34 @@ constexpr Vec2 kAimPoints[] = {{0.5f, 0.5f},   {0.5f, 0.85f},  {0.5f, 0.15f},  {
 bool IsShown(const Node& node) {
     if (!node.IsActive())
         return false;
-    const auto group = node.Get<CanvasGroup>();
-    return !(group && group->IsEnabled() && group->GetAlpha() <= 0);
+    // Asked of every node in each frame that the player looks: a component that names itself for drawing is
+    // found sooner than by a cast.
+    for (const auto& component : node.Components()) {
+        DrawParts parts;
+        component->Enlist(parts);
+        if (const CanvasGroup* group = parts.canvasGroup)
+            return !(group->IsEnabled() && group->GetAlpha() <= 0);
+    }
+    return true;
 }
 
+std::string_view LastName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+/// Whether the names of the node and its parents, upwards, are those of the path from its end.
 bool HasPathEnd(const Node& node, std::string_view name) {
-    return name.ends_with(node.GetName()) && ("/" + node.GetPath()).ends_with("/" + std::string(name));
+    const Node* at = &node;
+    for (;;) {
+        const std::size_t slash = name.rfind('/');
+        if (!at || at->GetName() != LastName(name))
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        name = name.substr(0, slash);
+        at = at->GetParent().Get();
+    }
 }
 
 /// The node and what is shown below it, parents first; with a name, only the nodes that it names. A player
@@ -45,10 +73,82 @@ void CollectShown(Node& node, std::vector<Ref<Node>>& nodes, std::optional<std::
         CollectShown(*child, nodes, name);
 }
 
+/// A node's name in few bits: its length and its first and last letters. Nodes whose names differ mostly
+/// differ in these, and comparing them is cheaper than comparing the names.
+std::uint64_t KeyOf(std::string_view name) {
+    if (name.empty())
+        return 0;
+    const std::size_t part = std::min<std::size_t>(name.size(), 3);
+    std::uint32_t head = 0;
+    std::uint32_t tail = 0;
+    std::memcpy(&head, name.data(), part);
+    std::memcpy(&tail, name.data() + name.size() - part, part);
+    return static_cast<std::uint64_t>(name.size()) << 48 ^ static_cast<std::uint64_t>(tail) << 24 ^ head;
+}
+
+struct ShownNode {
+    Node* node;
+    std::uint64_t key;
+};
+
+void CollectShown(Node& node, std::vector<ShownNode>& nodes) {
+    if (!IsShown(node))
+        return;
+    nodes.push_back({&node, KeyOf(node.GetName())});
+    for (const auto& child : node.Children())
+        CollectShown(*child, nodes);
+}
+
+/// What a player who keeps his frame's reading has read in it. The nodes are safe to follow until the next
+/// frame: a node destroyed in a frame keeps its memory until the end of it.
+struct Glance {
+    int keepers = 0;
+    std::int64_t shownFrame = -1;
+    std::vector<ShownNode> shown;
+    std::int64_t tapFrame = -1;
+    SceneOrder tapOrder;
+    std::span<const SceneOrder::Item> tapTakers;
+
+    static Glance* Kept() {
+        Glance& glance = App::Get<Glance>();
+        return glance.keepers > 0 ? &glance : nullptr;
+    }
+    static std::int64_t Frame() { return App::Get<FrameClock>().FrameCount(); }
+
+    std::span<const ShownNode> Shown() {
+        if (std::exchange(shownFrame, Frame()) != shownFrame) {
+            shown.clear();
+            CollectShown(Scene::Instance().Root(), shown);
+        }
+        return shown;
+    }
+
+    std::span<const SceneOrder::Item> TapTakers() {
+        if (std::exchange(tapFrame, Frame()) != tapFrame)
+            tapTakers = tapOrder.FindAllTapTakers(Scene::Instance().Root());
+        return tapTakers;
+    }
+};
+
 std::vector<Ref<Node>> ShownNodes() {
     std::vector<Ref<Node>> nodes;
     CollectShown(Scene::Instance().Root(), nodes);
     return nodes;
+}
+
+/// Front to back, as `HitTest` gives them.
+std::vector<Hit> HitsAt(Vec2 screenPoint) {
+    Glance* const glance = Glance::Kept();
+    if (!glance)
+        return HitTest(screenPoint);
+    if (!Rect::FromCorner({0, 0}, App::Get<Screen>().GetSize()).Contains(screenPoint))
+        return {};
+    const Vec2 worldPoint = Camera::ScreenToWorld(screenPoint);
+    std::vector<Hit> hits;
+    for (const SceneOrder::Item& item : glance->TapTakers() | std::views::reverse)
+        if (SceneOrder::TakesTapAt(item, worldPoint))
+            hits.push_back({item.node, item.drawable ? HitKind::Graphic : HitKind::HitBox});
+    return hits;
 }
 
 /// In the world.
@@ -73,11 +173,11 @@ std::vector<const Node*> TapTakersIn(const Node& node) {
 
 /// Sprites have rules of their own for who gets a tap; for all else it is the one in front.
 Ref<Node> ReceiverAt(Vec2 screenPoint) {
-    const std::vector<Hit> hits = HitTest(screenPoint);
+    const std::vector<Hit> hits = HitsAt(screenPoint);
     if (hits.empty())
         return {};
     const auto sprite =
-        hits.front().kind == HitKind::HitBox ? InputManager::GetClickTargetAt(screenPoint) : nullptr;
+        hits.front().kind == HitKind::HitBox ? InputManager::GetClickTargetAmong(hits) : nullptr;
     return sprite ? Ref<Node>(sprite.As<Component>()->GetNode()) : hits.front().node;
 }
 
@@ -118,8 +218,26 @@ std::string DescribeBounds(const Node& node) {
 
 std::vector<Ref<Node>> FindShown(std::string_view name) {
     std::vector<Ref<Node>> nodes;
-    CollectShown(Scene::Instance().Root(), nodes, name);
+    Glance* const glance = Glance::Kept();
+    if (!glance) {
+        CollectShown(Scene::Instance().Root(), nodes, name);
+        return nodes;
+    }
+    const std::uint64_t key = KeyOf(LastName(name));
+    for (const ShownNode& shown : glance->Shown())
+        if (shown.key == key && HasPathEnd(*shown.node, name))
+            nodes.emplace_back(*shown.node);
     return nodes;
+}
+
+FrameMemory::FrameMemory() {
+    ++App::Get<Glance>().keepers;
+}
+
+FrameMemory::~FrameMemory() {
+    // The App may have been replaced meanwhile by a relaunch; its own reading starts afresh.
+    if (Glance* const glance = App::Find<Glance>(); glance && glance->keepers > 0)
+        --glance->keepers;
 }
 
 bool ShowsText(std::string_view text) {

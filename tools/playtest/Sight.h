@@ -21,6 +21,17 @@ bool Reaches(Vec2 point, const Node& node);
 /// What a tap in the middle of the node goes to instead, in words.
 std::string DescribeObstacle(const Node& node);
 
+/// While one lives, the scene is read once a frame and what was read is kept for the rest of it: which nodes
+/// are shown, and what takes taps where. Only for a player who changes the scene by stepping frames alone,
+/// since a change made within a frame goes unseen until the next.
+class FrameMemory {
+public:
+    FrameMemory();
+    ~FrameMemory();
+    FrameMemory(const FrameMemory&) = delete;
+    FrameMemory& operator=(const FrameMemory&) = delete;
+};
+
 /// Between these points and those of `Screen`, in either direction.
 Vec2 FlipY(Vec2 point);
 

@@ -47,9 +47,11 @@ void BubblesNode::OnLateUpdate() {
 }
 
 std::optional<Rect> BubblesNode::PictureArea() const {
+    // Asked of every bubble by every saying on the screen, each frame: the state first, the lookup after.
+    if (BubbleState_ == BulbleTypes::ChatBubble || BubbleState_ == BulbleTypes::NotHaveLikeGameBubble)
+        return std::nullopt;
     const auto* shown = ChatBubbleStylesDisOBj_->FindGroupWithKey(ChatBubbleStylesDisOBj_->CurrentShownKey());
-    if (!shown || BubbleState_ == BulbleTypes::ChatBubble ||
-        BubbleState_ == BulbleTypes::NotHaveLikeGameBubble)
+    if (!shown)
         return std::nullopt;
     std::optional<Rect> area;
     for (const Ref<Node>& node : *shown) {

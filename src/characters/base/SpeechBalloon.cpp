@@ -80,16 +80,20 @@ void SpeechBalloon::OnLateUpdate() {
             {std::clamp(0.f, shift - reach, shift + reach), m_Tail->GetAnchoredPosition().y});
 
     const Rect area = m_Panel->GetWorldRect();
-    bool covers = false;
-    for (const SpeechBalloon* older : App::Get<RaisedBubbles>().balloons) {
-        if (older == this)
-            break;
-        covers = covers || (!older->m_Waiting && older->m_Panel->GetWorldRect().Overlaps(area));
-    }
-    for (const BubblesNode* owner : App::Get<RaisedBubbles>().owners)
-        if (const std::optional<Rect> picture = owner->PictureArea())
-            covers = covers || picture->Overlaps(area);
-    SetWaiting(covers);
+    // The first thing found over it ends the search, since measuring a bubble's picture is not cheap.
+    const auto isCovered = [&] {
+        for (const SpeechBalloon* older : App::Get<RaisedBubbles>().balloons) {
+            if (older == this)
+                break;
+            if (!older->m_Waiting && older->m_Panel->GetWorldRect().Overlaps(area))
+                return true;
+        }
+        for (const BubblesNode* owner : App::Get<RaisedBubbles>().owners)
+            if (const std::optional<Rect> picture = owner->PictureArea(); picture && picture->Overlaps(area))
+                return true;
+        return false;
+    };
+    SetWaiting(isCovered());
 }
 
 } // namespace quorin

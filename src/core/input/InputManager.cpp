@@ -30,7 +30,10 @@ Ref<ISortingInput2D> InputManager::GetClickTarget() {
 }
 
 Ref<ISortingInput2D> InputManager::GetClickTargetAt(Vec2 screenPoint) {
-    const std::vector<Hit> hits = HitTest(screenPoint);
+    return GetClickTargetAmong(HitTest(screenPoint));
+}
+
+Ref<ISortingInput2D> InputManager::GetClickTargetAmong(const std::vector<Hit>& hits) {
     std::optional<InputObjectDeepInfo> toBeat = FindRearmostUI(hits);
     Ref<ISortingInput2D> best;
     for (const Hit& hit : hits) {

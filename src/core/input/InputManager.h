@@ -3,6 +3,7 @@
 #include "core/base/MonoSingleton.h"
 #include "core/input/ISortingInput2D.h"
 #include "engine/base/Signal.h"
+#include "engine/draw/HitTest.h"
 
 #include <optional>
 
@@ -26,6 +27,8 @@ public:
     /// The sprite that a press would reach now. It must lie in front of the rearmost UI under the pointer.
     static Ref<ISortingInput2D> GetClickTarget();
     static Ref<ISortingInput2D> GetClickTargetAt(Vec2 screenPoint);
+    /// The same among the hits of one point, front to back, as `HitTest` gives them.
+    static Ref<ISortingInput2D> GetClickTargetAmong(const std::vector<Hit>& hits);
 
     bool IsMouseDown = false;
     Vec2 MouseDownPosition{0, 0};

@@ -2,8 +2,10 @@
 
 #include "engine/base/Object.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <source_location>
 #include <type_traits>
 #include <typeinfo>
@@ -14,17 +16,70 @@ namespace quorin {
 
 namespace detail {
 
+/// A yes or no for each type that has been asked about, found by the address of its type_info: a scene
+/// holds a couple of hundred classes, too many to be looked through one by one on every question.
+class TypeAnswers {
+public:
+    static constexpr int kUnknown = -1;
+
+    int Find(const std::type_info& type) const {
+        if (m_Slots.empty())
+            return kUnknown;
+        for (std::size_t slot = SlotOf(type);; slot = (slot + 1) & (m_Slots.size() - 1)) {
+            if (m_Slots[slot].type == &type)
+                return m_Slots[slot].answer ? 1 : 0;
+            if (!m_Slots[slot].type)
+                return kUnknown;
+        }
+    }
+
+    void Add(const std::type_info& type, bool answer) {
+        // At most half full, so that a search meets an empty slot soon.
+        if (2 * (m_Count + 1) > m_Slots.size())
+            Grow();
+        std::size_t slot = SlotOf(type);
+        while (m_Slots[slot].type)
+            slot = (slot + 1) & (m_Slots.size() - 1);
+        m_Slots[slot] = {&type, answer};
+        ++m_Count;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool answer = false;
+    };
+
+    std::size_t SlotOf(const std::type_info& type) const {
+        // Fibonacci hashing of the address, whose low bits are alike for every type_info.
+        constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ULL;
+        const auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type)) * kGolden;
+        return static_cast<std::size_t>(mixed >> 40) & (m_Slots.size() - 1);
+    }
+
+    void Grow() {
+        std::vector<Slot> old =
+            std::exchange(m_Slots, std::vector<Slot>(std::max<std::size_t>(16, 2 * m_Slots.size())));
+        m_Count = 0;
+        for (const Slot& slot : old)
+            if (slot.type)
+                Add(*slot.type, slot.answer);
+    }
+
+    std::vector<Slot> m_Slots;
+    std::size_t m_Count = 0;
+};
+
 /// Whether an object of this exact type, seen as a U, is also a T. A failed dynamic_cast compares type names
 /// all along the class's bases, and the scene asks such questions of every component of every node it walks,
 /// so the answer is kept for each type that has been asked about.
 template <class T, class U>
 bool IsCastable(const std::type_info& type, U* object) {
-    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
-    for (const auto& [seen, castable] : known)
-        if (seen == &type)
-            return castable;
+    thread_local TypeAnswers known;
+    if (const int answer = known.Find(type); answer != TypeAnswers::kUnknown)
+        return answer != 0;
     const bool castable = dynamic_cast<T*>(object) != nullptr;
-    known.emplace_back(&type, castable);
+    known.Add(type, castable);
     return castable;
 }
 

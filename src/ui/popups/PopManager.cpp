@@ -48,8 +48,8 @@ bool PopManager::IsOpening(PopName name) const {
 }
 
 bool PopManager::HasOpenedPop() const {
-    return std::ranges::any_of(m_PopDic.All(),
-                               [](const auto& pop) { return pop->GetNode().IsActiveInTree(); });
+    // Asked many times a frame, by every banner that waits.
+    return m_PopDic.AnyOf([](const Ref<PopBase>& pop) { return pop->GetNode().IsActiveInTree(); });
 }
 
 void PopManager::OnPopClosed(const PopBase& pop) {

@@ -34,6 +34,15 @@ public:
         return screens;
     }
 
+    /// Whether one of the screens, in the order of creation, passes the test; without a copy of the list.
+    template <class Predicate>
+    bool AnyOf(Predicate test) const {
+        for (const auto& [name, screen] : m_Screens)
+            if (screen && test(screen))
+                return true;
+        return false;
+    }
+
     /// Closes a screen, and warns if it was never made.
     void Close(Name name) const {
         if (const Ref<Base> screen = Find(name))

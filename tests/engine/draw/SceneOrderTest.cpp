@@ -12,6 +12,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "support/AppTest.h"
 
+#include <ranges>
+
 namespace quorin {
 namespace {
 
@@ -142,6 +144,42 @@ TEST_F(SceneOrderTest, WhatIsInvisibleTakesTapsUntilItIsToldNotTo) {
     EXPECT_EQ(Tapped(), "p");
     group.SetTakesTaps(false);
     EXPECT_EQ(Tapped(), "");
+}
+
+TEST_F(SceneOrderTest, TapTakersFoundAnywhereAreThoseOfEachPointInTheSameOrder) {
+    // Clipping, a lifted mask, a group that takes no taps, a flattened panel and sprites behind the UI.
+    Node& list = Node::Create("List", m_Canvas);
+    list.SetSize({40, 40});
+    list.Add<ClipRect>();
+    AddImage("b", list);
+    Node& mask = AddImage("M", m_Canvas);
+    mask.SetSize({60, 60});
+    Lift(mask, 10);
+    mask.Add<Raycaster>();
+    Node& deaf = AddImage("d", m_Canvas);
+    deaf.SetLocalPosition(Vec3(-60, 0, 0));
+    deaf.Add<CanvasGroup>().SetTakesTaps(false);
+    AddImage("f", m_Canvas).SetScale(0);
+    AddImage("w", m_Canvas).SetSize({300, 300});
+    AddSprite("s", 1);
+    AddSprite("t", -1, 0, deaf);
+
+    const Vec2 middle = App::Get<Screen>().GetSize() / 2.f;
+    SceneOrder anywhere;
+    const std::span<const SceneOrder::Item> takers = anywhere.FindAllTapTakers(Scene::Instance().Root());
+    for (const Vec2 fromMiddle :
+         {Vec2(0, 0), Vec2(15, 15), Vec2(25, 0), Vec2(-35, 0), Vec2(-60, 0), Vec2(100, 100), Vec2(200, 0)}) {
+        const Vec2 world = Camera::ScreenToWorld(middle + fromMiddle);
+        std::string names;
+        for (const SceneOrder::Item& item : takers | std::views::reverse)
+            if (SceneOrder::TakesTapAt(item, world))
+                names += item.node->GetName();
+        EXPECT_EQ(names, Tapped(fromMiddle)) << fromMiddle.x << ", " << fromMiddle.y;
+    }
+    // The cases are worth comparing: the mask, the sprite and the clipped list each take some of them.
+    EXPECT_EQ(Tapped(), "Mwbs");
+    EXPECT_EQ(Tapped({25, 0}), "Mws") << "the list clips its button";
+    EXPECT_EQ(Tapped({-60, 0}), "w") << "nothing under a group that takes no taps";
 }
 
 TEST_F(SceneOrderTest, TheCanvasCoversAnyScreenWhereverTheCameraIs) {

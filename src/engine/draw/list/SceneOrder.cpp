@@ -28,12 +28,26 @@ DrawParts PartsOf(const Node& node) {
 
 std::span<const SceneOrder::Item> SceneOrder::FindDrawables(Node& root) {
     m_TapPoint.reset();
+    m_IsAnyPoint = false;
     return Find(root);
 }
 
 std::span<const SceneOrder::Item> SceneOrder::FindTapTakers(Node& root, Vec2 point) {
     m_TapPoint = point;
+    m_IsAnyPoint = false;
     return Find(root);
+}
+
+std::span<const SceneOrder::Item> SceneOrder::FindAllTapTakers(Node& root) {
+    m_TapPoint = Vec2{0, 0};
+    m_IsAnyPoint = true;
+    return Find(root);
+}
+
+bool SceneOrder::TakesTapAt(const Item& item, Vec2 point) {
+    if (!item.clip.Contains(point))
+        return false;
+    return item.hitBox ? item.hitBox->Contains(point) : Covers(*item.node, item.node->GetRect(), point);
 }
 
 std::span<const SceneOrder::Item> SceneOrder::Find(Node& root) {
@@ -129,13 +143,13 @@ void SceneOrder::AddDrawable(Node& node, Drawable& drawable, Context context) {
 
 void SceneOrder::AddTapTakers(Node& node, const DrawParts& parts, Context context) {
     LeaveCanvasIfLayered(parts.drawable, context);
-    if (!context.takesTaps || !context.clip.Contains(*m_TapPoint))
+    if (!context.takesTaps || (!m_IsAnyPoint && !context.clip.Contains(*m_TapPoint)))
         return;
     if (parts.graphic && parts.graphic->TakesTaps() && context.hasRaycaster &&
-        Covers(node, node.GetRect(), *m_TapPoint))
-        Add({{&node, parts.graphic}}, parts.graphic, context);
-    if (parts.hitBox && parts.hitBox->Contains(*m_TapPoint))
-        Add({{&node}}, parts.drawable, context);
+        (m_IsAnyPoint || Covers(node, node.GetRect(), *m_TapPoint)))
+        Add({{.node = &node, .drawable = parts.graphic, .clip = context.clip}}, parts.graphic, context);
+    if (parts.hitBox && (m_IsAnyPoint || parts.hitBox->Contains(*m_TapPoint)))
+        Add({{.node = &node, .clip = context.clip, .hitBox = parts.hitBox}}, parts.drawable, context);
 }
 
 void SceneOrder::Add(const Entry& entry, const Sortable* sortable, const Context& context) {

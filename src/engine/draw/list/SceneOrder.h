@@ -10,6 +10,8 @@
 
 namespace quorin {
 
+class HitBox;
+
 /// Puts the scene into the one order that drawing and taps share. Memory is kept between calls.
 ///
 /// A canvas or sorting group is a *scope*: it takes one place among its neighbours, and its members
@@ -24,12 +26,18 @@ public:
         Rect clip;
         /// Of the groups above.
         float alpha = 1;
+        /// The hit box that the item stands for, among tap takers found anywhere.
+        const HitBox* hitBox = nullptr;
     };
 
     /// Back to front. Valid until the next call or the next change to the scene.
     std::span<const Item> FindDrawables(Node& root);
     /// Likewise, what takes a tap at a point of the world.
     std::span<const Item> FindTapTakers(Node& root, Vec2 point);
+    /// What takes taps anywhere, each with its clip, for asking about many points of an unchanged scene:
+    /// those of `FindTapTakers` are the items among them that `TakesTapAt` the point, in the same order.
+    std::span<const Item> FindAllTapTakers(Node& root);
+    static bool TakesTapAt(const Item& item, Vec2 point);
 
 private:
     static constexpr int kNoScope = -1;
@@ -79,6 +87,8 @@ private:
 
     /// Unset while looking for drawables.
     std::optional<Vec2> m_TapPoint;
+    /// Looking for tap takers at every point: m_TapPoint is then set, but unused.
+    bool m_IsAnyPoint = false;
     int m_ScopeCount = 0;
     std::vector<Entry> m_Entries;
     std::vector<Rank> m_Ranks;

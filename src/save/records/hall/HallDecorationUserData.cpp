@@ -100,8 +100,11 @@ bool HallDecorationUserData::HasDecoration(std::string_view id) const {
         return false;
     if (Decorations.contains(id))
         return true;
+    // The check below is a developer's; a banner asks this of the same id on every frame.
+    if (!Tools::IsDev())
+        return false;
     for (const auto& [slot, usedID] : usingDecorations) {
-        if (usedID == id && Tools::IsDev())
+        if (usedID == id)
             LLog::e("", Format("拥有物品未包含 ID={0} ，但是使用物品中却包含了", id));
     }
     return false;

@@ -71,8 +71,11 @@ void UINotification::OnUpdate() {
     }
     std::erase_if(InfoQueue_,
                   [](const UINotificationPlayInfo& info) { return info.isStale && info.isStale(); });
-    const auto next = std::ranges::find_if(
-        InfoQueue_, [this](const UINotificationPlayInfo& info) { return MayShowNow(info); });
+    // Asked once for the whole line of banners, which may be long while the wings' screens hold it back.
+    const bool mayShowNews = !AnyPopupOpen() && !NewsWaits_;
+    const auto next = std::ranges::find_if(InfoQueue_, [mayShowNews](const UINotificationPlayInfo& info) {
+        return IsHint(info) || mayShowNews;
+    });
     if (next == InfoQueue_.end())
         return;
     ShownNotification_ = std::move(*next);
