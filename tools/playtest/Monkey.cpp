@@ -11,13 +11,16 @@
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
+#include "esports/moba/controller/MOBAController.h"
 #include "guide/manager/BaseGuidePoint.h"
 #include "guide/manager/GuideManager.h"
 #include "playtest/EnterGame.h"
 #include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/PlayerHands.h"
 #include "playtest/Sight.h"
+#include "playtest/WingPlayer.h"
 #include "save/GameDataManager.h"
 #include "ui/popups/PopBase.h"
 #include "ui/popups/PopManager.h"
@@ -31,6 +34,7 @@
 #include <array>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace quorin {
 namespace {
@@ -91,6 +95,11 @@ std::string OpenWingScreens() {
 bool IsDeveloperToolOpen() {
     const Ref<DevelopeManager> tools = DevelopeManager::Find();
     return tools && (tools->IsOpen() || tools->IsLogViewerOpen());
+}
+
+/// A match runs, or its window still shows what it paid.
+bool IsMatchOpen() {
+    return MOBAController::Instance().IsPlaying() || !Sight::FindShown("Window_MOBA").empty();
 }
 
 bool IsQuitAsked(const GameDriver& game) {
@@ -241,6 +250,7 @@ void Monkey::FindTheWayHome() {
         int depth = 0;
     };
     std::optional<Tried> last;
+    bool hasPlayedMatch = false;
     for (int tap = 0; tap < kMostTapsHome; ++tap) {
         m_Game.Wait(kLookAroundSeconds);
         if (last && Depth() >= last->depth)
@@ -258,9 +268,19 @@ void Monkey::FindTheWayHome() {
             m_Game.Tap("SystemDialog/Panel/Body/Buttons/First");
             continue;
         }
+        // An advert takes every tap until it ends; a player in a hurry skips it.
+        if (!Sight::FindShown("HouseAdvert").empty()) {
+            TapIfShown(m_Game, "HouseAdvert/Skip");
+            continue;
+        }
         if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle()) {
             // A tutorial is the way out: do what it asks, to its end.
             Follower(m_Game).Follow(kTutorialPatience);
+            continue;
+        }
+        // A match has no way out but its end, longer off than the taps home take: he plays it out, once.
+        if (GameLifecycle::IsGameInied() && IsMatchOpen() && !std::exchange(hasPlayedMatch, true)) {
+            WingPlayer(m_Game, [this](std::string_view what) { m_Game.Out() << what << '\n'; }).FinishMatch();
             continue;
         }
         const std::string screen = Format("{} {}", DescribeScreen(), Depth());
