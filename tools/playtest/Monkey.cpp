@@ -11,12 +11,15 @@
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
+#include "esports/moba/controller/MOBAController.h"
 #include "guide/manager/BaseGuidePoint.h"
 #include "guide/manager/GuideManager.h"
 #include "playtest/EnterGame.h"
 #include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/PlayerHands.h"
+#include "playtest/QtePlayer.h"
 #include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "ui/popups/PopBase.h"
@@ -31,6 +34,7 @@
 #include <array>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace quorin {
 namespace {
@@ -47,8 +51,9 @@ constexpr Vec2 kLogViewerClose(90, 45);
 constexpr std::int64_t kCountsEvery = 20;
 /// How many taps it takes at most to get from wherever it is back to the bare hall.
 constexpr int kMostTapsHome = 60;
-/// How long a tutorial may take to the end, when it is the way home.
+/// How long a tutorial may take to the end, when it is the way home; a match too.
 constexpr double kTutorialPatience = 600;
+constexpr double kMatchPatience = 600;
 constexpr double kLookAroundSeconds = 0.6;
 /// How long before midnight it sets the clock, and how long it then plays on.
 constexpr std::int64_t kSecondsBeforeMidnight = 5;
@@ -91,6 +96,11 @@ std::string OpenWingScreens() {
 bool IsDeveloperToolOpen() {
     const Ref<DevelopeManager> tools = DevelopeManager::Find();
     return tools && (tools->IsOpen() || tools->IsLogViewerOpen());
+}
+
+/// A match runs, or its window still shows what it paid.
+bool IsMatchOpen() {
+    return MOBAController::Instance().IsPlaying() || !Sight::FindShown("Window_MOBA").empty();
 }
 
 bool IsQuitAsked(const GameDriver& game) {
@@ -241,6 +251,7 @@ void Monkey::FindTheWayHome() {
         int depth = 0;
     };
     std::optional<Tried> last;
+    const double matchEnd = TimePlayed() + kMatchPatience;
     for (int tap = 0; tap < kMostTapsHome; ++tap) {
         m_Game.Wait(kLookAroundSeconds);
         if (last && Depth() >= last->depth)
@@ -258,9 +269,19 @@ void Monkey::FindTheWayHome() {
             m_Game.Tap("SystemDialog/Panel/Body/Buttons/First");
             continue;
         }
+        // An advert takes every tap until it ends; a player in a hurry skips it.
+        if (!Sight::FindShown("HouseAdvert").empty()) {
+            TapIfShown(m_Game, "HouseAdvert/Skip");
+            continue;
+        }
         if (GameLifecycle::IsGameInied() && !GuideManager::Instance().IsIdle()) {
             // A tutorial is the way out: do what it asks, to its end.
             Follower(m_Game).Follow(kTutorialPatience);
+            continue;
+        }
+        // A match has no way out but its end, longer off than the taps home take: he plays it out.
+        if (GameLifecycle::IsGameInied() && IsMatchOpen() && Depth() == 0 && TimePlayed() < matchEnd) {
+            PlayMatchOut(matchEnd);
             continue;
         }
         const std::string screen = Format("{} {}", DescribeScreen(), Depth());
@@ -278,6 +299,23 @@ void Monkey::FindTheWayHome() {
     Sight::Dump(screen);
     throw PlayFailure("no {} taps lead from {} back to the hall; the screen holds:\n{}", kMostTapsHome,
                       DescribeScreen(), screen.str());
+}
+
+void Monkey::PlayMatchOut(double end) {
+    // As one in a hurry: any answer, the quick-time games left to their clocks, each banner tapped away and
+    // what the match pays taken. Whatever comes up over it is left to the way home.
+    const Vec2 middle = App::Get<Screen>().GetSize() / 2.0f;
+    while (IsMatchOpen() && Depth() == 0 && Sight::FindShown("HouseAdvert").empty() && TimePlayed() < end) {
+        if (QtePlayer::IsIntroWaiting())
+            m_Game.Hold(middle, kGlimpseSeconds);
+        else if (!Sight::FindShown("MOBA_EventWinLose").empty() ||
+                 !Sight::FindShown("Trophy/Show/Hint").empty())
+            m_Game.Tap(middle);
+        else if (!TapIfShown(m_Game, "Answer1") && !TapIfShown(m_Game, "Win/Buttons/Claim") &&
+                 !TapIfShown(m_Game, "Lose/Buttons/Leave"))
+            m_Game.Wait(kLookAroundSeconds);
+        m_Game.Wait(kGlimpseSeconds);
+    }
 }
 
 void Monkey::CheckTheScreenCanBeLeft() {

@@ -59,6 +59,8 @@ private:
 
     /// Fails unless taps lead back to the bare hall.
     void FindTheWayHome();
+    /// Plays the match under way towards its end, until something comes up over it or the time is out.
+    void PlayMatchOut(double end);
     void CheckCounts() const;
     bool IsHome() const;
     /// A control not yet tried, one that looks like a way out if there is any.
