@@ -3,6 +3,7 @@
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/text/Conversions.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/rules/ConsumeHelper.h"
 #include "engine/base/Format.h"
@@ -51,15 +52,13 @@ constexpr int kLevelsPerVisit = 6;
 constexpr int kPerLineUpRow = 2;
 /// A duel's list shows the managers by business first.
 constexpr int kListByBusiness = 1;
-/// The talent fair's rivals are its city's last open store's, each attribute shifted by up to this much.
-constexpr int kFairShift = 2;
 constexpr const char* kRivalPrefix = "SubbranchEnemyStoreMapItemView_";
 constexpr const char* kSpecialRival = "SubbranchEnemyStoreMapItemView_SpecialPlace";
 
-/// What takes him off a chain screen, tried in this order before the back key.
+/// What takes him off a chain screen that has no close button, tried before the back key.
 constexpr const char* kChainWaysOut[] = {"Pop_SubbranchDebrisCardChoice/Table/C1",
                                          "StackPop_SubbranchNewShopManagerUnlock/Normal",
-                                         "StackPop_SubbranchNewShopManagerUnlock/Hint", "Close"};
+                                         "StackPop_SubbranchNewShopManagerUnlock/Hint"};
 
 using City = SubbranchCityOrderInMapEnum;
 
@@ -117,13 +116,11 @@ bool CanTakeOn(City city, int index) {
 
 /// The index of the rival store whose map spot has this name.
 std::optional<int> RivalIndex(City city, std::string_view spot) {
-    for (int index = 0;; ++index) {
-        const SubbranchCfg_EnemyCfgs* row = GameDataManager::SubbranchCfgs().GetEnemyStore(city, index);
-        if (!row)
-            return std::nullopt;
-        if (spot == std::string(kRivalPrefix) + row->Name)
+    for (int index = 0; index < Subbranch::GetEnemyStoreConfigCount(city); ++index)
+        if (const SubbranchCfg_EnemyCfgs* row = GameDataManager::SubbranchCfgs().GetEnemyStore(city, index);
+            row && spot == std::string(kRivalPrefix) + row->Name)
             return index;
-    }
+    return std::nullopt;
 }
 
 /// The diamonds that he keeps for the rival store that he has beaten and not yet bought.
@@ -413,17 +410,18 @@ void ChainPlayer::TakeOnRivals(City city) {
     for (int rival = 0; rival < kRivalsPerVisit && GuideManager::Instance().IsIdle(); ++rival) {
         // The stores stand on the map in the order in which they are taken on: the first that is not his.
         // A flag marks a store that is his, a padlock one that cannot be taken on yet.
+        // A spot where no store stands is scenery.
         std::optional<std::string> next;
+        std::optional<int> index;
         for (const Sight::TapTarget& target : Sight::FindTapTargets()) {
             const std::string& name = target.node->GetName();
             if (name.starts_with(prefix) && !IsShownInChain(name + "/Body/Flag") &&
-                !IsShownInChain(name + "/Padlock")) {
+                !IsShownInChain(name + "/Padlock") && (index = RivalIndex(city, name))) {
                 next = name;
                 break;
             }
         }
-        const std::optional<int> index = next ? RivalIndex(city, *next) : std::nullopt;
-        if (!index)
+        if (!next || !index)
             break;
         const EnemyStoreState state = SubbranchEnemyStoreRules::DisplayedState(city, *index);
         const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(city, *index);
@@ -455,10 +453,13 @@ void ChainPlayer::PlayFair(City city) {
     if (!record || !row || row->PkDebrisCfgs.empty() || !SubbranchEnemyStoreRules::IsDebrisStoreOpen(city) ||
         record->PkSurplusNum <= 0 || SubbranchHp::Count() < row->PkDebrisCfgs.front().HPPrice)
         return;
-    // The fair's rivals are those of the last store that he can take on, a little shifted.
+    // The fair's rivals are those of the last store that he can take on, each attribute shifted by a draw
+    // that the fair's row bounds; he counts on the worst.
+    const std::vector<std::string>& shifts = row->PkDebrisCfgs.front().RandomValue;
+    const int worst = shifts.size() == 2 ? ToInt(shifts[1], 0) - 1 : 0;
     SubbranchPKViewModel model;
     model.RefreshModels(city, record->GetLastUnlockEnemyIndex());
-    if (!BestLineUp(model.RoundTypes(), Rivals(model, kFairShift), ListedManagers(model)).TakesTheDuel() ||
+    if (!BestLineUp(model.RoundTypes(), Rivals(model, worst), ListedManagers(model)).TakesTheDuel() ||
         !TapIfShown(m_Game, kSpecialRival))
         return;
     m_Game.Wait(kChainSlide);
@@ -542,6 +543,10 @@ void ChainPlayer::Leave() {
     m_Game.Wait(kChainSlide);
 }
 
+bool ChainPlayer::TakeWayOut(GameDriver& game) {
+    return std::ranges::any_of(kChainWaysOut, [&game](const char* way) { return TapIfShown(game, way); });
+}
+
 void ChainPlayer::CloseAll() {
     constexpr int kMostSteps = 6;
     for (int step = 0; step < kMostSteps; ++step) {
@@ -549,11 +554,7 @@ void ChainPlayer::CloseAll() {
             return;
         if (!PopManager::Instance().HasOpenedPop() && StackPopManager::Instance().IsCloseAll())
             return;
-        // Shard cards wait for a pick and new shards to be collected (never doubled by an advert); other
-        // screens close.
-        const bool tapped =
-            std::ranges::any_of(kChainWaysOut, [this](const char* way) { return TapIfShown(m_Game, way); });
-        if (!tapped)
+        if (!TakeWayOut(m_Game) && !TapIfShown(m_Game, "Close"))
             m_Game.Send({.kind = InputEvent::Kind::BackKey});
         m_Game.Wait(kChainGlance);
     }

@@ -29,6 +29,9 @@ public:
     /// The same in a few words: floors built, their levels added up, rivals bought, managers hired and their
     /// levels added up.
     static std::string Summary();
+    /// Shard cards wait for a pick and new shards to be collected (never doubled by an advert): taps the way
+    /// on, if one of them is shown.
+    static bool TakeWayOut(GameDriver& game);
 
 private:
     bool GoToCity(SubbranchCityOrderInMapEnum city);
