@@ -1,4 +1,6 @@
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/subbranch/PKDebrisPoolCfgs.h"
+#include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
 #include "guide/hints/TutorialHelper.h"
@@ -86,7 +88,7 @@ std::vector<std::pair<std::string, std::string>> Sent(std::string_view id) {
     return sent;
 }
 
-/// Managers hired and shards held: a won card adds one to either.
+/// Managers hired and shards held: a won card adds its shards to either.
 std::int64_t ManagerProgress() {
     std::int64_t total =
         static_cast<std::int64_t>(GameDataManager::SubbranchShopManagerUserData().mgrs.size());
@@ -119,9 +121,12 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     Play("wait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap Row_0/Item2/TeamList_Panel\ntap Auto\nuntil "
          "Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
     const std::int64_t before = ManagerProgress();
+    // Every card of the pool holds the same number of shards.
+    const std::int64_t perCard =
+        ToInt(GameDataManager::PKDebrisPoolCfgs().FindConfig("PKDebrisPool6001")->Value, 0);
     Play("tap Table/C1\nwait 1.5\n");
     Gone("Pop_SubbranchDebrisCardChoice");
-    EXPECT_EQ(ManagerProgress(), before + 1);
+    EXPECT_EQ(ManagerProgress(), before + perCard);
     Play("wait 1\ndismiss\n");
 
     // The retry from a defeat: the store's session pays once more and starts the next duel by itself.
