@@ -128,7 +128,11 @@ std::int64_t DiamondsToKeep(City city) {
     const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     if (!record)
         return 0;
-    for (std::size_t index = 0; index < record->beatEnemys.size(); ++index)
+    // The records run one past the last store once every store is bought.
+    const auto stores = std::min<std::size_t>(
+        record->beatEnemys.size(),
+        static_cast<std::size_t>(std::max(0, Subbranch::GetEnemyStoreConfigCount(city))));
+    for (std::size_t index = 0; index < stores; ++index)
         if (!record->beatEnemys[index].hasBuy)
             if (const auto* row =
                     GameDataManager::SubbranchCfgs().GetEnemyStore(city, static_cast<int>(index)))

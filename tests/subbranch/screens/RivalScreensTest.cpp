@@ -2,6 +2,7 @@
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
@@ -321,6 +322,18 @@ TEST_F(RivalScreensTest, TheRivalMissionsLeadFromTheFlagshipToTheStoreTheyAskFor
         EXPECT_LT(std::hypot(pointed.x - store.x, pointed.y - store.y), kNear);
         Play("tap Btn_Flagship\nwait 3\ndismiss\n");
     }
+}
+
+/// With every store of the city bought, a rival mission still opens the map, with nothing to point at (a
+/// logged error fails the test).
+TEST_F(RivalScreensTest, ARivalMissionWithEveryStoreBoughtOpensTheMapAlone) {
+    Play(kToTheFlagship);
+    Play(Format("beaten ChengDu {0}\nwait 1\ndismiss\n", Subbranch::GetEnemyStoreConfigCount(kRivalCity)));
+    Until("SubbranchFlagshipStoreView");
+    TutorialHelper::Jump(ActionConditionTypeEnum::BuyChengDuEnemyStore, TutorialMissionCfg{});
+    Until("Window_SubbranchEnemyStoreMapView");
+    Play("wait 3\n");
+    Gone("Fingertip/Shown", 1);
 }
 
 } // namespace
