@@ -14,6 +14,7 @@
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreRules.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchHp.h"
@@ -322,6 +323,26 @@ TEST_F(RivalScreensTest, TheRivalMissionsLeadFromTheFlagshipToTheStoreTheyAskFor
         EXPECT_LT(std::hypot(pointed.x - store.x, pointed.y - store.y), kNear);
         Play("tap Btn_Flagship\nwait 3\ndismiss\n");
     }
+}
+
+/// Buying a city's last store opens no store after it (a logged error fails the test).
+TEST_F(RivalScreensTest, BuyingACitysLastStoreOpensNoStoreAfterIt) {
+    Play(kToTheFlagship);
+    const int last = Subbranch::GetEnemyStoreConfigCount(kRivalCity) - 1;
+    Play(Format("beaten ChengDu {0}\ngive goods_diamond 10000000\n", last));
+    // Its conditions ask for the ground floor at a high level.
+    for (int floor = 0; floor < kFlagshipFloors; ++floor)
+        if (SubbranchUserData_City_Storefront* front =
+                Subbranch::GetCityStorefrontUserData(kRivalCity, floor)) {
+            front->hasBuild = true;
+            front->level = 100;
+        }
+    SubbranchEnemyStoreRules::BeatEnemy(kRivalCity, last);
+    Play("wait 2\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
+    const std::string spot = "SubbranchEnemyStoreMapItemView_" +
+                             GameDataManager::SubbranchCfgs().GetEnemyStore(kRivalCity, last)->Name;
+    Play("tap " + spot + "\nuntil SubbranchBuyEnemyStoreView\ntap Body/Buy\nwait 2\n");
+    EXPECT_TRUE(City().beatEnemys[static_cast<std::size_t>(last)].hasBuy);
 }
 
 /// With every store of the city bought, a rival mission still opens the map, with nothing to point at (a
