@@ -528,8 +528,11 @@ void ChainPlayer::SendLineUp() {
 }
 
 void ChainPlayer::Hire() {
-    // A hire from the ordinary pool costs diamonds; he hires now and then, not at every refusal.
-    if (TimePlayed() >= m_NextHire && TapIfShown(m_Game, "Normal", kChainSlide)) {
+    // He hires now and then, not at every refusal, and only while a free hire is left: the others play an
+    // advert.
+    const auto& daily = GameDataManager::DailyUserData().DailySubbranch_;
+    if (TimePlayed() >= m_NextHire && daily.freetimesRemain > 0 && daily.daytimesRemain > 0 &&
+        TapIfShown(m_Game, "Normal", kChainSlide)) {
         m_NextHire = TimePlayed() + kHireEvery;
         m_Game.Wait(kChainSlide * 2);
         TapIfShown(m_Game, "StackPop_SubbranchNewShopManagerUnlock/Hint", kChainSlide * 2);
