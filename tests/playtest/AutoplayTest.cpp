@@ -1,6 +1,9 @@
 #include "playtest/Autoplayer.h"
 #include "playtest/Census.h"
 #include "playtest/EnterGame.h"
+#include "save/GameDataManager.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "subbranch/rules/Subbranch.h"
 #include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
 
@@ -112,11 +115,36 @@ const std::string kArcadeRound = std::string(kVipRoomOpen) +
                                  "tap Btn_VipChallengeGame\nuntil Pop_VipRoomStartGame\ntap StartGameButton\n"
                                  "until MiniGameCommonStartIntro\n";
 
+/// Shards of a manager whom the player has, waiting to be collected: the popup has no close button.
+const std::string kNewShards =
+    kToTheFlagship + "shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock\nwait 4\n"
+                     "tap Backdrop\nwait 1\n"
+                     "shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock\nwait 4\n";
+
 INSTANTIATE_TEST_SUITE_P(Screens, WayHomeTest,
                          testing::Values(LeftOnAScreen{"Flagship", kToTheFlagship.c_str()},
                                          LeftOnAScreen{"RivalsMap", kRivalsMap.c_str()},
-                                         LeftOnAScreen{"ArcadeRound", kArcadeRound.c_str()}),
+                                         LeftOnAScreen{"ArcadeRound", kArcadeRound.c_str()},
+                                         LeftOnAScreen{"NewShards", kNewShards.c_str()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// With shards and diamonds in hand, the player raises his manager on his next visit to the chain, takes the
+/// day's free hires, and beats the first rival with them.
+class ChainPlayerTest : public GameTest {};
+
+TEST_F(ChainPlayerTest, ThePlayerRaisesAndHiresManagersAndBeatsARival) {
+    Play(kToTheFlagship + "shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\n"
+                          "tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\n"
+                          "give itemShopMgr3001 5\ngive goods_diamond 5000\n");
+    Autoplayer player(*this);
+    player.Play(400);
+
+    const auto& managers = GameDataManager::SubbranchShopManagerUserData().mgrs;
+    ASSERT_FALSE(managers.empty());
+    EXPECT_GE(managers.front().level, 4) << "five shards raise the first manager three levels";
+    EXPECT_GE(managers.size(), 2u) << "the day's free hires";
+    EXPECT_GE(Subbranch::GetEnemyStoreHasBuyCount(SubbranchCityOrderInMapEnum::ChengDu), 1);
+}
 
 class CensusTest : public GameTest {
 protected:

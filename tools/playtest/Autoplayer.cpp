@@ -449,7 +449,7 @@ void Autoplayer::GoHome() {
             m_Wing.BackToHall();
             continue;
         }
-        if (GoOnPastRankRise(m_Game))
+        if (GoOnPastRankRise(m_Game) || ChainPlayer::TakeWayOut(m_Game))
             continue;
         if (!TapIfShown(m_Game, "Close"))
             m_Game.Send({.kind = InputEvent::Kind::BackKey});

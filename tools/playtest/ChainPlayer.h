@@ -11,8 +11,11 @@ class GameDriver;
 /// The steady player's visits to the chain stores, all by taps, once their tutorials are behind him: on the
 /// flagship of the newest city he collects what the floors made, opens a shut floor that his reputation
 /// pays for, builds an empty one, raises the cheapest floor that his diamonds pay for and puts his idle
-/// managers on floors that have none; on the rivals' map he duels the next rival with his managers and buys
-/// what he has beaten. With every rival of a city bought he buys the next city's flagship.
+/// managers on floors that have none; he takes the day's free hires, raises the managers whose shards and
+/// diamonds he has and buys the luxuries that his diamonds pay for. On the rivals' map he duels the next
+/// rival with the managers whose attributes beat its rivals', once they can take the duel, buys what he has
+/// beaten, and plays the talent fair for shards. With every rival of a city bought he buys the next city's
+/// flagship.
 class ChainPlayer {
 public:
     explicit ChainPlayer(GameDriver& game) : m_Game(game) {}
@@ -23,16 +26,25 @@ public:
     /// What he holds in the chain that a purchase adds to: each city, its floors and their levels, the
     /// rivals bought, the managers and their levels.
     static std::string Holdings();
-    /// The same in a few words: floors built, their levels added up, rivals bought, managers hired.
+    /// The same in a few words: floors built, their levels added up, rivals bought, managers hired and their
+    /// levels added up.
     static std::string Summary();
+    /// Shard cards wait for a pick and new shards to be collected (never doubled by an advert): taps the way
+    /// on, if one of them is shown.
+    static bool TakeWayOut(GameDriver& game);
 
 private:
     bool GoToCity(SubbranchCityOrderInMapEnum city);
     bool BuyNextCity(SubbranchCityOrderInMapEnum city);
     void GrowFloors(SubbranchCityOrderInMapEnum city);
     void PlaceManagers(SubbranchCityOrderInMapEnum city);
+    void RaiseManagers(SubbranchCityOrderInMapEnum city);
+    void HireFree();
+    void BuyAssets(SubbranchCityOrderInMapEnum city);
     void TakeOnRivals(SubbranchCityOrderInMapEnum city);
-    void Duel();
+    void PlayFair(SubbranchCityOrderInMapEnum city);
+    void Duel(bool fair);
+    void SendLineUp();
     void Hire();
     void Leave();
     void CloseAll();

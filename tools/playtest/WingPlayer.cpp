@@ -215,8 +215,9 @@ double WingPlayer::CoinsToKeep() {
 }
 
 bool WingPlayer::Visit() {
+    // The chain stores come after the wing in a new game, but a chain that stands is looked after anyway.
     if (!IsWingOpen())
-        return UnlockWing();
+        return UnlockWing() || m_Chain.Visit(TimePlayed());
     if (UnlockVipRoom() || UnlockChain() || PlayVipGame() || m_Chain.Visit(TimePlayed()))
         return true;
     if (TimePlayed() < m_NextWingVisit)

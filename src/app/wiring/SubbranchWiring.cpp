@@ -97,6 +97,9 @@ std::string NextRivalSpot() {
     const int count = static_cast<int>(city->beatEnemys.size());
     const int index = city->beatEnemys.back().hasBuy ? count : count - 1;
     const SubbranchCity current = Subbranch::Session().currentCity.value_or(SubbranchCity::ChengDu);
+    // With every store bought there is none to take on.
+    if (index >= Subbranch::GetEnemyStoreConfigCount(current))
+        return "";
     const SubbranchCfg_EnemyCfgs* store = GameDataManager::SubbranchCfgs().GetEnemyStore(current, index);
     return store ? store->Name : "";
 }

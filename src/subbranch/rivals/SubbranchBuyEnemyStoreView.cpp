@@ -209,7 +209,9 @@ bool SubbranchBuyEnemyStoreViewController::MPurchase(std::int64_t& purchaseTime)
     purchaseTime = bought.purchaseTime;
     auto& map = SubbranchEnemyStoreMapViewController::Instance();
     map.RefreshEnemyStore(m_Model->city, m_Model->enemyStoreIndex, EnemyStoreState::Buy);
-    map.RefreshEnemyStore(m_Model->city, m_Model->enemyStoreIndex + 1, EnemyStoreState::NeedPK);
+    // The city's last store has none after it to open.
+    if (m_Model->enemyStoreIndex + 1 < Subbranch::GetEnemyStoreConfigCount(m_Model->city))
+        map.RefreshEnemyStore(m_Model->city, m_Model->enemyStoreIndex + 1, EnemyStoreState::NeedPK);
     return true;
 }
 

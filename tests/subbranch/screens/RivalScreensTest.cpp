@@ -1,5 +1,8 @@
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/subbranch/PKDebrisPoolCfgs.h"
+#include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
@@ -11,6 +14,7 @@
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreRules.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchHp.h"
@@ -86,7 +90,7 @@ std::vector<std::pair<std::string, std::string>> Sent(std::string_view id) {
     return sent;
 }
 
-/// Managers hired and shards held: a won card adds one to either.
+/// Managers hired and shards held: a won card adds its shards to either.
 std::int64_t ManagerProgress() {
     std::int64_t total =
         static_cast<std::int64_t>(GameDataManager::SubbranchShopManagerUserData().mgrs.size());
@@ -119,9 +123,12 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     Play("wait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap Row_0/Item2/TeamList_Panel\ntap Auto\nuntil "
          "Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
     const std::int64_t before = ManagerProgress();
+    // Every card of the pool holds the same number of shards.
+    const std::int64_t perCard =
+        ToInt(GameDataManager::PKDebrisPoolCfgs().FindConfig("PKDebrisPool6001")->Value, 0);
     Play("tap Table/C1\nwait 1.5\n");
     Gone("Pop_SubbranchDebrisCardChoice");
-    EXPECT_EQ(ManagerProgress(), before + 1);
+    EXPECT_EQ(ManagerProgress(), before + perCard);
     Play("wait 1\ndismiss\n");
 
     // The retry from a defeat: the store's session pays once more and starts the next duel by itself.
@@ -316,6 +323,38 @@ TEST_F(RivalScreensTest, TheRivalMissionsLeadFromTheFlagshipToTheStoreTheyAskFor
         EXPECT_LT(std::hypot(pointed.x - store.x, pointed.y - store.y), kNear);
         Play("tap Btn_Flagship\nwait 3\ndismiss\n");
     }
+}
+
+/// Buying a city's last store opens no store after it (a logged error fails the test).
+TEST_F(RivalScreensTest, BuyingACitysLastStoreOpensNoStoreAfterIt) {
+    Play(kToTheFlagship);
+    const int last = Subbranch::GetEnemyStoreConfigCount(kRivalCity) - 1;
+    Play(Format("beaten ChengDu {0}\ngive goods_diamond 10000000\n", last));
+    // Its conditions ask for the ground floor at a high level.
+    for (int floor = 0; floor < kFlagshipFloors; ++floor)
+        if (SubbranchUserData_City_Storefront* front =
+                Subbranch::GetCityStorefrontUserData(kRivalCity, floor)) {
+            front->hasBuild = true;
+            front->level = 100;
+        }
+    SubbranchEnemyStoreRules::BeatEnemy(kRivalCity, last);
+    Play("wait 2\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
+    const std::string spot = "SubbranchEnemyStoreMapItemView_" +
+                             GameDataManager::SubbranchCfgs().GetEnemyStore(kRivalCity, last)->Name;
+    Play("tap " + spot + "\nuntil SubbranchBuyEnemyStoreView\ntap Body/Buy\nwait 2\n");
+    EXPECT_TRUE(City().beatEnemys[static_cast<std::size_t>(last)].hasBuy);
+}
+
+/// With every store of the city bought, a rival mission still opens the map, with nothing to point at (a
+/// logged error fails the test).
+TEST_F(RivalScreensTest, ARivalMissionWithEveryStoreBoughtOpensTheMapAlone) {
+    Play(kToTheFlagship);
+    Play(Format("beaten ChengDu {0}\nwait 1\ndismiss\n", Subbranch::GetEnemyStoreConfigCount(kRivalCity)));
+    Until("SubbranchFlagshipStoreView");
+    TutorialHelper::Jump(ActionConditionTypeEnum::BuyChengDuEnemyStore, TutorialMissionCfg{});
+    Until("Window_SubbranchEnemyStoreMapView");
+    Play("wait 3\n");
+    Gone("Fingertip/Shown", 1);
 }
 
 } // namespace
