@@ -78,7 +78,10 @@ bool UIManager::IsPad() {
 
 void UIManager::SetCameraSize(Camera& camera, bool isPad) {
     constexpr float kPadHalfHeight = 5.6f;
-    camera.SetHalfHeight(isPad ? kPadHalfHeight : kReferenceSize.x / ScreenAspect() / kPixelsPerUnit * 0.5f);
+    // A phone sees the reference width; a screen wider than the reference sees its whole height, as the HUD's
+    // canvas does, so that a landscape window shows the whole floor and not a close slice of it.
+    const float fitted = std::max(kReferenceSize.x / ScreenAspect(), kReferenceSize.y);
+    camera.SetHalfHeight(isPad ? kPadHalfHeight : fitted / kPixelsPerUnit * 0.5f);
 }
 
 void UIManager::ScreenAdapt() {

@@ -8,7 +8,7 @@ namespace {
 
 using CameraAdaptTest = AppTest;
 
-TEST_F(CameraAdaptTest, PadsSeeMoreOfTheSceneAndPhonesFitTheWidth) {
+TEST_F(CameraAdaptTest, PadsSeeMoreOfTheScenePhonesFitTheWidthAndWideScreensTheHeight) {
     struct Case {
         Vec2 screen;
         bool pad;
@@ -16,9 +16,12 @@ TEST_F(CameraAdaptTest, PadsSeeMoreOfTheSceneAndPhonesFitTheWidth) {
         float halfHeight;
     };
     Camera& camera = Node::Create("MainCamera").Add<Camera>();
-    for (const Case& shape : {Case{{1536, 2048}, true, false, 5.6f}, Case{{2048, 1536}, true, false, 5.6f},
-                              Case{{1000, 1700}, true, false, 5.6f}, Case{{1080, 1920}, false, false, 5.689f},
-                              Case{{1080, 2400}, false, true, 7.111f}}) {
+    for (const Case& shape :
+         {Case{{1536, 2048}, true, false, 5.6f}, Case{{2048, 1536}, true, false, 5.6f},
+          Case{{1000, 1700}, true, false, 5.6f}, Case{{1080, 1920}, false, false, 5.689f},
+          Case{{1080, 2400}, false, true, 7.111f},
+          // A landscape window sees the whole height of the floor, not the phone's width of it.
+          Case{{1280, 720}, false, false, 5.69f}, Case{{2400, 1080}, false, false, 5.69f}}) {
         App::Get<Screen>().SetSize(shape.screen);
         UIManager::SetCameraSize(camera, UIManager::IsPad());
         SCOPED_TRACE(testing::Message() << shape.screen.x << " x " << shape.screen.y);
