@@ -8,6 +8,7 @@
 #include "core/log/LLog.h"
 #include "core/tools/Tools.h"
 #include "economy/CenterMessages.h"
+#include "engine/base/Format.h"
 #include "platform/ads/AdManager.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "platform/analytics/MStatistics.h"
@@ -45,6 +46,10 @@ bool AdsRewardBase::IsRewardReady() const {
 
 AdsRewardPlayResult AdsRewardBase::Play(Callback<> onCompleteReward, const std::string& adsNameID,
                                         const std::string& description) {
+    if (m_IsShowing) {
+        LLog::i(kPlayLogTag, Format("{0}: 另一个视频正在播放", adsNameID));
+        return AdsRewardPlayResult::Busy;
+    }
     m_CurrentRewardInfo = RewardInfo{std::move(onCompleteReward), adsNameID, description,
                                      MStatistics::OnReward_Start(ToLanguage(adsNameID))};
     if (AreAdsSwitchedOff()) {
@@ -57,6 +62,7 @@ AdsRewardPlayResult AdsRewardBase::Play(Callback<> onCompleteReward, const std::
     }
     onAdsStart(adsNameID);
     MAudioManager::Instance().SoundChange(false);
+    m_IsShowing = true;
     AdManager::Instance().ShowRewardAd({this, &AdsRewardBase::SetCurrentRewardMarkPlaySuc});
     return AdsRewardPlayResult::Suc;
 }
@@ -81,6 +87,7 @@ void AdsRewardBase::SetCurrentRewardMarkPlaySuc(bool isSuc) {
 void AdsRewardBase::OnRewardClosed() {
     // Taken first: the reward may throw, or ask for the next video, and must not be granted twice.
     const std::optional<RewardInfo> request = std::exchange(m_CurrentRewardInfo, std::nullopt);
+    m_IsShowing = false;
     // Every full-screen ad's close comes here, so an interstitial's, with no video asked for, is routine.
     if (!request) {
         LLog::i("Reward", "Play CurCallBack 回调参数为空");

@@ -7,7 +7,8 @@
 
 namespace quorin {
 
-enum class AdsRewardPlayResult { Nil = 0, NotReady = 10, Suc = 100 };
+/// `Busy`: another request's video is on the screen, and keeps its reward.
+enum class AdsRewardPlayResult { Nil = 0, NotReady = 10, Busy = 20, Suc = 100 };
 
 /// Plays a rewarded video for a feature, one request at a time, with the music muted meanwhile.
 class AdsRewardBase final : public Object {
@@ -18,8 +19,9 @@ public:
     bool IsRewardReady() const;
 
     /// Runs `onCompleteReward` once, when the video closes after being watched to its end; where ads are
-    /// switched off, before it returns. It replaces a request that is still pending. `adsNameID` is a text
-    /// id that tells analytics which feature asked.
+    /// switched off, before it returns. It replaces a request whose video never started, and is refused
+    /// while a video plays: that one's reward belongs to the request that started it. `adsNameID` is a
+    /// text id that tells analytics which feature asked.
     AdsRewardPlayResult Play(Callback<> onCompleteReward, const std::string& adsNameID,
                              const std::string& description = {});
 
@@ -43,6 +45,8 @@ private:
     void OnRewardClosed();
 
     std::optional<RewardInfo> m_CurrentRewardInfo;
+    /// From the video's start to its close.
+    bool m_IsShowing = false;
 };
 
 } // namespace quorin

@@ -92,6 +92,25 @@ TEST_F(RewardedAdTest, ARewardMayAskForTheNextVideo) {
     EXPECT_EQ(m_Grants, 1);
 }
 
+TEST_F(RewardedAdTest, AnAskWhileAVideoPlaysIsRefusedAndTheVideoPaysWhoStartedIt) {
+    // Back from the background with a video still on the screen, a popup's doubled claim asks for one more.
+    int laterGrants = 0;
+    ASSERT_EQ(Ask(), AdsRewardPlayResult::Suc);
+    Wait(1);
+    Pause(30);
+    EXPECT_EQ(AdsPlayManager::Reward().Play({this, [&laterGrants] { ++laterGrants; }}, "later"),
+              AdsRewardPlayResult::Busy);
+    WatchToTheEnd();
+    EXPECT_EQ(m_Grants, 1);
+    EXPECT_EQ(laterGrants, 0);
+
+    // Once it has closed, the next ask plays and pays its own.
+    AdsPlayManager::Reward().Play({this, [&laterGrants] { ++laterGrants; }}, "later");
+    WatchToTheEnd();
+    EXPECT_EQ(m_Grants, 1);
+    EXPECT_EQ(laterGrants, 1);
+}
+
 TEST_F(RewardedAdTest, AReviewBuildGrantsAtOnceAndTheWatchCountGoesRound) {
     GameLifecycle::SetTapTapCheck(true);
     std::string counts;
