@@ -65,6 +65,16 @@ TEST_P(WideWindowTest, EveryAreaFillsTheWindowWithItsRoomAndItsNeighbours) {
     }
 }
 
+/// A match stands in the phone's column, and its team plates head that column rather than the window's corners.
+TEST_P(WideWindowTest, TheMatchsTeamPlatesStandOverItsColumn) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\nuntil Window_MOBA");
+    const Rect column = Until("Window_MOBA/Commentary").GetWorldRect();
+    // The plates may reach a little past the commentary card, as far as the phone's own edges.
+    const float slack = column.Size().x * 0.05f;
+    EXPECT_GE(Until("Window_MOBA/BluePlate").GetWorldRect().min.x, column.min.x - slack);
+    EXPECT_LE(Until("Window_MOBA/RedPlate").GetWorldRect().max.x, column.max.x + slack);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WideWindowTest, testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}),
                          [](const testing::TestParamInfo<Vec2>& shape) {
                              return std::to_string(static_cast<int>(shape.param.x)) + "x" +
