@@ -249,5 +249,33 @@ TEST_F(DevPanelTest, TheLanguagePageAndItsButtonsReadAsWords) {
     }
 }
 
+/// A switch on any page reads its state as a word of the tester's language, and the ad-free line follows
+/// its button.
+TEST_F(DevPanelTest, EverySwitchReadsItsStateAsAWord) {
+    Start(true);
+    Key("F12");
+    std::vector<std::shared_ptr<Develope::IDevGUIContainer>> pages;
+    CollectPages(DevGUIRenderer::Instance().root, pages);
+    for (const MultiLanguageType language : {MultiLanguageType::English, MultiLanguageType::Russian}) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        for (const auto& page : pages) {
+            DevGUIRenderer::Instance().SetPannel(page);
+            Step();
+            for (const Ref<Node>& caption : Sight::FindShown("Caption"))
+                if (const Ref<Text> text = caption->Get<Text>())
+                    for (const char* raw : {"True", "False"})
+                        EXPECT_EQ(text->GetShownText().find(raw), std::string::npos)
+                            << page->NameID() << ": " << text->GetShownText();
+        }
+    }
+    LanguageManager::Instance().ChangeLanguage(MultiLanguageType::English);
+    DevGUIRenderer::Instance().SetPannel(DevGUIRenderer::Instance().root);
+    Step();
+    EXPECT_TRUE(CaptionShown("Ad-free (off)"));
+    ASSERT_TRUE(DevGUIRenderer::Instance().Press("免广告"));
+    Step();
+    EXPECT_TRUE(CaptionShown("Ad-free (on)"));
+}
+
 } // namespace
 } // namespace quorin

@@ -1,5 +1,4 @@
 #include "core/device/DevelopeGameSettings.h"
-#include "core/language/ToLanguage.h"
 #include "devtools/registers/DevelopeButtonRegister.h"
 #include "economy/operations/PCComponentLevelUpPurchaseOperation.h"
 #include "engine/draw/SortingGroup.h"
@@ -14,10 +13,6 @@ namespace quorin {
 namespace {
 
 constexpr int kTreasuresOnTop = 100;
-
-std::string FlagText(std::string_view captionID, bool flag) {
-    return ToLanguage(captionID) + (flag ? "True" : "False");
-}
 
 class DevelopeButtonRegister_HardwareGame final : public DevelopeButtonRegister {
 public:
@@ -65,16 +60,16 @@ public:
         });
         DevelopeGameSettings& flags = DevelopeGameSettings::Instance();
         AddDelegateButtonWithLabel(
-            "飞行游戏/无敌", [&flags] { return FlagText("无敌", flags._isFlyingGameGodMode); },
+            "飞行游戏/无敌", [&flags] { return FlagLine("无敌", flags._isFlyingGameGodMode); },
             [&flags] { flags._isFlyingGameGodMode = !flags._isFlyingGameGodMode; });
         AddDelegateButtonWithLabel(
-            "钓鱼游戏/自动钓鱼", [&flags] { return FlagText("自动钓鱼", flags._autoFishingMode); },
+            "钓鱼游戏/自动钓鱼", [&flags] { return FlagLine("自动钓鱼", flags._autoFishingMode); },
             [&flags] { flags._autoFishingMode = !flags._autoFishingMode; });
         AddDelegateButtonWithLabel(
-            "棍子游戏/神棍手-必中", [&flags] { return FlagText("神棍手-必中", flags._stickGodMode); },
+            "棍子游戏/神棍手-必中", [&flags] { return FlagLine("神棍手-必中", flags._stickGodMode); },
             [&flags] { flags._stickGodMode = !flags._stickGodMode; });
         AddDelegateButtonWithLabel(
-            "跳跃游戏/无敌", [&flags] { return FlagText("无敌", flags._jumpingGameGodMode); },
+            "跳跃游戏/无敌", [&flags] { return FlagLine("无敌", flags._jumpingGameGodMode); },
             [&flags] { flags._jumpingGameGodMode = !flags._jumpingGameGodMode; });
     }
     int index() const override { return 10; }

@@ -1,6 +1,8 @@
 #include "devtools/registers/DevelopeButtonRegister.h"
 
+#include "core/language/ToLanguage.h"
 #include "devtools/panel/DevGUIRenderer.h"
+#include "engine/base/Format.h"
 
 #include <algorithm>
 #include <map>
@@ -76,6 +78,18 @@ void DevelopeButtonRegister::AddInput(std::string_view subPath,
                                       std::function<void(const std::string&)> onInputComplete) const {
     auto [parent, name] = SplitPath(PathCombine(subPath));
     Develope::DevViewMaker::AddContent(parent, std::make_shared<DevInput>(name, std::move(onInputComplete)));
+}
+
+std::string DevelopeButtonRegister::OnOff(bool flag) {
+    return ToLanguage(flag ? "开" : "关");
+}
+
+std::string DevelopeButtonRegister::FlagLine(std::string_view captionID, bool flag) {
+    std::string caption = ToLanguage(captionID);
+    // Some captions were written to have the state glued on after a blank.
+    while (!caption.empty() && caption.back() == ' ')
+        caption.pop_back();
+    return Format(ToLanguage("DevFlag_Format2"), caption, OnOff(flag));
 }
 
 } // namespace quorin

@@ -44,6 +44,11 @@ protected:
     void AddDelegateButtonWithLabel(std::string_view subPath, std::function<std::string()> labelSet,
                                     std::function<void()> onClick) const;
     void AddInput(std::string_view subPath, std::function<void(const std::string&)> onInputComplete) const;
+
+    /// A switch's state as a word in the tester's language.
+    static std::string OnOff(bool flag);
+    /// A switch's caption (a text id) and its state, as one line in the tester's language.
+    static std::string FlagLine(std::string_view captionID, bool flag);
 };
 
 } // namespace quorin

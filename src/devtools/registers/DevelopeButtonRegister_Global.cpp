@@ -36,7 +36,7 @@ public:
             "免广告",
             [] {
                 return Format(ToLanguage("免广告状态 ({0})"),
-                              AdsPlayManager::Instance().AdFree ? "True" : "False");
+                              OnOff(AdsPlayManager::Instance().AdFree));
             },
             [] { AdsPlayManager::Instance().AdFree = !AdsPlayManager::Instance().AdFree; });
         AddDelegateButton("手动存档", SaveEverything);

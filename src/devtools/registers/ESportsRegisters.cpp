@@ -27,10 +27,6 @@ constexpr std::int64_t kUnlockCoins = 30000;
 constexpr std::int64_t kUnlockMembers = 350;
 constexpr std::int64_t kSecondsPerHour = 3600;
 
-std::string TrueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
-
 /// Enrols the match, completes it, and tells the game that the player won it all.
 void CompleteMatch(const std::string& matchID) {
     ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
@@ -129,11 +125,11 @@ public:
             AddDelegateButton(caption,
                               [step] { Step(MOBAController::Instance().model().MOBALadderRank, step); });
         AddDelegateButtonWithLabel(
-            "玩家超速", [&flags] { return ToLanguage("玩家超速") + TrueOrFalse(flags._isMOBAGameGod); },
+            "玩家超速", [&flags] { return FlagLine("玩家超速", flags._isMOBAGameGod); },
             [&flags] { flags._isMOBAGameGod = !flags._isMOBAGameGod; });
         AddDelegateButtonWithLabel(
             "战术必胜",
-            [&flags] { return ToLanguage("战术必胜") + TrueOrFalse(flags._isMOBAGameTacticsGod); },
+            [&flags] { return FlagLine("战术必胜", flags._isMOBAGameTacticsGod); },
             [&flags] { flags._isMOBAGameTacticsGod = !flags._isMOBAGameTacticsGod; });
         AddLabel("天梯QTE强制指定", [&flags] {
             return flags.MOBAForceQTE_ == DevelopeGameSettings::kNoOverride

@@ -1,4 +1,3 @@
-#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "devtools/registers/DevelopeButtonRegister.h"
 #include "engine/base/App.h"
@@ -36,7 +35,7 @@ class DevelopeButtonRegister_TestFunc final : public DevelopeButtonRegister {
 public:
     void Init() override {
         AddDelegateButtonWithLabel(
-            "显示Log", [] { return ToLanguage("显示Log") + (LLog::IsEnabled() ? "True" : "False"); },
+            "显示Log", [] { return FlagLine("显示Log", LLog::IsEnabled()); },
             [] { LLog::SetEnabled(!LLog::IsEnabled()); });
         // The window never waits for the display, so the cap alone sets how often it is drawn.
         for (const int framesPerSecond : {30, 60, 120, 240})

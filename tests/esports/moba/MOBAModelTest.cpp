@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace quorin {
 namespace {
 
@@ -237,6 +239,24 @@ TEST_F(MOBAModelTest, CommentaryFollowsTheSideAheadAndIsSilentInTactics) {
     EXPECT_EQ(model.GetRandTextByGameTurn(), "They have stolen a march on us!");
     model.gameTurn.Set(Turn::Turn2_Tactics);
     EXPECT_EQ(model.GetRandTextByGameTurn(), "");
+}
+
+TEST_F(MOBAModelTest, NoLineOfCommentaryIsSaidTwiceInOneMatch) {
+    SetRows<NewMOBAGameSettings>(R"({"TopMovePararms": ["0.3", "1.25", "1.8", "1.5", "1.6", "0.6"],
+        "MOBATextBoradTurn1Blue": ["Board_Win", "Board_Lose", "UI_MOBA_Turn_Format2"]})");
+    MOBAModel model = Racing(Turn::Turn1_Running, 0, 0, 10, 5);
+    for (int match = 1; match <= 2; ++match) {
+        std::set<std::string> said;
+        // Far more draws than lines: a random pick would say one of three again within them.
+        for (int draw = 0; draw < 30; ++draw)
+            if (const std::string line = model.GetRandTextByGameTurn(); !line.empty())
+                EXPECT_TRUE(said.insert(line).second) << "match " << match << ": " << line;
+        EXPECT_EQ(said.size(), 3u) << "match " << match;
+        // The next match has every line to say again.
+        model.MResetParamsCommon();
+        model.gameTurn.Set(Turn::Turn1_Running);
+        model.blueProgress.Set(10);
+    }
 }
 
 TEST_F(MOBAModelTest, TheLadderOpensWithItsTournament) {

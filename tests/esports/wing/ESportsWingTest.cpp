@@ -1,6 +1,8 @@
 #include "config/esports/ESportsMatchCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/settings/GameSettings.h"
+#include "core/language/LanguageCodes.h"
+#include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -395,6 +397,23 @@ TEST_F(ESportsWingTest, TheScreensBuildBubbleLeavesItsWordsClear) {
         for (const char* words : test.words)
             EXPECT_FALSE(Until(words, 1).GetWorldRect().Overlaps(covered))
                 << words << (test.underWay ? ", a tournament under way" : "");
+    }
+}
+
+/// The wing's name fits its neon sign in every language, right of the sign's paw.
+TEST_F(ESportsWingTest, TheSignsNameFitsBesideItsPawInEveryLanguage) {
+    Play("enter\ndismiss");
+    Node& sign = Until("ESportsScene/Sign");
+    // The paw is drawn from 0.70 to 0.46 left of the sign's middle.
+    constexpr float kPawRight = -0.46f;
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        Step();
+        Node& name = Until("Sign/Canvas/Name");
+        const Ref<Text> text = name.Get<Text>();
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->Overflows()) << language.code << ": " << text->GetShownText();
+        EXPECT_GT(name.GetWorldRect().min.x, sign.ToWorld(Vec2{kPawRight, 0}).x) << language.code;
     }
 }
 

@@ -179,15 +179,9 @@ void MOBAController::MTick() {
         return;
     }
     m_Model.showTextInterval = 1;
-    // A second draw keeps the commentator from saying the same thing twice in a row.
-    std::string line = m_Model.GetRandTextByGameTurn();
-    if (line == m_LastCommentary)
-        line = m_Model.GetRandTextByGameTurn();
     // Tactics phases have no commentary of their own.
-    if (!line.empty() && line != m_LastCommentary) {
-        m_LastCommentary = line;
+    if (const std::string line = m_Model.GetRandTextByGameTurn(); !line.empty())
         m_Window->AddCommentary(line, GetCurrentFrontTeam());
-    }
 }
 
 void MOBAController::MOnTurnChanged() {

@@ -156,7 +156,6 @@ private:
     bool m_Closing = false;
     bool m_HoldsTheHall = false;
     std::string m_TacticsEvent;
-    std::string m_LastCommentary;
     IMOBAQteController* m_CurrentQte = nullptr;
     MOBARuneEnum m_DrawnRune = MOBARuneEnum::coordination;
     std::optional<RankRise> m_PendingRankRise;

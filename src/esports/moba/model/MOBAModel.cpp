@@ -104,6 +104,7 @@ void MOBAModel::MResetParamsCommon() {
     QteTypePool = {MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
                    MOBARuneEnum::coordination};
     ladderEnemyInPop.clear();
+    saidCommentary.clear();
 }
 
 float MOBAModel::TopMoveParam(std::size_t index) {
@@ -204,7 +205,7 @@ bool MOBAModel::GetIfBlueProgressBigger() const {
     return blueProgress.Get() >= redProgress.Get();
 }
 
-std::string MOBAModel::GetRandTextByGameTurn() const {
+std::string MOBAModel::GetRandTextByGameTurn() {
     const NewMOBAGameSetting& settings = GetGameSettings();
     const bool blue = GetIfBlueProgressBigger();
     const std::vector<std::string>* lines = nullptr;
@@ -221,9 +222,17 @@ std::string MOBAModel::GetRandTextByGameTurn() const {
     default:
         return {};
     }
-    if (lines->empty())
+    // A line tells of a moment of this match ("the first kill is ours"), so none is said twice in one match;
+    // once the turn's lines for the side ahead are all said, the commentator waits.
+    std::vector<std::string> unsaid;
+    for (const std::string& id : *lines)
+        if (std::ranges::find(saidCommentary, id) == saidCommentary.end())
+            unsaid.push_back(id);
+    if (unsaid.empty())
         return {};
-    return ToLanguage(GetRandElement(*lines));
+    const std::string& id = GetRandElement(unsaid);
+    saidCommentary.push_back(id);
+    return ToLanguage(id);
 }
 
 std::string MOBAModel::GetLadderFirstEventLan(MOBARuneEnum type) const {

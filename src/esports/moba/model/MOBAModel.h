@@ -55,7 +55,9 @@ public:
     float PlayerSpeed() const;
     float EnemySpeed() const;
 
-    std::string GetRandTextByGameTurn() const;
+    /// A line of commentary for the side ahead in the running turn, in the player's language, never one said
+    /// before in this match; empty in tactics and once the turn's lines are all said.
+    std::string GetRandTextByGameTurn();
     std::string GetLadderFirstEventLan(MOBARuneEnum type) const;
     float GetQteDifficultyReleaseDegree(MOBARuneEnum qteType) const;
     std::vector<DefaultGoods> GetLadderAwards(bool isWin) const;
@@ -109,6 +111,8 @@ public:
     ModelProperty<GameTurnState> gameTurn{GameTurnState::Nil};
     /// Seconds to the next line of commentary.
     float showTextInterval = 0;
+    /// The text ids of the commentary said in this match.
+    std::vector<std::string> saidCommentary;
     GameTacticsResult tacticsResult = GameTacticsResult::Nil;
     Signal<> onProgressFull;
     ModelProperty<int> MOBALadderRremainTimes;

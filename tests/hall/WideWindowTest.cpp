@@ -1,0 +1,85 @@
+#include "engine/draw/Camera.h"
+#include "engine/draw/ClipRect.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quorin {
+namespace {
+
+/// The cafe in a window wider than any phone: the camera sees the floor's whole height, and past the sides of
+/// the area it stands on.
+class WideWindowTest : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    WideWindowTest() { Options().game.screenSize = GetParam(); }
+};
+
+/// What the background sprites under `node` cover in the world, each cut to the clipping nodes above it.
+void CollectCover(const Node& node, Rect clip, std::vector<Rect>& cover) {
+    if (!node.IsActiveInTree())
+        return;
+    if (node.Get<ClipRect>())
+        clip = clip.Intersection(node.GetWorldRect());
+    if (const Ref<SpriteRenderer> sprite = node.Get<SpriteRenderer>();
+        sprite && sprite->GetLayer() == SortingLayer::Background && sprite->GetSprite())
+        if (const Rect covered = node.GetWorld().Apply(sprite->GetBounds()).Intersection(clip); !covered.IsEmpty())
+            cover.push_back(covered);
+    for (const auto& child : node.Children())
+        CollectCover(*child, clip, cover);
+}
+
+/// The leftmost and rightmost points of a grid over the camera's view that no background covers, as text.
+std::string Uncovered() {
+    constexpr float kEverywhere = 1e6f;
+    std::vector<Rect> cover;
+    CollectCover(Scene::Instance().Root(), {{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}}, cover);
+    const Rect view = Camera::VisibleArea();
+    constexpr int kColumns = 64;
+    constexpr int kRows = 24;
+    std::vector<float> open;
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row) {
+            const Vec2 point = view.PointAt({(column + 0.5f) / kColumns, (row + 0.5f) / kRows});
+            if (std::ranges::none_of(cover, [point](const Rect& rect) { return rect.Contains(point); }))
+                open.push_back(point.x);
+        }
+    if (open.empty())
+        return {};
+    return "bare backdrop from x " + std::to_string(std::ranges::min(open)) + " to " +
+           std::to_string(std::ranges::max(open)) + " in a view from " + std::to_string(view.min.x) + " to " +
+           std::to_string(view.max.x);
+}
+
+TEST_P(WideWindowTest, EveryAreaFillsTheWindowWithItsRoomAndItsNeighbours) {
+    Play("enter\ndismiss");
+    for (const char* area : {"ESports", "Hall", "VIPRoom"}) {
+        Play(std::string("dismiss\narea ") + area + "\nwait 2\ndismiss");
+        EXPECT_EQ(Uncovered(), "") << area;
+    }
+}
+
+/// A match stands in the phone's column, and its team plates head that column rather than the window's corners.
+TEST_P(WideWindowTest, TheMatchsTeamPlatesStandOverItsColumn) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\nuntil Window_MOBA");
+    const Rect column = Until("Window_MOBA/Commentary").GetWorldRect();
+    // The plates may reach a little past the commentary card, as far as the phone's own edges.
+    const float slack = column.Size().x * 0.05f;
+    EXPECT_GE(Until("Window_MOBA/BluePlate").GetWorldRect().min.x, column.min.x - slack);
+    EXPECT_LE(Until("Window_MOBA/RedPlate").GetWorldRect().max.x, column.max.x + slack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideWindowTest, testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return std::to_string(static_cast<int>(shape.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(shape.param.y));
+                         });
+
+} // namespace
+} // namespace quorin
