@@ -20,8 +20,8 @@ MOBARivalTeam MOBARivalTeams::ForMatch(const MOBAModel& model) {
         team.name = model.ladderEnemy->name;
         team.emblem = SpriteName(kLadderEmblem);
         team.battlePoint = model.ladderEnemy->battlePoint;
-        // A ladder opponent is a cafe whose players no row names: it fields those of one of the tournament
-        // teams, chosen by its name, so that the line-up is never blank and the same cafe brings the same five.
+        // A ladder opponent is a cafe whose players no row names: it fields those of a tournament team,
+        // chosen by its name, so that the line-up is never blank and one cafe always brings the same five.
         if (!teams.DesList().empty()) {
             std::uint32_t seed = 0;
             for (const char letter : team.name)
