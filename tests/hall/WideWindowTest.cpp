@@ -29,7 +29,8 @@ void CollectCover(const Node& node, Rect clip, std::vector<Rect>& cover) {
         clip = clip.Intersection(node.GetWorldRect());
     if (const Ref<SpriteRenderer> sprite = node.Get<SpriteRenderer>();
         sprite && sprite->GetLayer() == SortingLayer::Background && sprite->GetSprite())
-        if (const Rect covered = node.GetWorld().Apply(sprite->GetBounds()).Intersection(clip); !covered.IsEmpty())
+        if (const Rect covered = node.GetWorld().Apply(sprite->GetBounds()).Intersection(clip);
+            !covered.IsEmpty())
             cover.push_back(covered);
     for (const auto& child : node.Children())
         CollectCover(*child, clip, cover);
@@ -65,7 +66,8 @@ TEST_P(WideWindowTest, EveryAreaFillsTheWindowWithItsRoomAndItsNeighbours) {
     }
 }
 
-/// A match stands in the phone's column, and its team plates head that column rather than the window's corners.
+/// A match stands in the phone's column, and its team plates head that column rather than the window's
+/// corners.
 TEST_P(WideWindowTest, TheMatchsTeamPlatesStandOverItsColumn) {
     Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\nuntil Window_MOBA");
     const Rect column = Until("Window_MOBA/Commentary").GetWorldRect();

@@ -34,10 +34,7 @@ public:
         });
         AddDelegateButtonWithLabel(
             "免广告",
-            [] {
-                return Format(ToLanguage("免广告状态 ({0})"),
-                              OnOff(AdsPlayManager::Instance().AdFree));
-            },
+            [] { return Format(ToLanguage("免广告状态 ({0})"), OnOff(AdsPlayManager::Instance().AdFree)); },
             [] { AdsPlayManager::Instance().AdFree = !AdsPlayManager::Instance().AdFree; });
         AddDelegateButton("手动存档", SaveEverything);
         AddDelegateButton("强制跳过引导", [] {

@@ -128,8 +128,7 @@ public:
             "玩家超速", [&flags] { return FlagLine("玩家超速", flags._isMOBAGameGod); },
             [&flags] { flags._isMOBAGameGod = !flags._isMOBAGameGod; });
         AddDelegateButtonWithLabel(
-            "战术必胜",
-            [&flags] { return FlagLine("战术必胜", flags._isMOBAGameTacticsGod); },
+            "战术必胜", [&flags] { return FlagLine("战术必胜", flags._isMOBAGameTacticsGod); },
             [&flags] { flags._isMOBAGameTacticsGod = !flags._isMOBAGameTacticsGod; });
         AddLabel("天梯QTE强制指定", [&flags] {
             return flags.MOBAForceQTE_ == DevelopeGameSettings::kNoOverride

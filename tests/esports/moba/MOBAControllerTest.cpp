@@ -3,6 +3,7 @@
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Text.h"
 #include "esports/moba/map/MOBATeamThumbtack.h"
 #include "esports/moba/popups/Pop_ESportsInMatch.h"
 #include "esports/moba/popups/Pop_ESportsSelectMatch.h"
@@ -39,6 +40,17 @@ TEST_F(MOBAControllerTest, LeavingALostLadderMatchKeepsTheTournamentUnderWay) {
     EXPECT_TRUE(record.IsMatching());
     EXPECT_EQ(record.ExcutingMatcheID_, "match_1001");
     EXPECT_EQ(record.OrderTimes_, 1);
+}
+
+TEST_F(MOBAControllerTest, ALadderOpponentFieldsFiveNamedPlayers) {
+    Play("enter\ndismiss");
+    MOBAController::Instance().OpenLadderView(Champion(), 1, {});
+    Until("Window_MOBA");
+    for (int row = 1; row <= 5; ++row) {
+        const Ref<Text> theirs = Until("LineUp/Rows/Row" + std::to_string(row) + "/Theirs").Get<Text>();
+        ASSERT_TRUE(theirs);
+        EXPECT_FALSE(theirs->GetShownText().empty()) << "row " << row;
+    }
 }
 
 TEST_F(MOBAControllerTest, AClaimThatAnswersAfterTheWindowHasGonePaysOnce) {
