@@ -58,7 +58,7 @@ struct Bitmap {
 struct Sound {
     std::string name;
     float seconds = 0;
-    /// Music is Ogg Vorbis and best decoded as it plays; all else is 16-bit WAV. Both are 44.1 kHz.
+    /// Music is FLAC and best decoded as it plays; all else is 16-bit WAV. Both are 44.1 kHz.
     bool isCompressed = false;
 };
 

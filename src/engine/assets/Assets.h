@@ -60,7 +60,7 @@ public:
     const Value* FindGraph(std::string_view name) const;
 
     const Sound* FindSound(std::string_view name) const;
-    /// The whole WAV or Ogg file. Not cached.
+    /// The whole WAV or FLAC file. Not cached.
     std::string ReadSound(const Sound& sound) const;
 
     const DataAsset* FindData(std::string_view name) const;

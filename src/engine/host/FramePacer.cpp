@@ -4,17 +4,17 @@
 
 namespace quorin {
 
-int FramePacer::TakeDueFrames(TimePoint now) {
+int FramePacer::TakeDueFrames(TimePoint now, int mostFrames) {
     if (now < m_NextFrame) {
         return 0;
     }
     const auto due = (now - m_NextFrame) / kFrame + 1;
     m_NextFrame += due * kFrame;
-    return static_cast<int>(std::min<std::int64_t>(due, kMaxCatchUp));
+    return static_cast<int>(std::min<std::int64_t>(due, mostFrames));
 }
 
-FramePacer::TimePoint FramePacer::NextWake(int drawsPerSecond) const {
-    const int framesPerDraw = std::clamp(kFramesPerSecond / std::max(drawsPerSecond, 1), 1, kMaxCatchUp);
+FramePacer::TimePoint FramePacer::NextWake(int drawsPerSecond, int mostFrames) const {
+    const int framesPerDraw = std::clamp(kFramesPerSecond / std::max(drawsPerSecond, 1), 1, mostFrames);
     return m_NextFrame + (framesPerDraw - 1) * kFrame;
 }
 

@@ -13,16 +13,21 @@ public:
     static constexpr std::chrono::nanoseconds kFrame{std::nano::den / kFramesPerSecond};
     /// After a longer stall the game lets the time go, since racing to make it up stalls it again.
     static constexpr int kMaxCatchUp = 6;
-    /// How often a game that nobody sees wakes to run its frames: five to a wake, one short of the most that
-    /// are made up, so that a wake a frame late still loses no game time.
-    static constexpr int kUnseenWakesPerSecond = kFramesPerSecond / (kMaxCatchUp - 1);
+    /// How often a game that nobody sees wakes to run its frames, thirty to a wake. Every wake costs a
+    /// switch in and out and caches filled again, whatever the frames cost; the host also wakes at once when
+    /// the window comes back into sight, so nobody waits for the next wake.
+    static constexpr int kUnseenWakesPerSecond = 2;
+    /// What an unseen wake may make up: one more than its share, so that a wake a frame late still loses
+    /// no game time.
+    static constexpr int kUnseenCatchUp = kFramesPerSecond / kUnseenWakesPerSecond + 1;
 
     explicit FramePacer(TimePoint now) : m_NextFrame(now) {}
 
-    /// How many frames to run now. They count as run.
-    int TakeDueFrames(TimePoint now);
-    /// When to look again in order to draw `drawsPerSecond` times a second.
-    TimePoint NextWake(int drawsPerSecond) const;
+    /// How many frames to run now, at most `mostFrames`. They count as run.
+    int TakeDueFrames(TimePoint now, int mostFrames = kMaxCatchUp);
+    /// When to look again in order to draw `drawsPerSecond` times a second, running at most `mostFrames`
+    /// at a wake.
+    TimePoint NextWake(int drawsPerSecond, int mostFrames = kMaxCatchUp) const;
 
 private:
     TimePoint m_NextFrame;

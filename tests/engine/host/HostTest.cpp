@@ -19,20 +19,25 @@ TEST(FramePacerTest, RunsSixtyFramesASecondAndLetsALongStallGo) {
     EXPECT_EQ(pacer.TakeDueFrames(start + 1h), 0);
 }
 
-// Unseen, the game wakes a few times a second and runs the frames due; wakes up to a frame late, as on a
-// busy machine, must not cost it game time.
+// Unseen, the game wakes a few times a second and runs the frames due; wakes up to two frames late, as on
+// a busy machine, or early, because an event ended the sleep, must not cost it game time.
 TEST(FramePacerTest, WakingAFewTimesASecondStillRunsSixtyFrames) {
     using namespace std::chrono_literals;
     const FramePacer::TimePoint start;
     FramePacer pacer(start);
-    int frames = 0;
+    std::int64_t frames = 0;
     int wakes = 0;
+    auto lastWake = start;
     for (auto now = start; now < start + 10s; ++wakes) {
-        frames += pacer.TakeDueFrames(now);
-        now = pacer.NextWake(FramePacer::kUnseenWakesPerSecond) + (wakes % 3) * FramePacer::kFrame * 95 / 100;
+        frames += pacer.TakeDueFrames(now, FramePacer::kUnseenCatchUp);
+        lastWake = now;
+        const auto wake = pacer.NextWake(FramePacer::kUnseenWakesPerSecond, FramePacer::kUnseenCatchUp);
+        now = wakes % 7 == 6 ? now + 37ms : wake + (wakes % 3) * FramePacer::kFrame * 19 / 20;
     }
-    EXPECT_NEAR(frames, 600, FramePacer::kMaxCatchUp);
-    EXPECT_LE(wakes, 10 * FramePacer::kUnseenWakesPerSecond + 1);
+    // Every frame due by the last wake has run: one at the start and one each frame since.
+    EXPECT_EQ(frames, (lastWake - start) / FramePacer::kFrame + 1);
+    EXPECT_LE(wakes, 10 * FramePacer::kUnseenWakesPerSecond * 7 / 6 + 2);
+    EXPECT_GE(wakes, 10 * FramePacer::kUnseenWakesPerSecond);
 }
 
 TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewTimesASecond) {

@@ -56,8 +56,8 @@ std::vector<Heard> ReadPackedSounds() {
         std::string bytes = assets.ReadSound(sound);
         if (sound.isCompressed) {
             const ScratchFolder scratch;
-            ReplaceFile(scratch / "in.ogg", bytes);
-            RunProgram({"sox", scratch / "in.ogg", "-b", "16", scratch / "out.wav"});
+            ReplaceFile(scratch / "in.flac", bytes);
+            RunProgram({"sox", scratch / "in.flac", "-b", "16", scratch / "out.wav"});
             bytes = ReadWholeFile(scratch / "out.wav");
         }
         Heard heard{.name = name, .isLoop = sound.isCompressed || sound.seconds > 5};

@@ -13,7 +13,7 @@ namespace quorin {
 
 namespace {
 
-/// About -2 dB: room for what resampling and Vorbis add.
+/// About -2 dB: room for what resampling adds.
 constexpr double kHighestPeak = 0.8;
 
 float FindPeak(const Audio& audio) {
@@ -104,11 +104,11 @@ std::string EncodeWav(const Audio& audio) {
     return chunk("RIFF", "WAVE" + chunk("fmt ", format.GetBytes()) + chunk("data", data.GetBytes()));
 }
 
-std::string EncodeOgg(const Audio& audio) {
+std::string EncodeFlac(const Audio& audio) {
     const ScratchFolder scratch;
     ReplaceFile(scratch / "in.wav", EncodeWav(audio));
-    RunProgram({"sox", "-R", scratch / "in.wav", "--compression", "4", scratch / "out.ogg"});
-    return ReadWholeFile(scratch / "out.ogg");
+    RunProgram({"sox", "-R", scratch / "in.wav", "--compression", "8", scratch / "out.flac"});
+    return ReadWholeFile(scratch / "out.flac");
 }
 
 } // namespace quorin

@@ -29,6 +29,8 @@ void TrimTail(Audio& audio);
 void SetLoudness(Audio& audio, double decibels, double windowSeconds);
 
 std::string EncodeWav(const Audio& audio);
-std::string EncodeOgg(const Audio& audio);
+/// Lossless, and several times cheaper to decode than a lossy codec, which matters for music that
+/// plays for hours, also behind other windows; it costs three times the bytes of Vorbis.
+std::string EncodeFlac(const Audio& audio);
 
 } // namespace quorin

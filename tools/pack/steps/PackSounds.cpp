@@ -13,7 +13,7 @@ namespace quorin {
 namespace {
 
 /// Change it whenever the same source would give other bytes, or the cache will serve the old ones.
-constexpr const char* kSoundVersion = "sound 1\n";
+constexpr const char* kSoundVersion = "sound 2\n";
 
 /// An effect is judged by its loudest moment, and a loop, which lies under the effects for hours,
 /// by its loudest passage.
@@ -41,7 +41,7 @@ std::string Master(Audio audio, std::optional<double> loopSeconds, double level,
     ByteWriter result;
     result.WriteText(
         EncodeSoundSummary({.name = "", .seconds = audio.GetSeconds(), .isCompressed = isCompressed}));
-    result.WriteText(isCompressed ? EncodeOgg(audio) : EncodeWav(audio));
+    result.WriteText(isCompressed ? EncodeFlac(audio) : EncodeWav(audio));
     return result.GetBytes();
 }
 

@@ -18,7 +18,7 @@ void PackArt(PackJob& job);
 void PackTemplates(PackJob& job);
 /// The clips and graphs of `animation/`, as they are.
 void PackAnimation(PackJob& job);
-/// The recipes and scores of `sound/` into WAV and Ogg.
+/// The recipes and scores of `sound/` into WAV and FLAC.
 void PackSounds(PackJob& job);
 /// The files of `data/` and `resources/`, byte for byte.
 void PackPlainFiles(PackJob& job);

@@ -97,6 +97,8 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
     const Device& device = App::Get<Device>();
     FramePacer pacer(steady_clock::now());
     DrawPacer draws;
+    // An unseen wake runs more frames than a seen one; the first wake back in sight still owes them.
+    int mostFrames = FramePacer::kMaxCatchUp;
     for (events.Poll(); !device.IsQuitRequested(); events.Poll()) {
         if (device.IsPaused()) {
             m_Audio->SetPaused(true);
@@ -114,7 +116,7 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
         const auto start = steady_clock::now();
         const bool isLookedAt =
             !events.IsOutOfSight() && draws.IsWorthLooking(start + FramePacer::kFrame, events.LastInput());
-        for (int due = pacer.TakeDueFrames(start); due > 0; --due) {
+        for (int due = pacer.TakeDueFrames(start, mostFrames); due > 0; --due) {
             Animator::SetPosesDrawn(isLookedAt && due == 1);
             stepFrame();
         }
@@ -132,9 +134,15 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
                     afterDraw();
             }
         }
-        // Unseen, nobody can tap the window either: the game's frames are run a few at a time.
-        std::this_thread::sleep_until(pacer.NextWake(events.IsOutOfSight() ? FramePacer::kUnseenWakesPerSecond
-                                                                           : device.TargetFrameRate()));
+        // Unseen, nobody can tap the window either: the game's frames are run many at a time, and the
+        // window's coming back into sight, which is an event, ends the sleep at once.
+        if (events.IsOutOfSight()) {
+            mostFrames = FramePacer::kUnseenCatchUp;
+            events.WaitUntil(pacer.NextWake(FramePacer::kUnseenWakesPerSecond, mostFrames));
+        } else {
+            mostFrames = FramePacer::kMaxCatchUp;
+            std::this_thread::sleep_until(pacer.NextWake(device.TargetFrameRate()));
+        }
     }
 }
 

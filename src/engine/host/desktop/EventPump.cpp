@@ -78,6 +78,14 @@ void EventPump::Wait() {
     Poll();
 }
 
+void EventPump::WaitUntil(std::chrono::steady_clock::time_point time) {
+    using namespace std::chrono;
+    // Rounded up: waking a millisecond early would find nothing due and sleep again.
+    const auto wait = ceil<milliseconds>(time - steady_clock::now());
+    if (wait > milliseconds::zero())
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+}
+
 void EventPump::Handle(const SDL_Event& event) {
     using enum InputEvent::Kind;
     Input& input = App::Get<Input>();

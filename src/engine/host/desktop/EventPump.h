@@ -24,6 +24,8 @@ public:
     void Poll();
     /// Sleeps until something happens, then takes it.
     void Wait();
+    /// Sleeps until something happens or the time comes, and leaves what happened to the next `Poll`.
+    void WaitUntil(std::chrono::steady_clock::time_point time);
 
     /// Hidden, or covered by other windows, so that nothing drawn would be seen.
     bool IsOutOfSight() const { return m_IsHidden || m_Cover.IsCovered(); }

@@ -95,6 +95,9 @@ void SdlAudioOutput::SetPaused(bool isPaused) {
 }
 
 bool SdlAudioOutput::StartStream(const Sound& sound, const VoiceOptions& options, VoiceId voice) {
+    // The last piece has ended, or it would still be playing: its file goes before the next is read, so
+    // that two pieces of music are never held at once.
+    m_Stream.reset();
     m_Stream = std::make_unique<Stream>(voice, App::Get<Assets>().ReadSound(sound));
     m_Stream->music.reset(Mix_LoadMUS_RW(OpenBytes(m_Stream->bytes), /*freesrc=*/1));
     if (!m_Stream->music) {
