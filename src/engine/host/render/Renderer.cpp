@@ -81,15 +81,18 @@ struct Renderer::Device {
                                   static_cast<int>(indices.size()), sizeof(int));
             return;
         }
-        SDL_Texture* sheet = nullptr;
+        TextureCache::ArtPlace sheet;
+        bool mayNeedLevels = false;
         const auto drawRun = [&] {
-            if (sheet && !sheetVertices.empty()) {
+            if (sheet.texture && !sheetVertices.empty()) {
+                textures.UseLevels(sheet, mayNeedLevels);
                 const Vertex& first = sheetVertices.front();
-                SDL_RenderGeometryRaw(renderer.get(), sheet, &first.position.x, kStride,
+                SDL_RenderGeometryRaw(renderer.get(), sheet.texture, &first.position.x, kStride,
                                       reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
                                       kStride, static_cast<int>(sheetVertices.size()), nullptr, 0, 0);
             }
             sheetVertices.clear();
+            mayNeedLevels = false;
         };
         for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
             const std::array<const Vertex*, 3> corners = {&vertices[indices[at]], &vertices[indices[at + 1]],
@@ -98,14 +101,19 @@ struct Renderer::Device {
                 textures.Place(key.page, (corners[0]->uv + corners[1]->uv + corners[2]->uv) / 3.0f);
             if (!place.texture)
                 continue;
-            if (place.texture != sheet) {
+            if (place.texture != sheet.texture) {
                 drawRun();
-                sheet = place.texture;
+                sheet = place;
             }
-            for (const Vertex* corner : corners) {
-                Vertex& moved = sheetVertices.emplace_back(*corner);
-                moved.uv = place.Move(corner->uv);
+            std::array<Vec2, 3> positions;
+            std::array<Vec2, 3> uvs;
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                Vertex& moved = sheetVertices.emplace_back(*corners[corner]);
+                moved.uv = place.Move(corners[corner]->uv);
+                positions[corner] = moved.position;
+                uvs[corner] = moved.uv;
             }
+            mayNeedLevels = mayNeedLevels || TextureCache::MayNeedLevels(place, positions, uvs);
         }
         drawRun();
     }

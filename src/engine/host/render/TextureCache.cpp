@@ -20,6 +20,12 @@ constexpr int kTexelBytes = sizeof(Texel);
 constexpr int kDeepestMipmap = 2;
 /// Art has two texels to a pixel, which plain filtering averages well; mipmaps are to help beyond that.
 constexpr float kMipmapBias = -0.9f;
+/// Each pixel takes the one level nearest its scale: a sprite is drawn at one scale, so it meets one level
+/// all over, and the filter reads four texels where blending two levels reads eight.
+constexpr GLint kFilterAcrossLevels = GL_LINEAR_MIPMAP_NEAREST;
+/// That filter takes the first level for a pixel over up to 2^(0.5 - bias) texels of it, about 2.6; below
+/// this, with room for the driver's estimate of the scale, filtering the first level alone is the same.
+constexpr double kMostTexelsFromFirstLevel = 2;
 /// Art that no picture has drawn for this long is let go when a picture needs art that is not held.
 constexpr auto kUnusedFor = std::chrono::seconds(2);
 /// A sheet that more than half of whose art no picture has drawn for this long is made again with the rest:
@@ -270,7 +276,7 @@ void TextureCache::Hold(const Sprite& sprite, int base, Clock::time_point now) {
         id = m_NextSheet++;
         Sheet& made = m_Sheets
                           .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
-                                                 ShelfSpace(sheetWidth, sheetHeight), now})
+                                                 ShelfSpace(sheetWidth, sheetHeight), now, true})
                           .first->second;
         corner = made.space.Take(width, height);
     }
@@ -344,7 +350,50 @@ TextureCache::ArtPlace TextureCache::Place(int page, Vec2 uv) {
             .scaleX = static_cast<double>(size.width) / sheet.width,
             .scaleY = static_cast<double>(size.height) / sheet.height,
             .offsetX = (held->second.x - left) / sheet.width,
-            .offsetY = (held->second.y - top) / sheet.height};
+            .offsetY = (held->second.y - top) / sheet.height,
+            .sheet = held->second.sheet,
+            .width = sheet.width >> sheet.base,
+            .height = sheet.height >> sheet.base};
+}
+
+bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3>& positions,
+                                 const std::array<Vec2, 3>& uvs) {
+    // The texels per pixel along x and along y, from the triangle's two sides: the same all over it.
+    const double x1 = positions[1].x - positions[0].x;
+    const double y1 = positions[1].y - positions[0].y;
+    const double x2 = positions[2].x - positions[0].x;
+    const double y2 = positions[2].y - positions[0].y;
+    const double area = x1 * y2 - x2 * y1;
+    // A triangle without area draws no pixel.
+    if (std::abs(area) < 1e-6)
+        return false;
+    const double s1 = (uvs[1].x - uvs[0].x) * place.width;
+    const double t1 = (uvs[1].y - uvs[0].y) * place.height;
+    const double s2 = (uvs[2].x - uvs[0].x) * place.width;
+    const double t2 = (uvs[2].y - uvs[0].y) * place.height;
+    const double dsdx = (s1 * y2 - s2 * y1) / area;
+    const double dtdx = (t1 * y2 - t2 * y1) / area;
+    const double dsdy = (s2 * x1 - s1 * x2) / area;
+    const double dtdy = (t2 * x1 - t1 * x2) / area;
+    constexpr double kMost = kMostTexelsFromFirstLevel * kMostTexelsFromFirstLevel;
+    return dsdx * dsdx + dtdx * dtdx > kMost || dsdy * dsdy + dtdy * dtdy > kMost;
+}
+
+void TextureCache::UseLevels(const ArtPlace& place, bool mayNeedThem) {
+    const auto sheet = m_Sheets.find(place.sheet);
+    // A sheet from the deepest level has no other.
+    if (sheet == m_Sheets.end() || sheet->second.base == kDeepestMipmap ||
+        sheet->second.usesLevels == mayNeedThem)
+        return;
+    // The filter is the texture's, read when a triangle is drawn rather than when it is queued.
+    SDL_RenderFlush(m_Renderer);
+    float extentX = 0;
+    float extentY = 0;
+    if (SDL_GL_BindTexture(sheet->second.texture.get(), &extentX, &extentY) != 0)
+        return;
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayNeedThem ? kFilterAcrossLevels : GL_LINEAR);
+    SDL_GL_UnbindTexture(sheet->second.texture.get());
+    sheet->second.usesLevels = mayNeedThem;
 }
 
 SDL_Texture* TextureCache::GetPage(int page) {
@@ -484,9 +533,7 @@ void TextureCache::UploadLevels(std::span<const std::uint8_t> rgba, int width, i
 void TextureCache::EndLevels(SDL_Texture* texture, int base) const {
     m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap - base);
     m_Gl.setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    // Each pixel takes the one level nearest its scale: a sprite is drawn at one scale, so it meets one
-    // level all over, and the filter reads four texels where blending two levels reads eight.
-    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kFilterAcrossLevels);
     SDL_GL_UnbindTexture(texture);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -29,6 +30,10 @@ public:
         double scaleY = 1;
         double offsetX = 0;
         double offsetY = 0;
+        int sheet = -1;
+        /// The sheet's first level, in its texels.
+        int width = 0;
+        int height = 0;
 
         Vec2 Move(Vec2 uv) const;
     };
@@ -42,6 +47,14 @@ public:
     /// The sheet and place of the sprite that a point of a page's art lies in, once `MakeAll` has been
     /// given a picture that draws it; no texture otherwise.
     ArtPlace Place(int page, Vec2 uv);
+    /// Whether the triangles of the sheet drawn next may need its smaller levels. Those that do not are
+    /// filtered from its first level alone, as the filter across levels would filter them there too, and a
+    /// software driver draws them by a cheaper path. Flushes what is queued before a change.
+    void UseLevels(const ArtPlace& place, bool mayNeedThem);
+    /// Whether a triangle drawn from `place`, with corners at `positions` in pixels and at `uvs` on the
+    /// sheet, may have its pixels filtered from a smaller level than the first.
+    static bool MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3>& positions,
+                              const std::array<Vec2, 3>& uvs);
     /// Makes the textures that a picture draws with. When it draws art not held yet, the textures that no
     /// picture has drawn for a while, such as the art of a scene left behind, are let go first.
     void MakeAll(std::span<const DrawBatch> batches);
@@ -79,6 +92,8 @@ private:
         bool isOwn = false;
         ShelfSpace space;
         Clock::time_point lastUse;
+        /// Whether its filter reads the smaller levels.
+        bool usesLevels = true;
     };
 
     /// Where a sprite's room on its page (the sprite, its gutter and blank texels up to a step of four) is

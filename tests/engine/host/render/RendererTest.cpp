@@ -6,6 +6,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/list/ScenePainter.h"
 #include "engine/host/desktop/Window.h"
+#include "engine/host/render/TextureCache.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "support/AppTest.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 
 namespace quorin {
 namespace {
@@ -151,6 +153,79 @@ TEST_F(RendererTest, DrawsEachSpriteFromItsOwnTexelsAndHoldsNoMore) {
     for (const int page : {button.page, otherPage})
         pageTexels += static_cast<std::int64_t>(assets.GetPage(page).width) * assets.GetPage(page).height;
     EXPECT_LT(m_Renderer.CountArtTexels(), pageTexels);
+}
+
+// A triangle of art is filtered from its sheet's first level alone only where every pixel spans at most two
+// texels of it, along x and along y, turned or not; the filter across levels would take that level there.
+TEST(SheetFilter, ReadsTheSmallerLevelsOnlyWhereAPixelSpansMoreThanTwoTexels) {
+    constexpr int kSheetTexels = 1000;
+    const TextureCache::ArtPlace place{.sheet = 0, .width = kSheetTexels, .height = kSheetTexels};
+    // A right triangle of 100 by 100 pixels over `across` by `down` texels, turned by `degrees`.
+    const auto mayNeed = [&](double across, double down, double degrees = 0) {
+        const double turn = degrees * std::numbers::pi / 180;
+        const auto turned = [&](double x, double y) {
+            return Vec2(static_cast<float>(200 + x * std::cos(turn) - y * std::sin(turn)),
+                        static_cast<float>(300 + x * std::sin(turn) + y * std::cos(turn)));
+        };
+        const std::array<Vec2, 3> positions = {turned(0, 0), turned(100, 0), turned(0, 100)};
+        const auto uv = [](double texels) { return static_cast<float>(texels / kSheetTexels); };
+        const std::array<Vec2, 3> uvs = {Vec2(uv(10), uv(20)), Vec2(uv(10 + across), uv(20)),
+                                         Vec2(uv(10), uv(20 + down))};
+        return TextureCache::MayNeedLevels(place, positions, uvs);
+    };
+    struct Case {
+        double across;
+        double down;
+        double degrees;
+        bool mayNeed;
+    };
+    for (const Case& c : {Case{100, 100, 0, false}, Case{190, 190, 0, false}, Case{50, 50, 0, false},
+                          Case{210, 100, 0, true}, Case{100, 210, 0, true}, Case{190, 190, 45, false},
+                          Case{210, 210, 45, true}, Case{100, 240, 30, true}, Case{210, 100, 45, false},
+                          Case{-190, 190, 0, false}, Case{-210, 100, 0, true}})
+        EXPECT_EQ(mayNeed(c.across, c.down, c.degrees), c.mayNeed)
+            << c.across << " by " << c.down << " texels, turned " << c.degrees;
+    // Without area, a triangle draws nothing.
+    const std::array<Vec2, 3> line = {Vec2(0, 0), Vec2(50, 50), Vec2(100, 100)};
+    EXPECT_FALSE(TextureCache::MayNeedLevels(place, line, {Vec2(0, 0), Vec2(0.5f, 0), Vec2(1, 1)}));
+}
+
+// A sheet filtered from its first level for a large sprite is filtered across its levels again for the same
+// art drawn small, and the other way round, in one picture and from one picture to the next.
+TEST_F(RendererTest, ArtDrawnSmallLooksTheSameWhateverWasDrawnFromItsSheetBefore) {
+    const Sprite& button = *App::Get<Assets>().FindSprite("button_green");
+    Node& screen = AddWhiteScreen();
+    const auto place = [&](const char* name, float share, Vec2 at) -> Node& {
+        Node& node = Node::Create(name, screen);
+        // Scaled rather than sized: a sliced sprite keeps its corners at their own size.
+        node.SetSize({button.width, button.height});
+        node.SetScale(share);
+        node.SetPosition(at);
+        node.Add<Image>().SetSprite("button_green");
+        return node;
+    };
+    Node& small = place("Small", 0.15f, {-1.2f, -3});
+    const Bitmap smallFirst = m_Renderer.Capture(kWidth, kHeight);
+    Node& large = place("Large", 1, {0.6f, 2});
+    const Bitmap both = m_Renderer.Capture(kWidth, kHeight);
+    small.SetActive(false);
+    const Bitmap largeAlone = m_Renderer.Capture(kWidth, kHeight);
+    small.SetActive(true);
+    large.SetActive(false);
+    const Bitmap smallAgain = m_Renderer.Capture(kWidth, kHeight);
+    EXPECT_EQ(smallAgain.rgba, smallFirst.rgba);
+    // Where each lies alone, the picture of both is the picture of it.
+    ASSERT_EQ(both.rgba.size(), smallFirst.rgba.size());
+    std::size_t unlike = 0;
+    for (std::size_t pixel = 0; pixel < both.rgba.size(); pixel += sizeof(Texel)) {
+        const auto texels = [&](const Bitmap& picture) {
+            return std::span(picture.rgba).subspan(pixel, sizeof(Texel));
+        };
+        const bool isSmalls =
+            std::ranges::any_of(texels(smallFirst), [](std::uint8_t c) { return c != 255; });
+        unlike += std::ranges::equal(texels(both), texels(isSmalls ? smallFirst : largeAlone)) ? 0 : 1;
+    }
+    EXPECT_EQ(unlike, 0u);
 }
 
 /// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
