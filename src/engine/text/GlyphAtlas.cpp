@@ -67,7 +67,8 @@ GlyphAtlas::Shelf& GlyphAtlas::FindShelf(int width, int height) {
 
     int top = m_Shelves.empty() ? kGlyphPageSize : m_Shelves.back().top + m_Shelves.back().height;
     if (top + shelfHeight > kGlyphPageSize) {
-        m_Pages.push_back(std::make_shared<LiveTexture>(kGlyphPageSize, kGlyphPageSize));
+        m_Pages.push_back(std::make_shared<LiveTexture>(kGlyphPageSize, kGlyphPageSize,
+                                                        LiveTexture::Channels::WhiteCoverage));
         top = 0;
     }
     return m_Shelves.emplace_back(Shelf{m_Pages.back().get(), top, shelfHeight, 0});

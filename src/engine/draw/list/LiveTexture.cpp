@@ -5,8 +5,13 @@
 
 namespace quorin {
 
-LiveTexture::LiveTexture(int width, int height)
-    : m_Width(width), m_Height(height), m_Texels(IndexOf(0, height)), m_Changed{0, height} {}
+LiveTexture::LiveTexture(int width, int height, Channels channels)
+    : m_Width(width), m_Height(height), m_Channels(channels), m_Changed{0, height} {
+    if (channels == Channels::Colour)
+        m_Texels.resize(IndexOf(0, height));
+    else
+        m_Coverage.resize(IndexOf(0, height));
+}
 
 LiveTexture::LiveTexture(const Bitmap& bitmap, const TexelRect& area) : LiveTexture(area.width, area.height) {
     for (int y = 0; y < m_Height; ++y) {

@@ -30,19 +30,37 @@ public:
         int end = 0;
     };
 
+    /// What a texel holds.
+    enum class Channels : std::uint8_t {
+        Colour,
+        /// White at the texel's alpha, the alpha alone held: a quarter of the memory, for glyphs.
+        WhiteCoverage,
+    };
+
     /// Starts clear.
-    LiveTexture(int width, int height);
+    LiveTexture(int width, int height, Channels channels = Channels::Colour);
     /// A copy of a part of `bitmap`.
     LiveTexture(const Bitmap& bitmap, const TexelRect& area);
 
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
+    Channels GetChannels() const { return m_Channels; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
+    /// Empty for white coverage.
     std::span<const Texel> GetTexels() const { return m_Texels; }
+    /// The alphas of white coverage, row by row; empty for colour.
+    std::span<const std::uint8_t> GetCoverage() const { return m_Coverage; }
 
-    Texel Get(int x, int y) const { return m_Texels[IndexOf(x, y)]; }
+    Texel Get(int x, int y) const {
+        return m_Channels == Channels::Colour ? m_Texels[IndexOf(x, y)]
+                                              : Texel::White(m_Coverage[IndexOf(x, y)]);
+    }
+    /// White coverage keeps the alpha alone.
     void Set(int x, int y, Texel texel) {
-        m_Texels[IndexOf(x, y)] = texel;
+        if (m_Channels == Channels::Colour)
+            m_Texels[IndexOf(x, y)] = texel;
+        else
+            m_Coverage[IndexOf(x, y)] = texel.a;
         m_Changed = {std::min(m_Changed.begin, y), std::max(m_Changed.end, y + 1)};
     }
 
@@ -56,7 +74,9 @@ private:
 
     int m_Width;
     int m_Height;
+    Channels m_Channels;
     std::vector<Texel> m_Texels;
+    std::vector<std::uint8_t> m_Coverage;
     Rows m_Changed;
 };
 

@@ -31,6 +31,9 @@ constexpr auto kUnusedFor = std::chrono::seconds(2);
 /// A sheet that more than half of whose art no picture has drawn for this long is made again with the rest:
 /// long enough that art drawn now and then, such as a pose of a character, counts as drawn.
 constexpr auto kLongUnusedFor = std::chrono::seconds(10);
+/// New art of this many texels, at the levels it is held from, in one picture is a scene that another
+/// left: a quarter of a sheet, more than a popup or a character's poses bring.
+constexpr std::int64_t kNewSceneTexels = 256 * 1024;
 /// The side of a sheet in its own texels: large enough that a scene's sprites share few, small enough that
 /// the room left on the last one costs little.
 constexpr int kSheetTexels = 1024;
@@ -38,6 +41,10 @@ constexpr int kSheetTexels = 1024;
 constexpr int kIndexSquare = 64;
 // Rooms are copied onto sheets in their steps, which keeps their levels those of the page.
 static_assert(kSpriteRoomStep % (1 << kDeepestMipmap) == 0);
+
+std::int64_t RoomTexels(const Sprite& sprite) {
+    return static_cast<std::int64_t>(SpriteRoom(sprite.texels.width)) * SpriteRoom(sprite.texels.height);
+}
 
 std::int64_t TexelsWithLevels(int width, int height, int levels) {
     std::int64_t texels = 0;
@@ -212,27 +219,36 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     if (missing.empty() && now - m_LastLetGo < kUnusedFor)
         return;
     m_LastLetGo = now;
-    LetGoOfUnused(now, missing);
+    std::int64_t missingTexels = 0;
+    for (const Sprite* sprite : missing)
+        missingTexels += RoomTexels(*sprite) >> (2 * BaseOf(sprite->page));
+    // A picture that brings a scene's worth of new art has left the last scene: what it does not draw
+    // goes now, not seconds later with the new art held beside it.
+    if (missingTexels >= kNewSceneTexels)
+        LetGoOfUnused(now, missing, {}, {});
+    else
+        LetGoOfUnused(now, missing, kUnusedFor, kLongUnusedFor);
     for (const Sprite* sprite : missing)
         Hold(*sprite, BaseOf(sprite->page), now);
 }
 
-void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing) {
-    std::erase_if(m_Pages, [now](const auto& entry) { return now - entry.second.lastUse > kUnusedFor; });
+void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing,
+                                 Clock::duration unusedFor, Clock::duration longUnusedFor) {
+    std::erase_if(m_Pages,
+                  [now, unusedFor](const auto& entry) { return now - entry.second.lastUse > unusedFor; });
     // A sheet is let go once its sprites are not drawn, or once more than half of it holds sprites that
     // are not: those still drawn are copied to another, as the art of a scene left behind would otherwise
     // be held for the sake of the few sprites that the next scene shares with it.
     std::map<int, std::int64_t> filledTexels;
     std::map<int, std::int64_t> unusedTexels;
     for (const auto& [sprite, held] : m_Held) {
-        const std::int64_t texels =
-            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
+        const std::int64_t texels = RoomTexels(*sprite);
         filledTexels[held.sheet] += texels;
-        if (now - held.lastUse > kLongUnusedFor)
+        if (now - held.lastUse > longUnusedFor)
             unusedTexels[held.sheet] += texels;
     }
     for (auto sheet = m_Sheets.begin(); sheet != m_Sheets.end();) {
-        if (now - sheet->second.lastUse <= kUnusedFor &&
+        if (now - sheet->second.lastUse <= unusedFor &&
             2 * unusedTexels[sheet->first] <= filledTexels[sheet->first]) {
             ++sheet;
             continue;
@@ -240,7 +256,7 @@ void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite
         std::erase_if(m_Held, [&, id = sheet->first](const auto& entry) {
             if (entry.second.sheet != id)
                 return false;
-            if (now - entry.second.lastUse <= kUnusedFor &&
+            if (now - entry.second.lastUse <= unusedFor &&
                 std::ranges::find(missing, entry.first) == missing.end())
                 missing.push_back(entry.first);
             return true;
@@ -438,18 +454,72 @@ SDL_Texture* TextureCache::GetRecoloured(const Sprite& sprite, SpriteEffect effe
 }
 
 SDL_Texture* TextureCache::GetLive(LiveTexture& live) {
-    SdlHandle<SDL_Texture>& texture = m_Live[live.weak_from_this()];
+    LiveCopy& copy = m_Live[live.weak_from_this()];
     LiveTexture::Rows rows = live.TakeChangedRows();
-    if (!texture) {
-        texture = Create(live.GetWidth(), live.GetHeight(), SDL_TEXTUREACCESS_STATIC);
+    const bool isCoverage = live.GetChannels() == LiveTexture::Channels::WhiteCoverage;
+    if (!copy.texture) {
+        copy.texture = isCoverage ? MakeCoverage(live.GetWidth(), live.GetHeight(), copy.isOneChannel)
+                                  : Create(live.GetWidth(), live.GetHeight(), SDL_TEXTUREACCESS_STATIC);
         rows = {0, live.GetHeight()};
     }
-    if (rows.begin < rows.end) {
+    if (rows.begin >= rows.end)
+        return copy.texture.get();
+    if (isCoverage) {
+        UploadCoverage(live, copy.texture.get(), copy.isOneChannel, rows);
+    } else {
         const SDL_Rect area{0, rows.begin, live.GetWidth(), rows.end - rows.begin};
         const Texel* first = &live.GetTexels()[static_cast<std::size_t>(area.y) * area.w];
-        SDL_UpdateTexture(texture.get(), &area, first, area.w * kTexelBytes);
+        SDL_UpdateTexture(copy.texture.get(), &area, first, area.w * kTexelBytes);
     }
-    return texture.get();
+    return copy.texture.get();
+}
+
+/// Sampled, an intensity is (i, i, i, i): white at alpha i, premultiplied, as the colour texture would be.
+SdlHandle<SDL_Texture> TextureCache::MakeCoverage(int width, int height, bool& isOneChannel) {
+    isOneChannel = false;
+    if (m_Gl.IsComplete()) {
+        auto texture = Create(1, 1, SDL_TEXTUREACCESS_STATIC);
+        float extentX = 0;
+        float extentY = 0;
+        if (SDL_GL_BindTexture(texture.get(), &extentX, &extentY) == 0) {
+            if (extentX == 1 && extentY == 1) {
+                m_Gl.makeImage(GL_TEXTURE_2D, 0, GL_INTENSITY8, width, height, 0, GL_LUMINANCE,
+                               GL_UNSIGNED_BYTE, nullptr);
+                m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+                isOneChannel = true;
+            }
+            SDL_GL_UnbindTexture(texture.get());
+        }
+        if (isOneChannel)
+            return texture;
+    }
+    return Create(width, height, SDL_TEXTUREACCESS_STATIC);
+}
+
+void TextureCache::UploadCoverage(const LiveTexture& live, SDL_Texture* texture, bool isOneChannel,
+                                  LiveTexture::Rows rows) {
+    const int width = live.GetWidth();
+    const std::span<const std::uint8_t> alphas =
+        live.GetCoverage().subspan(static_cast<std::size_t>(rows.begin) * width,
+                                   static_cast<std::size_t>(rows.end - rows.begin) * width);
+    if (isOneChannel) {
+        float extentX = 0;
+        float extentY = 0;
+        if (SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
+            return;
+        m_Gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+        m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+        m_Gl.uploadPart(GL_TEXTURE_2D, 0, 0, rows.begin, width, rows.end - rows.begin, GL_LUMINANCE,
+                        GL_UNSIGNED_BYTE, alphas.data());
+        m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
+        SDL_GL_UnbindTexture(texture);
+        return;
+    }
+    // Colours only for the rows that changed, and only while they go up.
+    std::vector<Texel> texels(alphas.size());
+    std::ranges::transform(alphas, texels.begin(), Texel::White);
+    const SDL_Rect area{0, rows.begin, width, rows.end - rows.begin};
+    SDL_UpdateTexture(texture, &area, texels.data(), width * kTexelBytes);
 }
 
 SdlHandle<SDL_Texture> TextureCache::Create(int width, int height, SDL_TextureAccess access) {
@@ -482,6 +552,9 @@ TextureCache::GlFunctions TextureCache::FindGlFunctions() const {
         .setBias = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf"),
         .setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei"),
         .makeStorage = FindGlFunction<void(GLenum, GLsizei, GLenum, GLsizei, GLsizei)>("glTexStorage2D"),
+        .makeImage =
+            FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+                "glTexImage2D"),
         .uploadPart =
             FindGlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>(
                 "glTexSubImage2D"),

@@ -117,13 +117,19 @@ private:
     int BaseOf(int page);
     SDL_Texture* GetRecoloured(const Sprite& sprite, SpriteEffect effect);
     SDL_Texture* GetLive(LiveTexture& live);
+    /// A texture for white coverage: one byte a texel where OpenGL can hold it so, else colours.
+    SdlHandle<SDL_Texture> MakeCoverage(int width, int height, bool& isOneChannel);
+    void UploadCoverage(const LiveTexture& live, SDL_Texture* texture, bool isOneChannel,
+                        LiveTexture::Rows rows);
 
     const Sprite* FindSprite(int page, Vec2 uv);
     /// Copies the sprite onto a sheet of its level of detail with room for it, or onto a new one.
     void Hold(const Sprite& sprite, int base, Clock::time_point now);
     void HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now);
-    /// Adds the sprites still drawn of the sheets let go to `missing`.
-    void LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing);
+    /// Lets go of the sheets that no picture has drawn from for `unusedFor`, and of those more than half of
+    /// whose art none has drawn for `longUnusedFor`; adds their sprites drawn since to `missing`.
+    void LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing, Clock::duration unusedFor,
+                       Clock::duration longUnusedFor);
 
     SdlHandle<SDL_Texture> Create(int width, int height, SDL_TextureAccess access);
     SdlHandle<SDL_Texture> UploadArt(int width, int height, std::span<const std::uint8_t> rgba);
@@ -136,10 +142,11 @@ private:
         void (*setBias)(unsigned, unsigned, float) = nullptr;
         void (*setUnpacking)(unsigned, int) = nullptr;
         void (*makeStorage)(unsigned, int, unsigned, int, int) = nullptr;
+        void (*makeImage)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*) = nullptr;
         void (*uploadPart)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*) = nullptr;
 
         bool IsComplete() const {
-            return setParameter && setBias && setUnpacking && makeStorage && uploadPart;
+            return setParameter && setBias && setUnpacking && makeStorage && makeImage && uploadPart;
         }
     };
     GlFunctions FindGlFunctions() const;
@@ -169,7 +176,12 @@ private:
     /// The texels to a reference pixel of nearly all of each page's sprites.
     std::map<int, float> m_Density;
     std::map<std::pair<const Sprite*, SpriteEffect>, Page> m_Recoloured;
-    std::map<std::weak_ptr<LiveTexture>, SdlHandle<SDL_Texture>, std::owner_less<>> m_Live;
+    struct LiveCopy {
+        SdlHandle<SDL_Texture> texture;
+        /// Holds white coverage as one byte a texel.
+        bool isOneChannel = false;
+    };
+    std::map<std::weak_ptr<LiveTexture>, LiveCopy, std::owner_less<>> m_Live;
 };
 
 } // namespace quorin

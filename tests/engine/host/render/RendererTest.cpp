@@ -70,6 +70,40 @@ TEST_F(RendererTest, TintsFadesAndRecoloursSprites) {
     EXPECT_NEAR(grey.g, 180, 30);
 }
 
+// Glyphs are held as their coverage alone and drawn as white at that alpha: red text over blue is red where
+// its strokes cover a pixel, blue between them, and a mix of the two on their edges, never darker; also for
+// a second label, whose glyphs go onto rows of the glyph page below the first's.
+TEST_F(RendererTest, TextIsItsColourWhereItsGlyphsCoverAndTheBackgroundElsewhere) {
+    Node& screen = AddWhiteScreen();
+    screen.Get<Image>()->SetColor({0, 0, 1, 1});
+    const auto addLabel = [&](const char* words, float fontSize, Vec2 position) {
+        Node& label = Node::Create("Label", screen);
+        label.SetSize({600, 2 * fontSize});
+        label.SetPosition(position);
+        Text& text = label.Add<Text>();
+        text.SetText(words);
+        text.SetFontSize(fontSize);
+        text.SetColor({1, 0, 0, 1});
+    };
+    addLabel("Quorin 网咖", 24, {0, 400});
+    m_Renderer.Capture(kWidth, kHeight);
+    addLabel("HELLO 你好", 90, {0, 0});
+    const Bitmap picture = m_Renderer.Capture(kWidth, kHeight);
+    int red = 0;
+    int mixed = 0;
+    for (int y = kHeight / 2 - 60; y < kHeight / 2 + 60; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Texel texel = At(picture, x, y);
+            ASSERT_NEAR(texel.r + texel.b, 255, 6) << x << ", " << y;
+            ASSERT_LE(texel.g, 3) << x << ", " << y;
+            red += texel.r > 250 ? 1 : 0;
+            mixed += texel.r > 5 && texel.r <= 250 ? 1 : 0;
+        }
+    // A 90-pixel label's strokes are several pixels wide: most of a stroke is wholly covered.
+    EXPECT_GT(red, 2000);
+    EXPECT_GT(mixed, 200);
+}
+
 /// The sum of squared steps between neighbouring texels of the picture's green: blurring an edge over two
 /// pixels halves it.
 double Sharpness(const Bitmap& picture) {
@@ -226,6 +260,57 @@ TEST_F(RendererTest, ArtDrawnSmallLooksTheSameWhateverWasDrawnFromItsSheetBefore
         unlike += std::ranges::equal(texels(both), texels(isSmalls ? smallFirst : largeAlone)) ? 0 : 1;
     }
     EXPECT_EQ(unlike, 0u);
+}
+
+// A picture that brings a scene's worth of new art lets go at once of what it does not draw, rather than
+// holding the last scene's art beside the new; a picture that brings a little keeps what it leaves out for
+// a while. Art let go and drawn again is copied again, not drawn from the sheet it was on.
+TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
+    const Assets& assets = App::Get<Assets>();
+    // A scene is every sprite of a page, drawn over one another: the two pages with the most art.
+    std::vector<std::pair<std::int64_t, int>> pages;
+    for (int page = 0; page < assets.GetPageCount(); ++page) {
+        std::int64_t texels = 0;
+        for (const Sprite* sprite : assets.GetSpritesOnPage(page))
+            texels += static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
+        pages.emplace_back(texels, page);
+    }
+    std::ranges::sort(pages, std::greater{});
+    ASSERT_GE(pages.size(), 3u);
+    Node& screen = AddWhiteScreen();
+    Node* shown = nullptr;
+    const auto draw = [&](std::span<const Sprite* const> sprites) {
+        if (shown)
+            shown->DestroyNow();
+        shown = &Node::Create("Scene", screen);
+        for (const Sprite* sprite : sprites) {
+            Node& node = Node::Create("Shape", *shown);
+            // One texel to a pixel in a picture twice the reference size.
+            node.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+            node.Add<Image>().SetSprite(sprite->name);
+        }
+        return m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    };
+    const std::vector<const Sprite*> first = assets.GetSpritesOnPage(pages[0].second);
+    const std::vector<const Sprite*> second = assets.GetSpritesOnPage(pages[1].second);
+
+    draw(second);
+    const std::int64_t secondAlone = m_Renderer.CountArtTexels();
+    draw(first);
+    draw(second);
+    EXPECT_EQ(m_Renderer.CountArtTexels(), secondAlone) << "the first scene's art goes as the second comes";
+
+    const std::vector<const Sprite*> third = assets.GetSpritesOnPage(pages[2].second);
+    draw(std::span(third).first(1));
+    EXPECT_GE(m_Renderer.CountArtTexels(), secondAlone) << "a little new art keeps the second's a while";
+
+    // Of an even size, so that the middle of the picture is a corner of a texel.
+    const auto again = std::ranges::find_if(first, [](const Sprite* sprite) {
+        return sprite->texels.width % 2 == 0 && sprite->texels.height % 2 == 0 && sprite->texels.width > 40;
+    });
+    ASSERT_NE(again, first.end());
+    SCOPED_TRACE((*again)->name);
+    EXPECT_LT(ShareUnlike(draw(std::span(again, 1)), assets.DecodeSprite((*again)->name)), 0.02);
 }
 
 /// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
