@@ -1,8 +1,17 @@
+#include "config/esports/ESportsMatchCfgs.h"
+#include "config/esports/TeamMemberCfgs.h"
+#include "config/settings/GameSettings.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "engine/base/Format.h"
+#include "esports/operations/NewSponsorController.h"
 #include "playtest/Autoplayer.h"
 #include "playtest/Census.h"
 #include "playtest/EnterGame.h"
 #include "save/GameDataManager.h"
+#include "save/records/esports/ESportsMatchUserData.h"
+#include "save/records/esports/ESportsUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "save/records/vip/VipRoomUserData.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
@@ -11,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace quorin {
 namespace {
@@ -60,8 +71,9 @@ protected:
     }
 };
 
-/// With the members and the coins that the team base's lock asks for, the player opens it by taps and builds
-/// on it; in the long form he also plays the first tournament's stages once the team matches their rivals.
+/// With the members and the coins that the team base's lock asks for, the player opens it by taps, builds
+/// on it and takes a free sponsor; in the long form he also plays the first tournament's stages once the team
+/// matches their rivals.
 TEST_F(BeyondTheHallTest, ThePlayerOpensTheWingAndPlaysItsTournament) {
     constexpr double kMinute = 60;
     Play("give goods_vip 500\ngive goods_gold 60000");
@@ -72,6 +84,8 @@ TEST_F(BeyondTheHallTest, ThePlayerOpensTheWingAndPlaysItsTournament) {
     ASSERT_TRUE(reached.wingOpen);
     EXPECT_LE(*reached.wingOpen, 5 * kMinute);
     EXPECT_GE(reached.purchases, 2);
+    EXPECT_GE(reached.sponsors, 1) << "a free sponsor waits from the start";
+    EXPECT_LT(NewSponsorController::GetCurrentFreeCount(), GameDataManager::GameSetting().FreeSponsorPerDay);
     if (!IsLong())
         return;
     EXPECT_GE(reached.stagesPlayed, 1);
@@ -144,6 +158,66 @@ TEST_F(ChainPlayerTest, ThePlayerRaisesAndHiresManagersAndBeatsARival) {
     EXPECT_GE(managers.front().level, 4) << "five shards raise the first manager three levels";
     EXPECT_GE(managers.size(), 2u) << "the day's free hires";
     EXPECT_GE(Subbranch::GetEnemyStoreHasBuyCount(SubbranchCityOrderInMapEnum::ChengDu), 1);
+}
+
+/// What the player puts aside for the team: the coins of the level-up that the next stage waits on, and the
+/// entry fee of a tournament that the team can play, beside the VIP room's price.
+class TeamSavingsTest : public GameTest {};
+
+TEST_F(TeamSavingsTest, ThePlayerKeepsTheCoinsThatTheTeamsNextStepWaitsOn) {
+    Play("enter");
+    GameDataManager::ESportsUserData().SetIsUnlock(true);
+    const TeamMemberCfg_Lvs& member = *GameDataManager::TeamMemberCfgs().DesList().front().FindLv(3);
+    const double levelUp = std::stod(member.NeedGoodsCount1);
+    const double entryFee =
+        std::stod(GameDataManager::ESportsMatchCfgs().FindConfig("match_1004")->EnrollNeedCoin);
+    const double vipRoom = GameDataManager::GameSetting().UnlockVIPRoom;
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<const char*> won;
+        bool isVipRoomOpen;
+        std::int64_t exp;
+        double keep;
+    };
+    const Case cases[] = {
+        {"the rank's level-up, which the provincial cup's first stage waits on",
+         3,
+         {"match_1001", "match_1002"},
+         true,
+         5000,
+         levelUp},
+        {"nothing while the experience for it is still to be trained",
+         3,
+         {"match_1001", "match_1002"},
+         true,
+         10,
+         0},
+        {"nothing for a level-up that experience alone pays", 4, {"match_1001", "match_1002"}, true, 5000, 0},
+        {"the national cup's entry fee, the team being as strong as its first rival",
+         6,
+         {"match_1001", "match_1002", "match_1003"},
+         true,
+         5000,
+         entryFee},
+        {"the entry fee beside the VIP room's price",
+         6,
+         {"match_1001", "match_1002", "match_1003"},
+         false,
+         5000,
+         entryFee + vipRoom},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Play(Format("squad {0}", each.level));
+        ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
+        matches.MatchHistoryDic_.clear();
+        for (const char* tournament : each.won)
+            Play(Format("won {0}", tournament));
+        GameDataManager::VipRoomUserData().IsUnlock = each.isVipRoomOpen;
+        GoodsBagUtility::Exp().Set(each.exp, MathOperator::SetValue);
+        EXPECT_EQ(WingPlayer::CoinsToKeep(), each.keep);
+    }
 }
 
 class CensusTest : public GameTest {

@@ -136,11 +136,11 @@ void Autoplayer::Play(double seconds) {
     const auto when = [](const std::optional<double>& time) { return time ? AsMinutes(*time) : "-"; };
     m_Game.Out() << Format(
         "autoplay: wing {0}, first cup {1}, VIP room {2}, chain stores {3}, second city {4}; "
-        "{5} stages played, {6} won, {7} cups, {8} ladder matches, {9} arcade rounds, {10} purchases beyond "
-        "the hall\n",
+        "{5} stages played, {6} won, {7} cups, {8} ladder matches, {9} arcade rounds, {10} sponsors, {11} "
+        "purchases beyond the hall\n",
         when(beyond.wingOpen), when(beyond.firstCup), when(beyond.vipRoomOpen), when(beyond.chainOpen),
         when(beyond.secondCity), beyond.stagesPlayed, beyond.stagesWon, beyond.cups, beyond.ladderMatches,
-        beyond.arcadeRounds, beyond.purchases);
+        beyond.arcadeRounds, beyond.sponsors, beyond.purchases);
     m_Game.Out() << Format("autoplay: left to do: {0}\n", WingPlayer::LeftToDo());
     // How fast the game runs with nothing drawn: game seconds for each second on the wall.
     m_Game.Out() << Format("headless_speed {0:.0f}\n", (TimePlayed() - from) / std::max(wallSeconds, 1e-6));

@@ -9,6 +9,7 @@
 #include "engine/scene/FrameClock.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/model/MOBAModel.h"
+#include "esports/moba/tournament/ESportsMOBAGameOperations.h"
 #include "esports/moba/widgets/MOBAEventFirstNormalView.h"
 #include "esports/operations/ESportsAreaLevelUpPurchaseOperation.h"
 #include "esports/operations/ESportsMemberLevelUpPurchaseOperation.h"
@@ -59,6 +60,8 @@ constexpr double kLongestRound = 300;
 /// The wheel's turn after a spin, and more spins than a round ever earns.
 constexpr double kWheelTurn = 6;
 constexpr int kMostSpins = 12;
+/// The sponsors' envelopes open before their gifts can be taken.
+constexpr double kSponsorReveal = 3;
 
 /// Each arcade game by its window, and the move that a player makes in it, by its cue as the verb reads it.
 struct ArcadeGame {
@@ -114,6 +117,42 @@ const ESportsMatchCfg_Matches* NextStage() {
         if (!matches.MatchIsWin(row.ID))
             return row.FindMatch(1);
     return nullptr;
+}
+
+/// The entry fee of the first tournament not yet won, as its screen shows it, once the team is as strong as
+/// the rival of its first stage. Nothing while a tournament is under way.
+double EntryFeeDue() {
+    ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
+    if (matches.IsMatching())
+        return 0;
+    for (const ESportsMatchCfg& row : GameDataManager::ESportsMatchCfgs().DesList()) {
+        if (matches.MatchIsWin(row.ID))
+            continue;
+        const ESportsMatchCfg_Matches* first = row.FindMatch(1);
+        if (!first || MOBAModel::GetBattlePointTotal() < first->EnemyCombat)
+            return 0;
+        return CoinsOf(ESportsMOBAGameEnrollPurchaseOperation(row.ID).GetPurchaseConsume());
+    }
+    return 0;
+}
+
+/// While the team is weaker than the rival of the stage before it, the coins of the cheapest level-up that
+/// waits on coins alone, as the member cards show it: the member is not resting and the experience is there.
+double CoinsForALevelUp() {
+    const ESportsMatchCfg_Matches* stage = NextStage();
+    if (!stage || MOBAModel::GetBattlePointTotal() >= stage->EnemyCombat)
+        return 0;
+    const std::int64_t exp = GoodsBagUtility::Exp().GetGoodsCount();
+    double cheapest = 0;
+    for (const TeamMemberUserDataArgs* member : GameDataManager::TeamMemberUserData().GetList()) {
+        const ESportsMemberLevelUpPurchaseOperation step(member->ID);
+        if (step.IsLevelMax() || member->LevelUpInfo.GetCDTimeRemain() != 0 || exp < step.GetExpPrice())
+            continue;
+        const double coins = CoinsOf(step.GetPurchaseConsume());
+        if (coins > 0 && (cheapest == 0 || coins < cheapest))
+            cheapest = coins;
+    }
+    return cheapest;
 }
 
 /// What the player holds beyond the hall that a purchase adds to: each area's state and level and each
@@ -208,10 +247,12 @@ double WingPlayer::CoinsToKeep() {
                    ? CoinsOf(unlock.GetPurchaseConsume())
                    : 0;
     }
+    // The team's next step, be it the next tournament's entry or the level-up that its next stage waits on.
+    double keep = EntryFeeDue() + CoinsForALevelUp();
     if (!GameDataManager::VipRoomUserData().IsUnlock &&
         GameDataManager::ESportsMatchUserData().MatchIsWin("match_1003"))
-        return CoinsOf(UnlockVipRoomPurchaseOperation().GetPurchaseConsume());
-    return 0;
+        keep += CoinsOf(UnlockVipRoomPurchaseOperation().GetPurchaseConsume());
+    return keep;
 }
 
 bool WingPlayer::Visit() {
@@ -247,6 +288,8 @@ bool WingPlayer::VisitWing() {
     ClaimTrainings();
     if (GuideManager::Instance().IsIdle())
         SendToTrain();
+    if (GuideManager::Instance().IsIdle())
+        TakeSponsor();
     if (GuideManager::Instance().IsIdle())
         RaiseMember();
     if (GuideManager::Instance().IsIdle())
@@ -293,11 +336,32 @@ bool WingPlayer::SendToTrain() {
     return sent;
 }
 
+bool WingPlayer::TakeSponsor() {
+    // The sponsor button's red dot says that a free sponsor is there, with no wait before it; one past the
+    // day's free ones, or the exclusive sponsor, would cost an advert.
+    if (Sight::FindShown("Btn_Sponsor/Free").empty() || !TapIfShown(m_Game, "Btn_Sponsor"))
+        return false;
+    m_Game.Wait(kSlideIn);
+    const bool isTaken = TapIfShown(m_Game, "Normal/Buy", kSlideIn);
+    if (isTaken) {
+        // The three gifts are revealed, and a tap takes them.
+        m_Game.Wait(kSponsorReveal);
+        TapIfShown(m_Game, "Pop_NewSponsor/Reveal", kSlideIn);
+        m_Game.Wait(kGlance);
+        ++m_Reached.sponsors;
+        m_Announce(Format("sponsor {0} taken", m_Reached.sponsors));
+    }
+    CloseAll();
+    return isTaken;
+}
+
 bool WingPlayer::RaiseMember() {
+    // The entry fee of a tournament that the team can play comes first.
+    const double spare = static_cast<double>(GoodsBagUtility::Coin().GetGoodsCount()) - EntryFeeDue();
     const auto members = GameDataManager::TeamMemberUserData().GetList();
     for (std::size_t index = 0; index < members.size(); ++index) {
         ESportsMemberLevelUpPurchaseOperation step(members[index]->ID);
-        if (!step.GetCanClaim() || !CanAfford(step))
+        if (!step.GetCanClaim() || !CanAfford(step) || CoinsOf(step.GetPurchaseConsume()) > spare)
             continue;
         if (!TapIfShown(m_Game, "Btn_Team"))
             return false;

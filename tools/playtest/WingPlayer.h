@@ -42,6 +42,8 @@ public:
         int ladderMatches = 0;
         /// Rounds of the VIP room's game of the day.
         int arcadeRounds = 0;
+        /// Free sponsors taken.
+        int sponsors = 0;
         int stagesWon = 0;
         int cups = 0;
         /// Wing purchases and unlocks: areas, member levels, the ways in.
@@ -79,6 +81,7 @@ private:
     bool VisitWing();
     bool ClaimTrainings();
     bool SendToTrain();
+    bool TakeSponsor();
     bool RaiseMember();
     bool RaiseArea();
     bool PlayStage();
