@@ -131,6 +131,7 @@ std::string EncodeSpriteSummary(const Sprite& sprite) {
         writer.Write(measure);
     }
     writer.Write(sprite.slice);
+    writer.Write<std::uint8_t>(sprite.isOpaque ? 1 : 0);
     return writer.GetBytes();
 }
 
@@ -143,7 +144,8 @@ Sprite DecodeSpriteSummary(std::string name, std::string_view summary) {
                   .height = reader.Read<float>(),
                   .pivotX = reader.Read<float>(),
                   .pivotY = reader.Read<float>(),
-                  .slice = reader.Read<SpriteSlice>()};
+                  .slice = reader.Read<SpriteSlice>(),
+                  .isOpaque = reader.Read<std::uint8_t>() != 0};
     const auto fitsPage = [](int start, int length) {
         return start >= kSpriteGutter && length > 0 && length <= kMaxPageSize - start;
     };

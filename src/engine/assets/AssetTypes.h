@@ -37,6 +37,8 @@ struct Sprite {
     float pivotX = 0; ///< Reference pixels from the left edge.
     float pivotY = 0; ///< Reference pixels down from the top edge.
     SpriteSlice slice;
+    /// Every texel is fully opaque, so that the sprite hides whatever lies under it.
+    bool isOpaque = false;
 };
 
 /// The longest side of a texture, which every device that we run on can hold.

@@ -17,6 +17,9 @@ public:
 
     /// Draws in the space of its node. It must not change the scene.
     virtual void Paint(Painter& painter) = 0;
+    /// Whether it paints every point of its node's rectangle so that nothing under it shows through, faded
+    /// by no group above. Asked only of what may cover the screen.
+    virtual bool IsOpaque() const { return false; }
 
 protected:
     void Enlist(DrawParts& parts) override { parts.drawable = this; }

@@ -112,6 +112,14 @@ Rect Image::GetArea(const Sprite& sprite) const {
     return Rect::FromCenter(rect.Center(), size * std::min(room.x, room.y));
 }
 
+// A sprite kept to its aspect, or only partly filled, leaves some of the rectangle bare.
+bool Image::IsOpaque() const {
+    if (GetAlpha() < 1 || m_Fill < 1 || m_KeepAspect)
+        return false;
+    const Sprite* sprite = GetSprite();
+    return sprite && sprite->isOpaque;
+}
+
 void Image::Paint(Painter& painter) {
     const Sprite* sprite = GetSprite();
     if (!sprite || m_Fill <= 0 || !painter.Shows(GetNode().GetRect()))

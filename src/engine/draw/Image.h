@@ -46,6 +46,7 @@ public:
     float GetPreferredWidth() const override;
     float GetPreferredHeight() const override;
     void Paint(Painter& painter) override;
+    bool IsOpaque() const override;
 
 private:
     FIELDS(m_Sprite, m_KeepAspect, m_Effect, m_Fill, m_FillDirection)

@@ -1,10 +1,13 @@
 #include "engine/draw/list/ScenePainter.h"
 
+#include "engine/draw/CanvasGroup.h"
 #include "engine/draw/ClipRect.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/PaintTexture.h"
 #include "engine/draw/Shine.h"
 #include "support/AppTest.h"
+
+#include <functional>
 
 namespace quorin {
 namespace {
@@ -164,6 +167,54 @@ TEST_F(DrawListTest, APaintTextureKnowsHowMuchOfItIsLeft) {
     EXPECT_EQ(card.GetShownShare(), 0);
     card.Restore(card.GetWidth() / 2, card.GetHeight() / 2);
     EXPECT_GT(card.GetShownShare(), 0);
+}
+
+// A full-screen window over the hall hides it; the hall is not drawn while it is open, and is drawn again
+// once it closes. Anything that lets the least of the hall show keeps it drawn.
+TEST_F(DrawListTest, AnOpaqueLayerOverTheWholeScreenHidesWhatLiesUnderIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Image& cover)> change;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque over all", [](Image&) {}, true},
+        {"larger than the screen", [](Image& cover) { cover.GetNode().SetSize(kReferenceSize * 2.f); }, true},
+        {"closed", [](Image& cover) { cover.GetNode().SetActive(false); }, false},
+        {"a pixel short", [](Image& cover) { cover.GetNode().SetSize(kReferenceSize - Vec2(0, 2)); }, false},
+        {"moved a pixel", [](Image& cover) { cover.GetNode().SetLocalPosition(Vec2(1, 0)); }, false},
+        {"turned", [](Image& cover) { cover.GetNode().SetRotation(4); }, false},
+        {"faded", [](Image& cover) { cover.SetAlpha(0.98f); }, false},
+        {"in a faded group", [](Image& cover) { cover.GetNode().Add<CanvasGroup>().SetAlpha(0.5f); }, false},
+        {"a sprite with see-through corners", [](Image& cover) { cover.SetSprite("rounded"); }, false},
+        {"kept to the sprite's aspect", [](Image& cover) { cover.SetKeepAspect(true); }, false},
+        {"partly filled", [](Image& cover) { cover.SetFill(0.99f); }, false},
+        {"clipped", [](Image& cover) { cover.GetNode().GetParent()->SetSize(kReferenceSize - Vec2(2, 0)); },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node& layer = Node::Create("Layer", m_Root);
+        const auto add = [](Node& parent, Vec2 size) -> Image& {
+            Node& node = Node::Create("Graphic", parent);
+            node.SetSize(size);
+            return node.Add<Image>();
+        };
+        add(layer, {100, 100});
+        Node& clip = Node::Create("Clip", layer);
+        clip.SetSize(kReferenceSize * 2.f);
+        clip.Add<ClipRect>();
+        Image& cover = add(clip, kReferenceSize);
+        add(layer, {50, 50});
+        test.change(cover);
+
+        const std::span<const ShapeMark> shapes = m_Painter.Paint(kReferenceSize, Pace::Still).GetShapes();
+        ASSERT_GE(shapes.size(), 2u);
+        // The cover is drawn first when it hides what lay under it, and what lies over it in any case.
+        EXPECT_EQ(shapes.front().bounds.Size(), test.hides ? kReferenceSize : Vec2(100, 100));
+        EXPECT_EQ(shapes.back().bounds.Size(), Vec2(50, 50));
+        layer.DestroyNow();
+    }
 }
 
 } // namespace

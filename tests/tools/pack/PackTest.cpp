@@ -255,6 +255,25 @@ TEST_F(PackTest, ASpriteComesBackPremultipliedWithItsGutterAndFollowsItsSource) 
     EXPECT_THAT(cornerOfGutter(), testing::ElementsAre(0, 0, 255, 255));
 }
 
+// Only a sprite without a single see-through texel may hide what lies under it.
+TEST_F(PackTest, ASpriteIsOpaqueOnlyIfNoTexelLetsAnythingThrough) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(<rect width="100%" height="100%" fill="#0f0"/>)", true},
+        {R"(<rect width="100%" height="100%" fill="#0f0" opacity="0.99"/>)", false},
+        {R"(<rect width="100%" height="100%" rx="2" fill="#0f0"/>)", false},
+        {R"(<rect width="100%" height="100%" fill="#0f0"/><rect x="4" y="4" width="1" height="1" fill="#000"/>)",
+         true},
+        {R"(<rect width="8" height="9" fill="#0f0"/>)", false},
+    };
+    for (const auto& [drawing, isOpaque] : cases) {
+        SCOPED_TRACE(drawing);
+        Write("art/tile.svg",
+              Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">{}</svg>)", drawing));
+        ASSERT_EQ(Pack(), "");
+        EXPECT_EQ(m_Assets.FindSprite("tile")->isOpaque, isOpaque);
+    }
+}
+
 // A wing's own parts for the hall's characters are drawn among the characters' parts, so they share the
 // hall's page, while the rest of the wing's art keeps its own.
 TEST_F(PackTest, AFolderOfArtCanGoToTheAtlasOfAnotherFeature) {

@@ -51,6 +51,18 @@ RenderCache::Request RequestTexels(const Drawing& drawing) {
             }};
 }
 
+/// Whether no texel of the sprite lets what lies under it show. Its texels, decoded once more, cost little
+/// beside drawing them.
+bool HasNoTransparentTexel(std::string_view body, const TexelRect& texels) {
+    Bitmap room{texels.width + 2 * kSpriteGutter, texels.height + 2 * kSpriteGutter, {}};
+    room.rgba.resize(static_cast<std::size_t>(room.width) * static_cast<std::size_t>(room.height) * 4);
+    DecodeTexels(body, {kSpriteGutter, kSpriteGutter, texels.width, texels.height}, room);
+    for (std::size_t alpha = 3; alpha < room.rgba.size(); alpha += 4)
+        if (room.rgba[alpha] != 255)
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Each sprite is stored apart and pages are put together on loading, so that changing one picture
@@ -63,12 +75,14 @@ void PackArt(PackJob& job) {
     std::ranges::transform(drawings, std::back_inserter(requests), RequestTexels);
     auto texels = job.cache.Fetch(requests);
     for (std::size_t index = 0; index < drawings.size(); ++index) {
-        const Drawing& drawing = drawings[index];
+        Drawing& drawing = drawings[index];
         job.faults.Guard({drawing.file}, [&] {
+            std::string body = texels[index].get();
+            drawing.sprite.isOpaque = HasNoTransparentTexel(body, drawing.sprite.texels);
             job.output.Add({.kind = AssetKind::Sprite,
                             .name = drawing.sprite.name,
                             .source = {drawing.file},
-                            .body = texels[index].get(),
+                            .body = std::move(body),
                             .summary = EncodeSpriteSummary(drawing.sprite),
                             .bundles = drawing.feature->bundles});
         });

@@ -6,7 +6,30 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 namespace quorin {
+namespace {
+
+/// How far short of the screen's edge, in device pixels, a cover may stop: no pixel's centre lies there.
+constexpr float kCoverSlack = 0.01f;
+
+bool IsUpright(const Affine& mapping) { return mapping.xAxis.y == 0 && mapping.yAxis.x == 0; }
+
+/// Whether the item hides the whole screen: opaque, unfaded, unturned, and over all of it.
+bool HidesTheScreen(const SceneOrder::Item& item, const Affine& worldToDevice, Vec2 size) {
+    if (item.alpha < 1 || !item.drawable->IsOpaque())
+        return false;
+    const Affine toDevice = worldToDevice * item.node->GetWorld();
+    if (!IsUpright(toDevice))
+        return false;
+    const Rect screen{Vec2(kCoverSlack), size - kCoverSlack};
+    const Rect covered = toDevice.Apply(item.node->GetRect());
+    const Rect clip = worldToDevice.Apply(item.clip);
+    return covered.Intersection(clip).Intersection(screen) == screen;
+}
+
+} // namespace
 
 const DrawList& ScenePainter::Paint(Vec2 size, Pace pace) {
     if (Layout* layout = App::Find<Layout>())
@@ -17,7 +40,13 @@ const DrawList& ScenePainter::Paint(Vec2 size, Pace pace) {
     const Rect view = Camera::VisibleArea();
     const Vec2 scale = size / view.Size();
     const Affine worldToDevice{{scale.x, 0}, {0, -scale.y}, {-view.min.x * scale.x, view.max.y * scale.y}};
-    for (const SceneOrder::Item& item : m_Order.FindDrawables(Scene::Instance().Root())) {
+    const std::span<const SceneOrder::Item> items = m_Order.FindDrawables(Scene::Instance().Root());
+    // What an opaque layer over the whole screen hides is not drawn: the hall under an arcade game.
+    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](const SceneOrder::Item& item) {
+        return HidesTheScreen(item, worldToDevice, size);
+    });
+    const auto first = cover == items.rend() ? 0 : static_cast<std::size_t>(items.rend() - cover - 1);
+    for (const SceneOrder::Item& item : items.subspan(first)) {
         const Rect shown = item.clip.Intersection(view);
         if (shown.IsEmpty())
             continue;
