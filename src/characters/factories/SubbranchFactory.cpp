@@ -18,18 +18,31 @@ bool IsShopManagerShard(const DefaultGoods& award) {
 
 } // namespace
 
+void GrantedAwards::Show() const {
+    for (const std::function<void()>& present : m_Presentations)
+        present();
+    if (!m_Ordinary.empty())
+        TellPlayer(AwardHelper::GetAwardsMessage(m_Ordinary));
+}
+
 void SubbranchFactory::AddAndShowGetItem(const std::vector<DefaultGoods>& list, bool isNormal,
                                          bool isDouble) const {
+    Grant(list, isNormal, isDouble).Show();
+}
+
+GrantedAwards SubbranchFactory::Grant(const std::vector<DefaultGoods>& list, bool isNormal,
+                                      bool isDouble) const {
     ShopManagerShards* shards = App::Find<ShopManagerShards>();
-    std::vector<DefaultGoods> ordinary;
+    GrantedAwards granted;
     for (const DefaultGoods& award : list) {
-        if (shards && IsShopManagerShard(award))
-            shards->Grant(award, isNormal, isDouble);
-        else if (GoodsBagUtility::GetGoods(award.goodsID).Add(award.Count()))
-            ordinary.push_back(award);
+        if (shards && IsShopManagerShard(award)) {
+            if (std::function<void()> present = shards->Grant(award, isNormal, isDouble))
+                granted.m_Presentations.push_back(std::move(present));
+        } else if (GoodsBagUtility::GetGoods(award.goodsID).Add(award.Count())) {
+            granted.m_Ordinary.push_back(award);
+        }
     }
-    if (!ordinary.empty())
-        TellPlayer(AwardHelper::GetAwardsMessage(ordinary));
+    return granted;
 }
 
 } // namespace quorin

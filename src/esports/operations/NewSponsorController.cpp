@@ -88,13 +88,21 @@ std::vector<DefaultGoods> NewSponsorController::GetSponsorAwards(ESportsSponsorT
 }
 
 bool NewSponsorController::SetClaimSponsor(const std::vector<DefaultGoods>& goods, ESportsSponsorType type) {
+    const std::optional<GrantedAwards> granted = ClaimSponsor(goods, type);
+    if (granted)
+        granted->Show();
+    return granted.has_value();
+}
+
+std::optional<GrantedAwards> NewSponsorController::ClaimSponsor(const std::vector<DefaultGoods>& goods,
+                                                                ESportsSponsorType type) {
     if (type == ESportsSponsorType::NormalSponsor && GetRecoverNextTimeRemain() > 0) {
         TellPlayer("Msg_Sponsor_CD");
-        return false;
+        return std::nullopt;
     }
-    GameFactoryManager::SubbranchFactory().AddAndShowGetItem(goods, true, false);
+    GrantedAwards granted = GameFactoryManager::SubbranchFactory().Grant(goods, true, false);
     SetSponsorClaimed(type);
-    return true;
+    return granted;
 }
 
 } // namespace quorin

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "characters/factories/SubbranchFactory.h"
 #include "core/base/Singleton.h"
 #include "core/enums/ESportsEnums.h"
 #include "economy/goods/Goods.h"
 #include "engine/base/Signal.h"
 
+#include <optional>
 #include <vector>
 
 namespace quorin {
@@ -38,8 +40,12 @@ public:
 
     /// Three draws by weight, duplicates kept.
     static std::vector<DefaultGoods> GetSponsorAwards(ESportsSponsorType type);
-    /// Grants what was drawn and counts it. Refused for an ordinary sponsor during the wait.
+    /// Grants what was drawn, counts it and shows it. Refused for an ordinary sponsor during the wait.
     bool SetClaimSponsor(const std::vector<DefaultGoods>& goods, ESportsSponsorType type);
+    /// The same, saved at once, leaving the showing to the reveal that comes after: a quit during the reveal
+    /// keeps what the free claim or the advert paid for. Empty when refused.
+    std::optional<GrantedAwards> ClaimSponsor(const std::vector<DefaultGoods>& goods,
+                                              ESportsSponsorType type);
 
     /// When the wait ends, by its timer or by an advert.
     Signal<> onClearCD;

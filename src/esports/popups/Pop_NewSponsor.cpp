@@ -143,7 +143,7 @@ void Pop_NewSponsor::Opened() {
 }
 
 void Pop_NewSponsor::Closed() {
-    // Gifts on show were paid for, with a free claim or an advert: leaving the popup takes them too.
+    // Gifts on show are the player's already: leaving the popup shows them too.
     ESportsSponsorAnimation_->Accept();
 }
 
@@ -200,15 +200,8 @@ void Pop_NewSponsor::OnClickNormal() {
 }
 
 void Pop_NewSponsor::ClaimNormal() {
-    const std::vector<DefaultGoods> goods =
-        NewSponsorController::GetSponsorAwards(ESportsSponsorType::NormalSponsor);
-    ESportsSponsorAnimation_->GetGoodsItems().SetGoods(goods);
-    ESportsSponsorAnimation_->PlaySponsorAnim(
-        {ESportsSponsorType::NormalSponsor, {this, [this, goods] {
-                                                 NewSponsorController::Instance().SetClaimSponsor(
-                                                     goods, ESportsSponsorType::NormalSponsor);
-                                                 UpdateItem();
-                                             }}});
+    Claim(NewSponsorController::GetSponsorAwards(ESportsSponsorType::NormalSponsor),
+          ESportsSponsorType::NormalSponsor);
 }
 
 void Pop_NewSponsor::OnClickSpecial() {
@@ -219,19 +212,21 @@ void Pop_NewSponsor::OnClickSpecial() {
     }
     const std::vector<DefaultGoods> goods =
         NewSponsorController::GetSponsorAwards(ESportsSponsorType::ExclusiveSponsor);
-    ESportsSponsorAnimation_->GetGoodsItems().SetGoods(goods);
     AdsPlayManager::Reward().Play(
-        {this,
-         [this, goods] {
-             // Both kinds reveal alike.
-             ESportsSponsorAnimation_->PlaySponsorAnim(
-                 {ESportsSponsorType::NormalSponsor, {this, [this, goods] {
-                                                          NewSponsorController::Instance().SetClaimSponsor(
-                                                              goods, ESportsSponsorType::ExclusiveSponsor);
-                                                          UpdateItem();
-                                                      }}});
-         }},
+        {this, [this, goods] { Claim(goods, ESportsSponsorType::ExclusiveSponsor); }},
         "Ads_Reward_ExclusiveSponsor");
+}
+
+void Pop_NewSponsor::Claim(const std::vector<DefaultGoods>& goods, ESportsSponsorType type) {
+    // Granted and saved before the reveal, which only shows them: the player may quit during it.
+    std::optional<GrantedAwards> granted = NewSponsorController::Instance().ClaimSponsor(goods, type);
+    if (!granted)
+        return;
+    UpdateItem();
+    ESportsSponsorAnimation_->GetGoodsItems().SetGoods(goods);
+    // Both kinds reveal alike.
+    ESportsSponsorAnimation_->PlaySponsorAnim(
+        {ESportsSponsorType::NormalSponsor, {this, [shown = std::move(*granted)] { shown.Show(); }}});
 }
 
 } // namespace quorin

@@ -2,8 +2,11 @@
 
 #include "core/base/GameBase.h"
 #include "core/enums/ESportsEnums.h"
+#include "economy/goods/Goods.h"
 #include "engine/scene/Routine.h"
 #include "ui/popups/PopBase.h"
+
+#include <vector>
 
 namespace quorin {
 
@@ -51,7 +54,7 @@ private:
     Ref<UITimerTraceInfo2> ItemCD_;
 };
 
-/// The reveal of three sponsor gifts. They are granted when the player taps it away.
+/// The reveal of three sponsor gifts, granted already. They are shown when the player taps it away.
 struct ESportsSponsorAnimationPlayInfo {
     ESportsSponsorType sponsorType = ESportsSponsorType::Null;
     /// Runs when the player taps the reveal away.
@@ -105,6 +108,7 @@ private:
     void OnClickNormal();
     void OnClickSpecial();
     void ClaimNormal();
+    void Claim(const std::vector<DefaultGoods>& goods, ESportsSponsorType type);
 
     Ref<NewSponsor_Item> NormalSponsor_;
     Ref<NewSponsor_Item> SpecialSponsor_;

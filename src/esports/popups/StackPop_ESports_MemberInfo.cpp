@@ -41,12 +41,11 @@ namespace quorin {
 
 REGISTER_COMPONENT(UITeamMemberInfo)
 REGISTER_COMPONENT(TeamMemberRankUpAnim)
+REGISTER_ACTION(TeamMemberRankUpAnim, Complete)
 REGISTER_COMPONENT(TeamMemberBattlePointUI)
 REGISTER_COMPONENT(StackPop_ESports_MemberInfo)
 
 namespace {
-
-constexpr float kRankUpSeconds = 1.4f;
 
 std::vector<DefaultGoods> ItemCosts(const TeamMemberDataGroup& member) {
     return member.configCurLv ? ToGoods(member.configCurLv->GetLvUpConsumes()) : std::vector<DefaultGoods>{};
@@ -193,13 +192,8 @@ void TeamMemberRankUpAnim::Play(TeamMemberRankEnum from, TeamMemberRankEnum to) 
     RankTo_Light_->SetSprite(toLight);
     RankTo_White_->SetSprite(toWhite);
     Animator_->GetNode().SetActive(true);
+    // Its clip's end calls `Complete`.
     Animator_->Play("LevelupAnimation", 0, 0);
-    StartRoutine(IPlay());
-}
-
-Routine TeamMemberRankUpAnim::IPlay() {
-    co_await WaitSeconds(kRankUpSeconds);
-    Complete();
 }
 
 void TeamMemberRankUpAnim::Complete() {

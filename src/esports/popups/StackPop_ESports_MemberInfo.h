@@ -91,8 +91,6 @@ public:
 private:
     FIELDS(Animator_, RankFrom_, RankFrom_Light_, RankFrom_White_, RankTo_, RankTo_Light_, RankTo_White_)
 
-    Routine IPlay();
-
     Ref<Animator> Animator_;
     /// Each badge is its picture, its lit picture and its white one, stacked.
     Ref<Image> RankFrom_;

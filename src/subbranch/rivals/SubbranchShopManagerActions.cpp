@@ -24,31 +24,33 @@
 
 namespace quorin {
 
-void SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool isNormal, bool isDouble) {
-    MAudioManager::Instance().PlaySound("SoundEffect_GetManager");
+std::function<void()> SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool isNormal,
+                                                        bool isDouble) {
+    const auto sound = [] { MAudioManager::Instance().PlaySound("SoundEffect_GetManager"); };
     const ShopManagerCfg* manager =
         GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(shards.goodsID);
     const std::int64_t count = shards.Count();
     if (!manager) {
         GoodsBagUtility::GetGoods(shards.goodsID).Add(count);
-        return;
+        return sound;
     }
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
+    SubbranchFindShopManagerInfo shown{.goodsId = shards.goodsID, .count = count};
     if (managers.HasShopManagerByID(manager->ID)) {
         GoodsBagUtility::GetGoods(shards.goodsID).Add(count);
-        StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(manager->ID, {.goodsId = shards.goodsID,
-                                                                             .count = count,
-                                                                             .isDebris = true,
-                                                                             .isNormal = isNormal,
-                                                                             .isDoubleDebris = isDouble});
-        return;
+        shown.isDebris = true;
+        shown.isNormal = isNormal;
+        shown.isDoubleDebris = isDouble;
+    } else {
+        // One shard is spent on the hire itself.
+        managers.AddShopManager(manager->ID);
+        if (count > 1)
+            GoodsBagUtility::GetGoods(shards.goodsID).Add(count - 1);
     }
-    StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(manager->ID,
-                                                           {.goodsId = shards.goodsID, .count = count});
-    // One shard is spent on the hire itself.
-    managers.AddShopManager(manager->ID);
-    if (count > 1)
-        GoodsBagUtility::GetGoods(shards.goodsID).Add(count - 1);
+    return [sound, id = manager->ID, shown] {
+        sound();
+        StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(id, shown);
+    };
 }
 
 namespace SubbranchShopManagerActions {

@@ -11,7 +11,7 @@ namespace quorin {
 /// wait in the bag for his level-ups.
 class SubbranchShopManagerShards final : public ShopManagerShards {
 public:
-    void Grant(const DefaultGoods& shards, bool isNormal, bool isDouble) override;
+    std::function<void()> Grant(const DefaultGoods& shards, bool isNormal, bool isDouble) override;
 };
 
 /// What the player does with his managers. Each checks, then acts, and says why it refused.

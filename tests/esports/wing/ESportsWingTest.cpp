@@ -1,4 +1,5 @@
 #include "config/esports/ESportsMatchCfgs.h"
+#include "config/esports/SponsorCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "core/language/LanguageCodes.h"
@@ -6,8 +7,10 @@
 #include "core/language/ToLanguage.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
 #include "esports/operations/NewSponsorController.h"
+#include "esports/popups/Pop_NewSponsor.h"
 #include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
 #include "save/GameDataManager.h"
@@ -17,10 +20,12 @@
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/ESportsUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "support/GameTest.h"
 
 #include "app/manager/GameManager.h"
 #include "config/esports/TeamMemberCfgs.h"
+#include "config/subbranch/ShopManagerCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/text/Conversions.h"
@@ -34,7 +39,11 @@
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/tools/GameResources.h"
+#include "ui/widgets/goods/GoodsItems.h"
+#include "ui/widgets/goods/GoodsItemsGroup.h"
 #include "ui/widgets/messages/UINotification.h"
+
+#include <map>
 
 namespace quorin {
 namespace {
@@ -64,6 +73,22 @@ protected:
         return *GameDataManager::TeamMemberUserData().Find(id);
     }
     static std::int64_t Count(const char* goods) { return GoodsBagUtility::GetGoods(goods).GetGoodsCount(); }
+    /// Zip, a bronze, on his page with the goods for a level-up that raises his rank; returns his level.
+    int OpenAMemberOneLevelBelowARankRise() {
+        const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
+        int rankLevel = 0;
+        for (int level = 1; level < zip.MaxLevel() && !rankLevel; ++level)
+            if (ToInt(zip.FindLv(level + 1)->RankUp) > 0)
+                rankLevel = level;
+        EXPECT_GT(rankLevel, 0);
+        Member(kZip).Level = rankLevel;
+        Member(kZip).Rank = TeamMemberRankEnum::TheHeroicBronze;
+        Member(kZip).LevelUpInfo.CompleteTimestamp = 0;
+        Play("give goods_exp 9999999\ngive item3001 99\ngive item3002 99\ngive item3003 99");
+        Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil "
+             "StackPop_ESports_MemberInfo");
+        return rankLevel;
+    }
     /// From the area's handle: the training page, the list, and the member's train button.
     void SendToTrain(const std::string& area, const std::string& row) {
         Play("tap " + area +
@@ -284,18 +309,8 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
 
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
     OpenWing();
-    const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
-    int rankLevel = 0;
-    for (int level = 1; level < zip.MaxLevel() && !rankLevel; ++level)
-        if (ToInt(zip.FindLv(level + 1)->RankUp) > 0)
-            rankLevel = level;
-    ASSERT_GT(rankLevel, 0);
-    Member(kZip).Level = rankLevel;
-    Member(kZip).Rank = TeamMemberRankEnum::TheHeroicBronze;
-    Member(kZip).LevelUpInfo.CompleteTimestamp = 0;
-    Play("give goods_exp 9999999\ngive item3001 99\ngive item3002 99\ngive item3003 99");
-    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\n"
-         "tap Buttons/LevelUp\nwait 0.5");
+    const int rankLevel = OpenAMemberOneLevelBelowARankRise();
+    Play("tap Buttons/LevelUp\nwait 0.5");
     ASSERT_EQ(Member(kZip).Level, rankLevel + 1);
     const TeamMemberRankEnum to = Member(kZip).Rank;
     ASSERT_NE(to, TeamMemberRankEnum::TheHeroicBronze);
@@ -317,6 +332,23 @@ TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
     Play("wait 1.5");
     EXPECT_TRUE(Sight::FindShown("RankUp/Stage").empty());
     EXPECT_EQ(sprite("Well/Badge"), next + "_small");
+}
+
+// The rise lasts as long as its clip does, at whatever pace the clip plays.
+TEST_F(ESportsWingTest, ARankRiseEndsWithItsClip) {
+    OpenWing();
+    OpenAMemberOneLevelBelowARankRise();
+    Play("tap Buttons/LevelUp");
+    Animator& rise = *Until("RankUp/Stage").Get<Animator>();
+    const float seconds = rise.GetStateSeconds();
+    ASSERT_GT(seconds, 0.5f);
+    rise.SetSpeed(0.5f);
+    Wait(seconds * 1.5f);
+    EXPECT_FALSE(Sight::FindShown("RankUp/Stage").empty()) << "still rising at half speed";
+    EXPECT_TRUE(Sight::FindShown("Well/Badge").empty());
+    Wait(seconds);
+    EXPECT_TRUE(Sight::FindShown("RankUp/Stage").empty());
+    EXPECT_FALSE(Sight::FindShown("Well/Badge").empty());
 }
 
 TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
@@ -349,6 +381,31 @@ TEST_F(ESportsWingTest, GiftsOnShowAreTakenWhenThePlayerLeavesTheSponsors) {
          "tap Close\ngone Pop_NewSponsor");
     EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), DailySponsor::GetSpecialSponsorNeedTimes());
     EXPECT_GE(Count("goods_gold"), coins);
+}
+
+TEST_F(ESportsWingTest, AQuitDuringTheExclusiveRevealKeepsTheGiftsThatItsAdvertPaidFor) {
+    OpenWing();
+    // A manager's first shard hires him, the rest wait in the bag.
+    const auto owned = [](const std::string& goods) {
+        const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(goods);
+        const bool hired =
+            manager && GameDataManager::SubbranchShopManagerUserData().HasShopManagerByID(manager->ID);
+        return GoodsBagUtility::GetGoods(goods).GetGoodsCount() + (hired ? 1 : 0);
+    };
+    std::map<std::string, std::int64_t> expected;
+    for (const SponsorCfg& row : GameDataManager::SponsorCfgs().DesList())
+        expected[row.GoodsID] = owned(row.GoodsID);
+    Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Special/Buy\nwait 8\nuntil Reveal\nwait 1");
+    const auto& gifts = Until("Reveal").Get<ESportsSponsorAnimation>()->GetGoodsItems().GetCells();
+    ASSERT_FALSE(gifts.empty());
+    for (const Ref<GoodsItems>& cell : gifts)
+        expected.at(cell->GetGoods().value().goodsID) += cell->GetGoods()->Count();
+
+    Away(60);
+    LoadGame();
+    for (const auto& [goods, count] : expected)
+        EXPECT_EQ(owned(goods), count) << goods;
+    EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), DailySponsor::GetSpecialSponsorNeedTimes());
 }
 
 TEST_F(ESportsWingTest, TheBigScreenFollowsTheTournamentUnderWay) {
