@@ -54,6 +54,14 @@ std::string Archive::ReadBody(const Entry& entry) {
     return ReadAt(m_BodiesStart + entry.offset, entry.size);
 }
 
+std::uint64_t Archive::GetBodyOffset(const Entry& entry) const {
+    const std::uint64_t offset = m_BodiesStart + entry.offset;
+    if (entry.size > m_FileSize || offset > m_FileSize - entry.size) {
+        throw std::runtime_error("The game's content is cut short");
+    }
+    return offset;
+}
+
 std::string Archive::ReadAt(std::uint64_t offset, std::uint64_t size) {
     if (size > m_FileSize || offset > m_FileSize - size) {
         throw std::runtime_error("The game's content is cut short");

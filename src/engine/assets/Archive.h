@@ -32,6 +32,9 @@ public:
     const Catalogue& GetCatalogue(AssetKind kind) const;
     const Entry* Find(AssetKind kind, std::string_view name) const;
     std::string ReadBody(const Entry& entry);
+    /// Where the body lies in the file, from its start: bodies are stored as they are, so another reader
+    /// may take them from there. Throws as `ReadBody` does when the file is shorter.
+    std::uint64_t GetBodyOffset(const Entry& entry) const;
 
 private:
     std::string ReadAt(std::uint64_t offset, std::uint64_t size);

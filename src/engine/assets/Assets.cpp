@@ -188,6 +188,14 @@ std::string Assets::ReadSound(const Sound& sound) const {
     return entry ? m_Content->archive.ReadBody(*entry) : std::string();
 }
 
+std::optional<FileRegion> Assets::LocateSound(const Sound& sound) const {
+    const Archive::Entry* entry = m_Content->archive.Find(AssetKind::Sound, sound.name);
+    if (!entry) {
+        return std::nullopt;
+    }
+    return FileRegion{m_Content->folder / kArchiveFileName, m_Content->archive.GetBodyOffset(*entry), entry->size};
+}
+
 const DataAsset* Assets::FindData(std::string_view name) const {
     return m_Content->Find(AssetKind::Data, name, m_Content->data, [&](const Archive::Entry& entry) {
         return DataAsset{std::string(name), m_Content->archive.ReadBody(entry)};

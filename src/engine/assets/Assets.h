@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,13 @@ namespace quorin {
 
 class Template;
 class Value;
+
+/// Bytes that lie in a file, from `offset` on.
+struct FileRegion {
+    std::filesystem::path file;
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
 
 /// Everything that `pack` made of the content folder, by name. Reach it with `App::Get<Assets>()`.
 ///
@@ -62,6 +70,9 @@ public:
     const Sound* FindSound(std::string_view name) const;
     /// The whole WAV or FLAC file. Not cached.
     std::string ReadSound(const Sound& sound) const;
+    /// The same file where it lies in the content's own, for reading as it plays, on any thread, through
+    /// a handle of the reader's own; empty when there is no such sound.
+    std::optional<FileRegion> LocateSound(const Sound& sound) const;
 
     const DataAsset* FindData(std::string_view name) const;
     /// The bytes at a path such as "ProtobufData/StaffCfgs". Not cached.

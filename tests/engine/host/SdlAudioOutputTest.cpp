@@ -1,8 +1,13 @@
 #include "engine/host/desktop/SdlAudioOutput.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/desktop/SdlFileRegion.h"
 #include "support/AppTest.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <cstdlib>
+#include <memory>
 
 namespace quorin {
 namespace {
@@ -11,7 +16,18 @@ class SdlAudioOutputTest : public AppTest {
 protected:
     static void UseDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, /*replace=*/1); }
     static const Sound& Click() { return *App::Get<Assets>().FindSound("SoundEffect_Click"); }
+    static const Sound& Find(const char* name) { return *App::Get<Assets>().FindSound(name); }
 };
+
+using RegionPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+std::string ReadAll(SDL_RWops* ops, std::size_t chunk) {
+    std::string bytes;
+    std::string piece(chunk, '\0');
+    while (const std::size_t read = SDL_RWread(ops, piece.data(), 1, chunk))
+        bytes.append(piece, 0, read);
+    return bytes;
+}
 
 TEST_F(SdlAudioOutputTest, PlaysEverySoundOfTheGame) {
     UseDriver("dummy");
@@ -30,6 +46,60 @@ TEST_F(SdlAudioOutputTest, WhenVoicesRunOutOnlyAMoreImportantSoundGetsOne) {
     while (output.Start(Click(), {.isLooping = true, .priority = 128}) != kNoVoice)
         ASSERT_LT(++started, 1000);
     EXPECT_NE(output.Start(Click(), {.priority = 30}), kNoVoice);
+}
+
+// Only one piece streams at a time: one started over another takes the stream, and nothing is decoded whole
+// into a channel's samples.
+TEST_F(SdlAudioOutputTest, APieceStartedOverAnotherTakesTheOneStream) {
+    UseDriver("dummy");
+    SdlAudioOutput output;
+    const VoiceId title = output.Start(Find("BGM_TitleTheme"), {.isLooping = true, .priority = 10});
+    ASSERT_NE(title, kNoVoice);
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    const VoiceId hall = output.Start(Find("BGM_InGame"), {.isLooping = true, .priority = 10});
+    ASSERT_NE(hall, kNoVoice);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the second piece was decoded whole onto a channel";
+
+    // The old voice no longer reaches the stream.
+    output.SetGain(title, 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    output.Stop(title);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    output.Stop(hall);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// Each piece, read from its place in the content's file, is its whole file and no byte beyond it, read in
+// any pieces and from any point.
+TEST_F(SdlAudioOutputTest, MusicReadFromTheContentFileIsItsOwnBytes) {
+    int pieces = 0;
+    for (const std::string& name : App::Get<Assets>().GetNames(AssetKind::Sound)) {
+        const Sound& sound = *App::Get<Assets>().FindSound(name);
+        if (!sound.isCompressed)
+            continue;
+        ++pieces;
+        const std::string bytes = App::Get<Assets>().ReadSound(sound);
+        const auto region = App::Get<Assets>().LocateSound(sound);
+        ASSERT_TRUE(region) << name;
+        RegionPtr ops(OpenFileRegion(*region), SDL_RWclose);
+        ASSERT_TRUE(ops) << name;
+        EXPECT_EQ(SDL_RWsize(ops.get()), static_cast<Sint64>(bytes.size())) << name;
+        EXPECT_TRUE(ReadAll(ops.get(), 4093) == bytes) << name;
+
+        // The tail, asked for with more than is left, ends where the piece does.
+        ASSERT_EQ(SDL_RWseek(ops.get(), -10, RW_SEEK_END), static_cast<Sint64>(bytes.size() - 10));
+        EXPECT_EQ(ReadAll(ops.get(), 64), bytes.substr(bytes.size() - 10)) << name;
+        // A seek back after reading on, and from where it stands.
+        ASSERT_EQ(SDL_RWseek(ops.get(), 4, RW_SEEK_SET), 4);
+        ASSERT_EQ(SDL_RWseek(ops.get(), 3, RW_SEEK_CUR), 7);
+        char four[4] = {};
+        ASSERT_EQ(SDL_RWread(ops.get(), four, 2, 2), 2U);
+        EXPECT_EQ(std::string(four, 4), bytes.substr(7, 4)) << name;
+        EXPECT_LT(SDL_RWseek(ops.get(), 1, RW_SEEK_END), 0) << name;
+        EXPECT_LT(SDL_RWseek(ops.get(), -1, RW_SEEK_SET), 0) << name;
+    }
+    EXPECT_GE(pieces, 2);
 }
 
 TEST_F(SdlAudioOutputTest, NoDeviceMeansSilence) {

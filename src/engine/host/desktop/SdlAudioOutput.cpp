@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/base/Log.h"
+#include "engine/host/desktop/SdlFileRegion.h"
 
 namespace quorin {
 namespace {
@@ -29,10 +30,9 @@ SDL_RWops* OpenBytes(const std::string& bytes) {
 
 } // namespace
 
-/// The one sound that the mixer can decode as it plays.
+/// The one sound that the mixer decodes as it plays, read from the content's file.
 struct SdlAudioOutput::Stream {
     VoiceId voice = kNoVoice;
-    std::string bytes;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 };
 
@@ -60,8 +60,8 @@ VoiceId SdlAudioOutput::Start(const Sound& sound, const VoiceOptions& options) {
         return kNoVoice;
     }
     const VoiceId voice = ++m_LastVoice;
-    const bool isStarted = sound.isCompressed && !Mix_PlayingMusic() ? StartStream(sound, options, voice)
-                                                                     : StartChannel(sound, options, voice);
+    const bool isStarted =
+        sound.isCompressed ? StartStream(sound, options, voice) : StartChannel(sound, options, voice);
     return isStarted ? voice : kNoVoice;
 }
 
@@ -95,11 +95,20 @@ void SdlAudioOutput::SetPaused(bool isPaused) {
 }
 
 bool SdlAudioOutput::StartStream(const Sound& sound, const VoiceOptions& options, VoiceId voice) {
-    // The last piece has ended, or it would still be playing: its file goes before the next is read, so
-    // that two pieces of music are never held at once.
+    // There is one stream of music. A piece that starts while another plays cuts it, as a source's next
+    // clip does, and the old one is let go before the next is opened.
+    if (m_Stream && Mix_PlayingMusic()) {
+        LogInfo("The music {} cuts the piece before it", sound.name);
+    }
     m_Stream.reset();
-    m_Stream = std::make_unique<Stream>(voice, App::Get<Assets>().ReadSound(sound));
-    m_Stream->music.reset(Mix_LoadMUS_RW(OpenBytes(m_Stream->bytes), /*freesrc=*/1));
+    const std::optional<FileRegion> region = App::Get<Assets>().LocateSound(sound);
+    SDL_RWops* file = region ? OpenFileRegion(*region) : nullptr;
+    if (!file) {
+        LogError("Cannot read the sound {}: {}", sound.name, region ? SDL_GetError() : "not in the content");
+        return false;
+    }
+    m_Stream = std::make_unique<Stream>(voice);
+    m_Stream->music.reset(Mix_LoadMUS_RW(file, /*freesrc=*/1));
     if (!m_Stream->music) {
         LogError("Cannot decode the sound {}: {}", sound.name, Mix_GetError());
         return false;
