@@ -51,11 +51,13 @@ void GameView_HardwareGame::Closed() {
 void GameView_HardwareGame::OnEnable() {
     GameViewBase::OnEnable();
     m_AdsButton->onClick.Add(this, &GameView_HardwareGame::OnClickAdsButton);
+    m_BackButton->onClick.Add(this, &GameView_HardwareGame::BackHallFromHardware);
 }
 
 void GameView_HardwareGame::OnDisable() {
     GameViewBase::OnDisable();
     m_AdsButton->onClick.Remove(this, &GameView_HardwareGame::OnClickAdsButton);
+    m_BackButton->onClick.Remove(this, &GameView_HardwareGame::BackHallFromHardware);
     // What flies or waits on this board goes with it.
     StopAllRoutines();
     m_IsEnable = false;
@@ -131,6 +133,7 @@ void GameView_HardwareGame::StartGame(int grid2Count, const std::vector<DefaultG
     m_IsEnable = false;
     OnTimesUpdate();
     m_Hint->SetTextId("UI_HardwareGame_Hint");
+    m_BackButton->GetNode().SetActive(true);
     StartRoutine(IStart());
 }
 
@@ -256,7 +259,18 @@ void GameView_HardwareGame::FinishGame() {
         return;
     Game().SetState(HardwareGameStateEnum::GameFinish);
     m_IsEnable = false;
+    m_BackButton->GetNode().SetActive(false);
     StartRoutine(IFinish());
+}
+
+void GameView_HardwareGame::BackHallFromHardware() {
+    if (Game().GameState == HardwareGameStateEnum::GameFinish)
+        return;
+    // The hall opens behind a transition: the board takes no tap meanwhile, and a treasure still in the
+    // air lands in no slot and ends nothing.
+    Game().SetState(HardwareGameStateEnum::GameFinish);
+    m_IsEnable = false;
+    Game().CloseView();
 }
 
 Routine GameView_HardwareGame::IFinish() {

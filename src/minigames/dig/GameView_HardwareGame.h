@@ -21,6 +21,9 @@ public:
     /// A fresh board: hit points, the goods buried, the slots emptied, and the taps after the start delay.
     void StartGame(int grid2Count, const std::vector<DefaultGoods>& goodsAwards);
     void FinishGame();
+    /// Leaves the board for the hall before the dig is over: what was dug stays in the ground and the play
+    /// stays spent. Once the dig has ended its results have their turn, and the way back waits for them.
+    void BackHallFromHardware();
     /// The cell's node, by the board's cell index.
     Ref<Node> GetCell(int index) const;
     int SlotCount() const { return static_cast<int>(m_Slots.size()); }
@@ -30,7 +33,8 @@ public:
 
 private:
     FIELDS(m_CellPrefab, m_TreasurePrefab, m_DustPrefab, m_Columns, m_Rows, m_CellSize, m_GridsParent,
-           m_TreasuresParent, m_FlyingSlot, m_Slots, m_Counter, m_CounterLabel, m_AdsButton, m_Hint)
+           m_TreasuresParent, m_FlyingSlot, m_Slots, m_Counter, m_CounterLabel, m_AdsButton, m_BackButton,
+           m_Hint)
 
     void Opened() override;
     void Closed() override;
@@ -63,6 +67,7 @@ private:
     Ref<Text> m_Counter;
     Ref<Text> m_CounterLabel;
     Ref<UIButton> m_AdsButton;
+    Ref<UIButton> m_BackButton;
     Ref<Text> m_Hint;
 
     std::vector<Ref<Node>> m_Cells;

@@ -1,3 +1,4 @@
+#include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/esports/MOBAUserData.h"
 #include "support/GameTest.h"
+#include "support/TableRows.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 
@@ -72,6 +74,25 @@ TEST_F(MOBALadderScreensTest, AClaimWaitingForItsAdvertTakesNoTapAndIsPaidOnce) 
     Play("gone Window_MOBA 10\ngone HouseAdvert 40\nwait 1");
     EXPECT_EQ(Debris(), before + award);
     EXPECT_EQ(GameDataManager::MOBAUserData().ranking, 500);
+}
+
+TEST_F(MOBALadderScreensTest, AnUnrankedWinPaysTheBottomBandAndOnlyAWinThatPaysOffersToDouble) {
+    Play("enter\ndismiss");
+    Rank(MOBAUserData::kUnranked);
+    const std::int64_t before = Debris();
+    MOBAController::Instance().OpenLadderView(Opponent(40000), 1, {});
+    Play("tactic win\nquicktime win\nquicktime win\nuntil Claim 120\nuntil Double 0\ntap Claim\n"
+         "gone Window_MOBA 10");
+    EXPECT_GT(Debris(), before) << "a first win on the ladder is paid";
+    EXPECT_EQ(GameDataManager::MOBAUserData().ranking, 40000);
+
+    // A band that pays nothing: the claim stands alone.
+    SetRows<NewMOBALadderEnemyCfgs>(
+        R"({"ID": "b", "Level": 1, "Ranking": ["1", "50000"], "AwardDebrisCount": 0, "FailAwardDebrisCount": 0})");
+    MOBAController::Instance().OpenLadderView(Opponent(30000), 1, {});
+    Play("tactic win\nquicktime win\nquicktime win\nuntil Claim 120\nwait 1\ngone Double 0\ntap Claim\n"
+         "gone Window_MOBA 10");
+    EXPECT_EQ(GameDataManager::MOBAUserData().ranking, 30000);
 }
 
 TEST_F(MOBALadderScreensTest, TheExtraChallengeAdvertAddsOneAndIsRefusedOnceTheDaysAreUsed) {

@@ -218,6 +218,27 @@ TEST_F(MOBAModelTest, ALadderMatchPaysTheOpponentsFactorOfTheBracketsShardsCutDo
     }
 }
 
+TEST_F(MOBAModelTest, ARankOutsideEveryBandIsPaidAsTheBottomBand) {
+    // The bottom band comes first in the table: the order of the rows must not decide.
+    SetRows<NewMOBALadderEnemyCfgs>(
+        R"({"ID": "low", "Level": 1, "Ranking": ["101", "50000"], "AwardDebrisCount": 8, "FailAwardDebrisCount": 2},
+           {"ID": "top", "Level": 2, "Ranking": ["1", "100"], "AwardDebrisCount": 30, "FailAwardDebrisCount": 6})");
+    struct Case {
+        int rank;
+        bool won;
+        std::int64_t shards;
+    };
+    for (const Case& c : {Case{MOBAUserData::kUnranked, true, 8}, Case{MOBAUserData::kUnranked, false, 2},
+                          Case{60000, true, 8}, Case{100, true, 30}, Case{101, false, 2}}) {
+        GameDataManager::MOBAUserData().ranking = c.rank;
+        MOBAModel model;
+        model.m_AwardMul = 1;
+        const std::vector<DefaultGoods> goods = model.GetLadderAwards(c.won);
+        ASSERT_EQ(goods.size(), 1u);
+        EXPECT_EQ(goods[0].Count(), c.shards) << c.rank << (c.won ? " won" : " lost");
+    }
+}
+
 TEST_F(MOBAModelTest, TheKindOfMatchFollowsTheTournamentTheOpponentAndThePracticeMark) {
     MOBAModel model;
     EXPECT_EQ(model.GetCurrentGameType(), MOBAGameTyep::Nil);

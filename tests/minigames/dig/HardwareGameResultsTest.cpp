@@ -1,7 +1,12 @@
 #include "economy/goods/GoodsBagUtility.h"
+#include "minigames/dig/GameView_HardwareGame.h"
+#include "minigames/dig/HardwareGameController.h"
 #include "minigames/dig/HardwareGameResultPops.h"
+#include "save/GameDataManager.h"
+#include "save/records/progress/HardwareGameUserData.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopManager.h"
+#include "ui/views/GameViewManager.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,44 @@ until Pop_HardwareGameResultItems 10)");
     Play("tap Pop_HardwareGameResultMaterial/Close\ngone Pop_HardwareGameResultMaterial\ngone "
          "GameView_HardwareGame 10");
     EXPECT_EQ(GoodsBagUtility::Chip().GetGoodsCount(), before + total);
+}
+
+TEST_F(HardwareGameResultsTest, LeavingADigEarlyPaysNothingAndTheNextDigStartsOnAFreshBoard) {
+    const char* open = R"(tap Btn_PCLevelUp
+until Pop_PCLevelUp
+tap Dig
+until GameView_HardwareGame 10)";
+    Play(std::string("enter\ngive goods_vip 100\n") + open + "\nwait 2.5\ndig\nwait 2");
+    HardwareGameController& game = HardwareGameController::Instance();
+    ASSERT_EQ(game.DugTreasures().size(), 1u) << "one treasure in its slot before leaving";
+    const float plays = GameDataManager::HardwareGameUserData().GetCurrentValue();
+    const std::int64_t chips = GoodsBagUtility::Chip().GetGoodsCount();
+    std::map<std::string, std::int64_t> bag;
+    for (const DefaultGoods& goods : game.GetGoods(false))
+        bag.try_emplace(goods.goodsID, CountOf(goods.goodsID));
+
+    // The hall opens, and no result comes up over it.
+    Play("tap Back\ngone GameView_HardwareGame 10\nuntil Btn_PCLevelUp 10\nwait 2\n"
+         "gone Pop_HardwareGameResultItems 0\ngone Pop_HardwareGameResultMaterial 0");
+    EXPECT_FALSE(game.IsDigging());
+    EXPECT_EQ(GameDataManager::HardwareGameUserData().GetCurrentValue(), plays)
+        << "the play was spent on entry";
+    EXPECT_EQ(GoodsBagUtility::Chip().GetGoodsCount(), chips);
+    for (const auto& [goodsID, count] : bag)
+        EXPECT_EQ(CountOf(goodsID), count) << goodsID;
+
+    Play(std::string("dismiss\n") + open);
+    EXPECT_TRUE(game.DugTreasures().empty());
+    EXPECT_EQ(game.HandleCount, HardwareGameController::MaxHandleCount);
+    for (const HardwareDigBoard::Cell& cell : game.Board().Cells())
+        EXPECT_EQ(cell.CurHP(), cell.maxHP);
+    const auto view =
+        GameViewManager::Instance().GetActive<GameView_HardwareGame>(GameViewName::GameView_HardwareGame);
+    ASSERT_TRUE(view);
+    for (int cell = 0; view->GetCell(cell); ++cell)
+        EXPECT_GT(view->GetCell(cell)->Find("Soil")->GetScale().x, 0.99f) << cell;
+    // The fresh dig plays to its end as any other.
+    Play("wait 2.5\ndig miss 15\ngone GameView_HardwareGame 20");
 }
 
 } // namespace

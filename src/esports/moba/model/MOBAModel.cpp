@@ -40,18 +40,6 @@ bool IsRunningTurn(MOBAGameTurnState turn) {
            turn == MOBAGameTurnState::Turn3_Running;
 }
 
-const NewMOBALadderEnemyCfg* FindLadderRow(int rank) {
-    for (const NewMOBALadderEnemyCfg& row : GameDataManager::NewMOBALadderEnemyCfgs().DesList()) {
-        if (row.Ranking.size() < 2)
-            continue;
-        const std::int64_t first = ToLong(row.Ranking[0]);
-        const std::int64_t last = ToLong(row.Ranking[1]);
-        if (rank >= std::min(first, last) && rank <= std::max(first, last))
-            return &row;
-    }
-    return nullptr;
-}
-
 int RuneLevel(const MOBAUserData& runes, MOBARuneEnum type) {
     return runes.GetLevel(type);
 }
@@ -271,7 +259,7 @@ float MOBAModel::GetQteDifficultyReleaseDegree(MOBARuneEnum qteType) const {
         return ClampDegree(lead / ToFloat(stage->DegreeParams1) + ToFloat(stage->DegreeParams2));
     }
     case GameTyep::Ladder: {
-        const NewMOBALadderEnemyCfg* row = ladderEnemy ? FindLadderRow(ladderEnemy->rank) : nullptr;
+        const NewMOBALadderEnemyCfg* row = ladderEnemy ? GetEnemyConfigByRank(ladderEnemy->rank) : nullptr;
         if (!row)
             return 0;
         if (static_cast<int>(qteType) < 0 || static_cast<int>(qteType) > 3)
@@ -287,7 +275,8 @@ float MOBAModel::GetQteDifficultyReleaseDegree(MOBARuneEnum qteType) const {
 }
 
 std::vector<DefaultGoods> MOBAModel::GetLadderAwards(bool isWin) const {
-    const NewMOBALadderEnemyCfg* row = FindLadderRow(GameDataManager::MOBAUserData().ranking);
+    // An unranked player stands below every band and is paid as the bottom one.
+    const NewMOBALadderEnemyCfg* row = GetEnemyConfigByRank(GameDataManager::MOBAUserData().ranking);
     const int pieces = !row ? 0 : isWin ? row->AwardDebrisCount : row->FailAwardDebrisCount;
     return {DefaultGoods("goods_mobadebris",
                          SaturatingCast<std::int64_t>(m_AwardMul * static_cast<float>(pieces)))};

@@ -12,6 +12,8 @@
 #include "ui/widgets/goods/GoodsItemsGroup.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 
+#include <algorithm>
+
 namespace quorin {
 
 REGISTER_COMPONENT(MOBANormalResult)
@@ -53,7 +55,15 @@ Routine MOBANormalResult::Enter(bool isWin) {
     co_await WaitEndOfFrame();
     PlayState(isWin ? "MOBA_GameWin_Enter" : "MOBA_GameLose_Enter");
     co_await WaitSeconds(isWin ? kWinEnterSeconds : kLoseEnterSeconds);
-    (isWin ? m_WinAdsButton->GetNode() : m_FailAdsButton->GetNode()).SetActive(true);
+    // Doubling nothing is no offer: a win that pays nothing shows only its claim, in the middle.
+    const bool offersAdvert = !isWin || m_WinPays;
+    (isWin ? m_WinAdsButton->GetNode() : m_FailAdsButton->GetNode()).SetActive(offersAdvert);
+    if (isWin) {
+        Node& claim = m_WinNormaltButton->GetNode();
+        if (!m_PairedClaimAt)
+            m_PairedClaimAt = claim.GetAnchoredPosition();
+        claim.SetAnchoredPosition(offersAdvert ? *m_PairedClaimAt : Vec2(0, m_PairedClaimAt->y));
+    }
     (isWin ? m_WinNormaltButton->GetNode() : m_FailNormaltButton->GetNode()).SetActive(true);
     PlayState(isWin ? "MOBA_GameWin_Loop" : "MOBA_GameLose_Loop");
     m_ReadyToClick = true;
@@ -82,6 +92,8 @@ void MOBANormalResult::SetNormalButton(bool isWin, const std::string& buttonText
 }
 
 void MOBANormalResult::SetGoods(bool isWin, const std::vector<DefaultGoods>& goods) {
+    m_WinPays =
+        isWin && std::ranges::any_of(goods, [](const DefaultGoods& each) { return !each.IsEmptyGoods(); });
     if (isWin) {
         m_WinGoods->SetGoods(goods);
         m_FailGoods->SetGoods({});

@@ -4,6 +4,7 @@
 #include "economy/goods/Goods.h"
 #include "engine/base/AssetName.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ private:
     Ref<Node> m_WinGroup;
     Ref<Node> m_FailGroup;
     bool m_ReadyToClick = false;
+    /// The won goods hold something to double.
+    bool m_WinPays = false;
+    /// Where the template puts the claim beside the advert.
+    std::optional<Vec2> m_PairedClaimAt;
     RoutineHandle m_Enter;
 };
 
