@@ -78,8 +78,8 @@ void Pose::Pass(size_t layer, float progress, float elapsedSeconds, bool endsBle
             return !strand.track;
         });
         if (!resting.empty()) {
-            shown.hasSwitches =
-                std::ranges::any_of(shown.strands, [](const Strand& strand) { return strand.value->IsSwitch(); });
+            shown.hasSwitches = std::ranges::any_of(
+                shown.strands, [](const Strand& strand) { return strand.value->IsSwitch(); });
             for (AnimatedValue* value : resting)
                 value->Show(value->GetRest(), nullptr);
         }

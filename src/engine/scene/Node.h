@@ -222,6 +222,7 @@ public:
         if (m_PoseDebtor == &debtor)
             m_PoseDebtor = nullptr;
     }
+
 private:
     friend class Component;
     friend class Scene;
