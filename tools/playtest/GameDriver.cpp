@@ -3,6 +3,7 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/lifecycle/GameLoader.h"
 #include "core/net/NetworkTransport.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/base/Saturate.h"
 #include "engine/draw/ScreenPicture.h"
@@ -178,6 +179,8 @@ void GameDriver::Step() {
     if (App::Get<Device>().IsQuitRequested())
         throw PlayFailure("the game has asked to quit");
     KeepTime();
+    // Set at every step, since a relaunch makes a new App.
+    Animator::SetPosesStruckWhenRead(m_Setup.arePosesStruckWhenRead);
     const auto start = std::chrono::steady_clock::now();
     m_Game->Step();
     m_LongestFrame = std::max(

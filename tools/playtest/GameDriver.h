@@ -22,6 +22,9 @@ struct DriverSetup {
     std::optional<std::int64_t> now;
     /// Paces the frames by the machine's clock, for playing against real servers.
     bool isRealTime = false;
+    /// Leaves each pose until the game reads what it sets, or a picture is taken (Animator): for a run
+    /// that draws only its shots. A caller that paints the scene itself leaves it off.
+    bool arePosesStruckWhenRead = false;
     /// Runs at every launch between the wiring and the first scene: the place to rebind a port.
     std::function<void()> beforeStart;
     /// Where verbs print; standard output without it.

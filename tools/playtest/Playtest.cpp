@@ -31,6 +31,7 @@ void RunPlaytest(const PlaytestOptions& options) {
         setup.game.app.log = std::make_shared<TerminalLog>();
     setup.now = options.now;
     setup.isRealTime = options.isRealTime;
+    setup.arePosesStruckWhenRead = true;
 
     game.Launch();
     PlayScript(game, hasFile ? file : std::cin, hasFile ? options.script.string() : "input");

@@ -24,6 +24,10 @@ public:
         return m_Node == &node && m_Property == property;
     }
     bool IsStepwise() const { return quorin::IsStepwise(m_Property); }
+    /// Null once the node is gone.
+    const Node* GetNode() const { return m_Node.Get(); }
+    /// Part of where the node lies, or how large it is.
+    bool IsPlacement() const { return m_Property <= AnimatedProperty::Height; }
     /// A flag that the game acts on, not only draws.
     bool IsSwitch() const {
         return m_Property == AnimatedProperty::Active || m_Property == AnimatedProperty::BlocksTaps;

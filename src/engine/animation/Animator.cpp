@@ -14,6 +14,7 @@ namespace {
 struct ActiveAnimators {
     std::vector<Ref<Animator>> list;
     bool arePosesDrawn = true;
+    bool arePosesStruckWhenRead = false;
 };
 
 } // namespace
@@ -22,7 +23,8 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::UpdateAll(float seconds) {
-    auto& [animators, arePosesDrawn] = App::Get<ActiveAnimators>();
+    auto& [animators, arePosesDrawn, arePosesStruckWhenRead] = App::Get<ActiveAnimators>();
+    const bool isPosed = arePosesDrawn && !arePosesStruckWhenRead;
     // By index: an animator that a step activates is appended, and strikes its first pose in this same frame.
     for (size_t i = 0; i < animators.size(); ++i) {
         Animator* animator = animators[i].Get();
@@ -30,7 +32,8 @@ void Animator::UpdateAll(float seconds) {
             continue;
         const auto pin = animator->Pin();
         Guarded("an animator", [&] {
-            animator->Player().shared_from_this()->Step(seconds * animator->m_Speed, arePosesDrawn);
+            animator->Player().shared_from_this()->Step(seconds * animator->m_Speed, isPosed,
+                                                        arePosesStruckWhenRead);
         });
     }
     std::erase_if(animators, [](const Ref<Animator>& animator) {
@@ -42,6 +45,10 @@ void Animator::UpdateAll(float seconds) {
 
 void Animator::SetPosesDrawn(bool isDrawn) {
     App::Get<ActiveAnimators>().arePosesDrawn = isDrawn;
+}
+
+void Animator::SetPosesStruckWhenRead(bool isStruckWhenRead) {
+    App::Get<ActiveAnimators>().arePosesStruckWhenRead = isStruckWhenRead;
 }
 
 void Animator::PoseAll() {

@@ -92,6 +92,11 @@ public:
     static void SetPosesDrawn(bool isDrawn);
     /// Strikes every pose that frames not drawn left out, as if each had been drawn.
     static void PoseAll();
+    /// While set, no frame strikes its poses: each node that a pose would set is marked, and the pose is
+    /// struck when the game first reads or changes a part of the node that clips key (its placement, or
+    /// that of a node above it; its colour, alpha, sprite or fill), or before a picture. What the game
+    /// sees is what posing every frame shows. For a game that is not looked at, such as a headless run.
+    static void SetPosesStruckWhenRead(bool isStruckWhenRead);
 
 private:
     FIELDS(m_Graph, m_Speed)

@@ -22,6 +22,10 @@ GraphPlayer::GraphPlayer(Animator& animator, std::shared_ptr<const Graph> graph)
     Rewind();
 }
 
+GraphPlayer::~GraphPlayer() {
+    m_Pose.Forgive(*this);
+}
+
 std::optional<GraphPlayer::StatePlace> GraphPlayer::FindState(std::string_view name, int layer) const {
     for (size_t i = 0; i < m_Layers.size(); ++i)
         if (layer < 0 || std::cmp_equal(layer, i))
@@ -78,6 +82,7 @@ void GraphPlayer::ReplaceClip(std::string_view original, const Clip* replacement
 
 void GraphPlayer::Retire() {
     m_Animator.Reset();
+    m_Pose.Forgive(*this);
     m_Pose.RestoreAll();
 }
 
@@ -85,16 +90,22 @@ bool GraphPlayer::IsRunning() const {
     return m_Animator && m_Animator->IsActiveAndEnabled();
 }
 
-void GraphPlayer::Step(float seconds, bool isPosed) {
+void GraphPlayer::Step(float seconds, bool isPosed, bool owesOnRead) {
     m_IsPosing = isPosed;
+    m_IsOwingOnRead = owesOnRead && !isPosed;
     for (size_t i = 0; i < m_Layers.size() && IsRunning(); ++i)
         StepLayer(i, seconds);
     m_IsPosing = true;
+    m_IsOwingOnRead = false;
 }
 
 void GraphPlayer::PoseOwed() {
-    for (size_t i = 0; i < m_Layers.size(); ++i)
+    // The marks go first: striking the pose sets the very nodes that ask for it.
+    m_Pose.Forgive(*this);
+    for (size_t i = 0; i < m_Layers.size(); ++i) {
+        m_Layers[i].hasDebts = false;
         PoseOwed(m_Layers[i], i);
+    }
 }
 
 void GraphPlayer::PoseOwed(Layer& layer, size_t index) {
@@ -131,9 +142,15 @@ void GraphPlayer::BeginState(size_t index) {
 
     // There is nothing to blend from at the start, and blending a state into itself would blur scrubbing.
     const float blendSeconds = layer.head.GetState().blendSeconds.value_or(layer.definition->blendSeconds);
-    if (!left || layer.head.GetClip())
-        m_Pose.Begin(index, layer.head.GetClip(), left && left != state ? blendSeconds : 0,
-                     std::exchange(layer.owedProgress, std::nullopt));
+    if (!left || layer.head.GetClip()) {
+        const std::optional<float> unshown = std::exchange(layer.owedProgress, std::nullopt);
+        // A blend starts from what the other layers show, so what they owe is struck first; the strands of
+        // the new clip are marked at its first unposed step.
+        if (m_IsOwingOnRead)
+            PoseOwed();
+        layer.hasDebts = false;
+        m_Pose.Begin(index, layer.head.GetClip(), left && left != state ? blendSeconds : 0, unshown);
+    }
 
     if (left)
         RunScripts(layer, *left, &StateScript::OnExit);
@@ -150,7 +167,9 @@ void GraphPlayer::Show(size_t index, float seconds) {
             m_Pose.Show(index, layer.head.GetProgress(), seconds);
         } else {
             layer.owedProgress = layer.head.GetProgress();
-            m_Pose.Pass(index, layer.head.GetProgress(), seconds);
+            m_Pose.Pass(index, layer.head.GetProgress(), seconds, m_IsOwingOnRead);
+            if (m_IsOwingOnRead && !std::exchange(layer.hasDebts, true))
+                m_Pose.Owe(index, *this);
         }
     }
     while (const ClipCue* cue = isUndisturbed() ? layer.head.TakeDueCue() : nullptr)

@@ -4,6 +4,7 @@
 
 #include "engine/animation/LayerPlayhead.h"
 #include "engine/animation/Pose.h"
+#include "engine/scene/Node.h"
 
 namespace quorin {
 
@@ -11,7 +12,7 @@ class Animator;
 class StateScript;
 
 /// The inside of an `Animator`: one run of one graph.
-class GraphPlayer : public std::enable_shared_from_this<GraphPlayer> {
+class GraphPlayer final : public std::enable_shared_from_this<GraphPlayer>, public PoseDebtor {
 public:
     struct StatePlace {
         size_t layer;
@@ -19,6 +20,9 @@ public:
     };
 
     GraphPlayer(Animator& animator, std::shared_ptr<const Graph> graph);
+    GraphPlayer(const GraphPlayer&) = delete;
+    GraphPlayer& operator=(const GraphPlayer&) = delete;
+    ~GraphPlayer();
 
     const Graph& GetGraph() const { return *m_Graph; }
     /// A negative layer means the first that has the state.
@@ -36,10 +40,12 @@ public:
     void Retire();
 
     /// `isPosed` false leaves the nodes' poses for `PoseOwed` or the next posed step: clocks, events,
-    /// parameters, scripts and transitions go on as ever.
-    void Step(float seconds, bool isPosed = true);
+    /// parameters, scripts and transitions go on as ever. With `owesOnRead` the nodes are marked, and strike
+    /// the pose themselves as soon as anyone reads or changes what it sets.
+    void Step(float seconds, bool isPosed = true, bool owesOnRead = false);
     /// Strikes the poses that unposed steps left out.
     void PoseOwed();
+    void SettlePoses() override { PoseOwed(); }
 
 private:
     using Scripts = std::vector<std::shared_ptr<StateScript>>;
@@ -54,6 +60,8 @@ private:
         bool isEntryPending = true;
         /// The progress that the last unposed step left unshown.
         std::optional<float> owedProgress = {};
+        /// Whether the nodes of the layer's strands are marked as owed to this player.
+        bool hasDebts = false;
     };
 
     void StepLayer(size_t index, float seconds);
@@ -75,6 +83,7 @@ private:
     std::map<std::string, const Clip*, std::less<>> m_Replacements;
     Pose m_Pose;
     bool m_IsPosing = true;
+    bool m_IsOwingOnRead = false;
 };
 
 } // namespace quorin

@@ -66,14 +66,41 @@ void Pose::Show(size_t layer, float progress, float elapsedSeconds) {
         std::erase_if(shown.strands, [](const Strand& strand) { return !strand.track; });
 }
 
-void Pose::Pass(size_t layer, float progress, float elapsedSeconds) {
+void Pose::Pass(size_t layer, float progress, float elapsedSeconds, bool endsBlend) {
     Layer& shown = m_Layers[layer];
     shown.blendElapsed = std::min(shown.blendElapsed + elapsedSeconds, shown.blendSeconds);
+    if (endsBlend && shown.blendElapsed >= shown.blendSeconds) {
+        // Taken off first: putting a value at rest may strike the pose, which shows the layer.
+        std::vector<AnimatedValue*> resting;
+        std::erase_if(shown.strands, [&](const Strand& strand) {
+            if (!strand.track)
+                resting.push_back(strand.value);
+            return !strand.track;
+        });
+        if (!resting.empty()) {
+            shown.hasSwitches = std::ranges::any_of(
+                shown.strands, [](const Strand& strand) { return strand.value->IsSwitch(); });
+            for (AnimatedValue* value : resting)
+                value->Show(value->GetRest(), nullptr);
+        }
+    }
     if (!shown.hasSwitches)
         return;
     for (const auto& [value, track, blendFrom] : shown.strands)
         if (value->IsSwitch())
             value->Show(track ? track->Sample(progress) : value->GetRest(), track);
+}
+
+void Pose::Owe(size_t layer, PoseDebtor& debtor) const {
+    for (const Strand& strand : m_Layers[layer].strands)
+        if (const Node* node = strand.value->GetNode())
+            node->OwePose(debtor, strand.value->IsPlacement());
+}
+
+void Pose::Forgive(const PoseDebtor& debtor) const {
+    for (const AnimatedValue& value : m_Values)
+        if (const Node* node = value.GetNode())
+            node->ForgivePose(debtor);
 }
 
 void Pose::RestoreAll() {

@@ -9,6 +9,8 @@
 
 namespace quorin {
 
+class PoseDebtor;
+
 /// Carries clips over to the nodes below one root, and blends from one clip to the next.
 class Pose {
 public:
@@ -21,9 +23,15 @@ public:
     void Show(size_t layer, float progress, float elapsedSeconds);
     /// For a frame that nobody sees: moves the blend on and shows only the switches that the game's own
     /// code may read (a node's `active`, whether it blocks taps). A later `Show` of the same progress with
-    /// no further time strikes the pose that showing every frame would have left.
-    void Pass(size_t layer, float progress, float elapsedSeconds);
+    /// no further time strikes the pose that showing every frame would have left. With `endsBlend`, a
+    /// blend that ends puts what went back to rest there at once and lets go of it, as `Show` does, so that
+    /// a pose struck later leaves alone what the game has changed since.
+    void Pass(size_t layer, float progress, float elapsedSeconds, bool endsBlend = false);
     void RestoreAll();
+    /// Marks the nodes that a layer's `Show` would set as owed to `debtor`.
+    void Owe(size_t layer, PoseDebtor& debtor) const;
+    /// Takes the marks of `debtor` off every node that clips have touched.
+    void Forgive(const PoseDebtor& debtor) const;
 
 private:
     struct Strand {

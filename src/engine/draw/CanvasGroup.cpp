@@ -17,6 +17,7 @@ bool CanvasGroup::AllowsUse(const Node& node) {
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
+    SettlePose();
     m_Alpha = std::clamp(alpha, 0.f, 1.f);
 }
 

@@ -12,7 +12,10 @@ public:
     static bool AllowsUse(const Node& node);
 
     /// A subtree at alpha 0 still takes taps.
-    float GetAlpha() const { return m_Alpha; }
+    float GetAlpha() const {
+        SettlePose();
+        return m_Alpha;
+    }
     void SetAlpha(float alpha);
 
     /// When false, taps pass through the subtree to what lies behind.

@@ -10,10 +10,19 @@ class Painter;
 /// Anything that is drawn. A node holds at most one.
 class Drawable : public Sortable {
 public:
-    Color GetColor() const { return m_Color; }
-    void SetColor(Color color) { m_Color = color; }
-    float GetAlpha() const { return m_Color.a; }
-    void SetAlpha(float alpha) { m_Color.a = alpha; }
+    Color GetColor() const {
+        SettlePose();
+        return m_Color;
+    }
+    void SetColor(Color color) {
+        SettlePose();
+        m_Color = color;
+    }
+    float GetAlpha() const { return GetColor().a; }
+    void SetAlpha(float alpha) {
+        SettlePose();
+        m_Color.a = alpha;
+    }
 
     /// Draws in the space of its node. It must not change the scene.
     virtual void Paint(Painter& painter) = 0;

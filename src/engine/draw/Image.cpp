@@ -89,6 +89,7 @@ void Image::SizeToSprite() {
 }
 
 void Image::SetFill(float fill) {
+    SettlePose();
     // Written so that 0 / 0, the progress of an empty goal, counts as nothing.
     m_Fill = fill > 0 ? std::min(fill, 1.f) : 0;
 }

@@ -22,9 +22,18 @@ public:
     Image() : Graphic(true) {}
 
     /// Null when it shows nothing.
-    const Sprite* GetSprite() const { return m_Lookup.Get(m_Sprite); }
-    const SpriteName& GetSpriteName() const { return m_Sprite; }
-    void SetSprite(SpriteName name) { m_Lookup.Change(m_Sprite, std::move(name)); }
+    const Sprite* GetSprite() const {
+        SettlePose();
+        return m_Lookup.Get(m_Sprite);
+    }
+    const SpriteName& GetSpriteName() const {
+        SettlePose();
+        return m_Sprite;
+    }
+    void SetSprite(SpriteName name) {
+        SettlePose();
+        m_Lookup.Change(m_Sprite, std::move(name));
+    }
     void SetSprite(const Sprite* sprite) { SetSprite(NameOf(sprite)); }
     /// Gives the node the size that the sprite was drawn at.
     void SizeToSprite();
@@ -36,7 +45,10 @@ public:
     void SetEffect(ImageEffect effect) { m_Effect = effect; }
 
     /// The share that shows, 0 to 1. A sliced sprite is shortened, so a bar keeps its round end.
-    float GetFill() const { return m_Fill; }
+    float GetFill() const {
+        SettlePose();
+        return m_Fill;
+    }
     void SetFill(float fill);
     void SetFillDirection(FillDirection direction) { m_FillDirection = direction; }
 

@@ -11,9 +11,18 @@ namespace quorin {
 class SpriteRenderer : public Drawable {
 public:
     /// Null when it shows nothing.
-    const Sprite* GetSprite() const { return m_Lookup.Get(m_Sprite); }
-    const SpriteName& GetSpriteName() const { return m_Sprite; }
-    void SetSprite(SpriteName name) { m_Lookup.Change(m_Sprite, std::move(name)); }
+    const Sprite* GetSprite() const {
+        SettlePose();
+        return m_Lookup.Get(m_Sprite);
+    }
+    const SpriteName& GetSpriteName() const {
+        SettlePose();
+        return m_Sprite;
+    }
+    void SetSprite(SpriteName name) {
+        SettlePose();
+        m_Lookup.Change(m_Sprite, std::move(name));
+    }
     void SetSprite(const Sprite* sprite) { SetSprite(NameOf(sprite)); }
 
     /// What the sprite covers, in the node's space.

@@ -8,6 +8,11 @@ namespace quorin {
 
 Component::Component() : m_InstanceId(App::NextInstanceId()) {}
 
+void Component::SettlePose() const {
+    if (m_Node)
+        m_Node->SettlePose();
+}
+
 Node& Component::GetNode() const {
     if (!m_Node)
         throw std::logic_error(Format("This {} is on no node", TypeName(typeid(*this))));

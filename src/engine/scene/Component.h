@@ -61,6 +61,10 @@ public:
     /// For the components that bear on drawing and taps.
     virtual void Enlist(DrawParts&) {}
 
+protected:
+    /// Before a part that clips may key is read or changed: strikes the pose that the node is owed.
+    void SettlePose() const;
+
 private:
     friend class Node;
     friend class Scene;

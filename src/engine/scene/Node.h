@@ -16,6 +16,16 @@ enum class Keep { Local, World };
 /// Whether a search also looks at inactive nodes.
 enum class Search { Active, All };
 
+/// One who owes some nodes a pose: an animator whose frames left it out until someone looks.
+class PoseDebtor {
+public:
+    /// Strikes every pose owed, after taking the debt off each node.
+    virtual void SettlePoses() = 0;
+
+protected:
+    ~PoseDebtor() = default;
+};
+
 /// A named place in the scene tree. It owns its children and its components.
 ///
 /// Every node also has a rectangle, anchored to its parent's. In the world rectangles are simply
@@ -145,10 +155,16 @@ public:
     void SetLocalPosition(Vec3 position);
     /// The two-number forms keep the depth.
     void SetLocalPosition(Vec2 position);
-    float GetRotation() const { return m_Rotation; }
+    float GetRotation() const {
+        SettlePose();
+        return m_Rotation;
+    }
     void SetRotation(float degrees);
     /// A negative x mirrors.
-    Vec2 GetScale() const { return m_Scale; }
+    Vec2 GetScale() const {
+        SettlePose();
+        return m_Scale;
+    }
     void SetScale(Vec2 scale);
     void SetScale(float scale) { SetScale(Vec2(scale)); }
 
@@ -170,16 +186,42 @@ public:
     Vec2 GetPivot() const { return m_Pivot; }
     void SetPivot(Vec2 pivot);
     /// Where the pivot lies, counted from the anchors.
-    Vec2 GetAnchoredPosition() const { return m_AnchoredPosition; }
+    Vec2 GetAnchoredPosition() const {
+        SettlePose();
+        return m_AnchoredPosition;
+    }
     void SetAnchoredPosition(Vec2 position);
     /// The size beyond the anchors' span; the whole size if they are a point.
-    Vec2 GetSizeDelta() const { return m_SizeDelta; }
+    Vec2 GetSizeDelta() const {
+        SettlePose();
+        return m_SizeDelta;
+    }
     void SetSizeDelta(Vec2 delta);
     Vec2 GetSize() const { return GetRect().Size(); }
     void SetSize(Vec2 size);
     /// In this node's space, around the pivot.
     const Rect& GetRect() const { return Placed().rect; }
     Rect GetWorldRect() const { return GetWorld().Apply(GetRect()); }
+
+    // Poses owed. An animator that leaves a frame's pose out marks the nodes that it would have set, and
+    // whatever reads or changes the placement of a marked node or below it, or a part that a clip keys on
+    // one of its components, has the pose struck first; so nothing sees that it was left out.
+
+    /// Strikes the pose that this node is owed, if any.
+    void SettlePose() const {
+        if (m_PoseDebtor)
+            m_PoseDebtor->SettlePoses();
+    }
+    PoseDebtor* GetPoseDebtor() const { return m_PoseDebtor; }
+    /// A node owes to one debtor at a time: a new one settles the one before it, so that poses are struck
+    /// in the order in which their frames made them. Placement that it keys goes stale, so that what lies
+    /// below asks this node again.
+    void OwePose(PoseDebtor& debtor, bool isPlaced) const;
+    /// Only the debtor itself.
+    void ForgivePose(const PoseDebtor& debtor) const {
+        if (m_PoseDebtor == &debtor)
+            m_PoseDebtor = nullptr;
+    }
 
 private:
     friend class Component;
@@ -207,13 +249,14 @@ private:
     }
 
     const Placement& Placed() const {
+        SettlePose();
         if (m_PlacementStale)
             Place();
         return m_Placement;
     }
 
     void Place() const;
-    void InvalidatePlacement();
+    void InvalidatePlacement() const;
     template <class T>
     void ChangePlacement(T& member, const T& value);
     Rect AnchorArea() const;
@@ -246,6 +289,7 @@ private:
     float m_Depth = 0;
     mutable Placement m_Placement;
     mutable bool m_PlacementStale = true;
+    mutable PoseDebtor* m_PoseDebtor = nullptr;
 };
 
 } // namespace quorin

@@ -7,13 +7,14 @@ namespace quorin {
 
 template <class T>
 void Node::ChangePlacement(T& member, const T& value) {
+    SettlePose();
     if (member == value)
         return;
     member = value;
     InvalidatePlacement();
 }
 
-void Node::InvalidatePlacement() {
+void Node::InvalidatePlacement() const {
     // Placing a node places its ancestors, so below a stale node everything is stale already.
     if (std::exchange(m_PlacementStale, true))
         return;
@@ -38,7 +39,17 @@ void Node::Place() const {
     m_PlacementStale = false;
 }
 
+void Node::OwePose(PoseDebtor& debtor, bool isPlaced) const {
+    if (m_PoseDebtor != &debtor) {
+        SettlePose();
+        m_PoseDebtor = &debtor;
+    }
+    if (isPlaced)
+        InvalidatePlacement();
+}
+
 Vec3 Node::GetLocalPosition() const {
+    SettlePose();
     return {AnchorArea().PointAt(m_Pivot) + m_AnchoredPosition, m_Depth};
 }
 
@@ -69,6 +80,7 @@ void Node::SetPosition(Vec2 position) {
 }
 
 Vec2 Node::GetWorldScale() const {
+    SettlePose();
     return m_Parent ? m_Parent->GetWorldScale() * m_Scale : m_Scale;
 }
 

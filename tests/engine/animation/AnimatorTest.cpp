@@ -225,6 +225,63 @@ TEST_F(AnimatorTest, FramesNotDrawnKeepTheEventsAndLeaveTheSamePoseToTheNextDraw
     }
 }
 
+TEST_F(AnimatorTest, PosesStruckWhenReadShowTheGameWhatPosingEveryFrameShows) {
+    ProvideGraph(R"({"parameters": {"Go": "trigger"}, "blend": 0.2, "states": {
+        "Walk": {"clip": {"length": 0.5, "loop": true, "ease": "Linear",
+                          "tracks": {"Leaf": {"x": [0, 40], "alpha": [1, 0.2]}}},
+                 "to": {"Turn": "Go"}},
+        "Turn": {"clip": {"length": 0.3, "tracks": {"Leaf": {"rotation": [0, 90], "sprite": {"0.1": "card"}}}},
+                 "to": {"Walk": "end"}}}})");
+    struct Played {
+        std::vector<std::string> seen;
+        int owedFrames = 0;
+    };
+    const auto play = [&](bool isStruckWhenRead) {
+        Played played;
+        Node& door = App::Get<Assets>().GetTemplate("AnimatedDoor").Instantiate();
+        Node& leaf = *door.Find("Leaf");
+        Image& image = *leaf.Get<Image>();
+        Node& knob = Node::Create("Knob", leaf);
+        knob.SetAnchoredPosition({2, 1});
+        Animator& animator = *door.Get<Animator>();
+        animator.SetGraph("Walker");
+        for (int frame = 0; frame < 100; ++frame) {
+            if (frame == 20 || frame == 53)
+                animator.SetTrigger("Go");
+            Animator::SetPosesStruckWhenRead(isStruckWhenRead);
+            RunFrames();
+            Animator::SetPosesStruckWhenRead(false);
+            played.owedFrames += leaf.GetPoseDebtor() ? 1 : 0;
+            // Each way of looking comes in a frame of its own, since the first look strikes the whole pose.
+            const Vec2 knobAt = [&] {
+                switch (frame % 5) {
+                case 0:
+                    return Vec2(knob.GetPosition()); // through the placement of the leaf above it
+                case 1:
+                    return Vec2(image.GetAlpha(), image.GetSpriteName().name == "card");
+                case 2:
+                    return Vec2(leaf.GetAnchoredPosition().x, leaf.GetRotation());
+                case 3:
+                    // A change that the game makes after the frame's pose, then a look below it.
+                    leaf.SetAnchoredPosition({100 + frame, 0});
+                    return Vec2(knob.GetPosition());
+                default:
+                    return Vec2(-1);
+                }
+            }();
+            played.seen.push_back(Format("{}: {} {}", frame, knobAt.x, knobAt.y));
+        }
+        door.DestroyNow();
+        return played;
+    };
+
+    const Played always = play(false);
+    const Played whenRead = play(true);
+    EXPECT_EQ(always.owedFrames, 0);
+    EXPECT_EQ(whenRead.owedFrames, 100) << "a frame struck its pose before anyone looked";
+    EXPECT_EQ(whenRead.seen, always.seen);
+}
+
 TEST_F(AnimatorTest, NamesWhatIsWrongWithAGraph) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"A": "Nope"})", "unknown clip \"Nope\""},
