@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+
 namespace quorin {
 namespace {
 
@@ -138,7 +141,7 @@ TEST(PictureChangeTest, CountsThePicturesThatShowAShapeUnchanged) {
     EXPECT_EQ(shown[1].sameFor, 0u) << "new in the last picture";
 }
 
-TEST(PictureChangeTest, KeepsStillWhatHasSettledAndIsUnderNothingThatMovesWhereThePictureChanges) {
+TEST(PictureChangeTest, KeepsStillCellByCellWhatHasSettledAndIsUnderNothingThatMovesWhereThePictureChanges) {
     constexpr std::uint32_t kSettled = 5;
     const auto shape = [](Rect bounds, std::uint32_t sameFor) {
         ShapeMark mark = Shape(1, bounds);
@@ -148,38 +151,146 @@ TEST(PictureChangeTest, KeepsStillWhatHasSettledAndIsUnderNothingThatMovesWhereT
     const Rect offPicture{{400, 2}, {410, 10}};
     const Rect whole{{0, 0}, kPicture};
     const Rect leftHalf{{0, 0}, {160, 64}};
+    // Whole cells of the still grid, with the pixel around the shape.
+    const Rect leftCell{{0, 0}, {16, 16}};
+    const Rect acrossCells{{0, 0}, {304, 16}};
+    const Rect acrossButLeft{{16, 0}, {304, 16}};
+    const Rect rightCell{{288, 0}, {304, 16}};
+    const Rect middleCells{{128, 0}, {160, 16}};
     struct Case {
         const char* what;
         std::vector<ShapeMark> shapes;
         std::vector<Rect> changing;
-        std::vector<bool> still;
+        /// Of each shape, where it lies in the layer, and where it is drawn over it.
+        std::vector<std::pair<std::vector<Rect>, std::vector<Rect>>> places;
     };
     const std::vector<Case> cases = {
-        {"settled shapes all", {shape(kAcross, 9), shape(kLeft, 5)}, {whole}, {true, true}},
-        {"one that has just changed", {shape(kAcross, 9), shape(kLeft, 4)}, {whole}, {true, false}},
-        // What lies over a moving shape must be drawn after it, so it cannot be under it in the layer.
-        {"over a moving one, and over that",
-         {shape(kLeft, 0), shape(kAcross, 9), shape(kRight, 9)},
+        {"settled shapes all",
+         {shape(kAcross, 9), shape(kLeft, 5)},
          {whole},
-         {false, false, false}},
-        {"over a moving one, and over that elsewhere than it changes",
+         {{{acrossCells}, {}}, {{leftCell}, {}}}},
+        {"one that has just changed",
+         {shape(kAcross, 9), shape(kLeft, 4)},
+         {whole},
+         {{{acrossCells}, {}}, {{}, {leftCell}}}},
+        // What lies over a moving shape must be drawn after it, so it cannot be under it in the layer; it
+        // is drawn again only where it lies over it.
+        {"over a moving one, and over that",
+         {shape(kLeft, 0), shape(kAcross, 9), shape(kLeft, 9), shape(kRight, 9)},
+         {whole},
+         {{{}, {leftCell}}, {{acrossButLeft}, {leftCell}}, {{}, {leftCell}}, {{rightCell}, {}}}},
+        {"over a moving one elsewhere than it changes",
          {shape(kLeft, 0), shape(kAcross, 9), shape(kRight, 9)},
          {leftHalf},
-         {false, false, true}},
+         {{{}, {leftCell}}, {{acrossButLeft}, {leftCell}}, {{rightCell}, {}}}},
         {"over it but elsewhere",
          {shape(kLeft, 0), shape(kMiddle, 9), shape(kRight, 9)},
          {whole},
-         {false, true, true}},
-        {"under a moving one", {shape(kLeft, 9), shape(kLeft, 0)}, {whole}, {true, false}},
-        {"nothing changes", {shape(kLeft, 0), shape(kLeft, 9)}, {}, {false, true}},
+         {{{}, {leftCell}}, {{middleCells}, {}}, {{rightCell}, {}}}},
+        {"under a moving one",
+         {shape(kLeft, 9), shape(kLeft, 0)},
+         {whole},
+         {{{leftCell}, {}}, {{}, {leftCell}}}},
+        // The layer is not copied where nothing changes, and is decided again before it is.
+        {"nothing changes", {shape(kLeft, 0), shape(kLeft, 9)}, {}, {{{}, {leftCell}}, {{leftCell}, {}}}},
         {"off the picture, which hides nothing",
          {shape(offPicture, 0), shape(kAcross, 9)},
          {whole},
-         {false, true}},
+         {{{}, {}}, {{acrossCells}, {}}}},
     };
-    for (const Case& test : cases)
-        EXPECT_EQ(PictureChange::FindStill(test.shapes, test.changing, kPicture, kSettled), test.still)
-            << test.what;
+    for (const Case& test : cases) {
+        const PictureChange::Still still =
+            PictureChange::FindStill(test.shapes, test.changing, kPicture, kSettled);
+        for (std::size_t index = 0; index < test.shapes.size(); ++index) {
+            const Rect& bounds = test.shapes[index].bounds;
+            EXPECT_EQ(still.Parts(index, bounds, true, std::vector<Rect>{whole}), test.places[index].first)
+                << test.what << ", shape " << index << " in the layer";
+            EXPECT_EQ(still.Parts(index, bounds, false, std::vector<Rect>{whole}), test.places[index].second)
+                << test.what << ", shape " << index << " over it";
+        }
+    }
+}
+
+// Follows the pictures of a scene cell by cell as looks in the order drawn: the layer is drawn again where
+// its contents differ, and where the picture changes it is copied and the rest drawn over it. Every cell
+// must end as drawing all the shapes would have it, whatever was in the layer before.
+TEST(PictureChangeTest, ALayerDrawnWhereItsContentsDifferAndDrawnOverWhereThePictureChangesMakesThePicture) {
+    constexpr std::uint32_t kSettled = 3;
+    constexpr Vec2 kSize{96, 64};
+    constexpr float kCell = PictureChange::kStillCell;
+    const int columns = static_cast<int>(kSize.x / kCell);
+    const int rows = static_cast<int>(kSize.y / kCell);
+    using Looks = std::vector<std::uint64_t>;
+    const auto cellRect = [&](int column, int row) {
+        const Vec2 corner = Vec2(column, row) * kCell;
+        return Rect{corner, corner + kCell};
+    };
+    const auto touches = [](const ShapeMark& mark, const Rect& cell) {
+        return Rect{glm::floor(mark.bounds.min) - 1.0f, glm::ceil(mark.bounds.max) + 1.0f}.Overlaps(cell);
+    };
+    const auto scene = [&](int picture) {
+        std::vector<ShapeMark> shapes;
+        shapes.push_back(Shape(1, {{0, 0}, kSize}));                      // the floor
+        shapes.push_back(Shape(100 + picture % 2, {{4, 4}, {20, 20}}));   // blinks
+        const float step = static_cast<float>(std::min(picture, 12) * 5); // walks, then stops
+        shapes.push_back(Shape(200 + std::min(picture, 12), {{10 + step, 30}, {22 + step, 50}}));
+        shapes.push_back(Shape(3, {{0, 0}, kSize}));                       // a shade over all
+        shapes.push_back(Shape(picture < 8 ? 4 : 5, {{60, 2}, {90, 12}})); // a label, once
+        if (picture % 5 < 2)
+            shapes.push_back(Shape(6, {{40, 40}, {56, 60}})); // comes and goes
+        return shapes;
+    };
+    std::vector<Looks> layer(static_cast<std::size_t>(columns * rows));
+    std::vector<Looks> picture(layer.size());
+    std::vector<std::uint64_t> layerContents;
+    std::vector<ShapeMark> shown;
+    std::deque<std::vector<Rect>> recent;
+    for (int at = 0; at < 30; ++at) {
+        const std::vector<ShapeMark> next = scene(at);
+        PictureChange::Result found =
+            PictureChange::Find(shown, next, [](const LiveTexture*) { return false; }, kSize);
+        recent.push_back(found.areas);
+        if (recent.size() > kSettled)
+            recent.pop_front();
+        std::vector<Rect> changing;
+        for (const std::vector<Rect>& areas : recent)
+            changing.insert(changing.end(), areas.begin(), areas.end());
+        const PictureChange::Still still = PictureChange::FindStill(found.shown, changing, kSize, kSettled);
+        const std::vector<std::uint64_t> contents = still.Contents(found.shown);
+        const auto lying = [&](const Rect& cell, bool inLayer) {
+            Looks looks;
+            for (std::size_t index = 0; index < found.shown.size(); ++index)
+                if (!still.Parts(index, found.shown[index].bounds, inLayer, std::vector<Rect>{cell}).empty())
+                    looks.push_back(found.shown[index].look);
+            return looks;
+        };
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const auto cell = static_cast<std::size_t>(row * columns + column);
+                const Rect area = cellRect(column, row);
+                if (layerContents.empty() || layerContents[cell] != contents[cell])
+                    layer[cell] = lying(area, true);
+                if (std::ranges::any_of(found.areas,
+                                        [&](const Rect& changed) { return changed.Overlaps(area); })) {
+                    picture[cell] = layer[cell];
+                    const Looks over = lying(area, false);
+                    picture[cell].insert(picture[cell].end(), over.begin(), over.end());
+                }
+                Looks all;
+                for (const ShapeMark& mark : next)
+                    if (touches(mark, area))
+                        all.push_back(mark.look);
+                EXPECT_EQ(picture[cell], all) << "picture " << at << ", cell " << column << "," << row;
+            }
+        layerContents = contents;
+        shown = std::move(found.shown);
+    }
+    // After the walk, the shade is taken from the layer wherever the blinking shape is not under it.
+    const std::size_t shade = 3;
+    const PictureChange::Still still =
+        PictureChange::FindStill(shown, std::vector<Rect>{{{0, 0}, kSize}}, kSize, kSettled);
+    EXPECT_EQ(still.Parts(shade, shown[shade].bounds, false, std::vector<Rect>{{{0, 0}, kSize}}),
+              (std::vector<Rect>{{{0, 0}, {32, 32}}}));
 }
 
 } // namespace

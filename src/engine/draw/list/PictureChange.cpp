@@ -138,58 +138,132 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
     return result;
 }
 
-std::vector<bool> PictureChange::FindStill(std::span<const ShapeMark> shapes, std::span<const Rect> changing,
-                                           Vec2 size, std::uint32_t settled) {
-    constexpr float kStillCell = 16;
-    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / kStillCell)));
-    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / kStillCell)));
+namespace {
+
+/// The cells of the still grid that a rectangle touches, or none when it lies off the picture.
+struct CellRange {
+    int left = 0;
+    int right = -1;
+    int top = 0;
+    int bottom = -1;
+};
+
+CellRange CellsOf(const Rect& bounds, Vec2 size, int columns, int rows) {
+    constexpr float kCell = PictureChange::kStillCell;
+    if (bounds.IsEmpty() || bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x ||
+        bounds.min.y >= size.y)
+        return {};
     const auto cellOf = [](float position, int count) {
-        return std::clamp(static_cast<int>(std::floor(position / kStillCell)), 0, count - 1);
+        return std::clamp(static_cast<int>(std::floor(position / kCell)), 0, count - 1);
     };
-    // The cells of a rectangle, or none when it lies off the picture.
-    struct Cells {
-        int left = 0;
-        int right = -1;
-        int top = 0;
-        int bottom = -1;
-    };
-    const auto cellsOf = [&](const Rect& bounds) {
-        if (bounds.IsEmpty() || bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x ||
-            bounds.min.y >= size.y)
-            return Cells{};
-        return Cells{cellOf(bounds.min.x, columns),
-                     cellOf(std::nextafter(bounds.max.x, bounds.min.x), columns), cellOf(bounds.min.y, rows),
-                     cellOf(std::nextafter(bounds.max.y, bounds.min.y), rows)};
-    };
-    // Cells where the picture is drawn again, and of those, the ones under a shape that is drawn over the
-    // layer: a shape there that comes later is drawn over it too, so that it stays over it.
-    enum class Cell : std::uint8_t { Kept, Changing, Over };
-    std::vector<Cell> cells(static_cast<std::size_t>(columns * rows), Cell::Kept);
-    const auto at = [&](int column, int row) -> Cell& {
-        return cells[static_cast<std::size_t>(row * columns + column)];
+    // A rectangle that ends on a cell's edge does not reach into that cell.
+    return {cellOf(bounds.min.x, columns), cellOf(std::nextafter(bounds.max.x, bounds.min.x), columns),
+            cellOf(bounds.min.y, rows), cellOf(std::nextafter(bounds.max.y, bounds.min.y), rows)};
+}
+
+} // namespace
+
+PictureChange::Still PictureChange::FindStill(std::span<const ShapeMark> shapes,
+                                              std::span<const Rect> changing, Vec2 size,
+                                              std::uint32_t settled) {
+    Still still;
+    still.size = size;
+    still.columns = std::max(1, static_cast<int>(std::ceil(size.x / kStillCell)));
+    still.rows = std::max(1, static_cast<int>(std::ceil(size.y / kStillCell)));
+    constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+    constexpr std::size_t kChanging = kUnlimited - 1;
+    std::vector<std::size_t>& limit = still.limit;
+    limit.assign(static_cast<std::size_t>(still.columns * still.rows), kUnlimited);
+    const auto at = [&](int column, int row) -> std::size_t& {
+        return limit[static_cast<std::size_t>(row * still.columns + column)];
     };
     for (const Rect& area : changing) {
-        const Cells range = cellsOf(area);
+        const CellRange range = CellsOf(area, size, still.columns, still.rows);
         for (int row = range.top; row <= range.bottom; ++row)
             for (int column = range.left; column <= range.right; ++column)
-                at(column, row) = Cell::Changing;
+                at(column, row) = kChanging;
     }
-    std::vector<bool> isStill(shapes.size(), false);
+    still.isSettled.resize(shapes.size());
     for (std::size_t index = 0; index < shapes.size(); ++index) {
-        const Cells range = cellsOf(Padded(shapes[index].bounds));
-        bool isClear = shapes[index].sameFor >= settled;
-        for (int row = range.top; row <= range.bottom && isClear; ++row)
-            for (int column = range.left; column <= range.right && isClear; ++column)
-                isClear = at(column, row) != Cell::Over;
-        isStill[index] = isClear;
-        if (isClear)
+        still.isSettled[index] = shapes[index].sameFor >= settled;
+        if (still.isSettled[index])
             continue;
+        const CellRange range = CellsOf(Padded(shapes[index].bounds), size, still.columns, still.rows);
         for (int row = range.top; row <= range.bottom; ++row)
             for (int column = range.left; column <= range.right; ++column)
-                if (at(column, row) == Cell::Changing)
-                    at(column, row) = Cell::Over;
+                if (at(column, row) == kChanging)
+                    at(column, row) = index;
     }
-    return isStill;
+    for (std::size_t& cell : limit)
+        if (cell == kChanging)
+            cell = kUnlimited;
+    return still;
+}
+
+std::vector<std::uint64_t> PictureChange::Still::Contents(std::span<const ShapeMark> shapes) const {
+    std::vector<std::uint64_t> contents(limit.size(), 0x9e3779b97f4a7c15ull);
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        if (!isSettled[index])
+            continue;
+        const CellRange range = CellsOf(Padded(shapes[index].bounds), size, columns, rows);
+        for (int row = range.top; row <= range.bottom; ++row)
+            for (int column = range.left; column <= range.right; ++column)
+                if (IsIn(index, column, row)) {
+                    std::uint64_t& hash = contents[static_cast<std::size_t>(row * columns + column)];
+                    hash = (hash ^ shapes[index].look) * 0x100000001b3ull + (hash >> 29);
+                }
+    }
+    return contents;
+}
+
+std::vector<Rect> PictureChange::Still::Parts(std::size_t shape, const Rect& bounds, bool inLayer,
+                                              std::span<const Rect> areas) const {
+    std::vector<Rect> parts;
+    const Rect reach = Padded(bounds);
+    if (std::ranges::none_of(areas, [&](const Rect& area) { return area.Overlaps(reach); }))
+        return parts;
+    const CellRange range = CellsOf(reach, size, columns, rows);
+    if (range.right < range.left)
+        return parts;
+    const auto corner = [&](int column, int row) {
+        return glm::min(Vec2(static_cast<float>(column), static_cast<float>(row)) * kStillCell, size);
+    };
+    // Runs of cells in a row, joined with the run above of the same columns.
+    struct Run {
+        int begin;
+        int end;
+        std::size_t part;
+    };
+    std::vector<Rect> cells;
+    std::vector<Run> above;
+    std::vector<Run> runs;
+    for (int row = range.top; row <= range.bottom; ++row) {
+        runs.clear();
+        for (int column = range.left; column <= range.right; ++column) {
+            if (IsIn(shape, column, row) != inLayer)
+                continue;
+            const int begin = column;
+            while (column <= range.right && IsIn(shape, column, row) == inLayer)
+                ++column;
+            const auto same = std::ranges::find_if(
+                above, [&](const Run& run) { return run.begin == begin && run.end == column; });
+            if (same != above.end()) {
+                cells[same->part].max.y = corner(0, row + 1).y;
+                runs.push_back({begin, column, same->part});
+            } else {
+                cells.push_back({corner(begin, row), corner(column, row + 1)});
+                runs.push_back({begin, column, cells.size() - 1});
+            }
+        }
+        std::swap(above, runs);
+    }
+    for (const Rect& cell : cells)
+        for (const Rect& area : areas) {
+            const Rect part{glm::max(cell.min, area.min), glm::min(cell.max, area.max)};
+            if (part.min.x < part.max.x && part.min.y < part.max.y)
+                parts.push_back(part);
+        }
+    return parts;
 }
 
 std::vector<Rect> PictureChange::Gather(std::span<const Rect> changed, Vec2 size) {

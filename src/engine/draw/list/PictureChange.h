@@ -39,12 +39,40 @@ public:
     static Result Find(std::span<const ShapeMark> shown, std::span<const ShapeMark> next,
                        const std::function<bool(const LiveTexture*)>& isRewritten, Vec2 size);
 
-    /// Which shapes may be drawn once into a layer kept under the others: those shown unchanged for at least
-    /// `settled` pictures that lie, within the `changing` rectangles, under no shape that may not. Where
-    /// those rectangles are drawn again, copying the layer and drawing the rest over it in order gives the
-    /// picture that drawing all of them would.
-    static std::vector<bool> FindStill(std::span<const ShapeMark> shapes, std::span<const Rect> changing,
-                                       Vec2 size, std::uint32_t settled);
+    /// Stillness is decided on a grid of square cells this many pixels wide.
+    static constexpr float kStillCell = 16;
+
+    /// Where each shape lies in a layer kept under the others, cell by cell. In a cell where the picture
+    /// may be drawn again, the layer holds the shapes under the first one there that has changed in the last
+    /// pictures, and the rest are drawn over it in their order: copying the layer and drawing them gives the
+    /// picture that drawing all of them would. A shape that lies over a changing one in one corner is thus
+    /// taken from the layer everywhere else.
+    struct Still {
+        Vec2 size;
+        int columns = 0;
+        int rows = 0;
+        /// Of each shape, whether it has been shown unchanged for long enough to join the layer.
+        std::vector<bool> isSettled;
+        /// Of each cell, the shapes before this one may lie in the layer there.
+        std::vector<std::size_t> limit;
+
+        bool IsIn(std::size_t shape, int column, int row) const {
+            return isSettled[shape] && shape < limit[static_cast<std::size_t>(row * columns + column)];
+        }
+        /// Of each cell, a hash of the looks of the shapes that the layer holds there, in order: where it
+        /// is the same as when the layer was drawn, the layer holds the same pixels there.
+        std::vector<std::uint64_t> Contents(std::span<const ShapeMark> shapes) const;
+        /// The parts of `areas` within the cells of a shape of `bounds` where it lies in the layer
+        /// (`inLayer`) or is drawn over it; they overlap neither each other nor anything outside `areas`.
+        std::vector<Rect> Parts(std::size_t shape, const Rect& bounds, bool inLayer,
+                                std::span<const Rect> areas) const;
+    };
+
+    /// Decides `Still` for shapes shown unchanged for at least `settled` pictures. Within the `changing`
+    /// rectangles, a cell's layer ends under its first shape that has not settled; elsewhere it holds every
+    /// shape that has, since it is not copied there until those rectangles change and it is decided again.
+    static Still FindStill(std::span<const ShapeMark> shapes, std::span<const Rect> changing, Vec2 size,
+                           std::uint32_t settled);
 
     /// The cells that the rectangles touch, as few rectangles: a run of cells in a row, joined with the
     /// runs below it of the same width.

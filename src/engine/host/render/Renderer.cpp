@@ -118,20 +118,17 @@ struct Renderer::Device {
         drawRun();
     }
 
-    /// The shapes of a batch that `isPicked` picks, cut to the rectangles, in one call: a pass for each
-    /// rectangle would cost the driver its setting up of every call again.
-    template <class Pick>
-    void SubmitWithin(const DrawList& list, std::size_t batchIndex, std::span<const Rect> areas,
-                      const Pick& isPicked) {
+    /// The shapes of a batch, each cut to the rectangles that `partsOf` gives it (which do not overlap), in
+    /// one call: a pass for each rectangle would cost the driver its setting up of every call again.
+    template <class Parts>
+    void SubmitWithin(const DrawList& list, std::size_t batchIndex, const Parts& partsOf) {
         const DrawBatch& batch = list.GetBatches()[batchIndex];
-        const std::span<const ShapeMark> shapes = list.GetShapes();
         const std::span<const ShapePlace> places = list.GetPlaces();
         cutVertices.clear();
         cutIndices.clear();
         for (const std::size_t shape : shapesOfBatch[batchIndex]) {
-            if (!isPicked(shape) || std::ranges::none_of(areas, [&](const Rect& area) {
-                    return shapes[shape].bounds.Overlaps(area);
-                }))
+            const std::vector<Rect> areas = partsOf(shape);
+            if (areas.empty())
                 continue;
             const ShapePlace& place = places[shape];
             for (std::size_t at = place.firstIndex; at + 2 < place.firstIndex + place.indexCount; at += 3) {
@@ -176,33 +173,39 @@ struct Renderer::Device {
         SDL_RenderFillRects(renderer.get(), rects.data(), static_cast<int>(rects.size()));
     }
 
-    /// Brings the layer of still shapes up to date with `isStill`, drawing it again only where it changes.
-    void UpdateLayer(const DrawList& list, const std::vector<bool>& isStill) {
-        std::vector<ShapeMark> still;
-        for (std::size_t shape = 0; shape < nextShown.size(); ++shape)
-            if (isStill[shape])
-                still.push_back(nextShown[shape]);
+    /// Brings the layer of still shapes up to date with `still`, drawing it again only in the cells whose
+    /// shapes there have changed since it was drawn.
+    void UpdateLayer(const DrawList& list, const PictureChange::Still& still,
+                     std::span<const ShapeMark> reach) {
+        std::vector<std::uint64_t> contents = still.Contents(reach);
         const SDL_Rect whole{0, 0, area.w, area.h};
-        std::vector<SDL_Rect> rects;
-        if (!layer) {
+        if (!layer || layerContents.size() != contents.size()) {
             layer = MakeTarget(area.w, area.h, "the still layer");
-            rects = {whole};
-            layerShown = std::move(still);
-        } else {
-            PictureChange::Result found = PictureChange::Find(
-                layerShown, still, [](const LiveTexture*) { return false; }, Vec2(area.w, area.h));
-            layerShown = std::move(found.shown);
-            for (const Rect& rect : found.areas)
-                if (const SDL_Rect pixels = ToPixels(rect, whole); !SDL_RectEmpty(&pixels))
-                    rects.push_back(pixels);
+            layerContents.clear();
         }
+        std::vector<Rect> differing;
+        for (int row = 0; row < still.rows; ++row)
+            for (int column = 0; column < still.columns; ++column) {
+                const auto cell = static_cast<std::size_t>(row * still.columns + column);
+                if (layerContents.empty() || layerContents[cell] != contents[cell]) {
+                    const Vec2 corner = Vec2(column, row) * PictureChange::kStillCell;
+                    differing.push_back({corner, corner + PictureChange::kStillCell});
+                }
+            }
+        layerContents = std::move(contents);
+        std::vector<SDL_Rect> rects;
+        for (const Rect& rect : PictureChange::Gather(differing, Vec2(area.w, area.h)))
+            if (const SDL_Rect pixels = ToPixels(rect, whole); !SDL_RectEmpty(&pixels))
+                rects.push_back(pixels);
         if (rects.empty())
             return;
         SDL_SetRenderTarget(renderer.get(), layer.get());
         ClearRects(rects);
         const std::vector<Rect> areas = ToAreas(rects);
         for (std::size_t batch = 0; batch < list.GetBatches().size(); ++batch)
-            SubmitWithin(list, batch, areas, [&](std::size_t shape) { return isStill[shape]; });
+            SubmitWithin(list, batch, [&](std::size_t shape) {
+                return still.Parts(shape, reach[shape].bounds, true, areas);
+            });
     }
 
     SdlHandle<SDL_Texture> MakeTarget(int width, int height, const char* what) {
@@ -289,7 +292,7 @@ struct Renderer::Device {
             return;
         picture = MakeTarget(width, height, "the picture");
         layer.reset();
-        layerShown.clear();
+        layerContents.clear();
         recentChanges.clear();
     }
 
@@ -320,7 +323,7 @@ struct Renderer::Device {
             SDL_RenderFlush(renderer.get());
             isKeptInWindow = true;
             layer.reset();
-            layerShown.clear();
+            layerContents.clear();
             recentChanges.clear();
             return;
         }
@@ -369,9 +372,15 @@ struct Renderer::Device {
         std::vector<Rect> changing;
         for (const std::vector<Rect>& areas : recentChanges)
             changing.insert(changing.end(), areas.begin(), areas.end());
-        const std::vector<bool> isStill =
-            PictureChange::FindStill(nextShown, changing, Vec2(area.w, area.h), kSettledPictures);
-        UpdateLayer(list, isStill);
+        // Each shape's cells are those of where it is drawn and of where it was last drawn, when it has
+        // crept by less than is worth drawing.
+        std::vector<ShapeMark> reach = nextShown;
+        const std::span<const ShapeMark> drawn = list.GetShapes();
+        for (std::size_t shape = 0; shape < reach.size() && shape < drawn.size(); ++shape)
+            reach[shape].bounds = reach[shape].bounds.Union(drawn[shape].bounds);
+        const PictureChange::Still still =
+            PictureChange::FindStill(reach, changing, Vec2(area.w, area.h), kSettledPictures);
+        UpdateLayer(list, still, reach);
         SDL_SetRenderTarget(renderer.get(), target);
         if (!target)
             SDL_RenderSetViewport(renderer.get(), &area);
@@ -379,7 +388,9 @@ struct Renderer::Device {
             SDL_RenderCopy(renderer.get(), layer.get(), &rect, &rect);
         const std::vector<Rect> areas = ToAreas(changed);
         for (std::size_t batch = 0; batch < list.GetBatches().size(); ++batch)
-            SubmitWithin(list, batch, areas, [&](std::size_t shape) { return !isStill[shape]; });
+            SubmitWithin(list, batch, [&](std::size_t shape) {
+                return still.Parts(shape, reach[shape].bounds, false, areas);
+            });
     }
 
     SdlHandle<SDL_Renderer> renderer;
@@ -396,9 +407,10 @@ struct Renderer::Device {
     /// Of the window, for the picture prepared last.
     SDL_Rect area{};
     std::vector<SDL_Rect> changed;
-    /// The shapes that have not changed for a while, drawn by themselves, as `layerShown` marks them.
+    /// The shapes that have not changed for a while, drawn by themselves, cell by cell as
+    /// `PictureChange::Still::Contents` marks them.
     SdlHandle<SDL_Texture> layer;
-    std::vector<ShapeMark> layerShown;
+    std::vector<std::uint64_t> layerContents;
     std::vector<std::vector<std::size_t>> shapesOfBatch;
     /// The rectangles drawn again for each of the last pictures.
     std::deque<std::vector<Rect>> recentChanges;
