@@ -193,7 +193,8 @@ std::optional<FileRegion> Assets::LocateSound(const Sound& sound) const {
     if (!entry) {
         return std::nullopt;
     }
-    return FileRegion{m_Content->folder / kArchiveFileName, m_Content->archive.GetBodyOffset(*entry), entry->size};
+    return FileRegion{m_Content->folder / kArchiveFileName, m_Content->archive.GetBodyOffset(*entry),
+                      entry->size};
 }
 
 const DataAsset* Assets::FindData(std::string_view name) const {

@@ -14,7 +14,9 @@ namespace {
 /// How far short of the screen's edge, in device pixels, a cover may stop: no pixel's centre lies there.
 constexpr float kCoverSlack = 0.01f;
 
-bool IsUpright(const Affine& mapping) { return mapping.xAxis.y == 0 && mapping.yAxis.x == 0; }
+bool IsUpright(const Affine& mapping) {
+    return mapping.xAxis.y == 0 && mapping.yAxis.x == 0;
+}
 
 /// Whether the item hides the whole screen: opaque, unfaded, unturned, and over all of it.
 bool HidesTheScreen(const SceneOrder::Item& item, const Affine& worldToDevice, Vec2 size) {

@@ -91,9 +91,8 @@ SDL_RWops* OpenFileRegion(const FileRegion& region) {
     ops->read = RegionRead;
     ops->write = RegionWrite;
     ops->close = RegionClose;
-    ops->hidden.unknown.data1 = new Region{.file = file,
-                                           .start = static_cast<Sint64>(region.offset),
-                                           .size = static_cast<Sint64>(region.size)};
+    ops->hidden.unknown.data1 = new Region{
+        .file = file, .start = static_cast<Sint64>(region.offset), .size = static_cast<Sint64>(region.size)};
     return ops;
 }
 
