@@ -1,6 +1,8 @@
 #include "playtest/Monkey.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/model/MOBALadderPersonModel.h"
+#include "minigames/vip/Pop_VipGameLottery.h"
+#include "playtest/Sight.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,42 @@ TEST_F(MonkeyTest, FindsTheWayHomeFromALadderMatchAndFromUnderItsAdvert) {
         Play(c.script);
         Monkey monkey(*this, c.seed);
         EXPECT_NO_THROW(monkey.Play(c.moves)) << c.where << ", seed " << c.seed;
+    }
+}
+
+/// The prize wheel hides its close button while a free spin is left, so its spins are its only way on; each
+/// prize opens the card of what it pays, with a close of its own. From the wheel, and from a card over it,
+/// the random player still finds the bare hall.
+TEST_F(MonkeyTest, FindsTheWayHomeFromThePrizeWheelWhileFreeSpinsAreLeft) {
+    Play("enter\nregulars\nwait 0.5");
+    struct Case {
+        const char* where;
+        int freeSpins;
+        bool underACard;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {
+        {"the wheel", 1, false, 1},
+        {"a card over the wheel", 1, true, 2},
+        {"the wheel with three free spins", 3, false, 1},
+        {"a card over the wheel with three free spins", 3, true, 2},
+    };
+    for (const Case& c : cases) {
+        const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::OpenPop();
+        popup->GenerateItem("Game1001", c.freeSpins);
+        Until("Pop_VipGameLottery");
+        ASSERT_TRUE(Sight::FindShown("Pop_VipGameLottery/Close").empty()) << "the free spin comes first";
+        if (c.underACard) {
+            // The first prize that tells of itself: an item in the bag.
+            std::optional<Vec2> prize;
+            for (int slot = 1; slot <= 8 && !prize; ++slot)
+                prize = FindTapPoint(Format("Slot{}", slot));
+            ASSERT_TRUE(prize) << "no prize on the wheel opens a card";
+            Tap(*prize);
+            Until("StackPop_InBagItem");
+        }
+        Monkey monkey(*this, c.seed);
+        EXPECT_NO_THROW(monkey.Play(1)) << c.where << ", seed " << c.seed;
     }
 }
 

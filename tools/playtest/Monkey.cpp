@@ -103,6 +103,14 @@ bool IsMatchOpen() {
     return MOBAController::Instance().IsPlaying() || !Sight::FindShown("Window_MOBA").empty();
 }
 
+/// The controls that taps reach now, by their paths.
+std::set<std::string> ReachedControls() {
+    std::set<std::string> paths;
+    for (const Sight::TapTarget& target : Sight::FindTapTargets())
+        paths.insert(target.node->GetPath());
+    return paths;
+}
+
 bool IsQuitAsked(const GameDriver& game) {
     return game.IsRunning() && App::Get<Device>().IsQuitRequested();
 }
@@ -243,18 +251,22 @@ void Monkey::ComeBackIn() {
 void Monkey::FindTheWayHome() {
     // The controls tapped on each screen that closed nothing. None of them is tried there again, so that
     // neither a false friend among the names nor a control that opens what was just closed can hold it; once
-    // all have been tried on a screen, the back key comes before a second round.
+    // all have been tried on a screen, the back key comes before a second round. A control that opened
+    // nothing over the screen but changed what it offers (a wheel's spin, with its close hidden until the
+    // free spins are spent) moved it on, and may be tapped again.
     std::map<std::string, std::set<std::string>> tried;
     struct Tried {
         std::string screen;
         std::string control;
         int depth = 0;
+        std::set<std::string> controls;
     };
     std::optional<Tried> last;
     const double matchEnd = TimePlayed() + kMatchPatience;
     for (int tap = 0; tap < kMostTapsHome; ++tap) {
         m_Game.Wait(kLookAroundSeconds);
-        if (last && Depth() >= last->depth)
+        if (last &&
+            (Depth() > last->depth || (Depth() == last->depth && ReachedControls() == last->controls)))
             tried[last->screen].insert(last->control);
         last.reset();
         if (IsHome()) {
@@ -292,7 +304,7 @@ void Monkey::FindTheWayHome() {
             PressBack();
             continue;
         }
-        last = Tried{screen, target->node->GetPath(), Depth()};
+        last = Tried{screen, target->node->GetPath(), Depth(), ReachedControls()};
         m_Game.Tap(target->point);
     }
     std::ostringstream screen;
