@@ -8,6 +8,12 @@ target_precompile_headers(precompiled PRIVATE
     <unordered_map> <unordered_set> <variant> <vector>
     <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
 
+# Without the precompiled header (CMAKE_DISABLE_PRECOMPILE_HEADERS, which lets a checkout in another folder share
+# the compiler cache's work) the workaround is still read before all else.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_compile_options(dependencies INTERFACE -include engine/base/StableSortWorkaround.h)
+endif()
+
 # Adds the sources under ROOT (src, tools or tests), or under one FOLDER of it, to a target.
 # Each folder is compiled as one unit, which parses its shared headers once instead of once per file.
 function(quorin_add_sources target root)
