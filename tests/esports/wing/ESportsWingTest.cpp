@@ -508,6 +508,17 @@ TEST_F(ESportsWingTest, AnUnbuiltAreaShowsItsPriceOrWhatItStillWaitsFor) {
         EXPECT_FALSE(check(c)) << c.node;
 }
 
+// The build page names an area's level once the area stands; one not built yet shows no empty plate.
+TEST_F(ESportsWingTest, TheBuildPageShowsALevelOnlyOnceTheAreaStands) {
+    OpenWing();
+    Play("tap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild");
+    Gone("Topic/Level", 1);
+    Play("tap Buttons/Buy\ngone StackPop_ESports_AreaBuild\ndismiss\ntap Btn_Team\nuntil "
+         "Pop_ESports_AreaAndTeamMember\n"
+         "tap Tabs/Areas\ntap Areas/A2\nuntil StackPop_ESports_AreaBuild");
+    EXPECT_EQ(Until("Topic/Level/Label", 1).Get<Text>()->GetText(), Format(ToLanguage("UI_Level_Format"), 1));
+}
+
 /// The wing's name fits its neon sign in every language, right of the sign's paw.
 TEST_F(ESportsWingTest, TheSignsNameFitsBesideItsPawInEveryLanguage) {
     Play("enter\ndismiss");
