@@ -48,6 +48,8 @@ void ESportsAreaTopicBorad::SetAreaType(ESportsAreaTypeEnum areaType, const ESpo
     AreaName_->SetTextId(TextId(config->NameID));
     const int total = dataGroup.Intensify_ ? dataGroup.Intensify_->TotalLevel : 0;
     AreaLevel_->GetNode().SetActive(total != 0);
+    if (LevelFrame_)
+        LevelFrame_->SetActive(total != 0);
     if (total != 0)
         AreaLevel_->SetText(Format(ToLanguage("UI_Level_Format"), total));
     AreaIntroduce_->SetTextId(TextId(config->DescriptionID));

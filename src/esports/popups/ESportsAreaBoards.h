@@ -2,6 +2,7 @@
 
 #include "core/base/GameBase.h"
 #include "core/enums/ESportsEnums.h"
+#include "engine/base/Ref.h"
 #include "save/models/DataGroups.h"
 
 #include <optional>
@@ -30,12 +31,14 @@ public:
     void SetAreaType(ESportsAreaTypeEnum areaType, const ESportsAreaDataGroup& dataGroup);
 
 private:
-    FIELDS(IconDisp_, AreaName_, AreaLevel_, AreaIntroduce_)
+    FIELDS(IconDisp_, AreaName_, AreaLevel_, AreaIntroduce_, LevelFrame_)
 
     Ref<DisplayObjectGroup> IconDisp_;
     Ref<Text> AreaName_;
     Ref<Text> AreaLevel_;
     Ref<Text> AreaIntroduce_;
+    /// What the level stands on; it goes with the level, so an area not yet built shows no empty plate.
+    OptionalRef<Node> LevelFrame_;
 };
 
 /// What one training gives now and at the next level.

@@ -9,9 +9,11 @@
 #include "core/text/Conversions.h"
 #include "core/text/Durations.h"
 #include "core/text/RichText.h"
+#include "economy/rules/ConditionHelper.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
+#include "engine/text/Text.h"
 #include "esports/operations/ESportsControllers.h"
 #include "esports/operations/ESportsTrainOperations.h"
 #include "esports/popups/Pop_ESports_Train.h"
@@ -137,6 +139,10 @@ void ESports_ClickToCreate::OnEnable() {
     MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this, &ESports_ClickToCreate::Refresh);
     MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this,
                               [this](const OnESportsAreaChangedArgs&) { Refresh(); });
+    // Members who join, or a tournament won, may meet what a locked area waits for.
+    if (Locked_)
+        MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
+                                  [this](const OnBagGoodsItemCountChangedArgs&) { ShowOffer(); });
 }
 
 void ESports_ClickToCreate::OnDisable() {
@@ -149,6 +155,25 @@ void ESports_ClickToCreate::Refresh() {
     const ESportsUserDataArgs* saved = wing.FindDataByType(AreaType_);
     const bool unbuilt = saved && ESportsAreaController::GetIsDefaultArea(saved->ID);
     Visible_->SetActive(wing.GetIsUnlock() && (unbuilt || !m_OnlyUnbuilt));
+    ShowOffer();
+}
+
+void ESports_ClickToCreate::ShowOffer() {
+    if (!Locked_ || !Visible_->IsActive())
+        return;
+    const ESportsAreaDataGroup area(AreaType_);
+    if (!area.Intensify_)
+        return;
+    const std::vector<DefaultConditioin> conditions = area.Intensify_->LvUpConditions();
+    const ICondition* waiting = ConditionHelper::GetNotMeetCondition(conditions);
+    for (const Ref<Node>& node : Offer_)
+        node->SetActive(waiting == nullptr);
+    Locked_->SetActive(waiting != nullptr);
+    if (PriceText_)
+        PriceText_->SetText(ToSpriteText(GoodsResNameString::RES_ICON_COIN) + " " +
+                            std::to_string(area.Intensify_->ConsumeCoin));
+    if (waiting && ConditionText_)
+        ConditionText_->SetText(ConditionHelper::ConvertToString(*waiting));
 }
 
 void ESports_ClickToCreate::OnClick() {

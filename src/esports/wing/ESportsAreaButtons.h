@@ -3,9 +3,11 @@
 #include "core/base/GameBase.h"
 #include "core/enums/ESportsEnums.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Routine.h"
 
 #include <string>
+#include <vector>
 
 namespace quorin {
 
@@ -13,6 +15,7 @@ class CustomImageText;
 class DisplayObjectGroup;
 class Image;
 class SpriteButton;
+class Text;
 struct OnESportsMemberTrainCompleteArgs;
 struct OnESportsMemberTrainStartArgs;
 
@@ -65,11 +68,13 @@ public:
     Ref<SpriteButton> GetButton() const { return SpriteButton_; }
 
 private:
-    FIELDS(AreaType_, SpriteButton_, Visible_, m_OnlyUnbuilt)
+    FIELDS(AreaType_, SpriteButton_, Visible_, m_OnlyUnbuilt, Offer_, PriceText_, Locked_, ConditionText_)
 
     void OnEnable() override;
     void OnDisable() override;
     void Refresh();
+    /// The price of building, or the padlock and the first thing that the area still waits for.
+    void ShowOffer();
     void OnClick();
 
     ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
@@ -77,6 +82,12 @@ private:
     Ref<Node> Visible_;
     /// The offer to build shows only until the area is built; without it, the area takes taps for good.
     bool m_OnlyUnbuilt = true;
+    /// Shown while the area can be built now: the hammer and the price tag.
+    std::vector<Ref<Node>> Offer_;
+    OptionalRef<Text> PriceText_;
+    /// Shown while a condition of building is not met.
+    OptionalRef<Node> Locked_;
+    OptionalRef<Text> ConditionText_;
 };
 
 /// What floats over a training area: an offer to train, the member at work, or his award.

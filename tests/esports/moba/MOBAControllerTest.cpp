@@ -42,6 +42,26 @@ TEST_F(MOBAControllerTest, LeavingALostLadderMatchKeepsTheTournamentUnderWay) {
     EXPECT_EQ(record.OrderTimes_, 1);
 }
 
+// Over a tournament's awards the selection page says whether they are what the stage under way pays, or
+// what the tournament, or its practice once it is won, may give.
+TEST_F(MOBAControllerTest, TheSelectionPageSaysWhetherItsAwardsArePaidOrMayCome) {
+    const auto heading = [this] {
+        Play("open Pop_ESportsSelectMatch\nuntil Pop_ESportsSelectMatch");
+        const Ref<ESportsSelectMatch_PagePrefab> page =
+            PopManager::Instance()
+                .GetActive<Pop_ESportsSelectMatch>(PopName::Pop_ESportsSelectMatch)
+                ->Find("match_1001");
+        return page->GetNode().FindDescendant("AwardsHeading")->Get<Text>()->GetText();
+    };
+    const std::string mayCome = ToLanguage("UI_PopESporstSponsor_AwardsGrid_Topc");
+    Play("enter\ndismiss");
+    EXPECT_EQ(heading(), mayCome);
+    Play("tap Enter\nuntil Pop_ESportsInMatch\ntap Pop_ESportsInMatch/Close\ngone Pop_ESportsInMatch");
+    EXPECT_EQ(heading(), ToLanguage("UI_ESportsInMatch_AwardsTopic"));
+    Play("tap Pop_ESportsSelectMatch/Close\ngone Pop_ESportsSelectMatch\nwon match_1001");
+    EXPECT_EQ(heading(), mayCome);
+}
+
 TEST_F(MOBAControllerTest, ALadderOpponentFieldsFiveNamedPlayers) {
     Play("enter\ndismiss");
     MOBAController::Instance().OpenLadderView(Champion(), 1, {});

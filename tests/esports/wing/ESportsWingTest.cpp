@@ -1,3 +1,4 @@
+#include "config/esports/ESportsAreaCfgs.h"
 #include "config/esports/ESportsMatchCfgs.h"
 #include "config/esports/SponsorCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
@@ -14,6 +15,7 @@
 #include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
 #include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
 #include "save/models/ESportsTeamMemberTrainModel.h"
 #include "save/records/daily/DailyMissionUserDatas.h"
 #include "save/records/daily/DailyUserData.h"
@@ -29,6 +31,7 @@
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/text/Conversions.h"
+#include "economy/rules/ConditionHelper.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -455,6 +458,65 @@ TEST_F(ESportsWingTest, TheScreensBuildBubbleLeavesItsWordsClear) {
             EXPECT_FALSE(Until(words, 1).GetWorldRect().Overlaps(covered))
                 << words << (test.underWay ? ", a tournament under way" : "");
     }
+}
+
+// An unbuilt area shows its price under the hammer while it can be built, and otherwise a padlock over
+// what it still waits for; members who join open it where the player stands.
+TEST_F(ESportsWingTest, AnUnbuiltAreaShowsItsPriceOrWhatItStillWaitsFor) {
+    Play("enter");
+    const int needed = GameDataManager::GameSetting().UnlockESportsNeedMembers;
+    Play(
+        "give goods_vip " + std::to_string(needed - Count("goods_vip")) +
+        "\ngive goods_gold 900000\nwait 1\ntap Btn_ZoneLeft\nwait 2\ntap Btn_UnlockESports\nwait 2\ndismiss");
+    struct Case {
+        const char* node;
+        ESportsAreaTypeEnum type;
+    };
+    const std::vector<Case> cases{
+        {"Screen", SreenArea},  {"Replay", ReplayArea},     {"Trophy", TrophyArea}, {"Sponsor", SponsorArea},
+        {"Tactic", TacticArea}, {"Reaction", ReactionArea}, {"Gym", PTArea}};
+    const auto waiting = [](ESportsAreaTypeEnum type) -> std::optional<std::string> {
+        const ESportsAreaDataGroup area(type);
+        const std::vector<DefaultConditioin> conditions = area.Intensify_->LvUpConditions();
+        if (const ICondition* condition = ConditionHelper::GetNotMeetCondition(conditions))
+            return ConditionHelper::ConvertToString(*condition);
+        return std::nullopt;
+    };
+    const auto check = [&](const Case& c) {
+        const std::string build = std::string(c.node) + "/Build/Visible/";
+        if (const std::optional<std::string> words = waiting(c.type)) {
+            EXPECT_EQ(Until(build + "Locked/Card/Label", 1).Get<Text>()->GetText(), *words) << c.node;
+            Gone(build + "Tag", 1);
+            Gone(build + "Bubble", 1);
+            return true;
+        }
+        const std::string price = std::to_string(ESportsAreaDataGroup(c.type).Intensify_->ConsumeCoin);
+        EXPECT_NE(Until(build + "Tag/Price", 1).Get<Text>()->GetText().find(price), std::string::npos)
+            << c.node;
+        Until(build + "Bubble", 1);
+        Gone(build + "Locked", 1);
+        return false;
+    };
+    int locked = 0;
+    for (const Case& c : cases)
+        locked += check(c);
+    // The rows make both kinds meet a newcomer.
+    EXPECT_GT(locked, 0);
+    EXPECT_LT(locked, static_cast<int>(cases.size()));
+    Play("give goods_vip 3000\nwait 1");
+    for (const Case& c : cases)
+        EXPECT_FALSE(check(c)) << c.node;
+}
+
+// The build page names an area's level once the area stands; one not built yet shows no empty plate.
+TEST_F(ESportsWingTest, TheBuildPageShowsALevelOnlyOnceTheAreaStands) {
+    OpenWing();
+    Play("tap Tactic/Build/Visible\nuntil StackPop_ESports_AreaBuild");
+    Gone("Topic/Level", 1);
+    Play("tap Buttons/Buy\ngone StackPop_ESports_AreaBuild\ndismiss\ntap Btn_Team\nuntil "
+         "Pop_ESports_AreaAndTeamMember\n"
+         "tap Tabs/Areas\ntap Areas/A2\nuntil StackPop_ESports_AreaBuild");
+    EXPECT_EQ(Until("Topic/Level/Label", 1).Get<Text>()->GetText(), Format(ToLanguage("UI_Level_Format"), 1));
 }
 
 /// The wing's name fits its neon sign in every language, right of the sign's paw.

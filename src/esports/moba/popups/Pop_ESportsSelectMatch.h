@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/controls/PointerHandler.h"
 #include "ui/popups/PopBase.h"
 
@@ -25,7 +26,7 @@ public:
 
 private:
     FIELDS(m_Icon, m_IconColor, m_NameText, m_ShowIfWinner, m_AwardsItems, m_Descriptions,
-           m_CompletionTiemText, m_PreButton, m_ShowIfComplete)
+           m_CompletionTiemText, m_PreButton, m_ShowIfComplete, m_AwardsTopic)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +45,8 @@ private:
     Ref<Text> m_CompletionTiemText;
     Ref<PreinstallButton> m_PreButton;
     Ref<Node> m_ShowIfComplete;
+    /// Over the awards: what the stage under way pays, or what the tournament or its practice may give.
+    OptionalRef<Text> m_AwardsTopic;
     std::string m_ReadID;
 };
 

@@ -2,9 +2,12 @@
 
 #include "core/log/LLog.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
+
+#include <algorithm>
 
 namespace quorin {
 
@@ -35,7 +38,7 @@ void MOBADialogueBox::AddText(const std::string& newText, MOBATeamColorEnum side
     const char* dot = side == MOBATeamColorEnum::Blue  ? kBlueDot
                       : side == MOBATeamColorEnum::Red ? kRedDot
                                                        : "";
-    m_History.push_back(dot + newText);
+    m_History.push_back(dot + std::string(TrimBreaks(newText)));
     // Whether the reader was at the bottom before this line took its room.
     if (m_ScrollView)
         m_NextUpdateAdsorbBottomFlag =
@@ -51,16 +54,45 @@ void MOBADialogueBox::ClearTexts() {
 
 void MOBADialogueBox::Rebuild() {
     std::string joined;
-    for (const std::string& line : m_History) {
+    for (std::size_t index = 0; index < m_History.size(); ++index) {
         if (!joined.empty())
             joined += '\n';
-        joined += TrimBreaks(line);
+        const std::string_view line = TrimBreaks(m_History[index]);
+        if (index + 1 == m_History.size()) {
+            joined += line;
+            break;
+        }
+        joined += kOlderLine;
+        joined += line;
+        joined += "</color>";
     }
     m_Text->SetText(TrimBreaks(joined));
     if (m_NextUpdateAdsorbBottomFlag && GetNode().IsActiveInTree()) {
         m_Follow.Stop();
         m_Follow = StartRoutine(FollowBottom());
     }
+}
+
+void MOBADialogueBox::OnLateUpdate() {
+    if (!m_Thumb || !m_ScrollView)
+        return;
+    constexpr float kShortestThumb = 24;
+    const float view = m_ScrollView->GetNode().GetSize().y;
+    const float content = m_ScrollView->GetContent().GetSize().y;
+    const bool outgrown = content > view + kBottomSlack;
+    Node& track = *m_Thumb->GetParent();
+    if (track.IsActive() != outgrown)
+        track.SetActive(outgrown);
+    if (!outgrown)
+        return;
+    const float length = track.GetSize().y;
+    const float height = std::min(length, std::max(kShortestThumb, length * view / content));
+    const Vec2 size{m_Thumb->GetSize().x, height};
+    if (size != m_Thumb->GetSize())
+        m_Thumb->SetSize(size);
+    const Vec2 at{m_Thumb->GetAnchoredPosition().x, -(length - height) * m_ScrollView->GetProgress()};
+    if (at != m_Thumb->GetAnchoredPosition())
+        m_Thumb->SetAnchoredPosition(at);
 }
 
 // Once layout has measured the new line, at the end of the frame.
