@@ -25,6 +25,7 @@
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
 #include "subbranch/managers/Pop_SubbranchShopManagerInfoList.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/popups/Pop_SubbranchAddPKHP.h"
 #include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
@@ -186,9 +187,18 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
     for (std::size_t cell = 0; cell < m_GoodsAwards.size(); ++cell) {
         const bool shown = cell < pool.size() && cell < kPreviewCards;
         m_GoodsAwards[cell]->GetNode().SetActive(shown);
-        if (shown)
-            if (const Ref<Node> face = m_GoodsAwards[cell]->GetNode().FindDescendant("Face"))
-                face->Get<Image>()->SetSprite(IconOf(pool[cell].DebrisID));
+        if (!shown)
+            continue;
+        if (const Ref<Node> face = m_GoodsAwards[cell]->GetNode().FindDescendant("Face"))
+            face->Get<Image>()->SetSprite(IconOf(pool[cell].DebrisID));
+        // A shard tells its manager's rank by its corner, as it does in the bag.
+        if (const Ref<Node> mark = m_GoodsAwards[cell]->GetNode().FindDescendant("Mark")) {
+            const ShopManagerCfg* manager =
+                GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(pool[cell].DebrisID);
+            mark->SetActive(manager != nullptr);
+            if (manager)
+                mark->Get<Image>()->SetSprite(SubbranchShopManagerLooks::DebrisSprite(manager->Rank));
+        }
     }
     m_MoreAwardGo->GetNode().SetActive(pool.size() > kPreviewCards);
     m_PriceText->SetText(std::to_string(m_Session->HpPrice()));

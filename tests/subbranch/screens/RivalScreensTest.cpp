@@ -1,8 +1,10 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
+#include "config/subbranch/ShopManagerCfgs.h"
 #include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
@@ -11,6 +13,7 @@
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
 #include "standins/native/AnalyticsRecorder.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
@@ -111,7 +114,20 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
         "StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\n"
         "wait 1\ndismiss\n");
     Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
-    Until("Pop_SubbranchEnemyPKDebris");
+    Node& store = Until("Pop_SubbranchEnemyPKDebris");
+    // The shards on offer, highest rank first, each with the corner of its manager's rank.
+    const std::vector<PKDebrisPoolCfg> pool = SubbranchDebrisStoreSession(kRivalCity).Cards().Pool();
+    ASSERT_GE(pool.size(), 4U);
+    for (int cell = 0; cell < 4; ++cell) {
+        SCOPED_TRACE(cell);
+        const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(
+            pool[static_cast<std::size_t>(cell)].DebrisID);
+        ASSERT_NE(manager, nullptr);
+        const Ref<Node> mark = store.FindDescendant("G" + std::to_string(cell) + "/Mark");
+        ASSERT_TRUE(mark && Shown(*mark));
+        EXPECT_EQ(mark->Get<Image>()->GetSpriteName(),
+                  SubbranchShopManagerLooks::DebrisSprite(manager->Rank));
+    }
     const int attempts = City().PkSurplusNum;
     Play("tap Body/Start\nuntil Pop_SubbranchPK\n");
     Gone("Pop_SubbranchEnemyPKDebris");
