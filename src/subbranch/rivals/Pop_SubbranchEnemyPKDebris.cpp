@@ -257,8 +257,14 @@ void PKDebrisAwardItem::SetData(int, const PKDebrisPoolCfg& row) {
         GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(row.DebrisID);
     const InBagItemCfg* item = GameDataManager::InBagItemCfgs().FindConfig(row.DebrisID);
     m_Icon->SetSprite(IconOf(row.DebrisID));
-    m_NameText->SetText(manager ? ToLanguage(manager->Name) : item ? ToLanguage(item->NameID) : row.DebrisID);
+    m_NameText->SetText(
+        manager ? SubbranchShopManagerLooks::ColouredName(ToLanguage(manager->Name), manager->Rank)
+        : item  ? ToLanguage(item->NameID)
+                : row.DebrisID);
     m_RankImg->SetSprite(CardRankSprite(manager ? manager->Rank : 0));
+    m_DebrisIcon->GetNode().SetActive(manager != nullptr);
+    if (manager)
+        m_DebrisIcon->SetSprite(SubbranchShopManagerLooks::DebrisSprite(manager->Rank));
     m_CountText->SetText("x" + row.Value);
     m_Animator->PlayFromStart("Subbranch_Manager_PK_Reward_ChooseCard_Show");
 }

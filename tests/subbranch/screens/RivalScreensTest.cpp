@@ -1,6 +1,7 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
+#include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
@@ -138,6 +139,19 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     // Won, the duel goes straight to the cards of the closed popup's store.
     Play("wait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap Row_0/Item2/TeamList_Panel\ntap Auto\nuntil "
          "Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
+    // Each card's name and shard corner wear the colour of its manager's rank.
+    for (const char* card : {"Table/C0", "Table/C1", "Table/C2"}) {
+        SCOPED_TRACE(card);
+        const std::string name = Until(std::string(card) + "/Name", 0).Get<Text>()->GetText();
+        const ShopManagerCfg* shown = nullptr;
+        for (const ShopManagerCfg& manager : GameDataManager::ShopManagerCfgs().DesList())
+            if (name.find(">" + ToLanguage(manager.Name) + "<") != std::string::npos)
+                shown = &manager;
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(name, SubbranchShopManagerLooks::ColouredName(ToLanguage(shown->Name), shown->Rank));
+        EXPECT_EQ(Until(std::string(card) + "/Badge", 0).Get<Image>()->GetSpriteName(),
+                  SubbranchShopManagerLooks::DebrisSprite(shown->Rank));
+    }
     const std::int64_t before = ManagerProgress();
     // Every card of the pool holds the same number of shards.
     const std::int64_t perCard =
