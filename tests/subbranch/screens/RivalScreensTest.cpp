@@ -243,7 +243,9 @@ TEST_F(RivalScreensTest, TheLineUpIsChosenFromAListSortedByEachAttributeInTurn) 
         SCOPED_TRACE(each.shown);
         EXPECT_EQ(pk->SortOrder(), each.sort);
         EXPECT_EQ(sortText(), each.shown);
-        EXPECT_EQ(firstName(), pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1->name);
+        const PKShopMemberInfo& strongest =
+            *pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1;
+        EXPECT_EQ(firstName(), SubbranchShopManagerLooks::ColouredName(strongest.name, strongest.rank));
         EXPECT_EQ(pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1->ID, each.first);
         Play("tap Btn_Sort\n");
     }
@@ -266,6 +268,11 @@ TEST_F(RivalScreensTest, TheLineUpIsChosenFromAListSortedByEachAttributeInTurn) 
     Play("tap Row_0/Item1/TeamList_Panel\ntap UIButton_PreparePK\nwait 2.5\n");
     EXPECT_FALSE(Shown(*screen.Find("TeamList")));
     EXPECT_EQ(pk->Duel()->CurrentPhase(), SubbranchPKDuel::Phase::AwaitingChoice);
+    // On his card he is named in the colour of his rank, as in the list.
+    Play("tap Portrait_Slot3/Btn\n");
+    const PKShopMemberInfo& fighter = *pk->Duel()->LineUp().front();
+    EXPECT_EQ(screen.FindDescendant("SelfCard")->Find("Name")->Get<Text>()->GetText(),
+              SubbranchShopManagerLooks::ColouredName(fighter.name, fighter.rank));
 }
 
 TEST_F(RivalScreensTest, AClaimedDuelIsCountedByItsCityAndDuelAndTheStoreWaitsToBeBought) {
