@@ -9,7 +9,7 @@
 namespace quorin {
 
 /// What the player shows to his friends. Each has the sentence "Share_<name>_Format1".
-NAMED_ENUM(ShareType, Cafe, NewCustomer, NewComponent, RunScore)
+NAMED_ENUM(ShareType, Cafe, NewCustomer, NewComponent, RunScore, NewShopManager)
 
 /// The phone's share sheet: a picture of the screen and a sentence go to whichever app the player
 /// picks there. Reach it with `App::Get<ShareSheet>()`.

@@ -123,11 +123,7 @@ void SubbranchFlagshipStoreView::PlaceSkin() {
     if (!skin)
         return;
     m_Skin = skin->Instantiate(m_Content).Get<SubbranchFlagshipSkinView>();
-    SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City);
-    std::string name = record ? record->flagshipName : std::string();
-    if (name.empty())
-        name = ToLanguage(EnumName(m_City)) + ToLanguage("旗舰店");
-    m_Skin->SetFlagshipName(name);
+    m_Skin->SetFlagshipName(Subbranch::GetFlagshipName(m_City));
     m_Skin->GetRenameButton()->onClick.Add(this, &SubbranchFlagshipStoreView::OnRename);
     m_EnemyStoreProgress->SetText(Format("{0}/{1}", Subbranch::GetEnemyStoreHasBuyCount(m_City),
                                          Subbranch::GetEnemyStoreConfigCount(m_City)));

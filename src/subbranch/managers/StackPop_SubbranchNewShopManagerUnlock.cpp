@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
+#include "screens/buttons/ShareButton.h"
 #include "subbranch/managers/SubbranchShopManagerFigure.h"
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
@@ -126,6 +127,8 @@ void StackPop_SubbranchNewShopManagerUnlock::Play(const Pending& shown) {
     }
     m_CountText->SetText(Format("x{0}", shown.info.count));
     m_HintButton->GetNode().SetActive(false);
+    m_ShareButton->GetNode().SetActive(false);
+    m_ShareButton->SetShareInfo(ToLanguage(config->Name));
     m_DoubleBtn->GetNode().SetActive(false);
     m_NormalBtn->GetNode().SetActive(false);
     m_Card->SetActive(false);
@@ -145,6 +148,8 @@ Routine StackPop_SubbranchNewShopManagerUnlock::RevealManager() {
     Tweens::PunchScale(*m_Card, {0.12f, 0.12f}, 0.4f);
     co_await WaitSeconds(kHintAfterCard);
     MAudioManager::Instance().PlaySound("SoundEffect_TrophyLift");
+    // It keeps out of sight by itself where the phone cannot share.
+    m_ShareButton->GetNode().SetActive(true);
     ShowCloseHintText("点击任意地方领取");
 }
 

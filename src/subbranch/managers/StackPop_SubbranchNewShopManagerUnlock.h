@@ -12,6 +12,7 @@ namespace quorin {
 
 class Image;
 class PreinstallButton;
+class ShareButton;
 class SubbranchShopManagerFigure;
 class Text;
 class UIButton;
@@ -26,7 +27,8 @@ struct SubbranchFindShopManagerInfo {
 };
 
 /// A new manager's résumé, or the shards of one already on the staff. It takes no tap until it has been
-/// shown; then any tap closes it. Shards granted together are shown one after the other.
+/// shown; then any tap closes it, and a new manager's résumé may be shared. Shards granted together are shown
+/// one after the other.
 class StackPop_SubbranchNewShopManagerUnlock : public StackPopBase {
 public:
     static void ShowUnlockView(const std::string& shopManagerID, const SubbranchFindShopManagerInfo& info);
@@ -35,7 +37,7 @@ public:
 private:
     FIELDS(m_Topic, m_Card, m_Face, m_RankIcon, m_TextName, m_TextDes, m_Business, m_Negotiate, m_Management,
            m_SkillText, m_DebrisCard, m_DebrisFace, m_DebrisRank, m_CountText, m_Halo, m_CloseHintText,
-           m_HintButton, m_Backdrop, m_DoubleBtn, m_NormalBtn, m_Figure)
+           m_HintButton, m_Backdrop, m_DoubleBtn, m_NormalBtn, m_Figure, m_ShareButton)
 
     struct Pending {
         std::string id;
@@ -74,6 +76,8 @@ private:
     Ref<PreinstallButton> m_DoubleBtn;
     Ref<UIButton> m_NormalBtn;
     Ref<SubbranchShopManagerFigure> m_Figure;
+    /// Shows once a new manager's card is told, and never with shards.
+    Ref<ShareButton> m_ShareButton;
     Pending m_Shown;
     bool m_CanClose = false;
     Tween m_Pulse;

@@ -60,6 +60,7 @@ void Pop_SubbranchUnlockCity::RefreshView() {
     if (!row)
         return;
     m_NameText->SetText(ToLanguage(row->SubbranchNameID));
+    m_SignText->SetText(Subbranch::GetFlagshipName(m_City));
     m_Descriptions->SetText(row->Unlocks);
     m_AdsPurchaseButton->SetRewardText("UI_Common_VideoFixCoin");
     m_PurchaseButton->SetPriceWithFix_Diamond(

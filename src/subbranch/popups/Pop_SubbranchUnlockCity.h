@@ -18,7 +18,7 @@ public:
     const Ref<PreinstallButton>& GetPurchaseButton() const { return m_PurchaseButton; }
 
 private:
-    FIELDS(m_NameText, m_Descriptions, m_PurchaseButton, m_AdsPurchaseButton)
+    FIELDS(m_NameText, m_Descriptions, m_PurchaseButton, m_AdsPurchaseButton, m_SignText)
 
     void Opened() override;
     void OnEnable() override;
@@ -32,6 +32,8 @@ private:
     Ref<UIDescriptionLines> m_Descriptions;
     Ref<PreinstallButton> m_PurchaseButton;
     Ref<PreinstallButton> m_AdsPurchaseButton;
+    /// The sign on the roof in the picture.
+    Ref<Text> m_SignText;
     City m_City = City::ChengDu;
 };
 

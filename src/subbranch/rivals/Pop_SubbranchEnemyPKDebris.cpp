@@ -25,6 +25,7 @@
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
 #include "subbranch/managers/Pop_SubbranchShopManagerInfoList.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/popups/Pop_SubbranchAddPKHP.h"
 #include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
@@ -186,9 +187,18 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
     for (std::size_t cell = 0; cell < m_GoodsAwards.size(); ++cell) {
         const bool shown = cell < pool.size() && cell < kPreviewCards;
         m_GoodsAwards[cell]->GetNode().SetActive(shown);
-        if (shown)
-            if (const Ref<Node> face = m_GoodsAwards[cell]->GetNode().FindDescendant("Face"))
-                face->Get<Image>()->SetSprite(IconOf(pool[cell].DebrisID));
+        if (!shown)
+            continue;
+        if (const Ref<Node> face = m_GoodsAwards[cell]->GetNode().FindDescendant("Face"))
+            face->Get<Image>()->SetSprite(IconOf(pool[cell].DebrisID));
+        // A shard tells its manager's rank by its corner, as it does in the bag.
+        if (const Ref<Node> mark = m_GoodsAwards[cell]->GetNode().FindDescendant("Mark")) {
+            const ShopManagerCfg* manager =
+                GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(pool[cell].DebrisID);
+            mark->SetActive(manager != nullptr);
+            if (manager)
+                mark->Get<Image>()->SetSprite(SubbranchShopManagerLooks::DebrisSprite(manager->Rank));
+        }
     }
     m_MoreAwardGo->GetNode().SetActive(pool.size() > kPreviewCards);
     m_PriceText->SetText(std::to_string(m_Session->HpPrice()));
@@ -247,8 +257,14 @@ void PKDebrisAwardItem::SetData(int, const PKDebrisPoolCfg& row) {
         GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(row.DebrisID);
     const InBagItemCfg* item = GameDataManager::InBagItemCfgs().FindConfig(row.DebrisID);
     m_Icon->SetSprite(IconOf(row.DebrisID));
-    m_NameText->SetText(manager ? ToLanguage(manager->Name) : item ? ToLanguage(item->NameID) : row.DebrisID);
+    m_NameText->SetText(
+        manager ? SubbranchShopManagerLooks::ColouredName(ToLanguage(manager->Name), manager->Rank)
+        : item  ? ToLanguage(item->NameID)
+                : row.DebrisID);
     m_RankImg->SetSprite(CardRankSprite(manager ? manager->Rank : 0));
+    m_DebrisIcon->GetNode().SetActive(manager != nullptr);
+    if (manager)
+        m_DebrisIcon->SetSprite(SubbranchShopManagerLooks::DebrisSprite(manager->Rank));
     m_CountText->SetText("x" + row.Value);
     m_Animator->PlayFromStart("Subbranch_Manager_PK_Reward_ChooseCard_Show");
 }

@@ -82,11 +82,14 @@ public:
     const Ref<UIButton>& GetButton() const { return m_Button; }
 
 private:
-    FIELDS(m_Icon, m_NameText, m_RankImg, m_CountText, m_Button, m_Animator)
+    FIELDS(m_Icon, m_NameText, m_RankImg, m_DebrisIcon, m_CountText, m_Button, m_Animator)
 
     Ref<Image> m_Icon;
+    /// In the colour of the manager's rank, as his name is everywhere.
     Ref<Text> m_NameText;
     Ref<Image> m_RankImg;
+    /// The shard's corner, in the colour of the rank.
+    Ref<Image> m_DebrisIcon;
     Ref<Text> m_CountText;
     Ref<UIButton> m_Button;
     Ref<Animator> m_Animator;

@@ -15,6 +15,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/SubbranchPKViewScrollView.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
@@ -109,7 +110,8 @@ void PKResultCall::AnimCallPlaySoundDefeat() {
 void PkCharacter::ShowCharacter(const PKShopMemberInfo& fighter, bool isShow, bool isEnemy) {
     GetNode().SetActive(true);
     const std::array<int, 3> values{fighter.Business, fighter.Negotiate, fighter.Management};
-    m_UserName->SetText(isShow ? fighter.name : "???");
+    // Managers are named in the colour of their rank, the rival's as the player's.
+    m_UserName->SetText(isShow ? SubbranchShopManagerLooks::ColouredName(fighter.name, fighter.rank) : "???");
     m_Level->SetText(
         Format(ToLanguage("UI_Manager_Level_Format1"), isShow ? fighter.lv : std::string("???")));
     m_Rank_icon->SetSprite(isShow ? RankSprite(fighter.rank) : "rank_0");

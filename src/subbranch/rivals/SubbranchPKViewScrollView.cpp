@@ -30,7 +30,7 @@ void SubbranchPKViewScrollViewCellItem::UpdateData(const PKFighter& data) {
     m_Chosen->SetActive(model->isSlect);
     m_Icon->SetSprite(model->iconResName);
     m_Level->SetText(Format(ToLanguage("UI_Manager_Level_Format1"), model->lv));
-    m_UserName->SetText(model->name);
+    m_UserName->SetText(SubbranchShopManagerLooks::ColouredName(model->name, model->rank));
     m_Business->SetText(std::to_string(model->Business));
     m_Negotiate->SetText(std::to_string(model->Negotiate));
     m_Manager->SetText(std::to_string(model->Management));

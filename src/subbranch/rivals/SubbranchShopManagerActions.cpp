@@ -109,6 +109,7 @@ Outcome BossHire() {
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
     if (managers.spClaimNeedNormal > 0)
         return Refuse(Format(ToLanguage("UI_ButtonHireTimes_Format1"), managers.spClaimNeedNormal));
+    MStatisticsHelper::TD_Event("分店招聘", "招聘类型", "老板特招");
     managers.spClaimNeedNormal = Subbranch::Setting().UnlockBossHire;
     managers.SaveData();
     if (const auto drawn =

@@ -4,6 +4,7 @@
 #include "config/subbranch/StorefrontCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
@@ -100,6 +101,13 @@ const StorefrontCfg* Subbranch::GetStorefonrtConfig(std::string_view id) {
 
 SubbranchUserData_City* Subbranch::GetCityUserData(City city) {
     return GameDataManager::SubbranchUserData().GetCityUserData(city);
+}
+
+std::string Subbranch::GetFlagshipName(City city) {
+    const SubbranchUserData_City* record = GetCityUserData(city);
+    if (record && !record->flagshipName.empty())
+        return record->flagshipName;
+    return ToLanguage(EnumName(city)) + ToLanguage("旗舰店");
 }
 
 SubbranchUserData_City_Storefront* Subbranch::GetCityStorefrontUserData(City city, int index) {

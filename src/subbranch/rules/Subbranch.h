@@ -86,6 +86,8 @@ public:
 
     /// Null while the city is locked.
     static SubbranchUserData_City* GetCityUserData(City city);
+    /// The name on the flagship's roof: the player's, or the city's followed by the word for flagship.
+    static std::string GetFlagshipName(City city);
     /// Null for a floor that is not unlocked, and for a negative index.
     static SubbranchUserData_City_Storefront* GetCityStorefrontUserData(City city, int index);
     /// Made with claim time 0, and saved, on the first request for an unlocked floor.

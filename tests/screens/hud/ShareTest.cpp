@@ -1,3 +1,5 @@
+#include "characters/factories/SubbranchFactory.h"
+#include "config/subbranch/ShopManagerCfgs.h"
 #include "core/base/ISetData.h"
 #include "core/language/ToLanguage.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -5,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "hall/hardware/PCRunScoreController.h"
 #include "platform/share/ShareSheet.h"
+#include "save/GameDataManager.h"
 #include "screens/hud/HudTest.h"
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/native/ShareSheetRecorder.h"
@@ -49,6 +52,17 @@ public:
         Wait(1);
         const std::string name = TextOf("Board/Name");
         return Format(ToLanguage("Share_NewCustomer_Format1"), name);
+    }
+    /// A new manager's résumé offers the share once his card is shown.
+    std::string OpenNewShopManager() {
+        const std::string goods = "itemShopMgr3001";
+        SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(goods, 1)});
+        Until("StackPop_SubbranchNewShopManagerUnlock");
+        Wait(1);
+        EXPECT_FALSE(IsShown("ShareButton")) << "before the card";
+        Until("StackPop_SubbranchNewShopManagerUnlock/Hint", 6);
+        const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(goods);
+        return Format(ToLanguage("Share_NewShopManager_Format1"), ToLanguage(manager->Name));
     }
     /// The PC screens show their share button only once the score has been told.
     std::string OpenUpgrades() {
@@ -95,6 +109,7 @@ TEST_F(ShareTest, AShareSendsThePictureOnScreenWithItsSentenceAndTellsThePlayerH
         {"Btn_Share", &ShareTest::OpenCafeShare, "Cafe", Reply::Shares, "Msg_Share_Done"},
         {"ShareButton", &ShareTest::OpenNewCustomer, "NewCustomer", Reply::Shares, "Msg_Share_Done"},
         {"ShareButton", &ShareTest::OpenNewCustomer, "NewCustomer", Reply::Cancels, "Msg_Share_NotDone"},
+        {"ShareButton", &ShareTest::OpenNewShopManager, "NewShopManager", Reply::Shares, "Msg_Share_Done"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + (c.reply == Reply::Shares ? " shared" : " cancelled"));

@@ -1,6 +1,7 @@
 #include "characters/factories/SubbranchFactory.h"
 #include "config/missions/TutorialMissionCfgs.h"
 #include "core/events/EventCenter.h"
+#include "engine/scene/Scene.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
@@ -25,18 +26,31 @@ TEST_F(ShopManagerScreensTest, ShardsGrantedTogetherShowOneRésuméAfterTheOther
     int closed = 0;
     EventCenter::AddEvent(&GameDataManager::SubbranchShopManagerUserData(), "NewShopManagerUnlockViewClose",
                           [&closed] { ++closed; });
-    SubbranchFactory{}.AddAndShowGetItem(
-        {DefaultGoods("itemShopMgr3001", 1), DefaultGoods("itemShopMgr3008", 3)});
+    const auto shareShown = [] {
+        return static_cast<bool>(
+            App::Get<Scene>().FindActive("StackPop_SubbranchNewShopManagerUnlock/ShareButton"));
+    };
+    SubbranchFactory{}.AddAndShowGetItem({DefaultGoods("itemShopMgr3001", 1),
+                                          DefaultGoods("itemShopMgr3008", 3),
+                                          DefaultGoods("itemShopMgr3001", 2)});
     EXPECT_EQ(GameDataManager::SubbranchShopManagerUserData().mgrs.size(), 2u);
     // The first waits for a tap; a tap before the card is shown does nothing.
     Play("until StackPop_SubbranchNewShopManagerUnlock\ntap StackPop_SubbranchNewShopManagerUnlock/Backdrop\n"
-         "wait 0.5\nsees Joe\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\n"
-         "tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 0.5");
+         "wait 0.5\nsees Joe");
+    EXPECT_FALSE(shareShown()) << "before the card";
+    Play("until StackPop_SubbranchNewShopManagerUnlock/Hint");
+    EXPECT_TRUE(shareShown()) << "a new manager's résumé may be shared";
+    Play("tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 0.5");
     EXPECT_EQ(closed, 1);
     Play("until StackPop_SubbranchNewShopManagerUnlock/Hint\nsees Madame Yun\n"
-         "tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 0.5\ngone "
-         "StackPop_SubbranchNewShopManagerUnlock");
+         "tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 0.5");
     EXPECT_EQ(closed, 2);
+    // Shards of a manager on the staff already are no news to share.
+    Play("until StackPop_SubbranchNewShopManagerUnlock/Hint\nsees x2");
+    EXPECT_FALSE(shareShown());
+    Play("tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 0.5\ngone "
+         "StackPop_SubbranchNewShopManagerUnlock");
+    EXPECT_EQ(closed, 3);
     EventCenter::RemoveEvent(&GameDataManager::SubbranchShopManagerUserData());
 }
 

@@ -2,6 +2,8 @@
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "engine/base/App.h"
 #include "save/records/daily/DailyUserData.h"
+#include "standins/StandIns.h"
+#include "standins/native/AnalyticsRecorder.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
 #include "subbranch/rules/ChainStoreFixture.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace quorin {
@@ -151,6 +154,12 @@ TEST_F(SubbranchShopManagerTest, CompleteShardsCountTheLevelsAtOrAboveTheOwnedOn
 }
 
 TEST_F(SubbranchShopManagerTest, TheFirstHireGivesTheDefaultManagerAndCompleteManagersDropOutOfTheDraw) {
+    InstallStandIns();
+    const auto bossHiresTold = [] {
+        const AnalyticsRecorder::Event told{.id = "分店招聘", .parameters = {{"招聘类型", "老板特招"}}};
+        const auto& events = App::Get<AnalyticsRecorder>().Events();
+        return std::count(events.begin(), events.end(), told);
+    };
     auto& daily = GameDataManager::DailyUserData().DailySubbranch_;
     daily.freetimesRemain = 1;
     daily.daytimesRemain = 2;
@@ -162,8 +171,10 @@ TEST_F(SubbranchShopManagerTest, TheFirstHireGivesTheDefaultManagerAndCompleteMa
     EXPECT_FALSE(Actions::BossHire().done);
     ASSERT_TRUE(Actions::NormalHire().done);
     EXPECT_EQ(Actions::NormalHire().message, "No hires left today. Come back tomorrow");
+    EXPECT_EQ(bossHiresTold(), 0) << "a refused special hire is not one";
     ASSERT_TRUE(Actions::BossHire().done);
     EXPECT_EQ(Managers().spClaimNeedNormal, Subbranch::Setting().UnlockBossHire);
+    EXPECT_EQ(bossHiresTold(), 1);
 
     // With the trainee's shards complete, only the others are drawn; with all complete, all are.
     const std::vector<SubbranchShopManagerDebrisModel> pool = {

@@ -84,6 +84,19 @@ TEST_F(ChainStoreScreensTest, AFlagshipOpenedFirstGrantsTheFirstCityInFull) {
     EXPECT_EQ(Diamonds() - before, setting.DeafultDiamand);
 }
 
+// The flagship on sale carries on its roof the name that it will have once bought, and a new name too.
+TEST_F(ChainStoreScreensTest, TheFlagshipOnSaleShowsTheNameItsRoofWillCarry) {
+    Play("enter\nwon match_1004\ntap Btn_Subbranch\nuntil SubbranchMapView\nwait 3\ntap City_ChengDu\n");
+    const std::string onSale = Until("Pop_SubbranchUnlockCity/Body/Well/Roof/Sign").Get<Text>()->GetText();
+    Play("tap BuyFlagship\nwait 2\ndismiss\ntap City_ChengDu\nuntil SubbranchFlagshipStoreView\nwait 3\n");
+    EXPECT_FALSE(onSale.empty());
+    EXPECT_EQ(onSale, Until("Roof/Name").Get<Text>()->GetText());
+
+    City().flagshipName = "Byte Palace";
+    PopManager::Instance().Open(PopName::Pop_SubbranchUnlockCity);
+    EXPECT_EQ(Until("Pop_SubbranchUnlockCity/Body/Well/Roof/Sign").Get<Text>()->GetText(), "Byte Palace");
+}
+
 TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeUp) {
     Play(kToTheFlagship);
     const PopManager& pops = PopManager::Instance();

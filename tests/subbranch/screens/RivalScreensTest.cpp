@@ -1,8 +1,11 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
+#include "config/subbranch/ShopManagerCfgs.h"
+#include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
@@ -11,6 +14,7 @@
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "save/records/subbranch/SubbranchUserData_City.h"
 #include "standins/native/AnalyticsRecorder.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/SubbranchEnemyStoreChallengeView.h"
@@ -111,7 +115,20 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
         "StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\n"
         "wait 1\ndismiss\n");
     Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
-    Until("Pop_SubbranchEnemyPKDebris");
+    Node& store = Until("Pop_SubbranchEnemyPKDebris");
+    // The shards on offer, highest rank first, each with the corner of its manager's rank.
+    const std::vector<PKDebrisPoolCfg> pool = SubbranchDebrisStoreSession(kRivalCity).Cards().Pool();
+    ASSERT_GE(pool.size(), 4U);
+    for (int cell = 0; cell < 4; ++cell) {
+        SCOPED_TRACE(cell);
+        const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(
+            pool[static_cast<std::size_t>(cell)].DebrisID);
+        ASSERT_NE(manager, nullptr);
+        const Ref<Node> mark = store.FindDescendant("G" + std::to_string(cell) + "/Mark");
+        ASSERT_TRUE(mark && Shown(*mark));
+        EXPECT_EQ(mark->Get<Image>()->GetSpriteName(),
+                  SubbranchShopManagerLooks::DebrisSprite(manager->Rank));
+    }
     const int attempts = City().PkSurplusNum;
     Play("tap Body/Start\nuntil Pop_SubbranchPK\n");
     Gone("Pop_SubbranchEnemyPKDebris");
@@ -122,6 +139,19 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     // Won, the duel goes straight to the cards of the closed popup's store.
     Play("wait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap Row_0/Item2/TeamList_Panel\ntap Auto\nuntil "
          "Pop_SubbranchDebrisCardChoice 20\nwait 3.5\n");
+    // Each card's name and shard corner wear the colour of its manager's rank.
+    for (const char* card : {"Table/C0", "Table/C1", "Table/C2"}) {
+        SCOPED_TRACE(card);
+        const std::string name = Until(std::string(card) + "/Name", 0).Get<Text>()->GetText();
+        const ShopManagerCfg* shown = nullptr;
+        for (const ShopManagerCfg& manager : GameDataManager::ShopManagerCfgs().DesList())
+            if (name.find(">" + ToLanguage(manager.Name) + "<") != std::string::npos)
+                shown = &manager;
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(name, SubbranchShopManagerLooks::ColouredName(ToLanguage(shown->Name), shown->Rank));
+        EXPECT_EQ(Until(std::string(card) + "/Badge", 0).Get<Image>()->GetSpriteName(),
+                  SubbranchShopManagerLooks::DebrisSprite(shown->Rank));
+    }
     const std::int64_t before = ManagerProgress();
     // Every card of the pool holds the same number of shards.
     const std::int64_t perCard =
@@ -213,7 +243,9 @@ TEST_F(RivalScreensTest, TheLineUpIsChosenFromAListSortedByEachAttributeInTurn) 
         SCOPED_TRACE(each.shown);
         EXPECT_EQ(pk->SortOrder(), each.sort);
         EXPECT_EQ(sortText(), each.shown);
-        EXPECT_EQ(firstName(), pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1->name);
+        const PKShopMemberInfo& strongest =
+            *pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1;
+        EXPECT_EQ(firstName(), SubbranchShopManagerLooks::ColouredName(strongest.name, strongest.rank));
         EXPECT_EQ(pk->Duel()->Model().GetUnLockShopMember(each.sort).front().m_model1->ID, each.first);
         Play("tap Btn_Sort\n");
     }
@@ -236,6 +268,11 @@ TEST_F(RivalScreensTest, TheLineUpIsChosenFromAListSortedByEachAttributeInTurn) 
     Play("tap Row_0/Item1/TeamList_Panel\ntap UIButton_PreparePK\nwait 2.5\n");
     EXPECT_FALSE(Shown(*screen.Find("TeamList")));
     EXPECT_EQ(pk->Duel()->CurrentPhase(), SubbranchPKDuel::Phase::AwaitingChoice);
+    // On his card he is named in the colour of his rank, as in the list.
+    Play("tap Portrait_Slot3/Btn\n");
+    const PKShopMemberInfo& fighter = *pk->Duel()->LineUp().front();
+    EXPECT_EQ(screen.FindDescendant("SelfCard")->Find("Name")->Get<Text>()->GetText(),
+              SubbranchShopManagerLooks::ColouredName(fighter.name, fighter.rank));
 }
 
 TEST_F(RivalScreensTest, AClaimedDuelIsCountedByItsCityAndDuelAndTheStoreWaitsToBeBought) {
