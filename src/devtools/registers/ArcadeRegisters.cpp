@@ -39,6 +39,7 @@ private:
         const Ref<GameView_HardwareGame> view = App::Get<Scene>().Find<GameView_HardwareGame>();
         if (!view)
             return;
+        view->ShowAllTreasures();
         const Ref<Node> treasures = view->GetNode().FindDescendant("Treasures");
         if (!treasures)
             return;

@@ -105,6 +105,7 @@ Ref<Node> GameView_HardwareGame::GetCell(int index) const {
 void GameView_HardwareGame::StartGame(int grid2Count, const std::vector<DefaultGoods>& goodsAwards) {
     ClearBoard();
     StopAllRoutines();
+    m_ShowAllTreasures = false;
     std::vector<DigSpot> spots;
     for (int y = 0; y < m_Rows; ++y)
         for (int x = 0; x < m_Columns; ++x)
@@ -127,6 +128,7 @@ void GameView_HardwareGame::StartGame(int grid2Count, const std::vector<DefaultG
         }
         m_Treasures.push_back(node);
     }
+    ShowUncoveredTreasures();
     for (int slot = 0; slot < SlotCount(); ++slot)
         ShowSlot(slot, nullptr);
     m_CurrentRenderNumber = -1;
@@ -167,12 +169,29 @@ void GameView_HardwareGame::ShowCell(int cell, bool punch) {
         Tweens::PunchScale(*node->Find("Soil"), Vec2(-0.12f), 0.2f, 8, 0.6f);
 }
 
+void GameView_HardwareGame::ShowUncoveredTreasures() {
+    const std::vector<HardwareDigBoard::Treasure>& treasures = Game().Board().Treasures();
+    for (std::size_t index = 0; index < treasures.size() && index < m_Treasures.size(); ++index) {
+        const HardwareDigBoard::Treasure& treasure = treasures[index];
+        const auto covering = static_cast<std::size_t>(treasure.size.x * treasure.size.y);
+        if (m_Treasures[index])
+            m_Treasures[index]->SetActive(m_ShowAllTreasures || treasure.hasPicked ||
+                                          treasure.overlaps.size() < covering);
+    }
+}
+
+void GameView_HardwareGame::ShowAllTreasures() {
+    m_ShowAllTreasures = true;
+    ShowUncoveredTreasures();
+}
+
 void GameView_HardwareGame::OnClickGrid(int cell) {
     bool counted = false;
     const std::vector<int> dugOut = Game().Tap(cell, &counted);
     if (!counted)
         return;
     ShowCell(cell, true);
+    ShowUncoveredTreasures();
     MAudioManager::Instance().PlaySound("SoundEffect_HardwareGame_Click");
     for (const int treasure : dugOut)
         OnPickTreasure(treasure);

@@ -28,6 +28,8 @@ public:
     Ref<Node> GetCell(int index) const;
     int SlotCount() const { return static_cast<int>(m_Slots.size()); }
     bool IsPlayingFlyingAnim() const { return m_Flying > 0; }
+    /// The developer's look under the soil: every treasure of this board is drawn, dug or not.
+    void ShowAllTreasures();
 
     static constexpr float kStartDelay = 2;
 
@@ -47,6 +49,8 @@ private:
     Vec2 CellCentre(float x, float y) const;
     void OnClickGrid(int cell);
     void ShowCell(int cell, bool punch);
+    /// A treasure is drawn once a cell over it is dug, so that a large one does not show between its cells.
+    void ShowUncoveredTreasures();
     void OnPickTreasure(int treasure);
     void ShowSlot(int slot, const DefaultGoods* goods);
     void OnTimesUpdate();
@@ -74,6 +78,7 @@ private:
     /// By the board's treasure index; empty once it has flown.
     std::vector<Ref<Node>> m_Treasures;
     int m_Flying = 0;
+    bool m_ShowAllTreasures = false;
     /// The tap counter runs: set after the start delay, cleared at the end.
     bool m_IsEnable = false;
     int m_CurrentRenderNumber = -1;

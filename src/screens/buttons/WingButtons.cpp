@@ -115,11 +115,12 @@ void FuncButton_VipChallengeGame::OnClickButton() {
 
 void FuncButton_VipChallengeGame::OnStart() {
     FuncButton::OnStart();
+    // First: the countdown's first reading adds the plays that came due while the cafe was closed.
+    EventCenter::AddEvent(this, VipRoomUserData::kPlaysChanged, &FuncButton_VipChallengeGame::Refresh);
     Refresh();
     m_TimerTraceInfo->Init(
         [] { return static_cast<float>(GameDataManager::VipRoomUserData().RecoverTimeRemain()); },
         ToLanguage("UI_PopHardwareAddGameTimes_CD_Format1"));
-    EventCenter::AddEvent(this, VipRoomUserData::kPlaysChanged, &FuncButton_VipChallengeGame::Refresh);
 }
 
 void FuncButton_VipChallengeGame::OnDestroy() {

@@ -2,6 +2,7 @@
 #include "minigames/dig/GameView_HardwareGame.h"
 #include "minigames/dig/HardwareGameController.h"
 #include "minigames/dig/HardwareGameResultPops.h"
+#include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/records/progress/HardwareGameUserData.h"
 #include "support/GameTest.h"
@@ -104,6 +105,32 @@ until GameView_HardwareGame 10)";
         EXPECT_GT(view->GetCell(cell)->Find("Soil")->GetScale().x, 0.99f) << cell;
     // The fresh dig plays to its end as any other.
     Play("wait 2.5\ndig miss 15\ngone GameView_HardwareGame 20");
+}
+
+// A part of two or four cells lay under the gaps between its cells, where it showed before a cell was dug.
+TEST_F(HardwareGameResultsTest, ATreasureIsDrawnOnlyOnceACellOverItIsDug) {
+    Play("enter\ngive goods_vip 100\ntap Btn_PCLevelUp\nuntil Pop_PCLevelUp\ntap Dig\nuntil "
+         "GameView_HardwareGame 10");
+    const auto view =
+        GameViewManager::Instance().GetActive<GameView_HardwareGame>(GameViewName::GameView_HardwareGame);
+    ASSERT_TRUE(view);
+    view->StartGame(0,
+                    {DefaultGoods("item2004", 1), DefaultGoods("item2003", 1), DefaultGoods("item2002", 1)});
+    Wait(GameView_HardwareGame::kStartDelay + 0.5);
+    const auto treasures = [this] { return Until("Board/Treasures", 0).GetChildren(); };
+    ASSERT_EQ(treasures().size(), 3u);
+    for (const Ref<Node>& treasure : treasures())
+        EXPECT_FALSE(treasure->IsActive()) << treasure->GetName() << " shows before any dig";
+
+    const HardwareDigBoard::Treasure& square = HardwareGameController::Instance().Board().Treasures().front();
+    ASSERT_EQ(square.overlaps.size(), 4u);
+    const std::optional<Vec2> point = Sight::FindTapPoint(*view->GetCell(square.overlaps.front()));
+    ASSERT_TRUE(point);
+    Tap(*point);
+    Wait(0.3);
+    EXPECT_TRUE(treasures().front()->IsActive()) << "a cell over it is dug";
+    for (std::size_t other = 1; other < treasures().size(); ++other)
+        EXPECT_FALSE(treasures()[other]->IsActive()) << treasures()[other]->GetName();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
 #include "save/records/vip/VipRoomUserData.h"
+#include "save/time/TimeHelper.h"
 #include "screens/hud/FloatPannel.h"
 #include "screens/hud/HudCounters.h"
 #include "screens/hud/HudTest.h"
@@ -157,6 +158,23 @@ TEST_F(HudTest, AWingsButtonShowsOnlyOnceTheWingHasRegistered) {
     EXPECT_TRUE(TextOf("Btn_VipChallengeGame/Plays").ends_with("/4"));
     // The leaderboards need none of the arcade games, and are wired with the cafe.
     EXPECT_TRUE(IsShown("Btn_VipRanking"));
+}
+
+// The plays that came due while the cafe was closed were added as the button started, before it listened, so
+// it showed the count from before them until the next play was spent.
+TEST_F(HudTest, TheChallengeButtonCountsThePlaysThatCameDueWhileTheCafeWasClosed) {
+    GameDataManager::HallDecorationUserData().AddDec("VIPDec_Bar_1001", false);
+    VipRoomUserData& before = GameDataManager::VipRoomUserData();
+    before.IsUnlock = true;
+    before.SurplusPlayGameNum = 0;
+    before.lastRecoverTimestamp = TimeHelper::GetServerTime_Now();
+    before.SaveData();
+    Play("wait 1\naway 7200\nenter\ndismiss\narea VIPRoom\nwait 1");
+    const VipRoomUserData& room = GameDataManager::VipRoomUserData();
+    ASSERT_GT(room.SurplusPlayGameNum, 0);
+    EXPECT_TRUE(
+        TextOf("Btn_VipChallengeGame/Plays").starts_with(std::to_string(room.SurplusPlayGameNum) + "/"))
+        << TextOf("Btn_VipChallengeGame/Plays");
 }
 
 TEST_F(HudTest, TheDeliveryButtonCountsDownToTheNextArrival) {
