@@ -503,6 +503,11 @@ TEST_F(ESportsWingTest, AnUnbuiltAreaShowsItsPriceOrWhatItStillWaitsFor) {
     // The rows make both kinds meet a newcomer.
     EXPECT_GT(locked, 0);
     EXPECT_LT(locked, static_cast<int>(cases.size()));
+    // What an area waits for is said again in the language that the player turns to.
+    LanguageManager::Instance().ChangeLanguage(MultiLanguageType::German);
+    Step();
+    for (const Case& c : cases)
+        check(c);
     Play("give goods_vip 3000\nwait 1");
     for (const Case& c : cases)
         EXPECT_FALSE(check(c)) << c.node;
