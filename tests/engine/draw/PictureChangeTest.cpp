@@ -81,13 +81,57 @@ TEST(PictureChangeTest, SlightChangesAddUpUntilTheyAreWorthDrawing) {
             shown, std::vector<ShapeMark>{Shape(1, kAcross), next}, [](const LiveTexture*) { return false; },
             kPicture);
     };
-    const PictureChange::Result crept = find(at(140.2f));
+    constexpr float kSlight = PictureChange::kSlightMove;
+    const PictureChange::Result crept = find(at(140 + kSlight * 0.6f));
     EXPECT_TRUE(crept.areas.empty());
     EXPECT_EQ(crept.shown[1].bounds.min.x, 140) << "remembered where it was drawn";
     EXPECT_TRUE(find(at(140, 253)).areas.empty()) << "a shade lighter";
-    EXPECT_FALSE(find(at(140.5f)).areas.empty());
+    EXPECT_FALSE(find(at(140 + kSlight * 1.5f)).areas.empty());
     EXPECT_FALSE(find(at(140, 240)).areas.empty());
-    EXPECT_EQ(find(at(140.5f)).shown[1].bounds.min.x, 140.5f);
+    EXPECT_EQ(find(at(140 + kSlight * 1.5f)).shown[1].bounds.min.x, 140 + kSlight * 1.5f);
+}
+
+// Left where it was drawn while the area around it is drawn again, a shape that has crept would be drawn
+// anew on one side of the area's edge and stay as it was on the other: a seam through a coin or a face.
+TEST(PictureChangeTest, AShapeThatHasCreptIsDrawnWholeWhereItNowIsWhereverAChangeReachesIt) {
+    constexpr float kCreep = PictureChange::kSlightMove * 0.8f;
+    constexpr std::uint64_t kFace = 7;
+    constexpr std::uint64_t kCoin = 8;
+    const auto shape = [](std::uint64_t art, Rect bounds) {
+        return Shape(art * 1000 + static_cast<std::uint64_t>(bounds.min.x * 10), bounds, nullptr, art);
+    };
+    const auto crept = [&](Rect bounds) {
+        return Rect{bounds.min + Vec2(kCreep, 0), bounds.max + Vec2(kCreep, 0)};
+    };
+    const Rect face = Rect::FromCorner({92, 20}, {30, 30});
+    const Rect coin = Rect::FromCorner({250, 20}, {20, 20});
+    struct Case {
+        const char* what;
+        float walkerFrom;
+        bool isFaceDrawn;
+    };
+    const std::vector<Case> cases = {
+        {"a walker steps beside the face, in cells that it shares", 60, true},
+        {"a walker steps far from both", 4, false},
+    };
+    for (const Case& test : cases) {
+        const auto walker = [](float x) {
+            return Shape(2 + static_cast<std::uint64_t>(x), Rect::FromCorner({x, 20}, {30, 30}));
+        };
+        const std::vector<ShapeMark> shown = {Shape(1, kAcross), shape(kFace, face), shape(kCoin, coin),
+                                              walker(test.walkerFrom)};
+        const std::vector<ShapeMark> next = {Shape(1, kAcross), shape(kFace, crept(face)),
+                                             shape(kCoin, crept(coin)), walker(test.walkerFrom + 4)};
+        const PictureChange::Result found =
+            PictureChange::Find(shown, next, [](const LiveTexture*) { return false; }, kPicture);
+        EXPECT_EQ(Covers(found.areas, Cells(face.Union(crept(face)))), test.isFaceDrawn) << test.what;
+        EXPECT_EQ(found.shown[1].bounds, test.isFaceDrawn ? crept(face) : face)
+            << test.what << ": remembered as drawn";
+        EXPECT_EQ(found.shown[1].sameFor, test.isFaceDrawn ? 0u : 1u) << test.what;
+        EXPECT_FALSE(std::ranges::any_of(found.areas, [&](const Rect& area) { return area.Overlaps(coin); }))
+            << test.what << ": the coin waits until it has crept far enough";
+        EXPECT_EQ(found.shown[2].bounds, coin) << test.what;
+    }
 }
 
 TEST(PictureChangeTest, AShapeChangesWithTheTexelsOfItsLiveTexture) {
@@ -124,9 +168,10 @@ TEST(PictureChangeTest, GathersChangesIntoFewRectanglesThatHoldThemAll) {
             if (part.Intersection({{0, 0}, kScreen}).max.x > 0 && part.min.x < kScreen.x)
                 EXPECT_TRUE(Covers(areas, part.Intersection({{0, 0}, kScreen}))) << test.what;
     }
-    const std::vector<Rect> one =
-        PictureChange::Gather(std::vector<Rect>{Rect::FromCorner({40, 40}, {8, 8})}, kScreen);
-    EXPECT_EQ(one, std::vector<Rect>{Rect::FromCorner({32, 32}, {32, 32})})
+    constexpr float kCell = PictureChange::kCell;
+    const std::vector<Rect> one = PictureChange::Gather(
+        std::vector<Rect>{Rect::FromCorner(Vec2(kCell * 2.25f), Vec2(kCell / 4))}, kScreen);
+    EXPECT_EQ(one, std::vector<Rect>{Rect::FromCorner(Vec2(kCell * 2), Vec2(kCell))})
         << "a small change costs one cell";
 }
 

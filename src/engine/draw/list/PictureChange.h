@@ -15,10 +15,12 @@ namespace quorin {
 /// pictures are therefore the same. A shape of the same art that has moved by less than `kSlightMove` and
 /// changed colour by no more than `kSlightShade` counts as the same, but is remembered as it was shown, so
 /// that such changes add up until they are worth drawing: a slow animation is drawn a few times a second.
+/// Where the picture is drawn again anyway, such a shape is drawn again whole, where it now is.
 class PictureChange {
 public:
-    /// Of each edge, in pixels.
-    static constexpr float kSlightMove = 0.34f;
+    /// Of each edge, in pixels. A coin that swells and shrinks by two pixels, or a seated guest's bob, is
+    /// drawn in steps of a pixel, at a few pictures a second rather than at every one.
+    static constexpr float kSlightMove = 1.0f;
     /// Of each channel, out of 255.
     static constexpr int kSlightShade = 3;
 
@@ -29,8 +31,9 @@ public:
         std::vector<ShapeMark> shown;
     };
 
-    /// Changes are gathered on a grid of square cells this many pixels wide.
-    static constexpr float kCell = 32;
+    /// Changes are gathered on a grid of square cells this many pixels wide: those of the stillness, so
+    /// that a walker's step draws little more than the pixels it changes.
+    static constexpr float kCell = 16;
     /// Each rectangle costs a pass over the shapes in it; past this many the cells grow.
     static constexpr std::size_t kMostAreas = 48;
 
