@@ -50,13 +50,12 @@ std::optional<Rect> BubblesNode::PictureArea() const {
     // Asked of every bubble by every saying on the screen, each frame: the state first, the lookup after.
     if (BubbleState_ == BulbleTypes::ChatBubble || BubbleState_ == BulbleTypes::NotHaveLikeGameBubble)
         return std::nullopt;
-    const auto* shown = ChatBubbleStylesDisOBj_->FindGroupWithKey(ChatBubbleStylesDisOBj_->CurrentShownKey());
+    const std::vector<Picture>* shown = Pictures();
     if (!shown)
         return std::nullopt;
     std::optional<Rect> area;
-    for (const Ref<Node>& node : *shown) {
-        const Ref<SpriteRenderer> sprite = node ? node->Get<SpriteRenderer>() : Ref<SpriteRenderer>{};
-        if (!sprite || !node->IsActiveInTree())
+    for (const auto& [node, sprite] : *shown) {
+        if (!sprite || !node || !node->IsActiveInTree())
             continue;
         const Rect bounds = sprite->GetBounds();
         const Vec2 a = node->ToWorld(bounds.min), b = node->ToWorld(bounds.max);
@@ -64,6 +63,20 @@ std::optional<Rect> BubblesNode::PictureArea() const {
         area = area ? Rect{glm::min(area->min, corners.min), glm::max(area->max, corners.max)} : corners;
     }
     return area;
+}
+
+const std::vector<BubblesNode::Picture>* BubblesNode::Pictures() const {
+    const std::string& look = ChatBubbleStylesDisOBj_->CurrentShownKey();
+    if (m_PicturedLook != look) {
+        m_PicturedLook = look;
+        m_Pictures.reset();
+        if (const auto* shown = ChatBubbleStylesDisOBj_->FindGroupWithKey(look)) {
+            m_Pictures.emplace();
+            for (const Ref<Node>& node : *shown)
+                m_Pictures->push_back({node, node ? node->Get<SpriteRenderer>() : Ref<SpriteRenderer>{}});
+        }
+    }
+    return m_Pictures ? &*m_Pictures : nullptr;
 }
 
 void BubblesNode::KeepOnScreen() {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorin {
 
@@ -97,6 +98,17 @@ private:
     Ref<SpriteButton> wantPlayGameBubbleBtn;
     Ref<SpriteButton> exclamationBubbleBtn;
     Vec2 GameIconSize{0.6f, 0.6f}; ///< World units.
+
+    /// The pictures of the look shown, with their sprites: every saying on the screen asks for their area
+    /// in every frame, and they change only with the look.
+    struct Picture {
+        Ref<Node> node;
+        Ref<SpriteRenderer> sprite;
+    };
+    const std::vector<Picture>* Pictures() const;
+
+    mutable std::optional<std::string> m_PicturedLook;
+    mutable std::optional<std::vector<Picture>> m_Pictures;
 
     BulbleTypes BubbleState_ = BulbleTypes::NoBubble;
     Tween m_SeqBubbleAnimScale;

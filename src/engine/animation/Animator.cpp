@@ -13,6 +13,9 @@ namespace {
 
 struct ActiveAnimators {
     std::vector<Ref<Animator>> list;
+    /// Players whose graph was swapped while the animators stepped, kept until the step is over.
+    std::vector<std::shared_ptr<GraphPlayer>> retired;
+    bool isStepping = false;
     bool arePosesDrawn = true;
     bool arePosesStruckWhenRead = false;
 };
@@ -23,19 +26,24 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::UpdateAll(float seconds) {
-    auto& [animators, arePosesDrawn, arePosesStruckWhenRead] = App::Get<ActiveAnimators>();
-    const bool isPosed = arePosesDrawn && !arePosesStruckWhenRead;
+    ActiveAnimators& active = App::Get<ActiveAnimators>();
+    auto& animators = active.list;
+    const bool isPosed = active.arePosesDrawn && !active.arePosesStruckWhenRead;
+    // Nothing is pinned for its step: a component that a step destroys keeps its memory until the end of
+    // the frame, and a player that a step replaces waits in `retired`. Pinning each animator cost as much
+    // as stepping the ones that only loop a clip.
+    active.isStepping = true;
     // By index: an animator that a step activates is appended, and strikes its first pose in this same frame.
     for (size_t i = 0; i < animators.size(); ++i) {
         Animator* animator = animators[i].Get();
         if (!animator || !animator->IsActiveAndEnabled())
             continue;
-        const auto pin = animator->Pin();
         Guarded("an animator", [&] {
-            animator->Player().shared_from_this()->Step(seconds * animator->m_Speed, isPosed,
-                                                        arePosesStruckWhenRead);
+            animator->Player().Step(seconds * animator->m_Speed, isPosed, active.arePosesStruckWhenRead);
         });
     }
+    active.isStepping = false;
+    active.retired.clear();
     std::erase_if(animators, [](const Ref<Animator>& animator) {
         if (animator)
             animator->m_IsListed = animator->IsActiveAndEnabled();
@@ -86,8 +94,12 @@ GraphPlayer& Animator::Player() {
 
 void Animator::SetGraph(GraphName graph) {
     m_Graph = std::move(graph);
-    if (const auto old = std::exchange(m_Player, nullptr))
+    if (auto old = std::exchange(m_Player, nullptr)) {
         old->Retire();
+        // A script of the old graph may be the one that swaps it, in the middle of its step.
+        if (ActiveAnimators& active = App::Get<ActiveAnimators>(); active.isStepping)
+            active.retired.push_back(std::move(old));
+    }
 }
 
 void Animator::Rewind() {

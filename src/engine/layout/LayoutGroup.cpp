@@ -83,20 +83,33 @@ void LineLayout::Arrange(Axis axis) {
 
 void LineLayout::ArrangeAlong() {
     const Axis axis = m_Direction;
-    std::vector<Node*> members = Members();
+    // Each member's share and extent are looked up once: an extent may be a text or a nested group,
+    // measured afresh at every asking. The sums are taken in the order in which `Measure` takes them.
+    struct Member {
+        Node* node;
+        float share;
+        float extent;
+    };
+    std::vector<Member> members;
+    float fixed = 0;
+    for (Node* child : Members()) {
+        const float share = FlexibleShare(*child);
+        const float extent = share > 0 ? 0 : MemberExtent(*child, axis);
+        fixed += extent + (members.empty() ? 0 : m_Spacing);
+        members.push_back({child, share, extent});
+    }
+    const float needed = fixed + PaddingAlong(axis) - PaddingAlong(axis);
     if (m_Reverse)
         std::ranges::reverse(members);
 
     float shares = 0;
-    for (const Node* child : members)
-        shares += FlexibleShare(*child);
-    const float needed = Measure(axis) - PaddingAlong(axis);
+    for (const Member& member : members)
+        shares += member.share;
     const float spare = shares > 0 ? std::max(0.f, InnerExtent(axis) - needed) : 0;
 
     float offset = AlignedOffset(axis, needed + spare);
-    for (Node* child : members) {
-        const float share = FlexibleShare(*child);
-        const float extent = share > 0 ? spare * share / shares : MemberExtent(*child, axis);
+    for (const auto& [child, share, fixedExtent] : members) {
+        const float extent = share > 0 ? spare * share / shares : fixedExtent;
         Put(*child, axis, offset, extent);
         offset += extent + m_Spacing;
     }

@@ -31,6 +31,31 @@ class DiaryScript : public StateScript {
 };
 REGISTER_STATE_SCRIPT(DiaryScript)
 
+/// Swaps its animator's graph for another on entry, and notes when it dies.
+class GraphSwapScript : public StateScript {
+public:
+    ~GraphSwapScript() override {
+        if (Diary* diary = App::Find<Diary>())
+            diary->text += "~";
+    }
+
+private:
+    FIELDS(m_To)
+
+    void OnEnter(Animator& animator) override {
+        if (animator.GetGraph().name == m_To) {
+            App::Get<Diary>().text += "stay;";
+            return;
+        }
+        App::Get<Diary>().text += "swap;";
+        animator.SetGraph(m_To);
+        App::Get<Diary>().text += "after;";
+    }
+
+    std::string m_To;
+};
+REGISTER_STATE_SCRIPT(GraphSwapScript)
+
 class AnimatorTest : public AppTest {
 protected:
     AnimatorTest() {
@@ -142,6 +167,18 @@ TEST_F(AnimatorTest, ScriptsRunInTheUpdateOneStateAtATimeAndMayDestroyTheNode) {
     RunFrames(5);
     EXPECT_EQ(App::Get<Diary>().text, "+a-a+b-b+c");
     EXPECT_FALSE(script);
+}
+
+// Animators are not pinned for their step: the player whose script swaps the graph must outlive the step.
+TEST_F(AnimatorTest, AScriptThatSwapsItsGraphOutlivesTheStepThatItRunsIn) {
+    ProvideGraph(R"({"states": {"A": {"script": {"GraphSwapScript": {"to": "Next"}}}}})");
+    m_Animator.SetGraph("Visit");
+    RunFrames();
+    EXPECT_EQ(App::Get<Diary>().text, "swap;after;~");
+    // The new graph's script stays.
+    RunFrames();
+    EXPECT_TRUE(App::Get<Diary>().text.ends_with("stay;")) << App::Get<Diary>().text;
+    EXPECT_EQ(m_Animator.GetGraph().name, "Next");
 }
 
 TEST_F(AnimatorTest, FramesNotDrawnKeepTheEventsAndLeaveTheSamePoseToTheNextDrawnOne) {
