@@ -1,24 +1,33 @@
+#include "characters/staff/HallStaffLevelUpPurchaseOperation.h"
 #include "config/esports/ESportsMatchCfgs.h"
 #include "config/esports/TeamMemberCfgs.h"
+#include "config/people/StaffCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/Format.h"
 #include "esports/operations/NewSponsorController.h"
 #include "playtest/Autoplayer.h"
 #include "playtest/Census.h"
+#include "playtest/ChainPlayer.h"
 #include "playtest/EnterGame.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/ESportsUserData.h"
+#include "save/records/hall/HallDecorationUserData.h"
+#include "save/records/people/StaffUserData.h"
+#include "save/records/progress/TutorialMissionUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "save/records/subbranch/SubbranchUserData_City.h"
 #include "save/records/vip/VipRoomUserData.h"
 #include "subbranch/rules/Subbranch.h"
+#include "subbranch/rules/SubbranchHp.h"
 #include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -160,6 +169,59 @@ TEST_F(ChainPlayerTest, ThePlayerRaisesAndHiresManagersAndBeatsARival) {
     EXPECT_GE(Subbranch::GetEnemyStoreHasBuyCount(SubbranchCityOrderInMapEnum::ChengDu), 1);
 }
 
+/// When the player starts the talent fair: a line-up that beats its rivals at the worst draw, or all its
+/// attempts full, so that the next attempt to come back is not lost, counting those that came back since he
+/// last looked; never without an attempt, the stamina or managers enough for its rivals.
+TEST_F(ChainPlayerTest, ThePlayerPlaysTheFairWhenHisManagersWinOrEveryAttemptWaits) {
+    constexpr auto kCity = SubbranchCityOrderInMapEnum::ChengDu;
+    // The fair's rivals stand for the fourth store, two of them.
+    Play(kToTheFlagship + "beaten ChengDu 4\n");
+    SubbranchUserData_City& city = *Subbranch::GetCityUserData(kCity);
+    const int attempts = static_cast<int>(city.GetRecoverMax());
+    const int stamina = SubbranchHp::Count();
+    ASSERT_GE(attempts, 2);
+    const auto hire = [this](const char* id) {
+        Play(Format("shards {0} 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\n"
+                    "tap StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\n",
+                    id));
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> hired;
+        int attempts;
+        bool isStaminaShort;
+        bool plays;
+        /// Refill cycles since the count was last brought up to date.
+        int cyclesAgo = 0;
+    };
+    const Case cases[] = {
+        {"one manager against two rivals, every attempt full", {"itemShopMgr3001"}, attempts, false, false},
+        {"two weak managers, an attempt still to come back", {"itemShopMgr3002"}, attempts - 1, false, false},
+        {"two weak managers, every attempt full", {}, attempts, false, true},
+        {"every attempt full, the stamina short", {}, attempts, true, false},
+        // Two strong managers, who beat the second store's line-up however it is shifted.
+        {"a line-up that wins at the worst draw, one attempt left",
+         {"itemShopMgr3008", "itemShopMgr3011"},
+         1,
+         false,
+         true},
+        {"no attempt left", {}, 0, false, false},
+        {"every attempt back since he last looked", {}, 0, false, true, attempts},
+    };
+    const std::int64_t now = GameDataManager::GetServerTimeStamp().value_or(0);
+    ASSERT_GT(now, 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const char* shards : each.hired)
+            hire(shards);
+        city.PkSurplusNum = each.attempts;
+        city.lastRecoverTimestamp = now - static_cast<std::int64_t>(each.cyclesAgo * city.GetRecoverCycle());
+        SubbranchHp::Release(static_cast<float>(SubbranchHp::Count()));
+        SubbranchHp::Add(static_cast<float>(each.isStaminaShort ? 1 : std::max(stamina, 10)));
+        EXPECT_EQ(ChainPlayer::WouldPlayFair(kCity), each.plays);
+    }
+}
+
 /// What the player puts aside for the team: the coins of the level-up that the next stage waits on, and the
 /// entry fee of a tournament that the team can play, beside the VIP room's price.
 class TeamSavingsTest : public GameTest {};
@@ -218,6 +280,57 @@ TEST_F(TeamSavingsTest, ThePlayerKeepsTheCoinsThatTheTeamsNextStepWaitsOn) {
         GoodsBagUtility::Exp().Set(each.exp, MathOperator::SetValue);
         EXPECT_EQ(WingPlayer::CoinsToKeep(), each.keep);
     }
+}
+
+/// What the player saves for in the hall once its six PC groups stand: the purchase that the present mission
+/// asks for, once nothing but coins stands in its way, before the cheaper things that he would otherwise buy
+/// first.
+class MissionSavingsTest : public GameTest {
+protected:
+    void AtMission(int order) {
+        TutorialMissionUserData& chain = GameDataManager::TutorialMissionUserData();
+        // Moved on to it, as a claim does, so that the mission's card and its watchers follow.
+        chain.SetCurrentMissionOrder(order - 1);
+        chain.NextMission();
+    }
+    /// Desk and PC of the groups up to this one in place.
+    static void StandGroups(int last) {
+        HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
+        for (int group = 1; group <= last; ++group)
+            for (const char* part : {"Desk", "PC"}) {
+                const std::string id = Format("Dec_{0}{1}_1001", part, group);
+                owned.AddDec(id, false);
+                owned.UseDecoration(id);
+            }
+    }
+};
+
+constexpr int kHireTheSalesperson = 44;
+constexpr const char* kSalesperson = "staff_1004";
+
+TEST_F(MissionSavingsTest, ThePlayerKeepsTheCoinsOfTheMissionsPurchase) {
+    Play("enter");
+    const auto& hire = GameDataManager::StaffCfgs().FindConfig(kSalesperson)->StaffLVs.front();
+    AtMission(kHireTheSalesperson);
+    GoodsBagUtility::VIP().Set(hire.LevelUpNeedMembers - 1, MathOperator::SetValue);
+    EXPECT_FALSE(Autoplayer::FindMissionPurchase()) << "nothing while members are lacking";
+
+    GoodsBagUtility::VIP().Set(hire.LevelUpNeedMembers, MathOperator::SetValue);
+    StandGroups(5);
+    EXPECT_FALSE(Autoplayer::FindMissionPurchase()) << "nothing while a PC group is still to stand";
+
+    StandGroups(6);
+    const std::optional<Autoplayer::MissionPurchase> asked = Autoplayer::FindMissionPurchase();
+    ASSERT_TRUE(asked) << "the hire, with the members that it asks for, even while coins are lacking";
+    EXPECT_EQ(asked->id, kSalesperson);
+    EXPECT_EQ(asked->coins, hire.LevelUpConsumeCoins);
+
+    GoodsBagUtility::Coin().Set(hire.LevelUpConsumeCoins, MathOperator::SetValue);
+    HallStaffLevelUpPurchaseOperation step(kSalesperson);
+    step.showMessage = false;
+    ASSERT_TRUE(step.Purchase());
+    AtMission(kHireTheSalesperson);
+    EXPECT_FALSE(Autoplayer::FindMissionPurchase()) << "nothing once he is hired";
 }
 
 class CensusTest : public GameTest {

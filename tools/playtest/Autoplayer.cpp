@@ -6,6 +6,7 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/hall/PcComponentCfgs.h"
 #include "config/hall/PcGameCfgs.h"
+#include "config/missions/TutorialMissionCfgs.h"
 #include "config/people/StaffCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "core/input/SpriteButton.h"
@@ -92,6 +93,31 @@ int TierOf(std::string_view id) {
     for (auto earlier = rows.begin(); earlier != row; ++earlier)
         tier += earlier->DecType == row->DecType ? 1 : 0;
     return tier;
+}
+
+/// Whether nothing but coins stands between him and the purchase: its conditions are met and its other
+/// goods are in the bag.
+bool LacksOnlyCoins(const BasePurchaseOperation& purchase) {
+    std::vector<DefaultConsume> rest;
+    for (const DefaultConsume& cost : purchase.GetPurchaseConsume())
+        if (cost.goodsID != GoodsIDs::kCoin)
+            rest.push_back(cost);
+    return BasePurchaseOperation::IsMeetCondition(purchase.GetPurchaseCondition(), false) &&
+           BasePurchaseOperation::IsMeetConsume(rest, false);
+}
+
+int LevelAsked(const std::string& value) {
+    return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+}
+
+/// Whether every PC group of the hall stands, desk and PC, as the hall shows them.
+bool AllGroupsStand() {
+    HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
+    for (int group = 1; group <= Hall_PCGroup::kMaxOrder; ++group)
+        if (!decorations.GetUsedDecoration(static_cast<HallDecorateTypeEnum>(2 * group - 1)) ||
+            !decorations.GetUsedDecoration(static_cast<HallDecorateTypeEnum>(2 * group)))
+            return false;
+    return true;
 }
 
 bool TapOnNode(GameDriver& game, const Node& node) {
@@ -336,19 +362,88 @@ bool Autoplayer::ScrollToAndTap(const std::string& node) {
     return false;
 }
 
+std::optional<Autoplayer::MissionPurchase> Autoplayer::FindMissionPurchase() {
+    const TutorialMissionUserData& chain = GameDataManager::TutorialMissionUserData();
+    const TutorialMissionCfg* mission =
+        GameDataManager::TutorialMissionCfgs().GetMissionByOrder(chain.CurrentMissionOrder);
+    // While the hall still has room for a PC group he grows it with what he can pay, the cheapest first; the
+    // missions then lead at the hall's own pace.
+    if (!mission || chain.HasDone() || !AllGroupsStand())
+        return std::nullopt;
+    const auto ifOnlyCoins = [](std::string id,
+                                const BasePurchaseOperation& purchase) -> std::optional<MissionPurchase> {
+        if (!LacksOnlyCoins(purchase))
+            return std::nullopt;
+        return MissionPurchase{.id = std::move(id), .coins = CoinsOf(purchase.GetPurchaseConsume())};
+    };
+    const std::string& type = mission->ActionType;
+    const std::string& id = mission->Value1;
+    if (type == "PurchaseDec") {
+        HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
+        const HallDecorateCfg* row = GameDataManager::HallDecoratCfgs().FindConfig(id);
+        if (!row || decorations.CheckState(id) != HallDecStateEnum::NeedBuy)
+            return std::nullopt;
+        // One below what its slot holds is no longer on his list.
+        const std::optional<std::string> used = decorations.GetUsedDecoration(row->GetDecType());
+        if (used && TierOf(*used) >= TierOf(id))
+            return std::nullopt;
+        return ifOnlyCoins(id, HallDecPurchaseOperation(id));
+    }
+    if (type == "PurchaseGame") {
+        const PCGameStateEnum state = GameDataManager::PcGameUserData().GetState(id);
+        if (state != PCGameStateEnum::NeedBuy && state != PCGameStateEnum::CanLevelUp)
+            return std::nullopt;
+        return ifOnlyCoins(id, HallPCGamePurchaseOperation(id));
+    }
+    if (type == "PurchaseStaff") {
+        const StaffDataGroup staff(id);
+        const bool isHired = staff.UserData_ && staff.UserData_->IsPurchased;
+        if (!staff.ConfigLv_ ||
+            (isHired && (!staff.ConfigNextLv_ || staff.UserData_->Level >= LevelAsked(mission->Value2) ||
+                         staff.UserData_->LevelUp.GetCDTimeRemain() > 0)))
+            return std::nullopt;
+        return ifOnlyCoins(id, HallStaffLevelUpPurchaseOperation(id));
+    }
+    if (type == "PurchaseHardware") {
+        const std::optional<PCComponentTypeEnum> part = ParseEnum<PCComponentTypeEnum>(id);
+        if (!part ||
+            GoodsBagUtility::VIP().GetGoodsCount() < GameDataManager::GameSetting().UnlockHardwareNeedVIP)
+            return std::nullopt;
+        const PcComponentDataGroup next(*part);
+        const PcComponentUserDataArgs* owned = GameDataManager::PcComponentUserData().Find(*part);
+        if (!next.IsEnable() || (owned && owned->Level >= LevelAsked(mission->Value2)))
+            return std::nullopt;
+        return ifOnlyCoins(next.config->ID, PCComponentLevelUpPurchaseOperation(*part));
+    }
+    return std::nullopt;
+}
+
 std::optional<Autoplayer::Offer> Autoplayer::FindCheapestOffer() const {
     std::optional<Offer> cheapest;
     // Saving for a way into a wing, he spends only what lies above its price.
     const double spare =
         static_cast<double>(GoodsBagUtility::Coin().GetGoodsCount()) - WingPlayer::CoinsToKeep();
+    // He reads the mission too: what it asks comes first once he can pay it, and till then he spends only
+    // what lies above its price.
+    std::optional<MissionPurchase> asked = FindMissionPurchase();
+    if (asked) {
+        const auto unreachable = m_Unreachable.find(asked->id);
+        if (unreachable != m_Unreachable.end() && unreachable->second > TimePlayed())
+            asked.reset();
+    }
+    const double spareBesideMission = asked ? spare - asked->coins : spare;
+    bool isAskedFound = false;
     const auto consider = [&](Offer offer) {
         const auto unreachable = m_Unreachable.find(offer.id);
-        if (unreachable != m_Unreachable.end() && unreachable->second > TimePlayed())
+        if (isAskedFound || (unreachable != m_Unreachable.end() && unreachable->second > TimePlayed()))
             return;
-        if (offer.coins > 0 && offer.coins > spare)
+        const bool isAsked = asked && offer.id == asked->id;
+        if (offer.coins > 0 && offer.coins > (isAsked ? spare : spareBesideMission))
             return;
-        if (!cheapest || offer.coins < cheapest->coins)
+        if (isAsked || !cheapest || offer.coins < cheapest->coins) {
             cheapest = std::move(offer);
+            isAskedFound = isAsked;
+        }
     };
     HallDecorationUserData& decorations = GameDataManager::HallDecorationUserData();
     const auto considerDecorations = [&](std::span<const HallDecorateCfg> rows, const char* page) {

@@ -45,6 +45,16 @@ public:
     /// Whether a screen of the chain stores lies over the hall.
     static bool IsInChain();
 
+    /// The purchase that the present mission asks for, as the mission card names it, and its coins: what
+    /// he saves for while nothing but coins stands in its way.
+    struct MissionPurchase {
+        /// The offer's id among his offers: a decoration, a game, a member of staff or a PC component's
+        /// next model.
+        std::string id;
+        double coins = 0;
+    };
+    static std::optional<MissionPurchase> FindMissionPurchase();
+
 private:
     /// What is worth buying, or putting in place, next, and how his taps reach it: the button that opens its
     /// screen, the tab or card there, its row (scrolled to in the menu's lists), and the button that takes

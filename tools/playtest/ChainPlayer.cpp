@@ -451,20 +451,33 @@ void ChainPlayer::TakeOnRivals(City city) {
     m_Game.Wait(kChainSlide);
 }
 
-void ChainPlayer::PlayFair(City city) {
-    const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
+bool ChainPlayer::WouldPlayFair(City city) {
+    SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     const SubbranchCfg* row = Subbranch::GetCityConfig(city);
-    if (!record || !row || row->PkDebrisCfgs.empty() || !SubbranchEnemyStoreRules::IsDebrisStoreOpen(city) ||
-        record->PkSurplusNum <= 0 || SubbranchHp::Count() < row->PkDebrisCfgs.front().HPPrice)
-        return;
+    if (!record || !row || row->PkDebrisCfgs.empty() || !SubbranchEnemyStoreRules::IsDebrisStoreOpen(city))
+        return false;
+    // He counts the attempts as the fair's screen shows them, with those that have come back since he last
+    // looked (the count refills only where it is shown).
+    record->RecoverTimeRemain();
+    if (record->PkSurplusNum <= 0 || SubbranchHp::Count() < row->PkDebrisCfgs.front().HPPrice)
+        return false;
     // The fair's rivals are those of the last store that he can take on, each attribute shifted by a draw
     // that the fair's row bounds; he counts on the worst.
     const std::vector<std::string>& shifts = row->PkDebrisCfgs.front().RandomValue;
     const int worst = shifts.size() == 2 ? ToInt(shifts[1], 0) - 1 : 0;
     SubbranchPKViewModel model;
     model.RefreshModels(city, record->GetLastUnlockEnemyIndex());
-    if (!BestLineUp(model.RoundTypes(), Rivals(model, worst), ListedManagers(model)).TakesTheDuel() ||
-        !TapIfShown(m_Game, kSpecialRival))
+    const std::vector<PKShopMemberInfo> listed = ListedManagers(model);
+    if (listed.size() < model.enemyShopMemberList.size())
+        return false;
+    // With every attempt in hand, one more would not come back: he spends one on the draw, whose rivals the
+    // duel then shows and his line-up answers.
+    const bool isFull = record->PkSurplusNum >= static_cast<int>(record->GetRecoverMax());
+    return isFull || BestLineUp(model.RoundTypes(), Rivals(model, worst), listed).TakesTheDuel();
+}
+
+void ChainPlayer::PlayFair(City city) {
+    if (!WouldPlayFair(city) || !TapIfShown(m_Game, kSpecialRival))
         return;
     m_Game.Wait(kChainSlide);
     if (TapIfShown(m_Game, "Body/Start", kChainSlide))

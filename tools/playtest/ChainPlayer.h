@@ -32,6 +32,10 @@ public:
     /// Shard cards wait for a pick and new shards to be collected (never doubled by an advert): taps the way
     /// on, if one of them is shown.
     static bool TakeWayOut(GameDriver& game);
+    /// Whether he starts the talent fair of a city now, by what its screen shows: an attempt and the stamina
+    /// for it, managers enough for its rivals, and either a line-up that beats them at the worst of the
+    /// fair's draw or all its attempts full, so that the next one to come back would be lost.
+    static bool WouldPlayFair(SubbranchCityOrderInMapEnum city);
 
 private:
     bool GoToCity(SubbranchCityOrderInMapEnum city);
