@@ -1,4 +1,5 @@
 #include "config/hall/HallDecoratCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/device/DevelopeGameSettings.h"
 #include "core/events/MEventCentre.h"
@@ -265,6 +266,53 @@ TEST_F(RegistersTest, TheFrameRateButtonsCapHowOftenTheWindowIsDrawn) {
         Press("测试/帧率" + std::to_string(framesPerSecond));
         EXPECT_EQ(App::Get<Device>().TargetFrameRate(), framesPerSecond);
     }
+}
+
+/// The settings page changes the tuning in memory at each edit that reads as a value of the field's kind;
+/// anything else leaves the value as it was, and the page shows what the game now uses.
+TEST_F(RegistersTest, TheSettingsPageTunesTheGameAtEachEditThatReads) {
+    const auto shown = [](const std::string& field) {
+        const auto label = std::dynamic_pointer_cast<Develope::DevLabel>(
+            DevGUIRenderer::Instance().Find("游戏配置/" + field + "/label"));
+        return label ? label->Shown() : "(no label)";
+    };
+    const auto type = [](const std::string& field, const std::string& text) {
+        const auto input = std::dynamic_pointer_cast<DevInput>(
+            DevGUIRenderer::Instance().Find("游戏配置/" + field + "/input"));
+        ASSERT_TRUE(input) << field;
+        input->Enter(text);
+    };
+    Allow("多参数需用逗号分隔");
+    const GameSetting& setting = GameDataManager::GameSetting();
+    EXPECT_EQ(shown("AllNightCountdown"), "10");
+    type("AllNightCountdown", "1");
+    EXPECT_EQ(setting.AllNightCountdown, 1);
+    type("AllNightCountdown", "12");
+    EXPECT_EQ(setting.AllNightCountdown, 12);
+    for (const char* rejected : {"12a", "", "-", "99999999999"})
+        type("AllNightCountdown", rejected);
+    EXPECT_EQ(setting.AllNightCountdown, 12);
+    EXPECT_EQ(shown("AllNightCountdown"), "12");
+
+    type("StartGuideExtraCoinsNeedVIP", "5000000000");
+    EXPECT_EQ(setting.StartGuideExtraCoinsNeedVIP, 5000000000);
+
+    // A prize's scale is its factor and its cap: one number is not enough, and says so.
+    EXPECT_EQ(shown("lotterygold"), "10,100000");
+    type("lotterygold", "3");
+    EXPECT_EQ(m_Log->Count("多参数需用逗号分隔，当前输入参数1不等于2"), 1);
+    type("lotterygold", "3,x");
+    EXPECT_EQ(setting.lotterygold.factor, 10);
+    type("lotterygold", "3,50");
+    EXPECT_EQ(setting.lotterygold.factor, 3);
+    EXPECT_EQ(setting.lotterygold.cap, 50);
+    EXPECT_EQ(shown("lotterygold"), "3,50");
+
+    // The more-games list holds no address, so no edit has its length.
+    EXPECT_EQ(shown("MoreGameUrl_Android"), "");
+    type("MoreGameUrl_Android", "a,b");
+    EXPECT_EQ(m_Log->Count("多参数需用逗号分隔，当前输入参数2不等于0"), 1);
+    EXPECT_TRUE(setting.MoreGameUrl_Android.empty());
 }
 
 } // namespace
