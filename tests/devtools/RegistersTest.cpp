@@ -10,6 +10,7 @@
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/popups/StackPop_AddItemsGrid.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/rules/AffectHelper.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/host/Device.h"
@@ -137,6 +138,23 @@ TEST_F(RegistersTest, AWholeRowOfDecorationsIsGrantedOneByOneAndCounted) {
     Press("大厅/设备/大厅北京主题");
     Wait(1);
     Sees(Format(ToLanguage("购买完成,购买{0}个"), 0));
+}
+
+/// The statistics page sums what the owned decorations earn and follows each purchase without reopening.
+TEST_F(RegistersTest, TheIncomeLineFollowsTheDecorationsThePlayerOwns) {
+    const auto shown = [] {
+        const auto label =
+            std::dynamic_pointer_cast<Develope::DevLabel>(DevGUIRenderer::Instance().Find("==统计==/收益"));
+        return label ? label->Shown() : "(no label)";
+    };
+    const std::int64_t before = AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward);
+    EXPECT_EQ(shown(), ToLanguage("大厅装饰放置收益总和：") + std::to_string(before));
+    Play("regulars");
+    Press("大厅/设备/大厅全设备第2项");
+    Wait(1);
+    const std::int64_t after = AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(shown(), ToLanguage("大厅装饰放置收益总和：") + std::to_string(after));
 }
 
 TEST_F(RegistersTest, ButtonsThatNeedAPlaceSaySoInsteadOfFailing) {
