@@ -1,4 +1,5 @@
 #include "config/hall/HallDecoratCfgs.h"
+#include "config/settings/GameSettings.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/device/DevelopeGameSettings.h"
 #include "core/events/MEventCentre.h"
@@ -9,6 +10,7 @@
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/popups/StackPop_AddItemsGrid.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/rules/AffectHelper.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/host/Device.h"
@@ -138,6 +140,23 @@ TEST_F(RegistersTest, AWholeRowOfDecorationsIsGrantedOneByOneAndCounted) {
     Sees(Format(ToLanguage("购买完成,购买{0}个"), 0));
 }
 
+/// The statistics page sums what the owned decorations earn and follows each purchase without reopening.
+TEST_F(RegistersTest, TheIncomeLineFollowsTheDecorationsThePlayerOwns) {
+    const auto shown = [] {
+        const auto label =
+            std::dynamic_pointer_cast<Develope::DevLabel>(DevGUIRenderer::Instance().Find("==统计==/收益"));
+        return label ? label->Shown() : "(no label)";
+    };
+    const std::int64_t before = AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward);
+    EXPECT_EQ(shown(), ToLanguage("大厅装饰放置收益总和：") + std::to_string(before));
+    Play("regulars");
+    Press("大厅/设备/大厅全设备第2项");
+    Wait(1);
+    const std::int64_t after = AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(shown(), ToLanguage("大厅装饰放置收益总和：") + std::to_string(after));
+}
+
 TEST_F(RegistersTest, ButtonsThatNeedAPlaceSaySoInsteadOfFailing) {
     for (const auto& [path, message] :
          {std::pair{"分店/清除双倍", "先打开一个旗舰店"}, std::pair{"分店/当前楼层全1级", "先打开一个旗舰店"},
@@ -265,6 +284,53 @@ TEST_F(RegistersTest, TheFrameRateButtonsCapHowOftenTheWindowIsDrawn) {
         Press("测试/帧率" + std::to_string(framesPerSecond));
         EXPECT_EQ(App::Get<Device>().TargetFrameRate(), framesPerSecond);
     }
+}
+
+/// The settings page changes the tuning in memory at each edit that reads as a value of the field's kind;
+/// anything else leaves the value as it was, and the page shows what the game now uses.
+TEST_F(RegistersTest, TheSettingsPageTunesTheGameAtEachEditThatReads) {
+    const auto shown = [](const std::string& field) {
+        const auto label = std::dynamic_pointer_cast<Develope::DevLabel>(
+            DevGUIRenderer::Instance().Find("游戏配置/" + field + "/label"));
+        return label ? label->Shown() : "(no label)";
+    };
+    const auto type = [](const std::string& field, const std::string& text) {
+        const auto input = std::dynamic_pointer_cast<DevInput>(
+            DevGUIRenderer::Instance().Find("游戏配置/" + field + "/input"));
+        ASSERT_TRUE(input) << field;
+        input->Enter(text);
+    };
+    Allow("多参数需用逗号分隔");
+    const GameSetting& setting = GameDataManager::GameSetting();
+    EXPECT_EQ(shown("AllNightCountdown"), "10");
+    type("AllNightCountdown", "1");
+    EXPECT_EQ(setting.AllNightCountdown, 1);
+    type("AllNightCountdown", "12");
+    EXPECT_EQ(setting.AllNightCountdown, 12);
+    for (const char* rejected : {"12a", "", "-", "99999999999"})
+        type("AllNightCountdown", rejected);
+    EXPECT_EQ(setting.AllNightCountdown, 12);
+    EXPECT_EQ(shown("AllNightCountdown"), "12");
+
+    type("StartGuideExtraCoinsNeedVIP", "5000000000");
+    EXPECT_EQ(setting.StartGuideExtraCoinsNeedVIP, 5000000000);
+
+    // A prize's scale is its factor and its cap: one number is not enough, and says so.
+    EXPECT_EQ(shown("lotterygold"), "10,100000");
+    type("lotterygold", "3");
+    EXPECT_EQ(m_Log->Count("多参数需用逗号分隔，当前输入参数1不等于2"), 1);
+    type("lotterygold", "3,x");
+    EXPECT_EQ(setting.lotterygold.factor, 10);
+    type("lotterygold", "3,50");
+    EXPECT_EQ(setting.lotterygold.factor, 3);
+    EXPECT_EQ(setting.lotterygold.cap, 50);
+    EXPECT_EQ(shown("lotterygold"), "3,50");
+
+    // The more-games list holds no address, so no edit has its length.
+    EXPECT_EQ(shown("MoreGameUrl_Android"), "");
+    type("MoreGameUrl_Android", "a,b");
+    EXPECT_EQ(m_Log->Count("多参数需用逗号分隔，当前输入参数2不等于0"), 1);
+    EXPECT_TRUE(setting.MoreGameUrl_Android.empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/base/GameRootManager.h"
 #include "core/events/MEventCentre.h"
 #include "economy/goods/GoodsIDs.h"
+#include "engine/base/App.h"
 #include "hall/floor/DropAwardNode.h"
 #include "ui/root/ScreenNames.h"
 #include "ui/tools/GameResources.h"
@@ -17,7 +18,7 @@ namespace {
 /// Adds a new drop's goods to the latest of its kind that still lies on a crowded floor.
 bool MergeIntoEarlierDrop(DropAwardNode& drop) {
     const std::vector<Ref<DropAwardNode>> drops = DropAwardNode::AllInstance();
-    if (std::ssize(drops) < GameSetting::DropNodeMergeAfterCount)
+    if (std::ssize(drops) < App::Get<GameSettings>().Setting().DropNodeMergeAfterCount)
         return false;
     for (const Ref<DropAwardNode>& earlier : drops | std::views::reverse)
         if (earlier != &drop && earlier->AppendGoods(drop))

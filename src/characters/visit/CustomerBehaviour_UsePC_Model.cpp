@@ -39,7 +39,8 @@ bool IsOwned(const std::string& gameID) {
 }
 
 bool HasFewMembers() {
-    return GoodsBagUtility::VIP().GetGoodsCount() < GameSetting::Cus1021OnlyPlayPcgame1001_WhenVIPLessThan;
+    return GoodsBagUtility::VIP().GetGoodsCount() <
+           GameDataManager::GameSetting().Cus1021OnlyPlayPcgame1001_WhenVIPLessThan;
 }
 
 std::vector<std::string> LikedGames(const CustomerCfg& customer, bool isCafeNew) {

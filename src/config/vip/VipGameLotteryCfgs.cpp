@@ -8,6 +8,7 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
 #include "economy/rules/AffectHelper.h"
+#include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/base/Saturate.h"
 
@@ -33,11 +34,13 @@ float IncomeOf(AffectTypeEnum effect) {
 
 std::int64_t PrizeCount(const VipGameLotteryCfg& prize) {
     if (prize.GoodsID == GoodsIDs::kVipGold)
-        return ScaledPrize(GameSetting::lotterycoin, IncomeOf(AffectTypeEnum::vipPlaceAward));
+        return ScaledPrize(App::Get<GameSettings>().Setting().lotterycoin,
+                           IncomeOf(AffectTypeEnum::vipPlaceAward));
     if (prize.GoodsID == GoodsIDs::kCoin)
-        return ScaledPrize(GameSetting::lotterygold, IncomeOf(AffectTypeEnum::placeAward));
+        return ScaledPrize(App::Get<GameSettings>().Setting().lotterygold,
+                           IncomeOf(AffectTypeEnum::placeAward));
     if (prize.GoodsID == GoodsIDs::kVIP)
-        return ScaledPrize(GameSetting::lotteryVIP,
+        return ScaledPrize(App::Get<GameSettings>().Setting().lotteryVIP,
                            static_cast<float>(GoodsBagUtility::VIP().GetGoodsCount()) * kPercentOfMembers);
     return prize.AwardNum < 0 ? 1 : prize.AwardNum;
 }

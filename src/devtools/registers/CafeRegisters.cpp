@@ -4,6 +4,7 @@
 #include "core/text/Durations.h"
 #include "devtools/registers/DevelopeButtonRegister.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/rules/AffectHelper.h"
 #include "engine/base/Format.h"
 #include "guide/clock/InGameTimeController.h"
 #include "guide/manager/GuideManager.h"
@@ -85,6 +86,10 @@ public:
         });
         AddLabel("登陆天数", [] {
             return ToLanguage("登陆天数") + std::to_string(GameDataManager::UserDataModel().LoginTimes);
+        });
+        AddLabel("收益", [] {
+            return ToLanguage("大厅装饰放置收益总和：") +
+                   std::to_string(AffectHelper::GetPurchasedAwardTotal(AffectTypeEnum::placeAward));
         });
     }
 

@@ -88,7 +88,8 @@ void CGuide_ExtraCoins::OnEnable() {
 }
 
 void CGuide_ExtraCoins::OnBagGoodsItemCountChanged(const OnBagGoodsItemCountChangedArgs& args) {
-    if (args.goodsID == GoodsIDs::kVIP && args.currentCount >= GameSetting::StartGuideExtraCoinsNeedVIP)
+    if (args.goodsID == GoodsIDs::kVIP &&
+        args.currentCount >= GameDataManager::GameSetting().StartGuideExtraCoinsNeedVIP)
         RequestGuideAt<FuncButton_ExtraCoin>(GuideGroupType::ExtraCoins);
 }
 

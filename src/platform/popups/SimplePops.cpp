@@ -3,6 +3,7 @@
 #include "config/settings/GameSettings.h"
 #include "core/text/Strings.h"
 #include "core/time/GetServerTime.h"
+#include "engine/base/App.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
@@ -53,10 +54,10 @@ void Pop_VersionUpdate::OnClickButton() {
 }
 
 void MoreGameButton::OnClick() {
-    const auto& urls = GameSetting::MoreGameUrl_Android;
+    const auto& urls = App::Get<GameSettings>().Setting().MoreGameUrl_Android;
     const auto index = static_cast<std::size_t>(GetNode().GetSiblingIndex());
     if (index < urls.size())
-        App::Get<Device>().OpenUrl(std::string(urls[index]));
+        App::Get<Device>().OpenUrl(urls[index]);
     else
         LogError("配置错误: there is no address for game {}", index);
 }

@@ -41,7 +41,7 @@ void Pop_AllNight::Opened() {
     UIManager::ShowMessageCenter("Msg_AllNight_Start");
     PopStyle_->Display(Pop_AllNight_Style_Enum::Main);
 
-    PlayerChooseCountDown_ = GameSetting::AllNightCountdown;
+    PlayerChooseCountDown_ = GameDataManager::GameSetting().AllNightCountdown;
     Tick();
     if (PlayerChooseCountDown_ > 0)
         TimerManager::Instance().AddTimerRepeat(kChoiceTimer, 1, {this, &Pop_AllNight::Tick});

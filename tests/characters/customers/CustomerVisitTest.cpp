@@ -152,7 +152,7 @@ TEST_F(CustomerVisitTest, ACrowdedFloorMergesDropsButNotIntoAStolenOne) {
     };
     EXPECT_FALSE(drop(DropAbleAwardType::Coins, 0));
     Ref<DropAwardNode> last;
-    for (int i = 1; i < GameSetting::DropNodeMergeAfterCount; ++i)
+    for (int i = 1; i < GameDataManager::GameSetting().DropNodeMergeAfterCount; ++i)
         last = drop(DropAbleAwardType::Coins, 1);
     last->LoseDestroy(5);
 

@@ -220,8 +220,8 @@ std::int64_t ChipsBefore(int members) {
 
 void CheckFeatureTutorials(TableFaults& faults) {
     const GameSetting& setting = GameDataManager::GameSetting();
-    faults.Expect(setting.UnlockExtraCoinNeedVIP <= GameSetting::StartGuideExtraCoinsNeedVIP,
-                  {"GameSettings"}, "extra coins must unlock before their tutorial");
+    faults.Expect(setting.UnlockExtraCoinNeedVIP <= setting.StartGuideExtraCoinsNeedVIP, {"GameSettings"},
+                  "extra coins must unlock before their tutorial");
 
     const HallOutsideCfg* front = GameDataManager::HallOutsideCfgs().GetLevel(1);
     faults.Expect(front && setting.OutsideLevelUpNeedVIP < front->NeedVIP, {"GameSettings"},
