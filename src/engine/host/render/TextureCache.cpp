@@ -37,6 +37,10 @@ constexpr std::int64_t kNewSceneTexels = 256 * 1024;
 /// The side of a sheet in its own texels: large enough that a scene's sprites share few, small enough that
 /// the room left on the last one costs little.
 constexpr int kSheetTexels = 1024;
+/// A shared sheet's sides are a multiple of this many of its texels, and at least the next: room for the
+/// few sprites that pictures bring after a scene's art, without a sheet for each.
+constexpr int kSheetStep = 64;
+constexpr int kLeastSheetTexels = 256;
 /// The side of the squares by which a page's sprites are found, in texels.
 constexpr int kIndexSquare = 64;
 // Rooms are copied onto sheets in their steps, which keeps their levels those of the page.
@@ -139,8 +143,7 @@ void TextureCache::SetPixelScale(float pixelsPerReferencePixel) {
 std::int64_t TextureCache::CountHeldTexels() const {
     std::int64_t texels = 0;
     for (const auto& [id, sheet] : m_Sheets)
-        texels += TexelsWithLevels(sheet.width >> sheet.base, sheet.height >> sheet.base,
-                                   kDeepestMipmap - sheet.base + 1);
+        texels += TexelsWithLevels(sheet.width >> sheet.base, sheet.height >> sheet.base, sheet.levels);
     const Assets& assets = App::Get<Assets>();
     for (const auto& [page, held] : m_Pages)
         if (held.texture)
@@ -189,30 +192,55 @@ void TextureCache::MakeAll(std::span<const DrawBatch> batches) {
 }
 
 void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now) {
-    std::vector<const Sprite*> missing;
+    // The sprites drawn, in the order first drawn, each with whether a triangle of it may be filtered from
+    // a smaller level than its first.
+    std::vector<Missing> drawn;
+    std::unordered_map<const Sprite*, std::size_t> drawnAt;
     for (const DrawBatch& batch : batches) {
         if (!IsOnSheets(batch.texture))
             continue;
         const int base = BaseOf(batch.texture.page);
+        const AtlasPage& size = App::Get<Assets>().GetPage(batch.texture.page);
+        // The page's texels at the level that its art is held from, as a sheet holds them.
+        const ArtPlace atBase{.width = size.width >> base, .height = size.height >> base};
         const Sprite* last = nullptr;
+        std::size_t lastAt = 0;
         for (std::size_t at = 0; at + 2 < batch.indices.size(); at += 3) {
-            const Vec2 centre =
-                (batch.vertices[batch.indices[at]].uv + batch.vertices[batch.indices[at + 1]].uv +
-                 batch.vertices[batch.indices[at + 2]].uv) /
-                3.0f;
-            const Sprite* sprite = FindSprite(batch.texture.page, centre);
-            // The triangles of a shape come together.
-            if (!sprite || sprite == last)
+            const std::array<const Vertex*, 3> corners = {&batch.vertices[batch.indices[at]],
+                                                          &batch.vertices[batch.indices[at + 1]],
+                                                          &batch.vertices[batch.indices[at + 2]]};
+            const Sprite* sprite =
+                FindSprite(batch.texture.page, (corners[0]->uv + corners[1]->uv + corners[2]->uv) / 3.0f);
+            if (!sprite)
                 continue;
-            last = sprite;
-            const auto held = m_Held.find(sprite);
-            if (held != m_Held.end() && m_Sheets.at(held->second.sheet).base <= base) {
+            // The triangles of a shape come together.
+            if (sprite != last) {
+                last = sprite;
+                lastAt = drawnAt.try_emplace(sprite, drawn.size()).first->second;
+                if (lastAt == drawn.size())
+                    drawn.push_back({sprite, false});
+            }
+            bool& withLevels = drawn[lastAt].withLevels;
+            withLevels =
+                withLevels ||
+                MayNeedLevels(atBase, {corners[0]->position, corners[1]->position, corners[2]->position},
+                              {corners[0]->uv, corners[1]->uv, corners[2]->uv});
+        }
+    }
+    std::vector<Missing> missing;
+    for (const Missing& sprite : drawn) {
+        const auto held = m_Held.find(sprite.sprite);
+        if (held != m_Held.end()) {
+            Sheet& sheet = m_Sheets.at(held->second.sheet);
+            // A sprite held from its first level alone is copied again with its smaller levels once a
+            // picture may sample them.
+            if (sheet.base <= BaseOf(sprite.sprite->page) && (!sprite.withLevels || HasAllLevels(sheet))) {
                 held->second.lastUse = now;
-                m_Sheets.at(held->second.sheet).lastUse = now;
-            } else if (std::ranges::find(missing, sprite) == missing.end()) {
-                missing.push_back(sprite);
+                sheet.lastUse = now;
+                continue;
             }
         }
+        missing.push_back(sprite);
     }
     // Before the new art is copied, so that the two are not held at once; and now and then, so that a
     // scene left behind goes while the next draws only what it holds already.
@@ -220,19 +248,20 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
         return;
     m_LastLetGo = now;
     std::int64_t missingTexels = 0;
-    for (const Sprite* sprite : missing)
-        missingTexels += RoomTexels(*sprite) >> (2 * BaseOf(sprite->page));
+    for (const Missing& sprite : missing)
+        missingTexels += RoomTexels(*sprite.sprite) >> (2 * BaseOf(sprite.sprite->page));
     // A picture that brings a scene's worth of new art has left the last scene: what it does not draw
     // goes now, not seconds later with the new art held beside it.
     if (missingTexels >= kNewSceneTexels)
         LetGoOfUnused(now, missing, {}, {});
     else
         LetGoOfUnused(now, missing, kUnusedFor, kLongUnusedFor);
-    for (const Sprite* sprite : missing)
-        Hold(*sprite, BaseOf(sprite->page), now);
+    for (std::size_t at = 0; at < missing.size(); ++at)
+        Hold(*missing[at].sprite, BaseOf(missing[at].sprite->page), missing[at].withLevels, now,
+             std::span(missing).subspan(at + 1));
 }
 
-void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing,
+void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<Missing>& missing,
                                  Clock::duration unusedFor, Clock::duration longUnusedFor) {
     std::erase_if(m_Pages,
                   [now, unusedFor](const auto& entry) { return now - entry.second.lastUse > unusedFor; });
@@ -256,44 +285,79 @@ void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite
         std::erase_if(m_Held, [&, id = sheet->first](const auto& entry) {
             if (entry.second.sheet != id)
                 return false;
+            // Copied again as it was held.
             if (now - entry.second.lastUse <= unusedFor &&
-                std::ranges::find(missing, entry.first) == missing.end())
-                missing.push_back(entry.first);
+                std::ranges::find(missing, entry.first, &Missing::sprite) == missing.end())
+                missing.push_back({entry.first, HasAllLevels(sheet->second)});
             return true;
         });
         sheet = m_Sheets.erase(sheet);
     }
 }
 
-void TextureCache::Hold(const Sprite& sprite, int base, Clock::time_point now) {
+TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int width, int height,
+                                               std::span<const Missing> after) {
+    const int side = kSheetTexels << base;
+    ShelfSpace space(side, side);
+    SheetSize fitted;
+    const auto take = [&](int roomWidth, int roomHeight) {
+        if (const std::optional<ShelfSpace::Corner> corner = space.Take(roomWidth, roomHeight)) {
+            fitted.width = std::max(fitted.width, corner->x + roomWidth);
+            fitted.height = std::max(fitted.height, corner->y + roomHeight);
+        }
+    };
+    take(width, height);
+    for (const Missing& next : after) {
+        const int roomWidth = SpriteRoom(next.sprite->texels.width);
+        const int roomHeight = SpriteRoom(next.sprite->texels.height);
+        if (BaseOf(next.sprite->page) == base &&
+            (next.withLevels ? kDeepestMipmap - base + 1 : 1) == levels && 2 * roomWidth <= side &&
+            2 * roomHeight <= side)
+            take(roomWidth, roomHeight);
+    }
+    const int step = kSheetStep << base;
+    const auto fit = [&](int texels) {
+        return std::clamp((texels + step - 1) / step * step, kLeastSheetTexels << base, side);
+    };
+    return {fit(fitted.width), fit(fitted.height)};
+}
+
+void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, Clock::time_point now,
+                        std::span<const Missing> after) {
     const int width = SpriteRoom(sprite.texels.width);
     const int height = SpriteRoom(sprite.texels.height);
+    const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
     std::optional<ShelfSpace::Corner> corner;
     auto sheet = m_Sheets.rbegin();
     for (; sheet != m_Sheets.rend() && !corner; ++sheet)
-        if (sheet->second.base == base && !sheet->second.isOwn)
+        if (sheet->second.base == base && sheet->second.levels == levels && !sheet->second.isOwn)
             corner = sheet->second.space.Take(width, height);
     int id = 0;
     if (corner) {
         id = std::prev(sheet)->first;
     } else {
         // A sprite with a side longer than half a sheet's has one of its own size: large sprites leave
-        // rooms on a shared sheet that only small ones can fill.
+        // rooms on a shared sheet that only small ones can fill. A shared sheet is as large as what is
+        // to come onto it now needs: a scene's art fills whole sheets and one more in part, and a sheet
+        // made for a sprite or two would otherwise hold a whole sheet's texels for them.
         const int side = kSheetTexels << base;
         const bool isLarge = 2 * width > side || 2 * height > side;
-        const int sheetWidth = isLarge ? width : side;
-        const int sheetHeight = isLarge ? height : side;
-        auto texture = MakeWithLevels(sheetWidth, sheetHeight, base);
+        const SheetSize fitted =
+            isLarge ? SheetSize{width, height} : FitSheet(base, levels, width, height, after);
+        const int sheetWidth = fitted.width;
+        const int sheetHeight = fitted.height;
+        auto texture = MakeWithLevels(sheetWidth, sheetHeight, base, levels);
         if (!texture) {
             // The pages are made whole from now on.
             m_HasSheets = false;
             return;
         }
         id = m_NextSheet++;
-        Sheet& made = m_Sheets
-                          .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
-                                                 ShelfSpace(sheetWidth, sheetHeight), now, true})
-                          .first->second;
+        Sheet& made =
+            m_Sheets
+                .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
+                                       ShelfSpace(sheetWidth, sheetHeight), now, levels > 1, levels})
+                .first->second;
         corner = made.space.Take(width, height);
     }
     Sheet& holder = m_Sheets.at(id);
@@ -308,7 +372,7 @@ void TextureCache::Hold(const Sprite& sprite, int base, Clock::time_point now) {
     // they are copied. Bands start on rows that halve evenly twice, which makes their levels the sprite's.
     constexpr int kBandRows = 64 * (1 << kDeepestMipmap);
     App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
-        UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base);
+        UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base, levels);
     });
     SDL_GL_UnbindTexture(holder.texture.get());
     m_Held[&sprite] = {id, corner->x, corner->y, now};
@@ -397,9 +461,8 @@ bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3
 
 void TextureCache::UseLevels(const ArtPlace& place, bool mayNeedThem) {
     const auto sheet = m_Sheets.find(place.sheet);
-    // A sheet from the deepest level has no other.
-    if (sheet == m_Sheets.end() || sheet->second.base == kDeepestMipmap ||
-        sheet->second.usesLevels == mayNeedThem)
+    // A sheet of one level has no other.
+    if (sheet == m_Sheets.end() || sheet->second.levels == 1 || sheet->second.usesLevels == mayNeedThem)
         return;
     // The filter is the texture's, read when a triangle is drawn rather than when it is queued.
     SDL_RenderFlush(m_Renderer);
@@ -564,15 +627,15 @@ TextureCache::GlFunctions TextureCache::FindGlFunctions() const {
 /// SDL would give the texture storage of its own size, which the driver fills at once, and the storage of
 /// all levels would then come beside it: for a moment the texture would be held twice. So SDL's texture is
 /// made as small as can be, and only names the storage that is given here.
-SdlHandle<SDL_Texture> TextureCache::MakeWithLevels(int width, int height, int base) {
+SdlHandle<SDL_Texture> TextureCache::MakeWithLevels(int width, int height, int base, int levels) {
     auto texture = Create(1, 1, SDL_TEXTUREACCESS_STATIC);
-    if (!BeginLevels(texture.get(), width >> base, height >> base, base))
+    if (!BeginLevels(texture.get(), width >> base, height >> base, levels))
         return {};
-    EndLevels(texture.get(), base);
+    EndLevels(texture.get(), levels);
     return texture;
 }
 
-bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int base) const {
+bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int levels) const {
     float extentX = 0;
     float extentY = 0;
     if (!m_Gl.IsComplete() || SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
@@ -583,7 +646,7 @@ bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int 
         SDL_GL_UnbindTexture(texture);
         return false;
     }
-    m_Gl.makeStorage(GL_TEXTURE_2D, kDeepestMipmap - base + 1, GL_RGBA8, width, height);
+    m_Gl.makeStorage(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     // SDL leaves the row length of its last upload behind.
     m_Gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
     m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
@@ -591,11 +654,11 @@ bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int 
 }
 
 void TextureCache::UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top,
-                                int base) const {
+                                int base, int levels) const {
     if (base == 0)
         m_Gl.uploadPart(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     Bitmap level{width, height, {}};
-    for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
+    for (int depth = 1; depth < base + levels; ++depth) {
         level = HalvePicture(depth == 1 ? rgba : level.rgba, level.width, level.height);
         if (depth >= base)
             m_Gl.uploadPart(GL_TEXTURE_2D, depth - base, left >> depth, top >> depth, level.width,
@@ -603,19 +666,24 @@ void TextureCache::UploadLevels(std::span<const std::uint8_t> rgba, int width, i
     }
 }
 
-void TextureCache::EndLevels(SDL_Texture* texture, int base) const {
-    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap - base);
+void TextureCache::EndLevels(SDL_Texture* texture, int levels) const {
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     m_Gl.setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kFilterAcrossLevels);
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? kFilterAcrossLevels : GL_LINEAR);
     SDL_GL_UnbindTexture(texture);
+}
+
+bool TextureCache::HasAllLevels(const Sheet& sheet) {
+    return sheet.levels == kDeepestMipmap - sheet.base + 1;
 }
 
 bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
                                      int height, int base) {
-    if (!BeginLevels(texture, width >> base, height >> base, base))
+    const int levels = kDeepestMipmap - base + 1;
+    if (!BeginLevels(texture, width >> base, height >> base, levels))
         return false;
-    UploadLevels(rgba, width, height, 0, 0, base);
-    EndLevels(texture, base);
+    UploadLevels(rgba, width, height, 0, 0, base, levels);
+    EndLevels(texture, levels);
     return true;
 }
 

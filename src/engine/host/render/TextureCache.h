@@ -94,6 +94,9 @@ private:
         Clock::time_point lastUse;
         /// Whether its filter reads the smaller levels.
         bool usesLevels = true;
+        /// Held from `base`: one where no picture has sampled its sprites from a smaller level, else down
+        /// to the deepest.
+        int levels = 1;
     };
 
     /// Where a sprite's room on its page (the sprite, its gutter and blank texels up to a step of four) is
@@ -123,13 +126,31 @@ private:
                         LiveTexture::Rows rows);
 
     const Sprite* FindSprite(int page, Vec2 uv);
-    /// Copies the sprite onto a sheet of its level of detail with room for it, or onto a new one.
-    void Hold(const Sprite& sprite, int base, Clock::time_point now);
+    /// A sprite to copy onto a sheet, and whether with its smaller levels.
+    struct Missing {
+        const Sprite* sprite = nullptr;
+        bool withLevels = false;
+    };
+    /// Copies the sprite onto a sheet of its level of detail with room for it, or onto a new one, which
+    /// is made large enough for the sprites `after` it of the same kind too: one that holds the smaller
+    /// levels where `withLevels`, else one of its first level alone.
+    void Hold(const Sprite& sprite, int base, bool withLevels, Clock::time_point now,
+              std::span<const Missing> after);
+    /// In texels of the pages' full size.
+    struct SheetSize {
+        int width = 0;
+        int height = 0;
+    };
+    /// The size of a new shared sheet for a room of `width` by `height` and those of the sprites `after`
+    /// it that go onto sheets of the same `base` and `levels`, as they would lie on a whole sheet.
+    SheetSize FitSheet(int base, int levels, int width, int height, std::span<const Missing> after);
     void HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now);
     /// Lets go of the sheets that no picture has drawn from for `unusedFor`, and of those more than half of
     /// whose art none has drawn for `longUnusedFor`; adds their sprites drawn since to `missing`.
-    void LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing, Clock::duration unusedFor,
+    void LetGoOfUnused(Clock::time_point now, std::vector<Missing>& missing, Clock::duration unusedFor,
                        Clock::duration longUnusedFor);
+    /// Whether the sheet holds every level from its first to the deepest.
+    static bool HasAllLevels(const Sheet& sheet);
 
     SdlHandle<SDL_Texture> Create(int width, int height, SDL_TextureAccess access);
     SdlHandle<SDL_Texture> UploadArt(int width, int height, std::span<const std::uint8_t> rgba);
@@ -150,17 +171,17 @@ private:
         }
     };
     GlFunctions FindGlFunctions() const;
-    /// A texture that OpenGL gives storage for all its levels from `base` at once, `width` by `height` at
+    /// A texture that OpenGL gives storage for `levels` levels from `base` at once, `width` by `height` at
     /// full size; null when it cannot have them.
-    SdlHandle<SDL_Texture> MakeWithLevels(int width, int height, int base);
-    /// Binds the texture and gives it storage for its levels from `base`, the first `width` by `height`;
-    /// false when it cannot have them.
-    bool BeginLevels(SDL_Texture* texture, int width, int height, int base) const;
-    /// Full-size texels at (`left`, `top`), both divisible by four, and the levels halved from them, from
-    /// `base` on, into the bound texture.
-    void UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top,
-                      int base) const;
-    void EndLevels(SDL_Texture* texture, int base) const;
+    SdlHandle<SDL_Texture> MakeWithLevels(int width, int height, int base, int levels);
+    /// Binds the texture and gives it storage for `levels` levels from `base`, the first `width` by
+    /// `height`; false when it cannot have them.
+    bool BeginLevels(SDL_Texture* texture, int width, int height, int levels) const;
+    /// Full-size texels at (`left`, `top`), both divisible by four, and the `levels` levels halved from
+    /// them from `base` on, into the bound texture.
+    void UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top, int base,
+                      int levels) const;
+    void EndLevels(SDL_Texture* texture, int levels) const;
 
     SDL_Renderer* m_Renderer;
     SDL_BlendMode m_BlendMode;

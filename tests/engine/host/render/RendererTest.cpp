@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/SpriteRoom.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/list/ScenePainter.h"
@@ -311,6 +312,80 @@ TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
     ASSERT_NE(again, first.end());
     SCOPED_TRACE((*again)->name);
     EXPECT_LT(ShareUnlike(draw(std::span(again, 1)), assets.DecodeSprite((*again)->name)), 0.02);
+}
+
+// Art drawn at no more than two texels to a pixel is held from its first level alone, which is less to
+// hold. Drawn small once it is held so, it is copied again with its smaller levels and looks as it does
+// drawn small from the start; drawn large again, from there, it looks as it did.
+TEST_F(RendererTest, ArtHeldWithoutItsSmallerLevelsGetsThemOnceDrawnSmall) {
+    const Assets& assets = App::Get<Assets>();
+    // The two largest sprites: each a scene's worth of art, so that either lets go of the other.
+    std::vector<const Sprite*> sprites;
+    for (int page = 0; page < assets.GetPageCount(); ++page)
+        std::ranges::copy(assets.GetSpritesOnPage(page), std::back_inserter(sprites));
+    std::ranges::sort(sprites, std::greater{}, [](const Sprite* sprite) {
+        return static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
+    });
+    ASSERT_GE(sprites.size(), 2u);
+    Node& screen = AddWhiteScreen();
+    const auto place = [&](const Sprite& sprite) -> Node& {
+        Node& node = Node::Create("Shape", screen);
+        node.SetSize({sprite.width, sprite.height});
+        node.Add<Image>().SetSprite(sprite.name);
+        node.SetActive(false);
+        return node;
+    };
+    Node& art = place(*sprites[0]);
+    Node& other = place(*sprites[1]);
+    SCOPED_TRACE(sprites[0]->name);
+    m_Renderer.Capture(kWidth, kHeight);
+    const std::int64_t bare = m_Renderer.CountArtTexels();
+    const auto draw = [&](Node& shown, float scale) {
+        art.SetActive(&shown == &art);
+        other.SetActive(&shown == &other);
+        shown.SetScale(scale);
+        return m_Renderer.Capture(kWidth, kHeight);
+    };
+    constexpr float kSmall = 0.15f;
+    const Bitmap smallFirst = draw(art, kSmall);
+    const std::int64_t withLevels = m_Renderer.CountArtTexels() - bare;
+    draw(other, 1);
+    const Bitmap large = draw(art, 1);
+    const std::int64_t withFirstLevel = m_Renderer.CountArtTexels() - bare;
+    EXPECT_LT(withFirstLevel, withLevels) << "held with levels that no picture samples";
+    EXPECT_GT(withFirstLevel, 0);
+    EXPECT_EQ(draw(art, kSmall).rgba, smallFirst.rgba)
+        << "drawn small from a sheet without its smaller levels";
+    EXPECT_EQ(draw(art, 1).rgba, large.rgba);
+}
+
+// A sheet is made as large as the art that comes onto it needs, not a whole sheet (1024 texels square) for a
+// sprite or two; a scene's worth of art still shares a few.
+TEST_F(RendererTest, ASheetMadeForAFewSpritesHoldsAboutTheirTexels) {
+    const Assets& assets = App::Get<Assets>();
+    const Sprite& button = *assets.FindSprite("button_green");
+    Node& screen = AddWhiteScreen();
+    Node& node = Node::Create("Shape", screen);
+    // One texel to a pixel in a picture twice the reference size, where art is held from its full size.
+    node.SetSize({button.texels.width / 2.0f, button.texels.height / 2.0f});
+    node.Add<Image>().SetSprite("button_green");
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    constexpr std::int64_t kWholeSheet = 1024 * 1024;
+    EXPECT_LT(m_Renderer.CountArtTexels(), kWholeSheet / 4);
+
+    node.DestroyNow();
+    Node& scene = Node::Create("Scene", screen);
+    std::int64_t texels = 0;
+    for (const Sprite* sprite : assets.GetSpritesOnPage(button.page)) {
+        Node& shape = Node::Create("Shape", scene);
+        shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+        shape.Add<Image>().SetSprite(sprite->name);
+        texels +=
+            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
+    }
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    // The rows of the sheets leave room beside rooms of unlike sizes; the white of the screen is held too.
+    EXPECT_LT(m_Renderer.CountArtTexels(), 2 * texels + kWholeSheet / 4);
 }
 
 /// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
