@@ -37,6 +37,12 @@ constexpr std::int64_t kNewSceneTexels = 256 * 1024;
 /// The side of a sheet in its own texels: large enough that a scene's sprites share few, small enough that
 /// the room left on the last one costs little.
 constexpr int kSheetTexels = 1024;
+/// Art drawn at this many quarters of an octave more texels to a pixel than its level's one, or more, is held
+/// that much smaller, down to a little over one texel to a pixel: the level alone would be held at up to
+/// twice the texels that the picture shows. Only where it is held from one level.
+constexpr int kMostShrink = 3;
+/// Clear texels around a shrunk sprite's room: its filter would otherwise reach the next room.
+constexpr int kShrinkMargin = 1;
 /// A shared sheet's sides are a multiple of this many of its texels, and at least the next: room for the
 /// few sprites that pictures bring after a scene's art, without a sheet for each.
 constexpr int kSheetStep = 64;
@@ -45,6 +51,11 @@ constexpr int kLeastSheetTexels = 256;
 constexpr int kIndexSquare = 64;
 // Rooms are copied onto sheets in their steps, which keeps their levels those of the page.
 static_assert(kSpriteRoomStep % (1 << kDeepestMipmap) == 0);
+
+/// The sides of a sheet shrunk by this many quarters of an octave, to those of its level.
+double ShrinkScale(int shrink) {
+    return std::exp2(-shrink / 4.0);
+}
 
 std::int64_t RoomTexels(const Sprite& sprite) {
     return static_cast<std::int64_t>(SpriteRoom(sprite.texels.width)) * SpriteRoom(sprite.texels.height);
@@ -143,7 +154,9 @@ void TextureCache::SetPixelScale(float pixelsPerReferencePixel) {
 std::int64_t TextureCache::CountHeldTexels() const {
     std::int64_t texels = 0;
     for (const auto& [id, sheet] : m_Sheets)
-        texels += TexelsWithLevels(sheet.width >> sheet.base, sheet.height >> sheet.base, sheet.levels);
+        texels += sheet.shrink > 0
+                      ? static_cast<std::int64_t>(sheet.width) * sheet.height
+                      : TexelsWithLevels(sheet.width >> sheet.base, sheet.height >> sheet.base, sheet.levels);
     const Assets& assets = App::Get<Assets>();
     for (const auto& [page, held] : m_Pages)
         if (held.texture)
@@ -220,21 +233,30 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
                 if (lastAt == drawn.size())
                     drawn.push_back({sprite, false});
             }
-            bool& withLevels = drawn[lastAt].withLevels;
-            withLevels =
-                withLevels ||
-                MayNeedLevels(atBase, {corners[0]->position, corners[1]->position, corners[2]->position},
-                              {corners[0]->uv, corners[1]->uv, corners[2]->uv});
+            Missing& drawing = drawn[lastAt];
+            const std::array<Vec2, 3> positions = {corners[0]->position, corners[1]->position,
+                                                   corners[2]->position};
+            const std::array<Vec2, 3> uvs = {corners[0]->uv, corners[1]->uv, corners[2]->uv};
+            drawing.withLevels = drawing.withLevels || MayNeedLevels(atBase, positions, uvs);
+            if (const std::optional<double> fewest = FewestTexelsPerPixel(atBase, positions, uvs))
+                drawing.fewestTexels = std::min(drawing.fewestTexels, *fewest);
         }
     }
+    for (Missing& drawing : drawn)
+        drawing.shrink =
+            drawing.withLevels
+                ? 0
+                : std::clamp(static_cast<int>(std::floor(4 * std::log2(std::max(drawing.fewestTexels, 1.0)))),
+                             0, kMostShrink);
     std::vector<Missing> missing;
     for (const Missing& sprite : drawn) {
         const auto held = m_Held.find(sprite.sprite);
         if (held != m_Held.end()) {
             Sheet& sheet = m_Sheets.at(held->second.sheet);
             // A sprite held from its first level alone is copied again with its smaller levels once a
-            // picture may sample them.
-            if (sheet.base <= BaseOf(sprite.sprite->page) && (!sprite.withLevels || HasAllLevels(sheet))) {
+            // picture may sample them, and one held smaller than a picture shows it, larger.
+            if (4 * sheet.base + sheet.shrink <= 4 * BaseOf(sprite.sprite->page) + sprite.shrink &&
+                (!sprite.withLevels || HasAllLevels(sheet))) {
                 held->second.lastUse = now;
                 sheet.lastUse = now;
                 continue;
@@ -257,8 +279,8 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     else
         LetGoOfUnused(now, missing, kUnusedFor, kLongUnusedFor);
     for (std::size_t at = 0; at < missing.size(); ++at)
-        Hold(*missing[at].sprite, BaseOf(missing[at].sprite->page), missing[at].withLevels, now,
-             std::span(missing).subspan(at + 1));
+        Hold(*missing[at].sprite, BaseOf(missing[at].sprite->page), missing[at].withLevels,
+             missing[at].shrink, now, std::span(missing).subspan(at + 1));
 }
 
 void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<Missing>& missing,
@@ -288,16 +310,27 @@ void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<Missing>& mi
             // Copied again as it was held.
             if (now - entry.second.lastUse <= unusedFor &&
                 std::ranges::find(missing, entry.first, &Missing::sprite) == missing.end())
-                missing.push_back({entry.first, HasAllLevels(sheet->second)});
+                missing.push_back({entry.first, HasAllLevels(sheet->second), sheet->second.shrink});
             return true;
         });
         sheet = m_Sheets.erase(sheet);
     }
 }
 
-TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int width, int height,
+TextureCache::SheetSize TextureCache::RoomOnSheet(const Sprite& sprite, int base, int shrink) {
+    const int width = SpriteRoom(sprite.texels.width);
+    const int height = SpriteRoom(sprite.texels.height);
+    if (shrink == 0)
+        return {width, height};
+    return {ShrinkingRows::Side(width >> base, ShrinkScale(shrink), kShrinkMargin),
+            ShrinkingRows::Side(height >> base, ShrinkScale(shrink), kShrinkMargin)};
+}
+
+TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink, int width, int height,
                                                std::span<const Missing> after) {
-    const int side = kSheetTexels << base;
+    // A shrunk sheet counts in its own texels.
+    const int unitShift = shrink > 0 ? 0 : base;
+    const int side = kSheetTexels << unitShift;
     ShelfSpace space(side, side);
     SheetSize fitted;
     const auto take = [&](int roomWidth, int roomHeight) {
@@ -308,29 +341,32 @@ TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int width, 
     };
     take(width, height);
     for (const Missing& next : after) {
-        const int roomWidth = SpriteRoom(next.sprite->texels.width);
-        const int roomHeight = SpriteRoom(next.sprite->texels.height);
-        if (BaseOf(next.sprite->page) == base &&
-            (next.withLevels ? kDeepestMipmap - base + 1 : 1) == levels && 2 * roomWidth <= side &&
-            2 * roomHeight <= side)
-            take(roomWidth, roomHeight);
+        if (BaseOf(next.sprite->page) != base ||
+            (next.withLevels ? kDeepestMipmap - base + 1 : 1) != levels || next.shrink != shrink)
+            continue;
+        const SheetSize room = RoomOnSheet(*next.sprite, base, shrink);
+        if (2 * room.width <= side && 2 * room.height <= side)
+            take(room.width, room.height);
     }
-    const int step = kSheetStep << base;
+    const int step = kSheetStep << unitShift;
     const auto fit = [&](int texels) {
-        return std::clamp((texels + step - 1) / step * step, kLeastSheetTexels << base, side);
+        return std::clamp((texels + step - 1) / step * step, kLeastSheetTexels << unitShift, side);
     };
     return {fit(fitted.width), fit(fitted.height)};
 }
 
-void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, Clock::time_point now,
+void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shrink, Clock::time_point now,
                         std::span<const Missing> after) {
-    const int width = SpriteRoom(sprite.texels.width);
-    const int height = SpriteRoom(sprite.texels.height);
+    shrink = withLevels ? 0 : shrink;
+    const SheetSize room = RoomOnSheet(sprite, base, shrink);
+    const int width = room.width;
+    const int height = room.height;
     const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
     std::optional<ShelfSpace::Corner> corner;
     auto sheet = m_Sheets.rbegin();
     for (; sheet != m_Sheets.rend() && !corner; ++sheet)
-        if (sheet->second.base == base && sheet->second.levels == levels && !sheet->second.isOwn)
+        if (sheet->second.base == base && sheet->second.levels == levels && sheet->second.shrink == shrink &&
+            !sheet->second.isOwn)
             corner = sheet->second.space.Take(width, height);
     int id = 0;
     if (corner) {
@@ -340,13 +376,15 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, Clock::
         // rooms on a shared sheet that only small ones can fill. A shared sheet is as large as what is
         // to come onto it now needs: a scene's art fills whole sheets and one more in part, and a sheet
         // made for a sprite or two would otherwise hold a whole sheet's texels for them.
-        const int side = kSheetTexels << base;
+        const int unitShift = shrink > 0 ? 0 : base;
+        const int side = kSheetTexels << unitShift;
         const bool isLarge = 2 * width > side || 2 * height > side;
         const SheetSize fitted =
-            isLarge ? SheetSize{width, height} : FitSheet(base, levels, width, height, after);
+            isLarge ? SheetSize{width, height} : FitSheet(base, levels, shrink, width, height, after);
         const int sheetWidth = fitted.width;
         const int sheetHeight = fitted.height;
-        auto texture = MakeWithLevels(sheetWidth, sheetHeight, base, levels);
+        auto texture =
+            MakeWithLevels(sheetWidth << (base - unitShift), sheetHeight << (base - unitShift), base, levels);
         if (!texture) {
             // The pages are made whole from now on.
             m_HasSheets = false;
@@ -356,7 +394,7 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, Clock::
         Sheet& made =
             m_Sheets
                 .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
-                                       ShelfSpace(sheetWidth, sheetHeight), now, levels > 1, levels})
+                                       ShelfSpace(sheetWidth, sheetHeight), now, levels > 1, levels, shrink})
                 .first->second;
         corner = made.space.Take(width, height);
     }
@@ -371,9 +409,27 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, Clock::
     // A band at a time, each halved by itself: the largest sprites would cost more than their texture while
     // they are copied. Bands start on rows that halve evenly twice, which makes their levels the sprite's.
     constexpr int kBandRows = 64 * (1 << kDeepestMipmap);
-    App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
-        UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base, levels);
-    });
+    if (shrink > 0) {
+        const int roomWidth = SpriteRoom(sprite.texels.width) >> base;
+        ShrinkingRows shrinking(roomWidth, SpriteRoom(sprite.texels.height) >> base, ShrinkScale(shrink),
+                                kShrinkMargin, [&](std::span<const std::uint8_t> row, int top) {
+                                    m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top, width, 1,
+                                                    GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+                                });
+        App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int) {
+            Bitmap level;
+            for (int depth = 1; depth <= base; ++depth)
+                level =
+                    HalvePicture(depth == 1 ? rows.rgba : level.rgba, depth == 1 ? rows.width : level.width,
+                                 depth == 1 ? rows.height : level.height);
+            shrinking.Add(base == 0 ? std::span<const std::uint8_t>(rows.rgba) : level.rgba);
+        });
+        shrinking.Finish();
+    } else {
+        App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
+            UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base, levels);
+        });
+    }
     SDL_GL_UnbindTexture(holder.texture.get());
     m_Held[&sprite] = {id, corner->x, corner->y, now};
 }
@@ -426,6 +482,18 @@ TextureCache::ArtPlace TextureCache::Place(int page, Vec2 uv) {
     // corner on the sheet.
     const double left = sprite->texels.x - kSpriteGutter;
     const double top = sprite->texels.y - kSpriteGutter;
+    if (sheet.shrink > 0) {
+        // The sheet's texels to one of the page's full size.
+        const double scale = ShrinkScale(sheet.shrink) / (1 << sheet.base);
+        return {.texture = sheet.texture.get(),
+                .scaleX = size.width * scale / sheet.width,
+                .scaleY = size.height * scale / sheet.height,
+                .offsetX = (held->second.x + kShrinkMargin - left * scale) / sheet.width,
+                .offsetY = (held->second.y + kShrinkMargin - top * scale) / sheet.height,
+                .sheet = held->second.sheet,
+                .width = sheet.width,
+                .height = sheet.height};
+    }
     return {.texture = sheet.texture.get(),
             .scaleX = static_cast<double>(size.width) / sheet.width,
             .scaleY = static_cast<double>(size.height) / sheet.height,
@@ -436,8 +504,12 @@ TextureCache::ArtPlace TextureCache::Place(int page, Vec2 uv) {
             .height = sheet.height >> sheet.base};
 }
 
-bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3>& positions,
-                                 const std::array<Vec2, 3>& uvs) {
+namespace {
+
+/// The texels per pixel along x and along y, squared, from the triangle's two sides: the same all over it.
+std::optional<std::pair<double, double>> TexelSteps(const TextureCache::ArtPlace& place,
+                                                    const std::array<Vec2, 3>& positions,
+                                                    const std::array<Vec2, 3>& uvs) {
     // The texels per pixel along x and along y, from the triangle's two sides: the same all over it.
     const double x1 = positions[1].x - positions[0].x;
     const double y1 = positions[1].y - positions[0].y;
@@ -446,7 +518,7 @@ bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3
     const double area = x1 * y2 - x2 * y1;
     // A triangle without area draws no pixel.
     if (std::abs(area) < 1e-6)
-        return false;
+        return std::nullopt;
     const double s1 = (uvs[1].x - uvs[0].x) * place.width;
     const double t1 = (uvs[1].y - uvs[0].y) * place.height;
     const double s2 = (uvs[2].x - uvs[0].x) * place.width;
@@ -455,8 +527,25 @@ bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3
     const double dtdx = (t1 * y2 - t2 * y1) / area;
     const double dsdy = (s2 * x1 - s1 * x2) / area;
     const double dtdy = (t2 * x1 - t1 * x2) / area;
+    return std::pair(dsdx * dsdx + dtdx * dtdx, dsdy * dsdy + dtdy * dtdy);
+}
+
+} // namespace
+
+bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3>& positions,
+                                 const std::array<Vec2, 3>& uvs) {
+    const auto steps = TexelSteps(place, positions, uvs);
     constexpr double kMost = kMostTexelsFromFirstLevel * kMostTexelsFromFirstLevel;
-    return dsdx * dsdx + dtdx * dtdx > kMost || dsdy * dsdy + dtdy * dtdy > kMost;
+    return steps && (steps->first > kMost || steps->second > kMost);
+}
+
+std::optional<double> TextureCache::FewestTexelsPerPixel(const ArtPlace& place,
+                                                         const std::array<Vec2, 3>& positions,
+                                                         const std::array<Vec2, 3>& uvs) {
+    const auto steps = TexelSteps(place, positions, uvs);
+    if (!steps)
+        return std::nullopt;
+    return std::sqrt(std::min(steps->first, steps->second));
 }
 
 void TextureCache::UseLevels(const ArtPlace& place, bool mayNeedThem) {
