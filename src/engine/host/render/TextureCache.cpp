@@ -39,7 +39,7 @@ constexpr std::int64_t kNewSceneTexels = 256 * 1024;
 constexpr int kSheetTexels = 1024;
 /// Art drawn at this many quarters of an octave more texels to a pixel than its level's one, or more, is held
 /// that much smaller, down to a little over one texel to a pixel: the level alone would be held at up to
-/// twice the texels that the picture shows. Only where it is held from one level.
+/// twice the texels that the picture shows. Only where it is held from one level, on a sheet of its own.
 constexpr int kMostShrink = 3;
 /// Clear texels around a shrunk sprite's room: its filter would otherwise reach the next room.
 constexpr int kShrinkMargin = 1;
@@ -242,12 +242,19 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
                 drawing.fewestTexels = std::min(drawing.fewestTexels, *fewest);
         }
     }
-    for (Missing& drawing : drawn)
+    for (Missing& drawing : drawn) {
+        // Only a sprite of a sheet of its own is shrunk: the small ones, icons drawn at part of their size
+        // among them, would come out softer at their edges than filtered from their level, and hold little.
+        const int side = kSheetTexels << BaseOf(drawing.sprite->page);
+        if (2 * SpriteRoom(drawing.sprite->texels.width) <= side &&
+            2 * SpriteRoom(drawing.sprite->texels.height) <= side)
+            continue;
         drawing.shrink =
             drawing.withLevels
                 ? 0
                 : std::clamp(static_cast<int>(std::floor(4 * std::log2(std::max(drawing.fewestTexels, 1.0)))),
                              0, kMostShrink);
+    }
     std::vector<Missing> missing;
     for (const Missing& sprite : drawn) {
         const auto held = m_Held.find(sprite.sprite);
