@@ -79,4 +79,105 @@ Bitmap HalvePicture(std::span<const std::uint8_t> rgba, int width, int height) {
     return half;
 }
 
+int ShrinkingRows::Side(int side, double scale, int margin) {
+    // A hair below a whole number of texels is that number, not one more.
+    constexpr double kRounding = 1e-6;
+    return static_cast<int>(std::ceil(side * scale - kRounding)) + 2 * margin;
+}
+
+ShrinkingRows::ShrinkingRows(int width, int height, double scale, int margin, Row row)
+    : m_Width(width),
+      m_Height(height),
+      m_Scale(scale),
+      m_Margin(margin),
+      m_InnerWidth(Side(width, scale, 0)),
+      m_InnerHeight(Side(height, scale, 0)),
+      m_Row(std::move(row)) {
+    m_ColumnWeights.assign(static_cast<std::size_t>(m_InnerWidth), 0);
+    // Each texel of the larger picture spans less than one of the smaller: it lies in one or two.
+    for (int x = 0; x < width; ++x) {
+        const double from = x * scale;
+        const double to = (x + 1) * scale;
+        const int first = std::min(static_cast<int>(std::floor(from)), m_InnerWidth - 1);
+        const auto firstWeight = static_cast<float>(std::min(to, first + 1.0) - from);
+        const float secondWeight =
+            first + 1 < m_InnerWidth ? static_cast<float>(std::max(to - (first + 1.0), 0.0)) : 0;
+        m_Columns.push_back({first, firstWeight, secondWeight});
+        m_ColumnWeights[static_cast<std::size_t>(first)] += firstWeight;
+        if (secondWeight > 0)
+            m_ColumnWeights[static_cast<std::size_t>(first) + 1] += secondWeight;
+    }
+    m_Sums.assign(static_cast<std::size_t>(m_InnerWidth) * kChannels, 0);
+    m_NextSums = m_Sums;
+    m_Out.assign(static_cast<std::size_t>(m_InnerWidth + 2 * margin) * kChannels, 0);
+    for (int top = 0; top < margin; ++top)
+        m_Row(m_Out, top);
+}
+
+void ShrinkingRows::AddRow(const std::uint8_t* rgba, std::vector<float>& sums, float weight) {
+    for (int x = 0; x < m_Width; ++x) {
+        const Column& column = m_Columns[static_cast<std::size_t>(x)];
+        float* first = &sums[static_cast<std::size_t>(column.first) * kChannels];
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const float value = static_cast<float>(rgba[x * kChannels + channel]) * weight;
+            first[channel] += value * column.firstWeight;
+            if (column.secondWeight > 0)
+                first[kChannels + channel] += value * column.secondWeight;
+        }
+    }
+}
+
+void ShrinkingRows::Send(std::vector<float>& sums, float weight, int top) {
+    for (int x = 0; x < m_InnerWidth; ++x) {
+        const float whole = std::max(m_ColumnWeights[static_cast<std::size_t>(x)] * weight, 1e-6f);
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const float mean = sums[static_cast<std::size_t>(x) * kChannels + channel] / whole;
+            m_Out[static_cast<std::size_t>(m_Margin + x) * kChannels + channel] =
+                static_cast<std::uint8_t>(std::clamp(std::lround(mean), 0L, 255L));
+        }
+    }
+    m_Row(m_Out, m_Margin + top);
+    std::ranges::fill(sums, 0.0f);
+}
+
+void ShrinkingRows::Add(std::span<const std::uint8_t> rgba) {
+    const auto rowBytes = static_cast<std::size_t>(m_Width) * kChannels;
+    for (std::size_t at = 0; at + rowBytes <= rgba.size() && m_Read < m_Height; at += rowBytes, ++m_Read) {
+        const double from = m_Read * m_Scale;
+        const double to = (m_Read + 1) * m_Scale;
+        const int first = std::min(static_cast<int>(std::floor(from)), m_InnerHeight - 1);
+        // The row being made is finished once a row of the larger picture begins below it.
+        if (first > m_Made) {
+            Send(m_Sums, m_Weight, m_Made);
+            std::swap(m_Sums, m_NextSums);
+            m_Weight = m_NextWeight;
+            m_NextWeight = 0;
+            ++m_Made;
+        }
+        const auto firstWeight = static_cast<float>(std::min(to, first + 1.0) - from);
+        AddRow(&rgba[at], m_Sums, firstWeight);
+        m_Weight += firstWeight;
+        const float secondWeight =
+            first + 1 < m_InnerHeight ? static_cast<float>(std::max(to - (first + 1.0), 0.0)) : 0;
+        if (secondWeight > 0) {
+            AddRow(&rgba[at], m_NextSums, secondWeight);
+            m_NextWeight += secondWeight;
+        }
+    }
+}
+
+void ShrinkingRows::Finish() {
+    if (m_Made < m_InnerHeight) {
+        Send(m_Sums, m_Weight, m_Made);
+        ++m_Made;
+    }
+    if (m_Made < m_InnerHeight && m_NextWeight > 0) {
+        Send(m_NextSums, m_NextWeight, m_Made);
+        ++m_Made;
+    }
+    std::ranges::fill(m_Out, std::uint8_t{0});
+    for (int bottom = 0; bottom < m_Margin; ++bottom)
+        m_Row(m_Out, m_Margin + m_InnerHeight + bottom);
+}
+
 } // namespace quorin

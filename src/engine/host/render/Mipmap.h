@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/assets/AssetTypes.h"
 
@@ -11,5 +13,50 @@ namespace quorin {
 /// wide and as high, rounded down but at least one texel, each texel the filtered sample that the graphics
 /// card's own halving takes (the mean of four where both sides are even).
 Bitmap HalvePicture(std::span<const std::uint8_t> rgba, int width, int height);
+
+/// A picture of premultiplied RGBA texels made smaller by a `scale` below one, a few rows at a time as they
+/// come: each texel of the smaller picture is the mean of what it covers of the larger, `ceil(side * scale)`
+/// texels a side, with `margin` clear texels around them. Each finished row goes to `row` with its place.
+class ShrinkingRows {
+public:
+    using Row = std::function<void(std::span<const std::uint8_t> rgba, int top)>;
+
+    ShrinkingRows(int width, int height, double scale, int margin, Row row);
+    /// The next rows of the larger picture, `width` texels each.
+    void Add(std::span<const std::uint8_t> rgba);
+    /// After the last row of the larger picture.
+    void Finish();
+
+    /// The sides of the smaller picture with its margins.
+    static int Side(int side, double scale, int margin);
+
+private:
+    struct Column {
+        int first = 0;
+        float firstWeight = 0;
+        float secondWeight = 0;
+    };
+
+    void AddRow(const std::uint8_t* rgba, std::vector<float>& sums, float weight);
+    void Send(std::vector<float>& sums, float weight, int top);
+
+    int m_Width;
+    int m_Height;
+    double m_Scale;
+    int m_Margin;
+    int m_InnerWidth;
+    int m_InnerHeight;
+    Row m_Row;
+    std::vector<Column> m_Columns;
+    std::vector<float> m_ColumnWeights;
+    /// The sums of the row being made and of the one after it, and the weights of the rows in each.
+    std::vector<float> m_Sums;
+    std::vector<float> m_NextSums;
+    float m_Weight = 0;
+    float m_NextWeight = 0;
+    int m_Made = 0;
+    int m_Read = 0;
+    std::vector<std::uint8_t> m_Out;
+};
 
 } // namespace quorin

@@ -180,6 +180,8 @@ struct Renderer::Device {
         std::vector<std::uint64_t> contents = still.Contents(reach);
         const SDL_Rect whole{0, 0, area.w, area.h};
         if (!layer || layerContents.size() != contents.size()) {
+            // Let go first, or the driver would hold two layers for a moment.
+            layer.reset();
             layer = MakeTarget(area.w, area.h, "the still layer");
             layerContents.clear();
         }
@@ -290,8 +292,9 @@ struct Renderer::Device {
         if (picture && SDL_QueryTexture(picture.get(), nullptr, nullptr, &keptWidth, &keptHeight) == 0 &&
             keptWidth == width && keptHeight == height)
             return;
-        picture = MakeTarget(width, height, "the picture");
+        picture.reset();
         layer.reset();
+        picture = MakeTarget(width, height, "the picture");
         layerContents.clear();
         recentChanges.clear();
     }

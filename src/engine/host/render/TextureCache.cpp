@@ -37,10 +37,25 @@ constexpr std::int64_t kNewSceneTexels = 256 * 1024;
 /// The side of a sheet in its own texels: large enough that a scene's sprites share few, small enough that
 /// the room left on the last one costs little.
 constexpr int kSheetTexels = 1024;
+/// Art drawn at this many quarters of an octave more texels to a pixel than its level's one, or more, is held
+/// that much smaller, down to a little over one texel to a pixel: the level alone would be held at up to
+/// twice the texels that the picture shows. Only where it is held from one level, on a sheet of its own.
+constexpr int kMostShrink = 3;
+/// Clear texels around a shrunk sprite's room: its filter would otherwise reach the next room.
+constexpr int kShrinkMargin = 1;
+/// A shared sheet's sides are a multiple of this many of its texels, and at least the next: room for the
+/// few sprites that pictures bring after a scene's art, without a sheet for each.
+constexpr int kSheetStep = 64;
+constexpr int kLeastSheetTexels = 256;
 /// The side of the squares by which a page's sprites are found, in texels.
 constexpr int kIndexSquare = 64;
 // Rooms are copied onto sheets in their steps, which keeps their levels those of the page.
 static_assert(kSpriteRoomStep % (1 << kDeepestMipmap) == 0);
+
+/// The sides of a sheet shrunk by this many quarters of an octave, to those of its level.
+double ShrinkScale(int shrink) {
+    return std::exp2(-shrink / 4.0);
+}
 
 std::int64_t RoomTexels(const Sprite& sprite) {
     return static_cast<std::int64_t>(SpriteRoom(sprite.texels.width)) * SpriteRoom(sprite.texels.height);
@@ -139,8 +154,9 @@ void TextureCache::SetPixelScale(float pixelsPerReferencePixel) {
 std::int64_t TextureCache::CountHeldTexels() const {
     std::int64_t texels = 0;
     for (const auto& [id, sheet] : m_Sheets)
-        texels += TexelsWithLevels(sheet.width >> sheet.base, sheet.height >> sheet.base,
-                                   kDeepestMipmap - sheet.base + 1);
+        texels += sheet.shrink > 0
+                      ? static_cast<std::int64_t>(sheet.width) * sheet.height
+                      : TexelsWithLevels(sheet.width >> sheet.base, sheet.height >> sheet.base, sheet.levels);
     const Assets& assets = App::Get<Assets>();
     for (const auto& [page, held] : m_Pages)
         if (held.texture)
@@ -189,30 +205,71 @@ void TextureCache::MakeAll(std::span<const DrawBatch> batches) {
 }
 
 void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now) {
-    std::vector<const Sprite*> missing;
+    // The sprites drawn, in the order first drawn, each with whether a triangle of it may be filtered from
+    // a smaller level than its first.
+    std::vector<Missing> drawn;
+    std::unordered_map<const Sprite*, std::size_t> drawnAt;
     for (const DrawBatch& batch : batches) {
         if (!IsOnSheets(batch.texture))
             continue;
         const int base = BaseOf(batch.texture.page);
+        const AtlasPage& size = App::Get<Assets>().GetPage(batch.texture.page);
+        // The page's texels at the level that its art is held from, as a sheet holds them.
+        const ArtPlace atBase{.width = size.width >> base, .height = size.height >> base};
         const Sprite* last = nullptr;
+        std::size_t lastAt = 0;
         for (std::size_t at = 0; at + 2 < batch.indices.size(); at += 3) {
-            const Vec2 centre =
-                (batch.vertices[batch.indices[at]].uv + batch.vertices[batch.indices[at + 1]].uv +
-                 batch.vertices[batch.indices[at + 2]].uv) /
-                3.0f;
-            const Sprite* sprite = FindSprite(batch.texture.page, centre);
-            // The triangles of a shape come together.
-            if (!sprite || sprite == last)
+            const std::array<const Vertex*, 3> corners = {&batch.vertices[batch.indices[at]],
+                                                          &batch.vertices[batch.indices[at + 1]],
+                                                          &batch.vertices[batch.indices[at + 2]]};
+            const Sprite* sprite =
+                FindSprite(batch.texture.page, (corners[0]->uv + corners[1]->uv + corners[2]->uv) / 3.0f);
+            if (!sprite)
                 continue;
-            last = sprite;
-            const auto held = m_Held.find(sprite);
-            if (held != m_Held.end() && m_Sheets.at(held->second.sheet).base <= base) {
+            // The triangles of a shape come together.
+            if (sprite != last) {
+                last = sprite;
+                lastAt = drawnAt.try_emplace(sprite, drawn.size()).first->second;
+                if (lastAt == drawn.size())
+                    drawn.push_back({sprite, false});
+            }
+            Missing& drawing = drawn[lastAt];
+            const std::array<Vec2, 3> positions = {corners[0]->position, corners[1]->position,
+                                                   corners[2]->position};
+            const std::array<Vec2, 3> uvs = {corners[0]->uv, corners[1]->uv, corners[2]->uv};
+            drawing.withLevels = drawing.withLevels || MayNeedLevels(atBase, positions, uvs);
+            if (const std::optional<double> fewest = FewestTexelsPerPixel(atBase, positions, uvs))
+                drawing.fewestTexels = std::min(drawing.fewestTexels, *fewest);
+        }
+    }
+    for (Missing& drawing : drawn) {
+        // Only a sprite of a sheet of its own is shrunk: the small ones, icons drawn at part of their size
+        // among them, would come out softer at their edges than filtered from their level, and hold little.
+        const int side = kSheetTexels << BaseOf(drawing.sprite->page);
+        if (2 * SpriteRoom(drawing.sprite->texels.width) <= side &&
+            2 * SpriteRoom(drawing.sprite->texels.height) <= side)
+            continue;
+        drawing.shrink =
+            drawing.withLevels
+                ? 0
+                : std::clamp(static_cast<int>(std::floor(4 * std::log2(std::max(drawing.fewestTexels, 1.0)))),
+                             0, kMostShrink);
+    }
+    std::vector<Missing> missing;
+    for (const Missing& sprite : drawn) {
+        const auto held = m_Held.find(sprite.sprite);
+        if (held != m_Held.end()) {
+            Sheet& sheet = m_Sheets.at(held->second.sheet);
+            // A sprite held from its first level alone is copied again with its smaller levels once a
+            // picture may sample them, and one held smaller than a picture shows it, larger.
+            if (4 * sheet.base + sheet.shrink <= 4 * BaseOf(sprite.sprite->page) + sprite.shrink &&
+                (!sprite.withLevels || HasAllLevels(sheet))) {
                 held->second.lastUse = now;
-                m_Sheets.at(held->second.sheet).lastUse = now;
-            } else if (std::ranges::find(missing, sprite) == missing.end()) {
-                missing.push_back(sprite);
+                sheet.lastUse = now;
+                continue;
             }
         }
+        missing.push_back(sprite);
     }
     // Before the new art is copied, so that the two are not held at once; and now and then, so that a
     // scene left behind goes while the next draws only what it holds already.
@@ -220,19 +277,20 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
         return;
     m_LastLetGo = now;
     std::int64_t missingTexels = 0;
-    for (const Sprite* sprite : missing)
-        missingTexels += RoomTexels(*sprite) >> (2 * BaseOf(sprite->page));
+    for (const Missing& sprite : missing)
+        missingTexels += RoomTexels(*sprite.sprite) >> (2 * BaseOf(sprite.sprite->page));
     // A picture that brings a scene's worth of new art has left the last scene: what it does not draw
     // goes now, not seconds later with the new art held beside it.
     if (missingTexels >= kNewSceneTexels)
         LetGoOfUnused(now, missing, {}, {});
     else
         LetGoOfUnused(now, missing, kUnusedFor, kLongUnusedFor);
-    for (const Sprite* sprite : missing)
-        Hold(*sprite, BaseOf(sprite->page), now);
+    for (std::size_t at = 0; at < missing.size(); ++at)
+        Hold(*missing[at].sprite, BaseOf(missing[at].sprite->page), missing[at].withLevels,
+             missing[at].shrink, now, std::span(missing).subspan(at + 1));
 }
 
-void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing,
+void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<Missing>& missing,
                                  Clock::duration unusedFor, Clock::duration longUnusedFor) {
     std::erase_if(m_Pages,
                   [now, unusedFor](const auto& entry) { return now - entry.second.lastUse > unusedFor; });
@@ -256,44 +314,95 @@ void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<const Sprite
         std::erase_if(m_Held, [&, id = sheet->first](const auto& entry) {
             if (entry.second.sheet != id)
                 return false;
+            // Copied again as it was held.
             if (now - entry.second.lastUse <= unusedFor &&
-                std::ranges::find(missing, entry.first) == missing.end())
-                missing.push_back(entry.first);
+                std::ranges::find(missing, entry.first, &Missing::sprite) == missing.end())
+                missing.push_back({entry.first, HasAllLevels(sheet->second), sheet->second.shrink});
             return true;
         });
         sheet = m_Sheets.erase(sheet);
     }
 }
 
-void TextureCache::Hold(const Sprite& sprite, int base, Clock::time_point now) {
+TextureCache::SheetSize TextureCache::RoomOnSheet(const Sprite& sprite, int base, int shrink) {
     const int width = SpriteRoom(sprite.texels.width);
     const int height = SpriteRoom(sprite.texels.height);
+    if (shrink == 0)
+        return {width, height};
+    return {ShrinkingRows::Side(width >> base, ShrinkScale(shrink), kShrinkMargin),
+            ShrinkingRows::Side(height >> base, ShrinkScale(shrink), kShrinkMargin)};
+}
+
+TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink, int width, int height,
+                                               std::span<const Missing> after) {
+    // A shrunk sheet counts in its own texels.
+    const int unitShift = shrink > 0 ? 0 : base;
+    const int side = kSheetTexels << unitShift;
+    ShelfSpace space(side, side);
+    SheetSize fitted;
+    const auto take = [&](int roomWidth, int roomHeight) {
+        if (const std::optional<ShelfSpace::Corner> corner = space.Take(roomWidth, roomHeight)) {
+            fitted.width = std::max(fitted.width, corner->x + roomWidth);
+            fitted.height = std::max(fitted.height, corner->y + roomHeight);
+        }
+    };
+    take(width, height);
+    for (const Missing& next : after) {
+        if (BaseOf(next.sprite->page) != base ||
+            (next.withLevels ? kDeepestMipmap - base + 1 : 1) != levels || next.shrink != shrink)
+            continue;
+        const SheetSize room = RoomOnSheet(*next.sprite, base, shrink);
+        if (2 * room.width <= side && 2 * room.height <= side)
+            take(room.width, room.height);
+    }
+    const int step = kSheetStep << unitShift;
+    const auto fit = [&](int texels) {
+        return std::clamp((texels + step - 1) / step * step, kLeastSheetTexels << unitShift, side);
+    };
+    return {fit(fitted.width), fit(fitted.height)};
+}
+
+void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shrink, Clock::time_point now,
+                        std::span<const Missing> after) {
+    shrink = withLevels ? 0 : shrink;
+    const SheetSize room = RoomOnSheet(sprite, base, shrink);
+    const int width = room.width;
+    const int height = room.height;
+    const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
     std::optional<ShelfSpace::Corner> corner;
     auto sheet = m_Sheets.rbegin();
     for (; sheet != m_Sheets.rend() && !corner; ++sheet)
-        if (sheet->second.base == base && !sheet->second.isOwn)
+        if (sheet->second.base == base && sheet->second.levels == levels && sheet->second.shrink == shrink &&
+            !sheet->second.isOwn)
             corner = sheet->second.space.Take(width, height);
     int id = 0;
     if (corner) {
         id = std::prev(sheet)->first;
     } else {
         // A sprite with a side longer than half a sheet's has one of its own size: large sprites leave
-        // rooms on a shared sheet that only small ones can fill.
-        const int side = kSheetTexels << base;
+        // rooms on a shared sheet that only small ones can fill. A shared sheet is as large as what is
+        // to come onto it now needs: a scene's art fills whole sheets and one more in part, and a sheet
+        // made for a sprite or two would otherwise hold a whole sheet's texels for them.
+        const int unitShift = shrink > 0 ? 0 : base;
+        const int side = kSheetTexels << unitShift;
         const bool isLarge = 2 * width > side || 2 * height > side;
-        const int sheetWidth = isLarge ? width : side;
-        const int sheetHeight = isLarge ? height : side;
-        auto texture = MakeWithLevels(sheetWidth, sheetHeight, base);
+        const SheetSize fitted =
+            isLarge ? SheetSize{width, height} : FitSheet(base, levels, shrink, width, height, after);
+        const int sheetWidth = fitted.width;
+        const int sheetHeight = fitted.height;
+        auto texture =
+            MakeWithLevels(sheetWidth << (base - unitShift), sheetHeight << (base - unitShift), base, levels);
         if (!texture) {
             // The pages are made whole from now on.
             m_HasSheets = false;
             return;
         }
         id = m_NextSheet++;
-        Sheet& made = m_Sheets
-                          .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
-                                                 ShelfSpace(sheetWidth, sheetHeight), now, true})
-                          .first->second;
+        Sheet& made =
+            m_Sheets
+                .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
+                                       ShelfSpace(sheetWidth, sheetHeight), now, levels > 1, levels, shrink})
+                .first->second;
         corner = made.space.Take(width, height);
     }
     Sheet& holder = m_Sheets.at(id);
@@ -307,9 +416,27 @@ void TextureCache::Hold(const Sprite& sprite, int base, Clock::time_point now) {
     // A band at a time, each halved by itself: the largest sprites would cost more than their texture while
     // they are copied. Bands start on rows that halve evenly twice, which makes their levels the sprite's.
     constexpr int kBandRows = 64 * (1 << kDeepestMipmap);
-    App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
-        UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base);
-    });
+    if (shrink > 0) {
+        const int roomWidth = SpriteRoom(sprite.texels.width) >> base;
+        ShrinkingRows shrinking(roomWidth, SpriteRoom(sprite.texels.height) >> base, ShrinkScale(shrink),
+                                kShrinkMargin, [&](std::span<const std::uint8_t> row, int top) {
+                                    m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top, width, 1,
+                                                    GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+                                });
+        App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int) {
+            Bitmap level;
+            for (int depth = 1; depth <= base; ++depth)
+                level =
+                    HalvePicture(depth == 1 ? rows.rgba : level.rgba, depth == 1 ? rows.width : level.width,
+                                 depth == 1 ? rows.height : level.height);
+            shrinking.Add(base == 0 ? std::span<const std::uint8_t>(rows.rgba) : level.rgba);
+        });
+        shrinking.Finish();
+    } else {
+        App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
+            UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base, levels);
+        });
+    }
     SDL_GL_UnbindTexture(holder.texture.get());
     m_Held[&sprite] = {id, corner->x, corner->y, now};
 }
@@ -362,6 +489,18 @@ TextureCache::ArtPlace TextureCache::Place(int page, Vec2 uv) {
     // corner on the sheet.
     const double left = sprite->texels.x - kSpriteGutter;
     const double top = sprite->texels.y - kSpriteGutter;
+    if (sheet.shrink > 0) {
+        // The sheet's texels to one of the page's full size.
+        const double scale = ShrinkScale(sheet.shrink) / (1 << sheet.base);
+        return {.texture = sheet.texture.get(),
+                .scaleX = size.width * scale / sheet.width,
+                .scaleY = size.height * scale / sheet.height,
+                .offsetX = (held->second.x + kShrinkMargin - left * scale) / sheet.width,
+                .offsetY = (held->second.y + kShrinkMargin - top * scale) / sheet.height,
+                .sheet = held->second.sheet,
+                .width = sheet.width,
+                .height = sheet.height};
+    }
     return {.texture = sheet.texture.get(),
             .scaleX = static_cast<double>(size.width) / sheet.width,
             .scaleY = static_cast<double>(size.height) / sheet.height,
@@ -372,8 +511,12 @@ TextureCache::ArtPlace TextureCache::Place(int page, Vec2 uv) {
             .height = sheet.height >> sheet.base};
 }
 
-bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3>& positions,
-                                 const std::array<Vec2, 3>& uvs) {
+namespace {
+
+/// The texels per pixel along x and along y, squared, from the triangle's two sides: the same all over it.
+std::optional<std::pair<double, double>> TexelSteps(const TextureCache::ArtPlace& place,
+                                                    const std::array<Vec2, 3>& positions,
+                                                    const std::array<Vec2, 3>& uvs) {
     // The texels per pixel along x and along y, from the triangle's two sides: the same all over it.
     const double x1 = positions[1].x - positions[0].x;
     const double y1 = positions[1].y - positions[0].y;
@@ -382,7 +525,7 @@ bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3
     const double area = x1 * y2 - x2 * y1;
     // A triangle without area draws no pixel.
     if (std::abs(area) < 1e-6)
-        return false;
+        return std::nullopt;
     const double s1 = (uvs[1].x - uvs[0].x) * place.width;
     const double t1 = (uvs[1].y - uvs[0].y) * place.height;
     const double s2 = (uvs[2].x - uvs[0].x) * place.width;
@@ -391,15 +534,31 @@ bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3
     const double dtdx = (t1 * y2 - t2 * y1) / area;
     const double dsdy = (s2 * x1 - s1 * x2) / area;
     const double dtdy = (t2 * x1 - t1 * x2) / area;
+    return std::pair(dsdx * dsdx + dtdx * dtdx, dsdy * dsdy + dtdy * dtdy);
+}
+
+} // namespace
+
+bool TextureCache::MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3>& positions,
+                                 const std::array<Vec2, 3>& uvs) {
+    const auto steps = TexelSteps(place, positions, uvs);
     constexpr double kMost = kMostTexelsFromFirstLevel * kMostTexelsFromFirstLevel;
-    return dsdx * dsdx + dtdx * dtdx > kMost || dsdy * dsdy + dtdy * dtdy > kMost;
+    return steps && (steps->first > kMost || steps->second > kMost);
+}
+
+std::optional<double> TextureCache::FewestTexelsPerPixel(const ArtPlace& place,
+                                                         const std::array<Vec2, 3>& positions,
+                                                         const std::array<Vec2, 3>& uvs) {
+    const auto steps = TexelSteps(place, positions, uvs);
+    if (!steps)
+        return std::nullopt;
+    return std::sqrt(std::min(steps->first, steps->second));
 }
 
 void TextureCache::UseLevels(const ArtPlace& place, bool mayNeedThem) {
     const auto sheet = m_Sheets.find(place.sheet);
-    // A sheet from the deepest level has no other.
-    if (sheet == m_Sheets.end() || sheet->second.base == kDeepestMipmap ||
-        sheet->second.usesLevels == mayNeedThem)
+    // A sheet of one level has no other.
+    if (sheet == m_Sheets.end() || sheet->second.levels == 1 || sheet->second.usesLevels == mayNeedThem)
         return;
     // The filter is the texture's, read when a triangle is drawn rather than when it is queued.
     SDL_RenderFlush(m_Renderer);
@@ -564,15 +723,15 @@ TextureCache::GlFunctions TextureCache::FindGlFunctions() const {
 /// SDL would give the texture storage of its own size, which the driver fills at once, and the storage of
 /// all levels would then come beside it: for a moment the texture would be held twice. So SDL's texture is
 /// made as small as can be, and only names the storage that is given here.
-SdlHandle<SDL_Texture> TextureCache::MakeWithLevels(int width, int height, int base) {
+SdlHandle<SDL_Texture> TextureCache::MakeWithLevels(int width, int height, int base, int levels) {
     auto texture = Create(1, 1, SDL_TEXTUREACCESS_STATIC);
-    if (!BeginLevels(texture.get(), width >> base, height >> base, base))
+    if (!BeginLevels(texture.get(), width >> base, height >> base, levels))
         return {};
-    EndLevels(texture.get(), base);
+    EndLevels(texture.get(), levels);
     return texture;
 }
 
-bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int base) const {
+bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int levels) const {
     float extentX = 0;
     float extentY = 0;
     if (!m_Gl.IsComplete() || SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
@@ -583,7 +742,7 @@ bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int 
         SDL_GL_UnbindTexture(texture);
         return false;
     }
-    m_Gl.makeStorage(GL_TEXTURE_2D, kDeepestMipmap - base + 1, GL_RGBA8, width, height);
+    m_Gl.makeStorage(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     // SDL leaves the row length of its last upload behind.
     m_Gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
     m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
@@ -591,11 +750,11 @@ bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int 
 }
 
 void TextureCache::UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top,
-                                int base) const {
+                                int base, int levels) const {
     if (base == 0)
         m_Gl.uploadPart(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     Bitmap level{width, height, {}};
-    for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
+    for (int depth = 1; depth < base + levels; ++depth) {
         level = HalvePicture(depth == 1 ? rgba : level.rgba, level.width, level.height);
         if (depth >= base)
             m_Gl.uploadPart(GL_TEXTURE_2D, depth - base, left >> depth, top >> depth, level.width,
@@ -603,19 +762,24 @@ void TextureCache::UploadLevels(std::span<const std::uint8_t> rgba, int width, i
     }
 }
 
-void TextureCache::EndLevels(SDL_Texture* texture, int base) const {
-    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap - base);
+void TextureCache::EndLevels(SDL_Texture* texture, int levels) const {
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     m_Gl.setBias(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kFilterAcrossLevels);
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? kFilterAcrossLevels : GL_LINEAR);
     SDL_GL_UnbindTexture(texture);
+}
+
+bool TextureCache::HasAllLevels(const Sheet& sheet) {
+    return sheet.levels == kDeepestMipmap - sheet.base + 1;
 }
 
 bool TextureCache::UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width,
                                      int height, int base) {
-    if (!BeginLevels(texture, width >> base, height >> base, base))
+    const int levels = kDeepestMipmap - base + 1;
+    if (!BeginLevels(texture, width >> base, height >> base, levels))
         return false;
-    UploadLevels(rgba, width, height, 0, 0, base);
-    EndLevels(texture, base);
+    UploadLevels(rgba, width, height, 0, 0, base, levels);
+    EndLevels(texture, levels);
     return true;
 }
 

@@ -55,6 +55,11 @@ public:
     /// sheet, may have its pixels filtered from a smaller level than the first.
     static bool MayNeedLevels(const ArtPlace& place, const std::array<Vec2, 3>& positions,
                               const std::array<Vec2, 3>& uvs);
+    /// The texels of `place` to a pixel along the side of the triangle's pixels that has fewest; none for
+    /// a triangle without area.
+    static std::optional<double> FewestTexelsPerPixel(const ArtPlace& place,
+                                                      const std::array<Vec2, 3>& positions,
+                                                      const std::array<Vec2, 3>& uvs);
     /// Makes the textures that a picture draws with. When it draws art not held yet, the textures that no
     /// picture has drawn for a while, such as the art of a scene left behind, are let go first.
     void MakeAll(std::span<const DrawBatch> batches);
@@ -94,6 +99,12 @@ private:
         Clock::time_point lastUse;
         /// Whether its filter reads the smaller levels.
         bool usesLevels = true;
+        /// Held from `base`: one where no picture has sampled its sprites from a smaller level, else down
+        /// to the deepest.
+        int levels = 1;
+        /// Of one level, held smaller than `base` by this many quarters of an octave; its sides, its room
+        /// and where its sprites lie are then in its own texels.
+        int shrink = 0;
     };
 
     /// Where a sprite's room on its page (the sprite, its gutter and blank texels up to a step of four) is
@@ -123,13 +134,39 @@ private:
                         LiveTexture::Rows rows);
 
     const Sprite* FindSprite(int page, Vec2 uv);
-    /// Copies the sprite onto a sheet of its level of detail with room for it, or onto a new one.
-    void Hold(const Sprite& sprite, int base, Clock::time_point now);
+    /// A sprite to copy onto a sheet, and whether with its smaller levels.
+    struct Missing {
+        const Sprite* sprite = nullptr;
+        bool withLevels = false;
+        /// Held smaller than its level by this many quarters of an octave.
+        int shrink = 0;
+        /// The fewest texels of its level to a pixel along a side of any of its triangles.
+        double fewestTexels = 1e9;
+    };
+    /// Copies the sprite onto a sheet of its level of detail with room for it, or onto a new one, which
+    /// is made large enough for the sprites `after` it of the same kind too: one that holds the smaller
+    /// levels where `withLevels`, else one of its first level alone.
+    void Hold(const Sprite& sprite, int base, bool withLevels, int shrink, Clock::time_point now,
+              std::span<const Missing> after);
+    /// In texels of the pages' full size.
+    struct SheetSize {
+        int width = 0;
+        int height = 0;
+    };
+    /// The size of a new shared sheet for a room of `width` by `height` and those of the sprites `after`
+    /// it that go onto sheets of the same `base` and `levels`, as they would lie on a whole sheet.
+    SheetSize FitSheet(int base, int levels, int shrink, int width, int height,
+                       std::span<const Missing> after);
+    /// The sides of a sprite's room on a sheet of `shrink`, in texels of the pages' full size, or of the
+    /// sheet where it is shrunk.
+    static SheetSize RoomOnSheet(const Sprite& sprite, int base, int shrink);
     void HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now);
     /// Lets go of the sheets that no picture has drawn from for `unusedFor`, and of those more than half of
     /// whose art none has drawn for `longUnusedFor`; adds their sprites drawn since to `missing`.
-    void LetGoOfUnused(Clock::time_point now, std::vector<const Sprite*>& missing, Clock::duration unusedFor,
+    void LetGoOfUnused(Clock::time_point now, std::vector<Missing>& missing, Clock::duration unusedFor,
                        Clock::duration longUnusedFor);
+    /// Whether the sheet holds every level from its first to the deepest.
+    static bool HasAllLevels(const Sheet& sheet);
 
     SdlHandle<SDL_Texture> Create(int width, int height, SDL_TextureAccess access);
     SdlHandle<SDL_Texture> UploadArt(int width, int height, std::span<const std::uint8_t> rgba);
@@ -150,17 +187,17 @@ private:
         }
     };
     GlFunctions FindGlFunctions() const;
-    /// A texture that OpenGL gives storage for all its levels from `base` at once, `width` by `height` at
+    /// A texture that OpenGL gives storage for `levels` levels from `base` at once, `width` by `height` at
     /// full size; null when it cannot have them.
-    SdlHandle<SDL_Texture> MakeWithLevels(int width, int height, int base);
-    /// Binds the texture and gives it storage for its levels from `base`, the first `width` by `height`;
-    /// false when it cannot have them.
-    bool BeginLevels(SDL_Texture* texture, int width, int height, int base) const;
-    /// Full-size texels at (`left`, `top`), both divisible by four, and the levels halved from them, from
-    /// `base` on, into the bound texture.
-    void UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top,
-                      int base) const;
-    void EndLevels(SDL_Texture* texture, int base) const;
+    SdlHandle<SDL_Texture> MakeWithLevels(int width, int height, int base, int levels);
+    /// Binds the texture and gives it storage for `levels` levels from `base`, the first `width` by
+    /// `height`; false when it cannot have them.
+    bool BeginLevels(SDL_Texture* texture, int width, int height, int levels) const;
+    /// Full-size texels at (`left`, `top`), both divisible by four, and the `levels` levels halved from
+    /// them from `base` on, into the bound texture.
+    void UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top, int base,
+                      int levels) const;
+    void EndLevels(SDL_Texture* texture, int levels) const;
 
     SDL_Renderer* m_Renderer;
     SDL_BlendMode m_BlendMode;

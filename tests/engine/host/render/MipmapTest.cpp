@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace quorin {
@@ -48,6 +50,69 @@ TEST(MipmapTest, HalvesAPictureAsTheGraphicsDriverWould) {
 TEST(MipmapTest, KeepsTheChannelsApart) {
     const std::vector<std::uint8_t> pair = {10, 20, 30, 40, 50, 60, 70, 80};
     EXPECT_EQ(HalvePicture(pair, 2, 1).rgba, (std::vector<std::uint8_t>{30, 40, 50, 60}));
+}
+
+/// A picture shrunk in bands of `bandRows` rows, as its rows arrive: each texel's grey, and its size.
+struct Shrunk {
+    int width = 0;
+    int height = 0;
+    std::vector<int> grey;
+};
+
+Shrunk Shrink(const std::vector<int>& grey, int width, double scale, int margin, int bandRows) {
+    const int height = static_cast<int>(grey.size()) / width;
+    Shrunk shrunk{ShrinkingRows::Side(width, scale, margin), ShrinkingRows::Side(height, scale, margin), {}};
+    shrunk.grey.assign(static_cast<std::size_t>(shrunk.width) * shrunk.height, -1);
+    ShrinkingRows rows(width, height, scale, margin, [&](std::span<const std::uint8_t> rgba, int top) {
+        ASSERT_EQ(rgba.size(), static_cast<std::size_t>(shrunk.width) * 4);
+        for (int x = 0; x < shrunk.width; ++x) {
+            // The four channels go alike.
+            EXPECT_EQ(rgba[x * 4], rgba[x * 4 + 3]) << x << ", " << top;
+            shrunk.grey[static_cast<std::size_t>(top) * shrunk.width + x] = rgba[x * 4];
+        }
+    });
+    const std::vector<std::uint8_t> rgba = Picture(grey);
+    for (int top = 0; top < height; top += bandRows) {
+        const int rowsNow = std::min(bandRows, height - top);
+        rows.Add(std::span(rgba).subspan(static_cast<std::size_t>(top) * width * 4,
+                                         static_cast<std::size_t>(rowsNow) * width * 4));
+    }
+    rows.Finish();
+    return shrunk;
+}
+
+// A picture shrunk by any scale is the mean of what each smaller texel covers, whole rows and parts of
+// rows, in whatever bands its rows come; every row of it is given once, with the clear margin around it.
+TEST(MipmapTest, ShrinksAPictureToTheMeanOfWhatEachTexelCovers) {
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<int> grey;
+        double scale;
+        int margin;
+        Shrunk shrunk;
+    };
+    const std::vector<Case> cases = {
+        {"halved, four to a texel", 2, {0, 40, 80, 120}, 0.5, 0, {1, 1, {60}}},
+        {"three to two, a texel and a half each", 3, {0, 30, 90}, 2.0 / 3, 0, {2, 1, {10, 70}}},
+        {"a part texel left at the end", 3, {90, 90, 30}, 0.5, 0, {2, 1, {90, 30}}},
+        {"rows as columns", 1, {0, 30, 90}, 2.0 / 3, 0, {1, 2, {10, 70}}},
+        {"one clear texel around", 2, {200, 200, 200, 200}, 0.5, 1, {3, 3, {0, 0, 0, 0, 200, 0, 0, 0, 0}}},
+    };
+    for (const Case& c : cases)
+        for (const int bandRows : {1, 2, 64}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", bands of " << bandRows);
+            const Shrunk shrunk = Shrink(c.grey, c.width, c.scale, c.margin, bandRows);
+            EXPECT_EQ(shrunk.width, c.shrunk.width);
+            EXPECT_EQ(shrunk.height, c.shrunk.height);
+            EXPECT_EQ(shrunk.grey, c.shrunk.grey);
+        }
+    // A large plain picture stays plain, whatever the scale: no texel is given a weight twice or left out.
+    for (const double scale : {0.84, 0.71, 0.59}) {
+        SCOPED_TRACE(scale);
+        const Shrunk plain = Shrink(std::vector<int>(97 * 61, 180), 97, scale, 0, 16);
+        EXPECT_EQ(plain.grey, std::vector<int>(plain.grey.size(), 180));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/SpriteRoom.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/list/ScenePainter.h"
@@ -311,6 +312,155 @@ TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
     ASSERT_NE(again, first.end());
     SCOPED_TRACE((*again)->name);
     EXPECT_LT(ShareUnlike(draw(std::span(again, 1)), assets.DecodeSprite((*again)->name)), 0.02);
+}
+
+// Art drawn at no more than two texels to a pixel is held from its first level alone, which is less to
+// hold. Drawn small once it is held so, it is copied again with its smaller levels and looks as it does
+// drawn small from the start; drawn large again, from there, it looks as it did.
+TEST_F(RendererTest, ArtHeldWithoutItsSmallerLevelsGetsThemOnceDrawnSmall) {
+    const Assets& assets = App::Get<Assets>();
+    // The two largest sprites: each a scene's worth of art, so that either lets go of the other.
+    std::vector<const Sprite*> sprites;
+    for (int page = 0; page < assets.GetPageCount(); ++page)
+        std::ranges::copy(assets.GetSpritesOnPage(page), std::back_inserter(sprites));
+    std::ranges::sort(sprites, std::greater{}, [](const Sprite* sprite) {
+        return static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
+    });
+    ASSERT_GE(sprites.size(), 2u);
+    Node& screen = AddWhiteScreen();
+    const auto place = [&](const Sprite& sprite) -> Node& {
+        Node& node = Node::Create("Shape", screen);
+        node.SetSize({sprite.width, sprite.height});
+        node.Add<Image>().SetSprite(sprite.name);
+        node.SetActive(false);
+        return node;
+    };
+    Node& art = place(*sprites[0]);
+    Node& other = place(*sprites[1]);
+    SCOPED_TRACE(sprites[0]->name);
+    m_Renderer.Capture(kWidth, kHeight);
+    const std::int64_t bare = m_Renderer.CountArtTexels();
+    const auto draw = [&](Node& shown, float scale) {
+        art.SetActive(&shown == &art);
+        other.SetActive(&shown == &other);
+        shown.SetScale(scale);
+        return m_Renderer.Capture(kWidth, kHeight);
+    };
+    constexpr float kSmall = 0.15f;
+    const Bitmap smallFirst = draw(art, kSmall);
+    const std::int64_t withLevels = m_Renderer.CountArtTexels() - bare;
+    draw(other, 1);
+    const Bitmap large = draw(art, 1);
+    const std::int64_t withFirstLevel = m_Renderer.CountArtTexels() - bare;
+    EXPECT_LT(withFirstLevel, withLevels) << "held with levels that no picture samples";
+    EXPECT_GT(withFirstLevel, 0);
+    EXPECT_EQ(draw(art, kSmall).rgba, smallFirst.rgba)
+        << "drawn small from a sheet without its smaller levels";
+    EXPECT_EQ(draw(art, 1).rgba, large.rgba);
+}
+
+// A sheet is made as large as the art that comes onto it needs, not a whole sheet (1024 texels square) for a
+// sprite or two; a scene's worth of art still shares a few.
+TEST_F(RendererTest, ASheetMadeForAFewSpritesHoldsAboutTheirTexels) {
+    const Assets& assets = App::Get<Assets>();
+    const Sprite& button = *assets.FindSprite("button_green");
+    Node& screen = AddWhiteScreen();
+    Node& node = Node::Create("Shape", screen);
+    // One texel to a pixel in a picture twice the reference size, where art is held from its full size.
+    node.SetSize({button.texels.width / 2.0f, button.texels.height / 2.0f});
+    node.Add<Image>().SetSprite("button_green");
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    constexpr std::int64_t kWholeSheet = 1024 * 1024;
+    EXPECT_LT(m_Renderer.CountArtTexels(), kWholeSheet / 4);
+
+    node.DestroyNow();
+    Node& scene = Node::Create("Scene", screen);
+    std::int64_t texels = 0;
+    for (const Sprite* sprite : assets.GetSpritesOnPage(button.page)) {
+        Node& shape = Node::Create("Shape", scene);
+        shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+        shape.Add<Image>().SetSprite(sprite->name);
+        texels +=
+            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
+    }
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    // The rows of the sheets leave room beside rooms of unlike sizes; the white of the screen is held too.
+    EXPECT_LT(m_Renderer.CountArtTexels(), 2 * texels + kWholeSheet / 4);
+}
+
+/// The mean difference of the channels of two pictures of one size, and the share of the pixels that differ
+/// by more than `apart` in a channel, leaving out a rectangle.
+std::pair<double, double> Difference(const Bitmap& one, const Bitmap& other, int apart, SDL_Rect leftOut) {
+    double sum = 0;
+    std::int64_t unlike = 0;
+    std::int64_t pixels = 0;
+    for (int y = 0; y < one.height; ++y)
+        for (int x = 0; x < one.width; ++x) {
+            const SDL_Point point{x, y};
+            if (SDL_PointInRect(&point, &leftOut))
+                continue;
+            ++pixels;
+            bool isUnlike = false;
+            for (int channel = 0; channel < 4; ++channel) {
+                const std::size_t at = (static_cast<std::size_t>(y) * one.width + x) * 4 + channel;
+                const int difference = std::abs(int{one.rgba[at]} - int{other.rgba[at]});
+                sum += difference;
+                isUnlike = isUnlike || difference > apart;
+            }
+            unlike += isUnlike ? 1 : 0;
+        }
+    return {sum / (4.0 * static_cast<double>(pixels)),
+            static_cast<double>(unlike) / static_cast<double>(pixels)};
+}
+
+// Art drawn at well over a texel of its level to a pixel is held shrunk to about one, half the texels or
+// less, and looks as it does drawn from its level: in its place, as sharp, with no seam at its edges.
+TEST_F(RendererTest, ArtDrawnSmallerThanItsLevelIsHeldShrunkAndLooksTheSame) {
+    const Assets& assets = App::Get<Assets>();
+    // The two largest sprites: each a scene's worth of art, so that either lets go of the other.
+    std::vector<const Sprite*> sprites;
+    for (int page = 0; page < assets.GetPageCount(); ++page)
+        std::ranges::copy(assets.GetSpritesOnPage(page), std::back_inserter(sprites));
+    std::ranges::sort(sprites, std::greater{}, [](const Sprite* sprite) {
+        return static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
+    });
+    ASSERT_GE(sprites.size(), 2u);
+    SCOPED_TRACE(sprites[0]->name);
+    Node& screen = AddWhiteScreen();
+    const auto place = [&](const Sprite& sprite, float scale) -> Node& {
+        Node& node = Node::Create("Shape", screen);
+        node.SetSize({sprite.width, sprite.height});
+        node.SetScale(scale);
+        node.Add<Image>().SetSprite(sprite.name);
+        node.SetActive(false);
+        return node;
+    };
+    // At seven tenths of its size, the art has 1.4 texels of its level to a pixel.
+    Node& art = place(*sprites[0], 0.7f);
+    // The same art drawn tiny in the middle needs its smaller levels, and keeps it from being shrunk.
+    Node& tiny = place(*sprites[0], 0.03f);
+    Node& other = place(*sprites[1], 1);
+    m_Renderer.Capture(kWidth, kHeight);
+    const std::int64_t bare = m_Renderer.CountArtTexels();
+    art.SetActive(true);
+    tiny.SetActive(true);
+    const Bitmap fromItsLevel = m_Renderer.Capture(kWidth, kHeight);
+    const std::int64_t withLevels = m_Renderer.CountArtTexels() - bare;
+    art.SetActive(false);
+    tiny.SetActive(false);
+    other.SetActive(true);
+    m_Renderer.Capture(kWidth, kHeight);
+    other.SetActive(false);
+    art.SetActive(true);
+    const Bitmap shrunk = m_Renderer.Capture(kWidth, kHeight);
+    const std::int64_t shrunkTexels = m_Renderer.CountArtTexels() - bare;
+    EXPECT_LT(shrunkTexels, withLevels / 2);
+    const SDL_Rect middle{kWidth / 2 - 40, kHeight / 2 - 50, 80, 100};
+    // Filtered from about one texel to a pixel rather than from 1.4, edges differ a little; a room held
+    // one texel out of its place differs by twice as much on average and on ten times as many pixels.
+    const auto [mean, share] = Difference(fromItsLevel, shrunk, 32, middle);
+    EXPECT_LT(mean, 0.08);
+    EXPECT_LT(share, 0.0008);
 }
 
 /// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
