@@ -1,5 +1,6 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/ClipRect.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -63,6 +64,45 @@ TEST_P(WideWindowTest, EveryAreaFillsTheWindowWithItsRoomAndItsNeighbours) {
     for (const char* area : {"ESports", "Hall", "VIPRoom"}) {
         Play(std::string("dismiss\narea ") + area + "\nwait 2\ndismiss");
         EXPECT_EQ(Uncovered(), "") << area;
+    }
+}
+
+/// What the pictures under a screen's node cover, in its own units.
+void CollectPictures(const Node& node, std::vector<Rect>& cover) {
+    if (!node.IsActiveInTree())
+        return;
+    if (const Ref<Image> image = node.Get<Image>(); image && image->GetSprite()) {
+        const Rect rect = node.GetWorldRect();
+        cover.push_back({glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)});
+    }
+    for (const auto& child : node.Children())
+        CollectPictures(*child, cover);
+}
+
+/// The screens drawn in the phone's column run their pictures on to the window's edges: no plain band.
+TEST_P(WideWindowTest, EveryColumnScreenFillsTheWindowWithItsPicture) {
+    Play("enter\ndismiss");
+    for (const char* screen :
+         {"SubbranchFlagshipStoreView", "GameView_HardwareGame", "Window_StickGame", "Window_ArcherGame",
+          "Window_FishingGame", "Window_FlyingGame", "Window_JumpingGame"}) {
+        SCOPED_TRACE(screen);
+        Play(std::string("open ") + screen + "\nwait 1");
+        Node& root = Until(screen);
+        std::vector<Rect> cover;
+        CollectPictures(root, cover);
+        const Rect view = root.GetWorldRect();
+        std::vector<float> open;
+        for (int column = 0; column < 64; ++column)
+            for (int row = 0; row < 24; ++row) {
+                const Vec2 point = view.PointAt({(column + 0.5f) / 64, (row + 0.5f) / 24});
+                if (std::ranges::none_of(cover, [point](const Rect& rect) { return rect.Contains(point); }))
+                    open.push_back(point.x);
+            }
+        EXPECT_TRUE(open.empty()) << "plain from x " << (open.empty() ? 0 : std::ranges::min(open)) << " to "
+                                  << (open.empty() ? 0 : std::ranges::max(open)) << " in a view from "
+                                  << view.min.x << " to " << view.max.x;
+        root.Destroy();
+        Play("wait 1");
     }
 }
 

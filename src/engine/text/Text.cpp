@@ -6,10 +6,12 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphBrush.h"
+#include "engine/text/LineBalance.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Translator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorin {
@@ -18,6 +20,26 @@ namespace {
 constexpr int kNoTranslator = -1;
 /// In reference pixels; nobody sees a text overflow by less.
 constexpr float kFitTolerance = 0.5f;
+
+/// How many glyphs each placed line holds, top first; a line starts where the pen drops.
+std::vector<int> GlyphsPerLine(const PlacedText& placed) {
+    std::vector<int> counts;
+    float baseline = 0;
+    for (const PlacedGlyph& glyph : placed.glyphs) {
+        if (counts.empty() || glyph.pen.y != baseline)
+            counts.push_back(0);
+        baseline = glyph.pen.y;
+        ++counts.back();
+    }
+    return counts;
+}
+
+/// A last line that holds a quarter of the longest one or less reads as a scrap left over, as a syllable
+/// alone below a Japanese line.
+bool EndsInAScrap(const PlacedText& placed) {
+    const std::vector<int> counts = GlyphsPerLine(placed);
+    return counts.size() > 1 && counts.back() * 4 <= *std::ranges::max_element(counts);
+}
 
 Vec2 ToFractions(TextAlign align) {
     const auto [row, column] = std::div(static_cast<int>(align), 3);
@@ -35,6 +57,27 @@ Rect BoundsOf(const PlacedText& text) {
 }
 
 } // namespace
+
+Paragraph::Setting Balanced(const Paragraph& paragraph, const Rect& box, Paragraph::Setting setting) {
+    if (setting.maxWidth >= kUnlimitedWidth || !EndsInAScrap(paragraph.Place(setting, box, {0, 1})))
+        return setting;
+    // The narrowest measure that keeps as many lines evens them out: the scrap takes words from above.
+    const Paragraph::Extent full = paragraph.Measure(setting);
+    const auto keepsLines = [&](float width) {
+        Paragraph::Setting narrower = setting;
+        narrower.maxWidth = width;
+        const Paragraph::Extent extent = paragraph.Measure(narrower);
+        return !extent.cutsWord && extent.size.y <= full.size.y + kFitTolerance;
+    };
+    float fits = setting.maxWidth;
+    float tooNarrow = 0;
+    while (fits - tooNarrow > 1) {
+        const float middle = (fits + tooNarrow) / 2;
+        (keepsLines(middle) ? fits : tooNarrow) = middle;
+    }
+    setting.maxWidth = fits;
+    return setting;
+}
 
 REGISTER_COMPONENT(Text)
 
@@ -141,6 +184,9 @@ Paragraph::Setting Text::SettingFor(float fontSize, bool hyphenate) const {
 }
 
 Paragraph::Setting Text::FittedSetting() const {
+    const auto balance = [this](Paragraph::Setting setting) {
+        return m_Wrap ? Balanced(GetWords().paragraph, GetNode().GetRect(), setting) : setting;
+    };
     // A smaller size reads better than a split word, and a split word better than a cut one.
     for (const bool hyphenate : {false, true}) {
         float size = m_FontSize;
@@ -148,9 +194,9 @@ Paragraph::Setting Text::FittedSetting() const {
         while (m_MinFontSize > 0 && size - 1 >= m_MinFontSize && !Fits(SettingFor(size, hyphenate)))
             size -= 1;
         if (hyphenate || !m_Wrap || Fits(SettingFor(size, hyphenate)))
-            return SettingFor(size, hyphenate);
+            return balance(SettingFor(size, hyphenate));
     }
-    return SettingFor(m_FontSize, true);
+    return balance(SettingFor(m_FontSize, true));
 }
 
 bool Text::Fits(const Paragraph::Setting& setting) const {

@@ -203,6 +203,11 @@ void TeamMemberRankUpAnim::Complete() {
         complete();
 }
 
+void TeamMemberRankUpAnim::Cut() {
+    onComplete = {};
+    Animator_->GetNode().SetActive(false);
+}
+
 Ref<StackPop_ESports_MemberInfo> StackPop_ESports_MemberInfo::OpenFor(const std::string& memberID) {
     const auto popup = StackPopManager::Instance().Open<StackPop_ESports_MemberInfo>(
         StackPopEnum::StackPop_ESports_MemberInfo);
@@ -347,6 +352,9 @@ void StackPop_ESports_MemberInfo::OnDisable() {
     m_Button1->onClick.RemoveAllOf(this);
     m_Button2->onClick.RemoveAllOf(this);
     MEventCentre::RemoveListener(this);
+    // A rise cut short by the close leaves the new badge, which the next visit shows.
+    RankUpAnim_->Cut();
+    MemberInfo_->ShowRankBadge(true);
     StackPopBase::OnDisable();
 }
 

@@ -85,6 +85,8 @@ public:
     void Play(TeamMemberRankEnum from, TeamMemberRankEnum to);
     /// Run by the clip's end.
     void Complete();
+    /// Ends a rise at once without its callback, as when the page closes in the middle of one.
+    void Cut();
 
     Callback<> onComplete;
 

@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 
 #include "engine/text/Font.h"
+#include "engine/text/LineBalance.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Paragraph.h"
@@ -83,6 +84,40 @@ TEST_F(TextTest, ShrinksAsFarAsItMayBeforeItOverflows) {
     // One syllable: no place to split it.
     m_Text.SetText("Strengths");
     EXPECT_TRUE(m_Text.Overflows());
+}
+
+/// How many glyphs each line holds, as the text is set in a box `width` wide.
+std::vector<int> LineLengths(std::string_view text, float width) {
+    const Paragraph paragraph(WithoutMarkup(std::string(text)), 20);
+    const Rect box = Rect::FromCorner({}, {width, 200});
+    Paragraph::Setting setting;
+    setting.maxWidth = width;
+    std::vector<int> lengths;
+    float baseline = 0;
+    for (const PlacedGlyph& glyph : paragraph.Place(Balanced(paragraph, box, setting), box, {0, 1}).glyphs) {
+        if (lengths.empty() || glyph.pen.y != baseline)
+            lengths.push_back(0);
+        baseline = glyph.pen.y;
+        ++lengths.back();
+    }
+    return lengths;
+}
+
+// A syllable or a short word alone on the last line takes company from the lines above; a text whose last
+// line is long enough keeps its breaks.
+TEST_F(TextTest, AWrappedTextEndsInNoScrapOfALine) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<int> lengths;
+    };
+    for (const Case& test :
+         {Case{"長押しで棒をのばして、指を離そう！", 320, {8, 9}},
+          Case{"一二三四五六七八九十一二三四五六七八九十一", 400, {11, 10}},
+          Case{"一二三四五六七八九十一二三四五", 200, {10, 5}}, Case{"一二三四五六", 400, {6}}}) {
+        SCOPED_TRACE(test.text);
+        EXPECT_EQ(LineLengths(test.text, test.width), test.lengths);
+    }
 }
 
 /// The word with a hyphen wherever it may be split.

@@ -354,6 +354,19 @@ TEST_F(ESportsWingTest, ARankRiseEndsWithItsClip) {
     EXPECT_FALSE(Sight::FindShown("Well/Badge").empty());
 }
 
+// Closing the page mid-rise cuts the rise short; the next visit shows the new badge and no rise.
+TEST_F(ESportsWingTest, ARankRiseCutShortByClosingThePageLeavesTheBadgeForTheNextVisit) {
+    OpenWing();
+    OpenAMemberOneLevelBelowARankRise();
+    Play("tap Buttons/LevelUp\nuntil RankUp/Stage\nwait 0.2\ntap Close\ngone StackPop_ESports_MemberInfo");
+    Play("wait 2\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\nwait 0.5");
+    EXPECT_TRUE(Sight::FindShown("RankUp/Stage").empty());
+    const std::vector<Ref<Node>> badge = Sight::FindShown("Well/Badge");
+    ASSERT_EQ(badge.size(), 1U) << "the badge shows on the next visit";
+    EXPECT_EQ(badge.front()->Get<Image>()->GetSpriteName().name,
+              GameResources::GetMemberRankMainResName(Member(kZip).Rank) + "_small");
+}
+
 TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     OpenWing();
     // The HUD's button shows a dot while a free sponsor waits, and none during the wait after one.

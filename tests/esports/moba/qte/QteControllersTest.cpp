@@ -1,6 +1,10 @@
+#include "config/esports/TeamMemberCfgs.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
 #include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
@@ -9,10 +13,14 @@
 #include "esports/moba/qte/turret/MOBAQteTurretGameController.h"
 #include "esports/moba/qte/ult/MOBAHandle_UltGame.h"
 #include "esports/moba/qte/ult/MOBAQteUltGameController.h"
+#include "save/GameDataManager.h"
 #include "support/GameTest.h"
 #include "ui/buttons/UIButton.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace quorin {
 namespace {
@@ -41,6 +49,16 @@ protected:
 
     Ref<Node> m_Stage;
 };
+
+/// The sprites that a look dresses its rig in.
+std::set<std::string> SpritesOf(const Node& look) {
+    std::set<std::string> sprites;
+    if (const Ref<SpriteRenderer> part = look.Get<SpriteRenderer>(); part && !part->GetSpriteName().IsEmpty())
+        sprites.insert(part->GetSpriteName().name);
+    for (const auto& child : look.Children())
+        sprites.merge(SpritesOf(*child));
+    return sprites;
+}
 
 TEST_F(QteControllersTest, EveryGameLeftAloneIsLostReportedOnceAndCleared) {
     for (const MOBARuneEnum rune : EnumValues<MOBARuneEnum>()) {
@@ -133,6 +151,22 @@ TEST_F(QteControllersTest, TheWarningPopsUpWhereTheArrowWillComeAndGoesWhenItSet
     EXPECT_EQ(warning->Get<Animator>()->GetStateName(), "Blink") << "it blinks once it is up";
     ASSERT_TRUE(WaitFor([&] { return !warning->IsActiveInTree(); }, 3));
     EXPECT_LE(MOBAQteUltGameController::Instance().model().readyTime, 0);
+}
+
+TEST_F(QteControllersTest, TheArrowDodgersFigureWearsAMembersSkinOfThePlayersOwnTeam) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
+    const Ref<Node> look = game.GetRoot()->FindDescendant("Field/Hero/Look");
+    ASSERT_TRUE(look);
+    const std::set<std::string> worn = SpritesOf(*look);
+    bool isMember = false;
+    for (const TeamMemberCfg& member : GameDataManager::TeamMemberCfgs().DesList()) {
+        Node& skin = App::Get<Assets>().GetTemplate(member.ItemPrefab).Instantiate();
+        isMember = isMember || SpritesOf(skin) == worn;
+        skin.Destroy();
+    }
+    ASSERT_FALSE(worn.empty());
+    EXPECT_TRUE(isMember) << "the figure is one of the team, not a rival";
 }
 
 TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOneShowsWhereItHid) {
