@@ -11,8 +11,7 @@ constexpr auto kLeeway = std::chrono::milliseconds(4);
 } // namespace
 
 bool DrawPacer::IsDue(TimePoint now, TimePoint lastInput, float share) const {
-    return IsPlayed(now, lastInput) || share >= kLargeChange ||
-           now - m_LastShown >= kIdleInterval - kLeeway;
+    return IsPlayed(now, lastInput) || share >= kLargeChange || now - m_LastShown >= kIdleInterval - kLeeway;
 }
 
 bool DrawPacer::IsWorthLooking(TimePoint now, TimePoint lastInput) const {
