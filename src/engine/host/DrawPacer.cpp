@@ -11,12 +11,11 @@ constexpr auto kLeeway = std::chrono::milliseconds(4);
 } // namespace
 
 bool DrawPacer::IsDue(TimePoint now, TimePoint lastInput, float share) const {
-    return now - lastInput < kLivelyAfterInput || share >= kLargeChange ||
-           now - m_LastShown >= kIdleInterval - kLeeway;
+    return IsPlayed(now, lastInput) || share >= kLargeChange || now - m_LastShown >= kIdleInterval - kLeeway;
 }
 
 bool DrawPacer::IsWorthLooking(TimePoint now, TimePoint lastInput) const {
-    return now - lastInput < kLivelyAfterInput || now - m_LastLarge < kLivelyAfterInput ||
+    return IsPlayed(now, lastInput) || now - m_LastLarge < kLivelyAfterInput ||
            now - m_LastShown >= kIdleInterval - kLeeway;
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// Whether a picture that changes `share` of the pixels is to be shown now.
     bool IsDue(TimePoint now, TimePoint lastInput, float share) const;
+    /// Whether the player acts: then every shape is drawn exactly where it is, as he looks closely.
+    static bool IsPlayed(TimePoint now, TimePoint lastInput) { return now - lastInput < kLivelyAfterInput; }
     /// Whether to paint the next picture at all: an idle scene is looked at only as often as it is shown,
     /// while one that was played, or changed much by itself, lately is looked at every frame.
     bool IsWorthLooking(TimePoint now, TimePoint lastInput) const;

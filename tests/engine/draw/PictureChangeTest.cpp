@@ -91,6 +91,48 @@ TEST(PictureChangeTest, SlightChangesAddUpUntilTheyAreWorthDrawing) {
     EXPECT_EQ(find(at(140 + kSlight * 1.5f)).shown[1].bounds.min.x, 140 + kSlight * 1.5f);
 }
 
+// While the player acts he looks closely: nothing is left short of where it is, and what an idle picture
+// left where it was drawn is drawn where it now is at the first picture.
+TEST(PictureChangeTest, WhileThePlayerActsEveryShapeIsDrawnExactlyWhereItIs) {
+    constexpr std::uint64_t kArt = 7;
+    const auto at = [&](float x, std::uint8_t alpha = 255) {
+        ShapeMark mark = Shape(100 + static_cast<std::uint64_t>(x * 100) + alpha,
+                               Rect::FromCorner({x, 2}, {10, 8}), nullptr, kArt);
+        mark.color = Texel::White(alpha);
+        return mark;
+    };
+    // Remembered at 140 by an idle picture, though it had crept since.
+    const std::vector<ShapeMark> shown = {Shape(1, kAcross), at(140)};
+    struct Case {
+        const char* what;
+        ShapeMark next;
+        bool isDrawnIdle;
+    };
+    const std::vector<Case> cases = {
+        {"crept by less than a pixel", at(140 + PictureChange::kSlightMove * 0.4f), false},
+        {"a shade lighter", at(140, 253), false},
+        {"as it was drawn", at(140), false},
+        {"moved by two pixels", at(142), true},
+    };
+    for (const Case& test : cases) {
+        const std::vector<ShapeMark> next = {Shape(1, kAcross), test.next};
+        const auto find = [&](float slightMove) {
+            return PictureChange::Find(
+                shown, next, [](const LiveTexture*) { return false; }, kPicture, slightMove);
+        };
+        const PictureChange::Result idle = find(PictureChange::kSlightMove);
+        const PictureChange::Result played = find(0);
+        const bool isUnchanged = test.next.look == shown[1].look;
+        EXPECT_EQ(!idle.areas.empty(), test.isDrawnIdle) << test.what;
+        EXPECT_EQ(played.areas.empty(), isUnchanged) << test.what << ", while played";
+        if (!isUnchanged)
+            EXPECT_TRUE(Covers(played.areas, Cells(test.next.bounds))) << test.what << ", while played";
+        ASSERT_EQ(played.shown.size(), 2u);
+        EXPECT_EQ(played.shown[1].bounds, test.next.bounds) << test.what << ": remembered where it is";
+        EXPECT_EQ(played.shown[1].color.a, test.next.color.a) << test.what;
+    }
+}
+
 // Left where it was drawn while the area around it is drawn again, a shape that has crept would be drawn
 // anew on one side of the area's edge and stay as it was on the other: a seam through a coin or a face.
 TEST(PictureChangeTest, AShapeThatHasCreptIsDrawnWholeWhereItNowIsWhereverAChangeReachesIt) {

@@ -58,6 +58,10 @@ TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewT
     EXPECT_EQ(showsPerSecond(start, 0.01f), 60) << "just tapped";
     EXPECT_EQ(showsPerSecond(start - 1min, 0.5f), 60) << "a popup slides in by itself";
     EXPECT_EQ(showsPerSecond(start - 1min, 0.01f), DrawPacer::kIdleDrawsPerSecond) << "idle";
+    // Played, every shape is drawn exactly where it is; idle, a slow creep in whole pixels.
+    EXPECT_TRUE(DrawPacer::IsPlayed(start + 1s, start));
+    EXPECT_FALSE(DrawPacer::IsPlayed(start + DrawPacer::kLivelyAfterInput, start));
+    EXPECT_FALSE(DrawPacer::IsPlayed(start, start - 1min));
 }
 
 TEST(DrawPacerTest, AnIdleSceneIsLookedAtAsOftenAsItIsShownUntilItChangesMuch) {

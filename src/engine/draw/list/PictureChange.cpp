@@ -70,7 +70,7 @@ std::vector<Rect> GatherOnCells(std::span<const Rect> changed, Vec2 size, float 
 
 PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std::span<const ShapeMark> next,
                                           const std::function<bool(const LiveTexture*)>& isRewritten,
-                                          Vec2 size) {
+                                          Vec2 size, float slightMove) {
     // For each hash, where it comes in the picture shown, and how many of those lie behind the last match.
     struct Places {
         std::vector<std::size_t> indices;
@@ -92,13 +92,13 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
         looks[shown[index].look].indices.push_back(index);
         arts[shown[index].art].indices.push_back(index);
     }
-    const auto isSlight = [](const ShapeMark& was, const ShapeMark& is) {
+    const auto isSlight = [slightMove](const ShapeMark& was, const ShapeMark& is) {
         const Vec2 moved =
             glm::max(glm::abs(is.bounds.min - was.bounds.min), glm::abs(is.bounds.max - was.bounds.max));
         const auto shade = [&](std::uint8_t Texel::* channel) {
             return std::abs(int{is.color.*channel} - int{was.color.*channel});
         };
-        return std::max(moved.x, moved.y) < kSlightMove &&
+        return std::max(moved.x, moved.y) < slightMove &&
                std::max({shade(&Texel::r), shade(&Texel::g), shade(&Texel::b), shade(&Texel::a)}) <=
                    kSlightShade;
     };

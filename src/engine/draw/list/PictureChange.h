@@ -38,9 +38,12 @@ public:
     static constexpr std::size_t kMostAreas = 48;
 
     /// Rectangles of whole cells of a picture of `size` pixels. `isRewritten` tells whether a live texture's
-    /// texels have changed since `shown` was drawn.
+    /// texels have changed since `shown` was drawn. A shape counts as unchanged while it has crept by less
+    /// than `slightMove` (and its colour by no more than `kSlightShade`): at 0 every shape is drawn exactly
+    /// as it is, and one that had crept is drawn where it now is at once.
     static Result Find(std::span<const ShapeMark> shown, std::span<const ShapeMark> next,
-                       const std::function<bool(const LiveTexture*)>& isRewritten, Vec2 size);
+                       const std::function<bool(const LiveTexture*)>& isRewritten, Vec2 size,
+                       float slightMove = kSlightMove);
 
     /// Stillness is decided on a grid of square cells this many pixels wide.
     static constexpr float kStillCell = 16;

@@ -125,7 +125,8 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
             renderer.Refresh();
         // Out of sight, the game plays on but draws nothing.
         if (!events.IsOutOfSight() && draws.IsWorthLooking(steady_clock::now(), events.LastInput())) {
-            const Renderer::Change change = renderer.Prepare();
+            const Renderer::Change change =
+                renderer.Prepare(DrawPacer::IsPlayed(steady_clock::now(), events.LastInput()));
             const auto now = steady_clock::now();
             if (change.isAny && draws.IsDue(now, events.LastInput(), change.share)) {
                 renderer.Show();

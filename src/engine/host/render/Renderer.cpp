@@ -268,7 +268,7 @@ struct Renderer::Device {
     }
 
     /// Where the prepared picture differs from the one kept, in pixels of the picture.
-    std::vector<SDL_Rect> FindChange(const DrawList& list) {
+    std::vector<SDL_Rect> FindChange(const DrawList& list, float slightMove) {
         const SDL_Rect whole{0, 0, area.w, area.h};
         if (!IsKept()) {
             const std::span<const ShapeMark> shapes = list.GetShapes();
@@ -277,7 +277,7 @@ struct Renderer::Device {
         }
         const auto isRewritten = [this](const LiveTexture* live) { return !textures.IsUpToDate(*live); };
         PictureChange::Result found =
-            PictureChange::Find(shownShapes, list.GetShapes(), isRewritten, Vec2(area.w, area.h));
+            PictureChange::Find(shownShapes, list.GetShapes(), isRewritten, Vec2(area.w, area.h), slightMove);
         nextShown = std::move(found.shown);
         std::vector<SDL_Rect> changed;
         for (const Rect& rect : found.areas)
@@ -430,7 +430,7 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
 
 Renderer::~Renderer() = default;
 
-Renderer::Change Renderer::Prepare() {
+Renderer::Change Renderer::Prepare(bool isPlayed) {
     Animator::PoseAll();
     Device& device = *m_Device;
     int width = 0;
@@ -448,7 +448,7 @@ Renderer::Change Renderer::Prepare() {
     device.area = area;
     device.textures.SetPixelScale(PixelScale(area.h));
     device.prepared = &device.painter.Paint(Vec2(area.w, area.h), Pace::Running);
-    device.changed = device.FindChange(*device.prepared);
+    device.changed = device.FindChange(*device.prepared, isPlayed ? 0.0f : PictureChange::kSlightMove);
     float changedPixels = 0;
     for (const SDL_Rect& rect : device.changed)
         changedPixels += static_cast<float>(rect.w) * static_cast<float>(rect.h);

@@ -31,8 +31,9 @@ public:
     /// window has something to show while the first scene's art is still being read.
     void ShowBackdrop();
     /// Paints the scene at the window's real pixel density, centred in the shape of the `Screen`, and
-    /// finds what it changes.
-    Change Prepare();
+    /// finds what it changes. While the player acts (`isPlayed`), every shape is drawn exactly where it
+    /// is; idle, a slow creep is drawn in whole pixels (`PictureChange::kSlightMove`).
+    Change Prepare(bool isPlayed = false);
     /// Shows what `Prepare` painted, drawing only what changed.
     void Show();
     /// Both in one, and shows even a picture that has not changed.
