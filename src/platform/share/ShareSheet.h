@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/NamedEnum.h"
 
+#include <filesystem>
 #include <string>
 
 namespace quorin {
