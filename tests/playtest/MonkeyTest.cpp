@@ -4,6 +4,7 @@
 #include "minigames/vip/Pop_VipGameLottery.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
 
 #include <gtest/gtest.h>
 
@@ -50,27 +51,37 @@ TEST_F(MonkeyTest, FindsTheWayHomeFromALadderMatchAndFromUnderItsAdvert) {
 }
 
 /// The prize wheel hides its close button while a free spin is left, so its spins are its only way on; each
-/// prize opens the card of what it pays, with a close of its own. From the wheel, and from a card over it,
-/// the random player still finds the bare hall.
+/// prize opens the card of what it pays, with a close of its own, and a game's end can bring a second wheel
+/// after the first. From the wheel, and from a card over it, the random player still finds the bare hall.
 TEST_F(MonkeyTest, FindsTheWayHomeFromThePrizeWheelWhileFreeSpinsAreLeft) {
     Play("enter\nregulars\nwait 0.5");
     struct Case {
         const char* where;
         int freeSpins;
         bool underACard;
+        /// Another wheel, with as many free spins, waits for its turn behind the first.
+        bool twoWheels;
         std::uint64_t seed;
     };
     const Case cases[] = {
-        {"the wheel", 1, false, 1},
-        {"a card over the wheel", 1, true, 2},
-        {"the wheel with three free spins", 3, false, 1},
-        {"a card over the wheel with three free spins", 3, true, 2},
+        {"the wheel", 1, false, false, 1},
+        {"a card over the wheel", 1, true, false, 2},
+        {"the wheel with three free spins", 3, false, false, 1},
+        {"a card over the wheel with three free spins", 3, true, false, 2},
+        {"the first of two wheels with three free spins each", 3, false, true, 1},
+        {"a card over the first of two wheels with three free spins each", 3, true, true, 3},
     };
     for (const Case& c : cases) {
         const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::OpenPop();
         popup->GenerateItem("Game1001", c.freeSpins);
         Until("Pop_VipGameLottery");
         ASSERT_TRUE(Sight::FindShown("Pop_VipGameLottery/Close").empty()) << "the free spin comes first";
+        if (c.twoWheels)
+            PopManager::Instance().Open<Pop_VipGameLottery>(
+                PopName::Pop_VipGameLottery,
+                Callback<Pop_VipGameLottery&>::Unowned([spins = c.freeSpins](Pop_VipGameLottery& next) {
+                    next.GenerateItem("Game1002", spins);
+                }));
         if (c.underACard) {
             // The first prize that tells of itself: an item in the bag.
             std::optional<Vec2> prize;

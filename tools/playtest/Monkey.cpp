@@ -55,6 +55,8 @@ constexpr int kMostTapsHome = 60;
 constexpr double kTutorialPatience = 600;
 constexpr double kMatchPatience = 600;
 constexpr double kLookAroundSeconds = 0.6;
+/// How long it watches a control's own run at most, on the way home: the prize wheel's spin takes five.
+constexpr double kLongestRunSeconds = 8;
 /// How long before midnight it sets the clock, and how long it then plays on.
 constexpr std::int64_t kSecondsBeforeMidnight = 5;
 constexpr double kSecondsAfterMidnight = 10;
@@ -306,11 +308,28 @@ void Monkey::FindTheWayHome() {
         }
         last = Tried{screen, target->node->GetPath(), Depth(), ReachedControls()};
         m_Game.Tap(target->point);
+        WaitWhileItRuns(screen, last->control);
     }
     std::ostringstream screen;
     Sight::Dump(screen);
     throw PlayFailure("no {} taps lead from {} back to the hall; the screen holds:\n{}", kMostTapsHome,
                       DescribeScreen(), screen.str());
+}
+
+void Monkey::WaitWhileItRuns(const std::string& screen, const std::string& control) {
+    // A control that hid itself and opened nothing (a wheel's spin) runs something: a player watches it to
+    // its end, when the control or a way out shows, rather than spend taps on a screen on the move.
+    const auto runs = [&] {
+        if (Format("{} {}", DescribeScreen(), Depth()) != screen)
+            return false;
+        return std::ranges::none_of(Sight::FindTapTargets(), [&](const Sight::TapTarget& target) {
+            return target.node->GetPath() == control || LeadsOut(*target.node);
+        });
+    };
+    const double end = TimePlayed() + kLongestRunSeconds;
+    do
+        m_Game.Wait(kGlimpseSeconds);
+    while (m_Game.IsRunning() && runs() && TimePlayed() < end);
 }
 
 void Monkey::PlayMatchOut(double end) {

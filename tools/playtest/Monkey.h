@@ -59,6 +59,9 @@ private:
 
     /// Fails unless taps lead back to the bare hall.
     void FindTheWayHome();
+    /// After a tap on the way home: waits while what the control started runs by itself, as long as the
+    /// screen stays the same, the control hidden, and no way out shows.
+    void WaitWhileItRuns(const std::string& screen, const std::string& control);
     /// Plays the match under way towards its end, until something comes up over it or the time is out.
     void PlayMatchOut(double end);
     void CheckCounts() const;
