@@ -138,9 +138,9 @@ Routine StaffNode::IWaitForMoveToWorkPos(std::string speak, Callback<> onComplet
 }
 
 Routine StaffNode::IWaitForMoveToOutside(std::string speak, Callback<> onComplete) {
-    if (HallSceneNode::GetInstance()) {
+    if (const auto hall = HallSceneNode::GetInstance()) {
         SpeakLater(kChatDelayOnWayOut, speak);
-        co_await IWaitForMove(Vec2(HallSceneNode::GetHallEnterExitPos()), true);
+        co_await IWaitForMove(Vec2(hall->GetStaffRestPos(ReadID_)), true);
     }
     onComplete();
 }

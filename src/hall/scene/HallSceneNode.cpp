@@ -90,6 +90,11 @@ std::optional<std::vector<Vec3>> HallSceneNode::FindStaffPosition(std::string_vi
     return path ? std::optional(PositionsOfChildren(*path)) : std::nullopt;
 }
 
+Vec3 HallSceneNode::GetStaffRestPos(std::string_view staffID) const {
+    const Ref<Node> spot = StaffRest_ ? StaffRest_->Find(staffID) : nullptr;
+    return spot ? spot->GetPosition() : GetHallEnterExitPos();
+}
+
 std::vector<Vec3> HallSceneNode::GetRubbishPos() const {
     return PositionsOfChildren(*RubbishPositions_);
 }

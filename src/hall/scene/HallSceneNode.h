@@ -39,6 +39,9 @@ public:
     static Vec3 GetHallEnterExitPos();
     /// The points of a staff member's round; nothing for one who has none.
     std::optional<std::vector<Vec3>> FindStaffPosition(std::string_view staffID) const;
+    /// Where a staff member stands on his break, each in a spot of his own near the door; the door for one
+    /// who has none.
+    Vec3 GetStaffRestPos(std::string_view staffID) const;
     std::vector<Vec3> GetRubbishPos() const;
 
     /// Anywhere on the hall's floor. It may lie in furniture: walkers stop next to that.
@@ -57,7 +60,7 @@ public:
 
 private:
     FIELDS(WanderPointsParent_, ExpatriatesIdle_, SpCusIdlePos_, m_PlaceAwardNode, StaffPositions_,
-           RubbishPositions_, m_Hall_PC_Groups)
+           StaffRest_, RubbishPositions_, m_Hall_PC_Groups)
 
     static Ref<BaseDecorateNode> FindSlot(HallDecorateTypeEnum decType);
     void OnBuilt() override;
@@ -65,6 +68,7 @@ private:
 
     Ref<Node> WanderPointsParent_;
     Ref<Node> StaffPositions_;
+    Ref<Node> StaffRest_;
     Ref<Node> RubbishPositions_;
     std::vector<Ref<BaseDecorateNode>> HallNodesList_;
 };

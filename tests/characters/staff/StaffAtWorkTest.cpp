@@ -6,6 +6,7 @@
 #include "characters/special/SpecialCustomerNode.h"
 #include "characters/special/SpecialCustomer_Overwrite_Template.h"
 #include "characters/staff/HallStaffObserver.h"
+#include "characters/staff/StaffController.h"
 #include "characters/staff/StaffNode.h"
 #include "config/people/StaffCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -20,10 +21,12 @@
 #include "support/GameTest.h"
 #include "ui/widgets/progress/SpriteSliderBar.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace quorin {
 
@@ -136,6 +139,43 @@ TEST_F(StaffAtWorkTest, TheRepairmanWorksOnceAtAPcAndThenWaitsAtTheEntrance) {
     EXPECT_TRUE(repairman.IsAlive());
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(StaffAtWorkTest, OnTheirBreakTheStaffStandApartNearTheDoorAndOffTheDoormat) {
+    constexpr float kBodyWidth = 0.55f;
+    // Those whose break takes them off the floor; the admin and the guard keep to their posts.
+    const char* const walkers[] = {"staff_1002", "staff_1003", "staff_1004", "staff_1007"};
+    std::vector<StaffNode*> staff;
+    for (const char* id : walkers)
+        staff.push_back(&Hire(id));
+    const StaffNode& guard = Hire("staff_1005");
+    Wait(5);
+    // The shift ends as in the game: nothing starts the skill again, and its time runs out.
+    StaffController::Instance().autoUseStaffSkill = false;
+    const std::int64_t now = *GameDataManager::GetServerTimeStamp();
+    for (const char* id : walkers)
+        StaffModel::FindStaffUserData(id)->Skill.BenefitEndTimestamp = now;
+    StaffController::Instance().UpdateAllStaffState();
+
+    const HallSceneNode& hall = *HallSceneNode::GetInstance();
+    const Vec2 doormat(HallSceneNode::GetHallEnterExitPos());
+    const auto atRest = [&](const StaffNode& member) {
+        return glm::distance(PlaceOf(member.GetNode()), Vec2(hall.GetStaffRestPos(member.GetID()))) < 0.2f;
+    };
+    ASSERT_TRUE(WaitFor(
+        [&] { return std::ranges::all_of(staff, [&](auto* member) { return atRest(*member); }); }, 90));
+    Wait(5);
+    for (std::size_t i = 0; i < staff.size(); ++i) {
+        SCOPED_TRACE(walkers[i]);
+        const Vec2 spot = PlaceOf(staff[i]->GetNode());
+        EXPECT_TRUE(atRest(*staff[i])) << "stays on his break";
+        EXPECT_GE(glm::distance(spot, doormat), kBodyWidth) << "off the doormat";
+        EXPECT_LT(glm::distance(spot, doormat), 2.5f) << "near the door";
+        EXPECT_GE(glm::distance(spot, PlaceOf(guard.GetNode())), kBodyWidth) << "apart from the guard";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GE(glm::distance(spot, PlaceOf(staff[j]->GetNode())), kBodyWidth)
+                << "apart from " << walkers[j];
+    }
 }
 
 TEST_F(StaffAtWorkTest, TheNetworkAdminSitsAtTheCounterForGood) {
