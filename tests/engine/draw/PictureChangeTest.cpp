@@ -41,6 +41,15 @@ bool Covers(std::span<const Rect> areas, const Rect& part) {
     return std::ranges::any_of(areas, [&](const Rect& area) { return area.Union(part) == area; });
 }
 
+/// One piece of art seen at X with the given alpha: each place and shade a look of its own.
+ShapeMark At(float x, std::uint8_t alpha = 255) {
+    constexpr std::uint64_t kArt = 7;
+    ShapeMark mark = Shape(100 + static_cast<std::uint64_t>(x * 100) + alpha,
+                           Rect::FromCorner({x, 2}, {10, 8}), nullptr, kArt);
+    mark.color = Texel::White(alpha);
+    return mark;
+}
+
 TEST(PictureChangeTest, FindsWhereAShapeWasAndIsAndNothingElse) {
     const std::vector<ShapeMark> shown = {Shape(1, kAcross), Shape(2, kLeft), Shape(3, kRight)};
     EXPECT_TRUE(Find(shown, shown).empty());
@@ -68,51 +77,37 @@ TEST(PictureChangeTest, FindsWhereAShapeWasAndIsAndNothingElse) {
 }
 
 TEST(PictureChangeTest, SlightChangesAddUpUntilTheyAreWorthDrawing) {
-    constexpr std::uint64_t kArt = 7;
-    const auto at = [&](float x, std::uint8_t alpha = 255) {
-        ShapeMark mark = Shape(100 + static_cast<std::uint64_t>(x * 100) + alpha,
-                               Rect::FromCorner({x, 2}, {10, 8}), nullptr, kArt);
-        mark.color = Texel::White(alpha);
-        return mark;
-    };
-    const std::vector<ShapeMark> shown = {Shape(1, kAcross), at(140)};
+    const std::vector<ShapeMark> shown = {Shape(1, kAcross), At(140)};
     const auto find = [&](const ShapeMark& next) {
         return PictureChange::Find(
             shown, std::vector<ShapeMark>{Shape(1, kAcross), next}, [](const LiveTexture*) { return false; },
             kPicture);
     };
     constexpr float kSlight = PictureChange::kSlightMove;
-    const PictureChange::Result crept = find(at(140 + kSlight * 0.6f));
+    const PictureChange::Result crept = find(At(140 + kSlight * 0.6f));
     EXPECT_TRUE(crept.areas.empty());
     EXPECT_EQ(crept.shown[1].bounds.min.x, 140) << "remembered where it was drawn";
-    EXPECT_TRUE(find(at(140, 253)).areas.empty()) << "a shade lighter";
-    EXPECT_FALSE(find(at(140 + kSlight * 1.5f)).areas.empty());
-    EXPECT_FALSE(find(at(140, 240)).areas.empty());
-    EXPECT_EQ(find(at(140 + kSlight * 1.5f)).shown[1].bounds.min.x, 140 + kSlight * 1.5f);
+    EXPECT_TRUE(find(At(140, 253)).areas.empty()) << "a shade lighter";
+    EXPECT_FALSE(find(At(140 + kSlight * 1.5f)).areas.empty());
+    EXPECT_FALSE(find(At(140, 240)).areas.empty());
+    EXPECT_EQ(find(At(140 + kSlight * 1.5f)).shown[1].bounds.min.x, 140 + kSlight * 1.5f);
 }
 
 // While the player acts he looks closely: nothing is left short of where it is, and what an idle picture
 // left where it was drawn is drawn where it now is at the first picture.
 TEST(PictureChangeTest, WhileThePlayerActsEveryShapeIsDrawnExactlyWhereItIs) {
-    constexpr std::uint64_t kArt = 7;
-    const auto at = [&](float x, std::uint8_t alpha = 255) {
-        ShapeMark mark = Shape(100 + static_cast<std::uint64_t>(x * 100) + alpha,
-                               Rect::FromCorner({x, 2}, {10, 8}), nullptr, kArt);
-        mark.color = Texel::White(alpha);
-        return mark;
-    };
     // Remembered at 140 by an idle picture, though it had crept since.
-    const std::vector<ShapeMark> shown = {Shape(1, kAcross), at(140)};
+    const std::vector<ShapeMark> shown = {Shape(1, kAcross), At(140)};
     struct Case {
         const char* what;
         ShapeMark next;
         bool isDrawnIdle;
     };
     const std::vector<Case> cases = {
-        {"crept by less than a pixel", at(140 + PictureChange::kSlightMove * 0.4f), false},
-        {"a shade lighter", at(140, 253), false},
-        {"as it was drawn", at(140), false},
-        {"moved by two pixels", at(142), true},
+        {"crept by less than a pixel", At(140 + PictureChange::kSlightMove * 0.4f), false},
+        {"a shade lighter", At(140, 253), false},
+        {"as it was drawn", At(140), false},
+        {"moved by two pixels", At(142), true},
     };
     for (const Case& test : cases) {
         const std::vector<ShapeMark> next = {Shape(1, kAcross), test.next};

@@ -31,6 +31,18 @@ public:
     }
 
 protected:
+    /// Every sprite of the art, the largest first.
+    static std::vector<const Sprite*> LargestFirst() {
+        const Assets& assets = App::Get<Assets>();
+        std::vector<const Sprite*> sprites;
+        for (int page = 0; page < assets.GetPageCount(); ++page)
+            std::ranges::copy(assets.GetSpritesOnPage(page), std::back_inserter(sprites));
+        std::ranges::sort(sprites, std::greater{}, [](const Sprite* sprite) {
+            return static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
+        });
+        return sprites;
+    }
+
     static Node& AddWhiteScreen() {
         Node& screen = Node::Create("Screen");
         screen.Add<Canvas>().SetFollowsCamera(true);
@@ -318,14 +330,8 @@ TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
 // hold. Drawn small once it is held so, it is copied again with its smaller levels and looks as it does
 // drawn small from the start; drawn large again, from there, it looks as it did.
 TEST_F(RendererTest, ArtHeldWithoutItsSmallerLevelsGetsThemOnceDrawnSmall) {
-    const Assets& assets = App::Get<Assets>();
     // The two largest sprites: each a scene's worth of art, so that either lets go of the other.
-    std::vector<const Sprite*> sprites;
-    for (int page = 0; page < assets.GetPageCount(); ++page)
-        std::ranges::copy(assets.GetSpritesOnPage(page), std::back_inserter(sprites));
-    std::ranges::sort(sprites, std::greater{}, [](const Sprite* sprite) {
-        return static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
-    });
+    const std::vector<const Sprite*> sprites = LargestFirst();
     ASSERT_GE(sprites.size(), 2u);
     Node& screen = AddWhiteScreen();
     const auto place = [&](const Sprite& sprite) -> Node& {
@@ -416,14 +422,8 @@ std::pair<double, double> Difference(const Bitmap& one, const Bitmap& other, int
 // Art drawn at well over a texel of its level to a pixel is held shrunk to about one, half the texels or
 // less, and looks as it does drawn from its level: in its place, as sharp, with no seam at its edges.
 TEST_F(RendererTest, ArtDrawnSmallerThanItsLevelIsHeldShrunkAndLooksTheSame) {
-    const Assets& assets = App::Get<Assets>();
     // The two largest sprites: each a scene's worth of art, so that either lets go of the other.
-    std::vector<const Sprite*> sprites;
-    for (int page = 0; page < assets.GetPageCount(); ++page)
-        std::ranges::copy(assets.GetSpritesOnPage(page), std::back_inserter(sprites));
-    std::ranges::sort(sprites, std::greater{}, [](const Sprite* sprite) {
-        return static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
-    });
+    const std::vector<const Sprite*> sprites = LargestFirst();
     ASSERT_GE(sprites.size(), 2u);
     SCOPED_TRACE(sprites[0]->name);
     Node& screen = AddWhiteScreen();
