@@ -1,4 +1,5 @@
 #include "config/hall/HallDecoratCfgs.h"
+#include "config/hall/InBagItemCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/device/DevelopeGameSettings.h"
@@ -13,6 +14,7 @@
 #include "economy/rules/AffectHelper.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
+#include "engine/controls/RecyclingList.h"
 #include "engine/host/Device.h"
 #include "minigames/dig/HardwareGameController.h"
 #include "minigames/framework/MiniGameCommonStartIntro.h"
@@ -31,6 +33,9 @@
 #include "support/GameTest.h"
 #include "ui/popups/StackPopManager.h"
 #include "ui/root/ScreenNames.h"
+
+#include <algorithm>
+#include <set>
 
 namespace quorin {
 namespace {
@@ -253,6 +258,43 @@ TEST_F(RegistersTest, TheItemGridPutsShardsFirstAndATapGivesFifty) {
             return;
         }
     ADD_FAILURE() << "no cell shows the coins";
+}
+
+TEST_F(RegistersTest, TheItemGridsEmptyCellsAtItsEndShowNothingAndGiveNothing) {
+    Press("分店/添加店长碎片");
+    Step();
+    const auto pop =
+        StackPopManager::Instance().GetInstance<StackPop_AddItemsGrid>(StackPopEnum::StackPop_AddItemsGrid);
+    ASSERT_TRUE(pop);
+    const auto list = pop->GetNode().FindDescendant("Body/Grid")->Get<RecyclingList>();
+    // At the end the rows that showed the first items are reused for the last.
+    list->JumpToIndex(list->GetCount() - 1);
+    Step();
+    const auto rows = GameDataManager::InBagItemCfgs().GetListCopy();
+    std::set<std::string> ids;
+    for (const InBagItemCfg* row : rows)
+        ids.insert(row->ID);
+    const int emptyAtEnd =
+        StackPop_AddItemsGrid::Capacity(static_cast<int>(rows.size())) - static_cast<int>(ids.size());
+    const Ref<Node> lastRow = pop->GetNode().FindDescendant(Format("Content/Row_{0}", list->GetCount() - 1));
+    ASSERT_TRUE(lastRow);
+    std::vector<std::string> shown;
+    for (const auto& cell : pop->GetNode().GetAllInChildren<AddInBagItem>())
+        if (cell->GetGoods())
+            shown.push_back(cell->GetGoods()->GetGoodsID());
+    std::ranges::sort(shown);
+    EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << "an item shown twice";
+    int empty = 0;
+    for (const auto& cell : lastRow->GetAllInChildren<AddInBagItem>()) {
+        if (cell->GetGoods())
+            continue;
+        ++empty;
+        const std::int64_t shards = GoodsBagUtility::GetGoods("itemShopMgr3001").GetGoodsCount();
+        cell->OnClickItem1();
+        EXPECT_FALSE(cell->GetGoods());
+        EXPECT_EQ(GoodsBagUtility::GetGoods("itemShopMgr3001").GetGoodsCount(), shards);
+    }
+    EXPECT_EQ(empty, emptyAtEnd);
 }
 
 TEST_F(RegistersTest, TheVipPageStartsAGameWithoutAPlayAndSpinsItsWheelAfter) {

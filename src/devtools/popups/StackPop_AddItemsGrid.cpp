@@ -48,11 +48,9 @@ void AddInBagItem::UpdateItem(int, const std::any& data) {
         Goods_->SetGoods(*goods);
         return ToggleItemVisible(true);
     }
-    if (m_CacheGoods)
-        SetGoods(DefaultGoods(m_CacheGoods->GetGoodsID(),
-                              GoodsBagUtility::GetGoods(m_CacheGoods->GetGoodsID()).GetGoodsCount()));
-    else
-        SetGoods(std::nullopt);
+    // An empty slot at the grid's end. Rows are reused as the grid scrolls, so whatever this cell
+    // showed before belongs to another row and must not stay, or be given by a tap.
+    SetGoods(std::nullopt);
 }
 
 void AddInBagItem::OnClickItem1() {
