@@ -1,4 +1,5 @@
 #include "core/language/ToLanguage.h"
+#include "core/native/NativeMessages.h"
 #include "devtools/DeveloperBuild.h"
 #include "devtools/panel/DevGUIRenderer.h"
 #include "devtools/sdktest/SdkTest.h"
@@ -58,6 +59,13 @@ TEST_F(TestScreensTest, TheTrackingButtonsCountLevelsAndIgnoreUnknownReports) {
         SdkTest::Btn_GDTActionTrack(report);
     ASSERT_TRUE(DevGUIRenderer::Instance().Press("测试/SDK测试/隐藏横幅广告"));
     EXPECT_EQ(SdkTest::m_Text, ToLanguage("隐藏底部广告"));
+}
+
+TEST_F(TestScreensTest, ATappedNotificationShowsItsIdOnTheScreen) {
+    App::Get<NativeMessages>().Post("LocalNotification", "OnClick", "1003");
+    Step();
+    EXPECT_EQ(SdkTest::m_Text, ToLanguage("这是点击通知的ID:") + "1003");
+    EXPECT_EQ(m_Log->Count("OnNotificationClick======================:1003"), 1);
 }
 
 } // namespace

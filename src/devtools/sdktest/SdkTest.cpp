@@ -3,7 +3,9 @@
 #include "core/device/MSDK.h"
 #include "core/events/EventCenter.h"
 #include "core/language/ToLanguage.h"
+#include "core/native/NativeMessages.h"
 #include "core/tools/Tools.h"
+#include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "platform/ads/AdManager.h"
@@ -40,6 +42,13 @@ void Test::Init() {
         LogInfo("===================== SDK test screen =====================");
     }
     inited = true;
+    // A tapped notification now reports here, in place of the game's own answer, for the rest of the run.
+    App::Get<NativeMessages>().Listen("LocalNotification", "OnClick",
+                                      {&Listener(), [](const std::string& id) {
+                                           LogInfo("============OnNotificationClick======================:" +
+                                                   id);
+                                           Test::m_Text = ToLanguage("这是点击通知的ID:") + id;
+                                       }});
     EventCenter::SetEvent(&Listener(), EventCenterName::RewardClose, [] { ShowRewardClosed(); });
     EventCenter::AddEvent(&Listener(), EventCenterName::PlayVideoName, [](const std::any& name) {
         const std::string* text = std::any_cast<std::string>(&name);

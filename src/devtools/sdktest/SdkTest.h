@@ -9,7 +9,8 @@ namespace quorin::M_SDK {
 /// runs only when a tester asks for it.
 class Test {
 public:
-    /// Starts the SDK and listens to its answers; results show in `m_Text`.
+    /// Starts the SDK and listens to its answers, a tapped notification among them; results show in
+    /// `m_Text`.
     static void Init();
     static bool Inited() { return inited; }
 
