@@ -1,13 +1,20 @@
 #include "characters/factories/SubbranchFactory.h"
+#include "config/hall/InBagItemCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/subbranch/ShopManagerCfgs.h"
 #include "core/events/EventCenter.h"
 #include "engine/scene/Scene.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "subbranch/managers/Pop_SubbranchShopManagerInfoList.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopManager.h"
+#include "ui/widgets/goods/GoodsItems.h"
 
+#include <set>
 #include <string>
 
 namespace quorin {
@@ -52,6 +59,34 @@ TEST_F(ShopManagerScreensTest, ShardsGrantedTogetherShowOneRésuméAfterTheOther
          "StackPop_SubbranchNewShopManagerUnlock");
     EXPECT_EQ(closed, 3);
     EventCenter::RemoveEvent(&GameDataManager::SubbranchShopManagerUserData());
+}
+
+// The lists are cards laid out in their templates: a manager or a kind of shard beyond them would be missing.
+TEST_F(ShopManagerScreensTest, TheManagersListHasACardForEveryManagerAndEveryKindOfShard) {
+    Play("enter");
+    std::set<std::string> managers;
+    for (const ShopManagerCfg* manager : GameDataManager::ShopManagerCfgs().GetListCopy()) {
+        GameDataManager::SubbranchShopManagerUserData().AddShopManager(manager->ID);
+        managers.insert(manager->ID);
+    }
+    int shardKinds = 0;
+    for (const InBagItemCfg* item : GameDataManager::InBagItemCfgs().GetListCopy())
+        if (item->IsShopMgrDebris()) {
+            Play("give " + item->ID + " 2");
+            ++shardKinds;
+        }
+    Pop_SubbranchShopManagerInfoList::OpenPop();
+    Until("Pop_SubbranchShopManagerInfoList");
+    const auto pop = PopManager::Instance().GetActive<Pop_SubbranchShopManagerInfoList>(
+        PopName::Pop_SubbranchShopManagerInfoList);
+    ASSERT_TRUE(pop);
+    for (const auto& cell : pop->GetCells())
+        managers.erase(cell->GetModel().characterID);
+    EXPECT_TRUE(managers.empty()) << managers.size() << " managers without a card, " << *managers.begin();
+    pop->TurnToggle(1);
+    const Ref<Node> shards = pop->GetNode().FindDescendant("Body/Debris");
+    ASSERT_TRUE(shards);
+    EXPECT_EQ(std::ssize(shards->GetAllInChildren<GoodsItems>()), shardKinds);
 }
 
 struct ManagerJump {
