@@ -86,9 +86,11 @@ TEST_F(MOBALadderScreensTest, AnUnrankedWinPaysTheBottomBandAndOnlyAWinThatPaysO
     EXPECT_GT(Debris(), before) << "a first win on the ladder is paid";
     EXPECT_EQ(GameDataManager::MOBAUserData().ranking, 40000);
 
-    // A band that pays nothing: the claim stands alone.
+    // A band that pays nothing: the claim stands alone. The match's start may fill the top ten from it.
     SetRows<NewMOBALadderEnemyCfgs>(
-        R"({"ID": "b", "Level": 1, "Ranking": ["1", "50000"], "AwardDebrisCount": 0, "FailAwardDebrisCount": 0})");
+        R"({"ID": "b", "Level": 1, "Ranking": ["1", "50000"], "AwardDebrisCount": 0, "FailAwardDebrisCount": 0,
+            "BattlePointRange": ["100", "900"], "OperationRange": ["1", "3"], "SupportRange": ["1", "3"],
+            "ConsciousnessRange": ["1", "3"], "CoordinationRange": ["1", "3"]})");
     MOBAController::Instance().OpenLadderView(Opponent(30000), 1, {});
     Play("tactic win\nquicktime win\nquicktime win\nuntil Claim 120\nwait 1\ngone Double 0\ntap Claim\n"
          "gone Window_MOBA 10");
