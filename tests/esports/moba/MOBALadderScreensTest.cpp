@@ -197,5 +197,25 @@ TEST_F(MOBALadderScreensTest, TheRankRiseEndsOnlyAtAPressAfterItHasPlayed) {
     Until("Pop_MOBALadder", 0);
 }
 
+// Only a win over a better-ranked opponent moves the player up, to the opponent's rank.
+TEST_F(MOBALadderScreensTest, OnlyAWinOverABetterRankedOpponentTakesItsRank) {
+    Play("enter\ndismiss");
+    struct Case {
+        int theirs;
+        bool win;
+        int after;
+    };
+    for (const Case& c : {Case{700, true, 600}, Case{500, false, 600}, Case{500, true, 500}}) {
+        Rank(600);
+        MOBAController::Instance().OpenLadderView(Opponent(c.theirs, c.win ? 0 : 99, c.win ? 100 : 900000), 1,
+                                                  {});
+        const char* play = c.win
+                               ? "tactic win\nquicktime win\nquicktime win\nuntil Claim 120\ntap Claim\n"
+                               : "tactic lose\nquicktime lose\nquicktime lose\nuntil Leave 120\ntap Leave\n";
+        Play(std::string(play) + "gone Window_MOBA 10");
+        EXPECT_EQ(GameDataManager::MOBAUserData().ranking, c.after) << c.theirs << (c.win ? " won" : " lost");
+    }
+}
+
 } // namespace
 } // namespace quorin
