@@ -273,5 +273,23 @@ TEST_F(MOBAControllerTest, OnlyALadderMatchAnnouncesItsEndAsItsWindowCloses) {
     EXPECT_EQ(*heard, 1);
 }
 
+// A game closed in the middle of a stage keeps the tournament where it was: the same stage waits, with no
+// break to sit out and nothing won.
+TEST_F(MOBAControllerTest, AGameClosedInTheMiddleOfAStageOffersThatStageAgain) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic win\nquicktime win\nwait "
+         "2");
+    ASSERT_TRUE(MOBAController::Instance().IsPlaying());
+    Away(60);
+    Play("enter\ndismiss");
+    const ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
+    EXPECT_EQ(record.ExcutingMatcheID_, "match_1001");
+    EXPECT_EQ(record.OrderTimes_, 1);
+    EXPECT_EQ(record.WinMaxIndex, 0);
+    EXPECT_FALSE(MOBAController::Instance().IsPlaying());
+    MOBAController::Instance().OpenSelectPop();
+    Play("until Pop_ESportsInMatch\ntap Start\nuntil Window_MOBA");
+    EXPECT_TRUE(Sight::FindShown("HouseAdvert").empty()) << "no break after a stage that was never won";
+}
+
 } // namespace
 } // namespace quorin
