@@ -1,5 +1,6 @@
 #include "esports/moba/controller/MOBAController.h"
 #include "config/esports/ESportsMatchCfgs.h"
+#include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
@@ -232,6 +233,62 @@ TEST_F(MOBAControllerTest, TheHallsPopupsAndNewsWaitUntilThePlayerIsBackFromTheM
     // Both come once the player is back in the hall.
     Play("quicktime win\nquicktime win\nuntil Claim 120\ntap Claim\ngone Window_MOBA 10");
     Play("until Pop_Mission 10\ndismiss\nsees Fresh news from the hall");
+}
+
+// The tournament's final ends on its cup, claimed single when the cup is pressed away, with no advert to
+// double it; a practice of the same stage ends on the ordinary panel with its advert.
+TEST_F(MOBAControllerTest, TheFinalEndsOnTheCupWithoutAnAdvertAndItsPracticeOnTheOrdinaryPanel) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch");
+    ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
+    const int final = GameDataManager::ESportsMatchCfgs().FindConfig("match_1001")->MatchesCount();
+    record.SetOrderTimes(final);
+    Play("tap Start\ntactic win\nquicktime win\nquicktime win\nuntil Trophy/Show/Hint 120\ngone Double 0\n"
+         "gone Claim 0\nwait 3\ntap 320 600\ngone Window_MOBA 10");
+    EXPECT_TRUE(record.MatchIsWin("match_1001"));
+    EXPECT_FALSE(record.IsMatching());
+
+    record.isPractice = true;
+    record.PracticeMatcheID_ = "match_1001";
+    record.PracticeOrderTimes_ = final;
+    MOBAController::Instance().OpenView("match_1001", {});
+    Play("until Window_MOBA\ntactic win\nquicktime win\nquicktime win\nuntil Claim 120\nuntil Double 0\n"
+         "gone Trophy/Show/Hint 0\ntap Claim\ngone Window_MOBA 10");
+    EXPECT_EQ(record.FindHistory("match_1001")->CompleteTimes, 1) << "a practice completes nothing";
+    EXPECT_FALSE(record.isPractice);
+}
+
+// The ladder's own missions hear of a ladder match once its window has closed; a tournament's close says
+// nothing to them.
+TEST_F(MOBAControllerTest, OnlyALadderMatchAnnouncesItsEndAsItsWindowCloses) {
+    Play("enter\ndismiss");
+    const auto heard = std::make_shared<int>(0);
+    MEventCentre::AddListener(MEventType::OnMOBALadderComplete_NoArgs,
+                              Callback<>::Unowned([heard] { ++*heard; }));
+    const auto lose =
+        "tactic lose\nquicktime lose\nquicktime lose\nuntil Leave 120\ntap Leave\ngone Window_MOBA 10";
+    Play(std::string("open Pop_ESportsSelectMatch\ntap Enter\ntap Start\n") + lose);
+    EXPECT_EQ(*heard, 0);
+    MOBAController::Instance().OpenLadderView(Champion(), 1, {});
+    Play(lose);
+    EXPECT_EQ(*heard, 1);
+}
+
+// A game closed in the middle of a stage keeps the tournament where it was: the same stage waits, with no
+// break to sit out and nothing won.
+TEST_F(MOBAControllerTest, AGameClosedInTheMiddleOfAStageOffersThatStageAgain) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic win\nquicktime win\nwait "
+         "2");
+    ASSERT_TRUE(MOBAController::Instance().IsPlaying());
+    Away(60);
+    Play("enter\ndismiss");
+    const ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
+    EXPECT_EQ(record.ExcutingMatcheID_, "match_1001");
+    EXPECT_EQ(record.OrderTimes_, 1);
+    EXPECT_EQ(record.WinMaxIndex, 0);
+    EXPECT_FALSE(MOBAController::Instance().IsPlaying());
+    MOBAController::Instance().OpenSelectPop();
+    Play("until Pop_ESportsInMatch\ntap Start\nuntil Window_MOBA");
+    EXPECT_TRUE(Sight::FindShown("HouseAdvert").empty()) << "no break after a stage that was never won";
 }
 
 } // namespace

@@ -86,9 +86,11 @@ TEST_F(MOBALadderScreensTest, AnUnrankedWinPaysTheBottomBandAndOnlyAWinThatPaysO
     EXPECT_GT(Debris(), before) << "a first win on the ladder is paid";
     EXPECT_EQ(GameDataManager::MOBAUserData().ranking, 40000);
 
-    // A band that pays nothing: the claim stands alone.
+    // A band that pays nothing: the claim stands alone. The match's start may fill the top ten from it.
     SetRows<NewMOBALadderEnemyCfgs>(
-        R"({"ID": "b", "Level": 1, "Ranking": ["1", "50000"], "AwardDebrisCount": 0, "FailAwardDebrisCount": 0})");
+        R"({"ID": "b", "Level": 1, "Ranking": ["1", "50000"], "AwardDebrisCount": 0, "FailAwardDebrisCount": 0,
+            "BattlePointRange": ["100", "900"], "OperationRange": ["1", "3"], "SupportRange": ["1", "3"],
+            "ConsciousnessRange": ["1", "3"], "CoordinationRange": ["1", "3"]})");
     MOBAController::Instance().OpenLadderView(Opponent(30000), 1, {});
     Play("tactic win\nquicktime win\nquicktime win\nuntil Claim 120\nwait 1\ngone Double 0\ntap Claim\n"
          "gone Window_MOBA 10");
@@ -193,6 +195,26 @@ TEST_F(MOBALadderScreensTest, TheRankRiseEndsOnlyAtAPressAfterItHasPlayed) {
     EXPECT_FALSE(MOBARankRiseViewController::Instance().model().HasRankUpInfo());
 
     Until("Pop_MOBALadder", 0);
+}
+
+// Only a win over a better-ranked opponent moves the player up, to the opponent's rank.
+TEST_F(MOBALadderScreensTest, OnlyAWinOverABetterRankedOpponentTakesItsRank) {
+    Play("enter\ndismiss");
+    struct Case {
+        int theirs;
+        bool win;
+        int after;
+    };
+    for (const Case& c : {Case{700, true, 600}, Case{500, false, 600}, Case{500, true, 500}}) {
+        Rank(600);
+        MOBAController::Instance().OpenLadderView(Opponent(c.theirs, c.win ? 0 : 99, c.win ? 100 : 900000), 1,
+                                                  {});
+        const char* play = c.win
+                               ? "tactic win\nquicktime win\nquicktime win\nuntil Claim 120\ntap Claim\n"
+                               : "tactic lose\nquicktime lose\nquicktime lose\nuntil Leave 120\ntap Leave\n";
+        Play(std::string(play) + "gone Window_MOBA 10");
+        EXPECT_EQ(GameDataManager::MOBAUserData().ranking, c.after) << c.theirs << (c.win ? " won" : " lost");
+    }
 }
 
 } // namespace

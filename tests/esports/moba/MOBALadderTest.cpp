@@ -4,14 +4,20 @@
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/ladder/MOBAOfflineController.h"
 #include "esports/moba/model/MOBAModel.h"
+#include "platform/analytics/MStatisticsEnum.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
+#include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
+#include "save/records/profile/TempUserData.h"
 #include "support/SavedGameTest.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <set>
 
 namespace quorin {
@@ -337,6 +343,84 @@ TEST_F(MOBALadderTest, TheExtraChallengesRunOutAndAreThenRefused) {
     EXPECT_EQ(model.MOBALadderRremainTimes.Get(), 2);
     EXPECT_EQ(model.MOBALadderRremainAdsTimes.Get(), 0);
     EXPECT_EQ(GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainAdsTimes, 0);
+}
+
+// Whichever screen opens it, a match that starts after Monday's midnight is played in the new season: the
+// old one ends there, with the player's rank kept for its bonus.
+TEST_F(MOBALadderTest, AMatchThatStartsAfterTheSeasonsEndIsPlayedInTheNextSeason) {
+    const auto opponent = [] {
+        return std::make_shared<MOBALadderPersonModel>(false, "o3", 3, 10, 1, 1, 1, 1);
+    };
+    struct Case {
+        const char* start;
+        void (*reset)(MOBAModel&, const MOBALadderPerson&);
+    };
+    for (const Case& c : {
+             Case{"retry", [](MOBAModel& model, const MOBALadderPerson&) { model.ResetBeforeStart(); }},
+             Case{"tournament", [](MOBAModel& model,
+                                   const MOBALadderPerson&) { model.ResetBeforeStart_Normal("match_1001"); }},
+             Case{"ladder", [](MOBAModel& model,
+                               const MOBALadderPerson& enemy) { model.ResetBeforeStart_Ladder(enemy, 1); }},
+         }) {
+        GameDataManager::ESportsMatchUserData().SetEnroll("match_1001");
+        Season(40);
+        Ladder().ladderSeasonState = 0;
+        // Still in the season: the rank stands.
+        c.reset(Model(), opponent());
+        EXPECT_EQ(Ladder().ranking, 40) << c.start;
+        EXPECT_EQ(Ladder().ladderSeasonState, 0) << c.start;
+
+        const std::int64_t end = Ladder().seasonEndTime;
+        Skip(static_cast<double>(end - Now() + 1));
+        c.reset(Model(), opponent());
+        EXPECT_EQ(Ladder().ranking, kUnranked) << c.start;
+        EXPECT_EQ(Ladder().lastLadderRankingResult, 40) << c.start;
+        EXPECT_EQ(Ladder().ladderSeasonState, 1) << c.start;
+        EXPECT_GT(Ladder().seasonEndTime, Now()) << c.start;
+        EXPECT_EQ(Model().MOBALadderRank.Get(), kUnranked) << c.start << ": the rank's model follows";
+        EXPECT_TRUE(Model().isGameRunning.Get()) << c.start;
+    }
+}
+
+// A new best rank completes the funnel step of its band and starts the next one; the top ten end it.
+TEST_F(MOBALadderTest, ANewBestRankReportsTheFunnelStepOfItsBand) {
+    using Main = MStatisticsEnum::Main;
+    constexpr std::array kSteps{Main::天梯赛排名进入前40000, Main::天梯赛排名进入前20000,
+                                Main::天梯赛排名进入前10000, Main::天梯赛排名进入前5000,
+                                Main::天梯赛排名进入前2000,  Main::天梯赛排名进入前100,
+                                Main::天梯赛排名进入前10};
+    const auto sent = [&] {
+        std::set<std::string> keys;
+        for (const Main step : kSteps)
+            for (const char* edge : {"Start", "Complete"})
+                if (!GameDataManager::TempUserData().Get(EnumName(step) + edge).empty())
+                    keys.insert(EnumName(step) + edge);
+        return keys;
+    };
+    const auto key = [](Main step, const char* edge) { return EnumName(step) + edge; };
+    struct Case {
+        int best;
+        std::set<std::string> added;
+    };
+    // From the worst rank to the best, each case adds only its own two steps.
+    for (const Case& c : {
+             Case{0, {}},
+             Case{40001, {}},
+             Case{40000, {key(kSteps[0], "Complete"), key(kSteps[1], "Start")}},
+             Case{10001, {key(kSteps[1], "Complete"), key(kSteps[2], "Start")}},
+             Case{5001, {key(kSteps[2], "Complete"), key(kSteps[3], "Start")}},
+             Case{2001, {key(kSteps[3], "Complete"), key(kSteps[4], "Start")}},
+             Case{101, {key(kSteps[4], "Complete"), key(kSteps[5], "Start")}},
+             Case{11, {key(kSteps[5], "Complete"), key(kSteps[6], "Start")}},
+             Case{10, {key(kSteps[6], "Complete")}},
+             Case{1, {}},
+         }) {
+        const std::set<std::string> before = sent();
+        MOBAController::TrySendStatistics(c.best);
+        std::set<std::string> added;
+        std::ranges::set_difference(sent(), before, std::inserter(added, added.end()));
+        EXPECT_EQ(added, c.added) << c.best;
+    }
 }
 
 } // namespace

@@ -287,5 +287,70 @@ TEST_F(MOBAModelTest, TheLadderOpensWithItsTournament) {
     EXPECT_TRUE(MOBAModel::IsUnlock());
 }
 
+// In the ladder the degree is the rune's own lead over the band's divisor, plus its base.
+TEST_F(MOBAModelTest, ALadderGamesDegreeIsTheRunesLeadOverTheBandsDivisorPlusItsBase) {
+    SetRows<NewMOBALadderEnemyCfgs>(
+        R"({"ID": "b", "Level": 1, "Ranking": ["1", "50000"], "DegreeParams1": "10", "DegreeParams2": "0.5",
+            "BattlePointRange": ["100", "900"], "OperationRange": ["1", "3"], "SupportRange": ["1", "3"],
+            "ConsciousnessRange": ["1", "3"], "CoordinationRange": ["1", "3"]})");
+    MOBAUserData& runes = GameDataManager::MOBAUserData();
+    runes.operation = 5;
+    runes.support = 8;
+    runes.consciousness = 2;
+    runes.coordination = 1;
+    struct Case {
+        MOBARuneEnum rune;
+        int theirs;
+        float degree;
+    };
+    for (const Case& c : {Case{MOBARuneEnum::operation, 5, 0.5f}, Case{MOBARuneEnum::support, 5, 0.8f},
+                          Case{MOBARuneEnum::consciousness, 5, 0.2f},
+                          // Below 0 is 0, above 1 is 1.
+                          Case{MOBARuneEnum::coordination, 9, 0}, Case{MOBARuneEnum::support, -5, 1},
+                          // A rune that is none of the four plays at the top.
+                          Case{static_cast<MOBARuneEnum>(7), 5, 1}}) {
+        const int theirs = c.theirs;
+        auto enemy =
+            std::make_shared<MOBALadderPersonModel>(false, "rival", 100, 0, theirs, theirs, theirs, theirs);
+        MOBAModel model;
+        model.ResetBeforeStart_Ladder(enemy, 1);
+        EXPECT_FLOAT_EQ(model.GetQteDifficultyReleaseDegree(c.rune), c.degree)
+            << static_cast<int>(c.rune) << " against " << c.theirs;
+    }
+}
+
+// A tournament's stage number is brought within its stages; a practice outside them has no stage.
+TEST_F(MOBAModelTest, TheStageBeingPlayedIsClampedInATournamentAndMissingOutsideAPractice) {
+    Tournament(0);
+    ESportsMatchUserData& record = GameDataManager::ESportsMatchUserData();
+    struct Case {
+        bool practice;
+        const char* tournament;
+        int stage;
+        const char* played;
+    };
+    for (const Case& c : {Case{false, "t", 0, "1"}, Case{false, "t", 2, "2"}, Case{false, "t", 5, "3"},
+                          Case{true, "t", 0, nullptr}, Case{true, "t", 1, "1"}, Case{true, "t", 3, "3"},
+                          Case{true, "t", 4, nullptr}, Case{true, "none", 1, nullptr}}) {
+        record.isPractice = c.practice;
+        if (c.practice) {
+            record.PracticeMatcheID_ = c.tournament;
+            record.PracticeOrderTimes_ = c.stage;
+        } else {
+            record.OrderTimes_ = c.stage;
+        }
+        MOBAModel model;
+        model.matchingID = "t";
+        const ESportsMatchCfg_Matches* stage = model.GetMOBAMatchByType();
+        const std::string label = std::string(c.practice ? "practice " : "stage ") + std::to_string(c.stage);
+        if (!c.played) {
+            EXPECT_EQ(stage, nullptr) << label;
+            continue;
+        }
+        ASSERT_NE(stage, nullptr) << label;
+        EXPECT_EQ(stage->MatchTimes, c.played) << label;
+    }
+}
+
 } // namespace
 } // namespace quorin

@@ -17,6 +17,12 @@ namespace {
 class TournamentRulesTest : public SavedGameTest {
 protected:
     TournamentRulesTest() {
+        Rows();
+        GoodsBagUtility::Coin().Set(1000, MathOperator::SetValue);
+    }
+
+    /// Tournament "t" of three stages and "u" of one. A start of the game brings back the shipped rows.
+    void Rows() {
         SetRows<ESportsMatchCfgs>(R"(
             {"ID": "t", "EnrollNeedCoin": "100", "PracticeNeedCoin": "50", "Matches": [
                 {"ID": "t", "MatchTimes": "1", "GoodsID1": "goods_gold", "GoodsCount1": "5", "EnemyCombat": 10},
@@ -26,7 +32,6 @@ protected:
                            "IsShow": 1, "AwardIndex": 1}]},
             {"ID": "u", "EnrollNeedCoin": "0", "Matches": [
                 {"ID": "u", "MatchTimes": "1", "GoodsID1": "goods_gold", "GoodsCount1": "1", "EnemyCombat": 10}]})");
-        GoodsBagUtility::Coin().Set(1000, MathOperator::SetValue);
     }
 
     ESportsMatchUserData& Record() { return GameDataManager::ESportsMatchUserData(); }
@@ -125,6 +130,42 @@ TEST_F(TournamentRulesTest, ADoubledClaimDoublesOnlyWholeCounts) {
     EXPECT_EQ(doubled[1].GetGoodsCount(), "1.5");
     EXPECT_EQ(doubled[2].GetGoodsCount(), "x");
     EXPECT_EQ(doubled[1].GetGoodsID(), "goods_exp");
+}
+
+// Without trusted time a won stage pays and is announced, but the records stay at the stage.
+TEST_F(TournamentRulesTest, WithoutTrustedTimeAWonStagePaysButTheTournamentStaysWhereItWas) {
+    ASSERT_TRUE(ESportsMOBAGameEnrollPurchaseOperation("t").Purchase());
+    Away(0, Time::NotYetAgreed);
+    Rows();
+    const auto completed = Hear<OnESportsMatchCompleteArgs>(MEventType::OnESportsMatchComplete);
+    EXPECT_EQ(WinStage(), 5);
+    EXPECT_EQ(Record().OrderTimes_, 1);
+    EXPECT_EQ(Record().WinMaxIndex, 0);
+    EXPECT_EQ(Record().NextMatchCD_.GetCDTimeRemain(), 0);
+    EXPECT_EQ(completed->size(), 1u);
+
+    AgreeOnTime();
+    EXPECT_EQ(WinStage(), 5);
+    EXPECT_EQ(Record().OrderTimes_, 2);
+    EXPECT_EQ(Record().WinMaxIndex, 1);
+}
+
+// The highest stage won is the player's, not the tournament's: an abandoned run's stages also pay draws in
+// the first stages of the next tournament entered, until a tournament is completed.
+TEST_F(TournamentRulesTest, TheHighestStageWonCarriesOverToTheNextTournamentUntilOneIsCompleted) {
+    ASSERT_TRUE(ESportsMOBAGameEnrollPurchaseOperation("t").Purchase());
+    WinStage();
+    Record().ResetMatch();
+    ASSERT_EQ(Record().WinMaxIndex, 1);
+
+    ASSERT_TRUE(ESportsMOBAGameEnrollPurchaseOperation("u").Purchase());
+    Record().NextMatchCD_.CompleteTimestamp = 0;
+    EXPECT_EQ(WinStage(), 0) << "u's only stage pays u's draw, which is empty";
+    EXPECT_TRUE(Record().MatchIsWin("u"));
+    EXPECT_EQ(Record().WinMaxIndex, 0) << "a completed tournament starts the count again";
+
+    ASSERT_TRUE(ESportsMOBAGameEnrollPurchaseOperation("t").Purchase());
+    EXPECT_EQ(WinStage(), 5) << "t's first stage pays its own again";
 }
 
 } // namespace

@@ -93,6 +93,8 @@ void MOBAModel::MResetParamsCommon() {
                    MOBARuneEnum::coordination};
     ladderEnemyInPop.clear();
     saidCommentary.clear();
+    // A match that starts after Monday's midnight belongs to the new season, whichever screen opened it.
+    CheckAndRefreshSeasonIfNeed();
 }
 
 float MOBAModel::TopMoveParam(std::size_t index) {
