@@ -336,31 +336,7 @@ const ESportsMatchCfg_Matches* MOBAController::GetCurrentMatch() const {
 }
 
 void MOBAController::TrySendStatistics(int bestRank) {
-    using Main = MStatisticsEnum::Main;
-    struct Band {
-        int best;
-        Main complete;
-        std::optional<Main> start;
-    };
-    static constexpr std::array kBands{
-        Band{10, Main::天梯赛排名进入前10, std::nullopt},
-        Band{100, Main::天梯赛排名进入前100, Main::天梯赛排名进入前10},
-        Band{2000, Main::天梯赛排名进入前2000, Main::天梯赛排名进入前100},
-        Band{5000, Main::天梯赛排名进入前5000, Main::天梯赛排名进入前2000},
-        Band{10000, Main::天梯赛排名进入前10000, Main::天梯赛排名进入前5000},
-        Band{20000, Main::天梯赛排名进入前20000, Main::天梯赛排名进入前10000},
-        Band{40000, Main::天梯赛排名进入前40000, Main::天梯赛排名进入前20000},
-    };
-    if (bestRank <= 0)
-        return;
-    for (const Band& band : kBands) {
-        if (bestRank > band.best)
-            continue;
-        MStatistics::OnMission_Main_Complete(band.complete);
-        if (band.start)
-            MStatistics::OnMission_Main_Start(*band.start);
-        return;
-    }
+    MStatistics::OnBestLadderRank(bestRank);
 }
 
 } // namespace quorin
