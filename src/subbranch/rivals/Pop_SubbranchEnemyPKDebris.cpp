@@ -28,7 +28,7 @@
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/popups/Pop_SubbranchAddPKHP.h"
 #include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
-#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rules/SubbranchHp.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
