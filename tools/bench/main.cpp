@@ -3,6 +3,7 @@
 // value" line per figure. A benchmark, not a test: it judges nothing, and its figures are read against the
 // targets in docs/MEASURES.md.
 #include "bench/JsonBench.h"
+#include "bench/PeakMemory.h"
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
 #include "characters/factories/GameFactoryManager.h"
@@ -66,17 +67,6 @@ double MillisecondsSince(Stopwatch::time_point start) {
 
 void Print(std::string_view name, double value) {
     std::cout << name << ' ' << Format("{:.3f}", value) << '\n' << std::flush;
-}
-
-/// The peak of the resident memory so far, in MiB.
-double PeakMemoryMib() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kib = 0;
-    while (status >> key)
-        if (key == "VmHWM:" && status >> kib)
-            break;
-    return kib / 1024;
 }
 
 double Percentile(std::vector<double> values, double share) {

@@ -10,6 +10,7 @@
 #include "WingScenes.h"
 #include "app/DesktopGame.h"
 #include "app/options/LaunchOptions.h"
+#include "bench/PeakMemory.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/host/Device.h"
@@ -71,17 +72,6 @@ double CpuSeconds() {
         return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-/// The peak of a process's resident memory, in MiB.
-double PeakMemoryMib(const std::string& process = "self") {
-    std::ifstream status("/proc/" + process + "/status");
-    std::string key;
-    double kib = 0;
-    while (status >> key)
-        if (key == "VmHWM:" && status >> kib)
-            break;
-    return kib / 1024;
 }
 
 /// User and system time of another process and all its threads.
