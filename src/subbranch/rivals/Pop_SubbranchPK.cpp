@@ -32,7 +32,6 @@ struct PendingDuel {
 /// Touches wait for the frame's entry, and the first round for the line-up to settle.
 constexpr float kIntroSeconds = 5;
 constexpr float kFirstPrepareSeconds = 2;
-constexpr float kUsedSlotSeconds = 0.5f;
 
 Ref<Image> FaceOf(const Ref<Image>& slot) {
     const Ref<Node> face = slot->GetNode().FindDescendant("Face");

@@ -43,11 +43,6 @@ constexpr float kFigureScale = 160;
 /// A bar is full at this value.
 constexpr float kFullBar = 100;
 
-const char* RankSprite(int rank) {
-    constexpr const char* kRanks[] = {"rank_0", "rank_1", "rank_2", "rank_3"};
-    return kRanks[std::clamp(rank, 0, 3)];
-}
-
 } // namespace
 
 const char* PKEventIcon(int type) {
@@ -88,7 +83,7 @@ void PkCharacter::ShowCharacter(const PKShopMemberInfo& fighter, bool isShow, bo
     m_UserName->SetText(isShow ? SubbranchShopManagerLooks::ColouredName(fighter.name, fighter.rank) : "???");
     m_Level->SetText(
         Format(ToLanguage("UI_Manager_Level_Format1"), isShow ? fighter.lv : std::string("???")));
-    m_Rank_icon->SetSprite(isShow ? RankSprite(fighter.rank) : "rank_0");
+    m_Rank_icon->SetSprite(isShow ? SubbranchShopManagerLooks::NearestRankSprite(fighter.rank) : "rank_0");
     for (std::size_t i = 0; i < m_Values.size() && i < values.size(); ++i) {
         m_Values[i]->SetText(isShow ? std::to_string(values[i]) : "???");
         if (i < m_Bars.size())
