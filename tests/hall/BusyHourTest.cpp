@@ -4,9 +4,7 @@
 #include "characters/factories/GameFactoryManager.h"
 #include "characters/special/SpecialCustomerNode.h"
 #include "characters/special/SpecialCustomer_Overwrite_Template.h"
-#include "config/hall/PcGameCfgs.h"
 #include "config/people/CustomerCfgs.h"
-#include "config/people/StaffCfgs.h"
 #include "core/events/MEventCentre.h"
 #include "economy/goods/GoodsIDs.h"
 #include "engine/animation/Animator.h"
@@ -17,9 +15,8 @@
 #include "hall/scene/HallSceneNode.h"
 #include "hall/seats/HallPCController.h"
 #include "hall/seats/Hall_PC_Site.h"
+#include "playtest/EnterGame.h"
 #include "save/GameDataManager.h"
-#include "save/models/StaffModel.h"
-#include "save/records/progress/PcGameUserData.h"
 #include "support/GameTest.h"
 
 #include "ui/popups/PopManager.h"
@@ -98,13 +95,9 @@ protected:
     /// The busiest hall: every decoration, game and member of staff, and no popup introducing anyone.
     void SetUp() override {
         GameTest::SetUp();
-        Play("enter\nfurnish 99");
-        for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList())
-            GameDataManager::PcGameUserData().BuyItem(row.ID);
-        for (const StaffCfg& row : GameDataManager::StaffCfgs().DesList())
-            StaffModel::SetStaffLevelUp(row.ID);
-        StaffModel::SaveData();
-        Play("regulars\nwait 1");
+        Play("enter");
+        BuyEverything(*this);
+        Play("wait 1");
     }
 
     static CustomerFactory& Factory() { return GameFactoryManager::CustomerFactory(); }

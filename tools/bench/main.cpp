@@ -3,14 +3,13 @@
 // value" line per figure. A benchmark, not a test: it judges nothing, and its figures are read against the
 // targets in docs/MEASURES.md.
 #include "bench/JsonBench.h"
+#include "bench/PeakMemory.h"
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
 #include "characters/factories/GameFactoryManager.h"
 #include "characters/factories/GoodsFactory.h"
 #include "characters/movement/INavCharacterBridge.h"
-#include "config/hall/PcGameCfgs.h"
 #include "config/people/CustomerCfgs.h"
-#include "config/people/StaffCfgs.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/list/ScenePainter.h"
@@ -28,11 +27,9 @@
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/ScreenSample.h"
+#include "playtest/Script.h"
 #include "playtest/Sight.h"
-#include "playtest/Verb.h"
 #include "save/GameDataManager.h"
-#include "save/models/StaffModel.h"
-#include "save/records/progress/PcGameUserData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/views/GameViewManager.h"
 
@@ -72,17 +69,6 @@ void Print(std::string_view name, double value) {
     std::cout << name << ' ' << Format("{:.3f}", value) << '\n' << std::flush;
 }
 
-/// The peak of the resident memory so far, in MiB.
-double PeakMemoryMib() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kib = 0;
-    while (status >> key)
-        if (key == "VmHWM:" && status >> kib)
-            break;
-    return kib / 1024;
-}
-
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
@@ -114,29 +100,10 @@ BareWindow MeasureBareWindow() {
     return bare;
 }
 
-void Run(GameDriver& game, std::string_view line) {
-    const auto blank = line.find(' ');
-    Verb::Run(
-        game, line.substr(0, blank),
-        Arguments(blank == std::string_view::npos ? std::string() : std::string(line.substr(blank + 1))));
-}
-
 /// Lines of the play scripts' language, one after another, as the scenarios write them.
 void RunAll(GameDriver& game, std::initializer_list<std::string_view> lines) {
     for (const std::string_view line : lines)
-        Run(game, line);
-}
-
-/// Everything bought, every game installed and every member of staff hired, saved for the next launch.
-void BuyEverything(GameDriver& game) {
-    Run(game, "furnish 99");
-    for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList())
-        GameDataManager::PcGameUserData().BuyItem(row.ID);
-    for (const StaffCfg& row : GameDataManager::StaffCfgs().DesList())
-        StaffModel::SetStaffLevelUp(row.ID);
-    StaffModel::SaveData();
-    GameDataManager::PcGameUserData().SaveData();
-    Run(game, "regulars");
+        PlayLine(game, line);
 }
 
 /// All in one frame. Those who find the line full leave again, so a crowd lasts only a while.
@@ -326,13 +293,13 @@ void BuildWholeWing(GameDriver& game) {
     const auto shown = [](std::string_view name) { return !Sight::FindShown(name).empty(); };
     for (const BaseArea& area : kAreas) {
         if (!area.comesWithTheWing) {
-            Run(game, Format("tap {0}/Build/Visible", area.place));
+            PlayLine(game, Format("tap {0}/Build/Visible", area.place));
             RunAll(game, {"until StackPop_ESports_AreaBuild", "tap Buttons/Buy",
                           "gone StackPop_ESports_AreaBuild", "wait 0.5", "dismiss"});
         }
         RunAll(game, {"tap Btn_Team", "until Pop_ESports_AreaAndTeamMember", "tap Tabs/Areas"});
-        Run(game, Format("tap Areas/{0}", area.entry));
-        Run(game, "until StackPop_ESports_AreaBuild");
+        PlayLine(game, Format("tap Areas/{0}", area.entry));
+        PlayLine(game, "until StackPop_ESports_AreaBuild");
         // The popup closes by itself at the area's best look.
         for (int upgrade = 0; upgrade < area.upgrades && shown("StackPop_ESports_AreaBuild"); ++upgrade)
             RunAll(game, {"tap Buttons/Buy", "wait 0.5"});
@@ -341,10 +308,10 @@ void BuildWholeWing(GameDriver& game) {
         RunAll(game, {"wait 0.5", "dismiss"});
     }
     for (const auto& [place, member] : {std::pair{"Tactic", "M1"}, std::pair{"Team", "M4"}}) {
-        Run(game, Format("tap {0}/Handle/Visible/Offer", place));
+        PlayLine(game, Format("tap {0}/Handle/Visible/Offer", place));
         RunAll(game,
                {"until Pop_ESports_Train", "tap Handle/Send", "until StackPop_ESports_Train_SelectMember"});
-        Run(game, Format("tap {0}/Train/Go", member));
+        PlayLine(game, Format("tap {0}/Train/Go", member));
         RunAll(game, {"gone StackPop_ESports_Train_SelectMember", "tap Close", "gone Pop_ESports_Train"});
     }
     // The cafe's news of games that it can now afford runs out after a while.
@@ -413,14 +380,14 @@ void MeasureChain(GameDriver& game) {
                   "wait 3", "dismiss", "rivals ChengDu", "give goods_reputation 400",
                   "give goods_diamond 1000000", "wait 1", "dismiss"});
     for (int floor = 0; floor < 6; ++floor) {
-        Run(game, Format("tap StorefrontsView_{0}/Build", floor));
-        Run(game, "until Pop_SubbranchStyleSelectList");
-        Run(game, Format("tap Style_{0}/Build", 5 - floor));
+        PlayLine(game, Format("tap StorefrontsView_{0}/Build", floor));
+        PlayLine(game, "until Pop_SubbranchStyleSelectList");
+        PlayLine(game, Format("tap Style_{0}/Build", 5 - floor));
         RunAll(game, {"wait 1", "dismiss"});
     }
     RunAll(game, {"wait 200", "dismiss"});
     for (int floor = 0; floor < 6; ++floor)
-        Run(game, Format("tap StorefrontsView_{0}/Price", floor));
+        PlayLine(game, Format("tap StorefrontsView_{0}/Price", floor));
     RunAll(game, {"wait 30", "dismiss", "wait 1", "dismiss", "wait 1"});
     PrintScene("flagship", MeasureFrames(game));
     RunAll(game, {"dismiss", "tap Btn_Hall", "until Btn_Subbranch"});
@@ -456,7 +423,7 @@ void Bench() {
     EnterGameAsNewcomer(game);
     Print("load_to_hall_ms", MillisecondsSince(start));
 
-    Run(game, "dismiss");
+    PlayLine(game, "dismiss");
     SendCustomers(game, kFewCustomers);
     game.Wait(40);
     SendCustomers(game, kFewCustomers - static_cast<int>(CountCustomers()));
@@ -490,7 +457,7 @@ void Bench() {
         // What the verbs say of the matches they play would come between the figures.
         wings.Options().out = std::make_shared<std::ofstream>();
         wings.Launch();
-        Run(wings, "enter");
+        PlayLine(wings, "enter");
         BuildWholeWing(wings);
         PrintScene("whole_wing", MeasureFrames(wings));
         MeasureMatchInSecondTurn(wings);

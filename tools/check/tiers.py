@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that includes point down the tiers of docs/ARCHITECTURE.md, or sideways within one."""
+"""Checks that includes point down the tiers of docs/ARCHITECTURE.md, or sideways within one, and that no
+wing includes another."""
 
 import re
 import sys
@@ -18,6 +19,8 @@ TIERS = [
     ["app"],
 ]
 RANK = {folder: rank for rank, tier in enumerate(TIERS) for folder in tier}
+# Side by side, but apart: what one wing needs of another goes through app/wiring/.
+WINGS = {"esports", "subbranch", "minigames"}
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
 
 
@@ -26,6 +29,8 @@ def may_include(folder, target):
         return target not in RANK or target in ("core", "engine")
     if target == "standins":
         return folder == "app"
+    if folder in WINGS and target in WINGS and folder != target:
+        return False
     return target not in RANK or RANK[target] <= RANK[folder]
 
 

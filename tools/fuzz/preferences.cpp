@@ -1,6 +1,7 @@
 // The preferences file lies in the player's folder, where a crash may tear it or an editor change it.
 // A damaged file counts as empty; whatever was read is written back so that it reads the same again.
 #include "engine/storage/Preferences.h"
+#include "QuietApp.h"
 #include "engine/base/App.h"
 #include "engine/base/Clock.h"
 
@@ -19,11 +20,6 @@ namespace {
 using namespace quorin;
 namespace fs = std::filesystem;
 
-class Silence final : public LogSink {
-public:
-    void Write(Severity, std::string_view) override {}
-};
-
 std::optional<App> g_App;
 
 const fs::path& PreferencesFile() {
@@ -40,8 +36,7 @@ std::string ReadBack() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_App.emplace(
-        AppSetup{.clock = std::make_shared<SteppedClock>(), .log = std::make_shared<Silence>(), .seed = 1});
+    StartQuietApp(g_App);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // A save file may be torn, edited by hand or planted by a stranger's cloud backup. Loading one never
 // fails: it gives the record that the file holds, or falls back to the backups and then a new game.
+#include "QuietApp.h"
 #include "engine/base/App.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Frame.h"
@@ -21,12 +22,6 @@ namespace {
 
 using namespace quorin;
 
-/// The game's log lines are of no interest here, and would slow each run.
-class Silence final : public LogSink {
-public:
-    void Write(Severity, std::string_view) override {}
-};
-
 std::optional<App> g_App;
 std::shared_ptr<SteppedClock> g_Clock = std::make_shared<SteppedClock>();
 
@@ -41,7 +36,7 @@ void Load(std::string_view bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_App.emplace(AppSetup{.clock = g_Clock, .log = std::make_shared<Silence>(), .seed = 1});
+    StartQuietApp(g_App, g_Clock);
     SLTools::Init();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The settings file is the player's own, written by hand. Reading it and laying it over the shipped
 // settings either works or is refused at launch with a message; it never crashes the game.
 #include "engine/data/Settings.h"
+#include "QuietApp.h"
 #include "app/SettingsLoader.h"
 #include "core/io/JsonUtil.h"
 #include "engine/base/App.h"
@@ -19,11 +20,6 @@ namespace {
 
 using namespace quorin;
 namespace fs = std::filesystem;
-
-class Silence final : public LogSink {
-public:
-    void Write(Severity, std::string_view) override {}
-};
 
 /// Shipped settings of every kind, for the file's values to be checked against.
 constexpr std::string_view kShipped = R"({
@@ -47,8 +43,7 @@ const fs::path& SettingsFile() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_App.emplace(
-        AppSetup{.clock = std::make_shared<SteppedClock>(), .log = std::make_shared<Silence>(), .seed = 1});
+    StartQuietApp(g_App);
     g_Shipped = JsonUtil::Parse(kShipped);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The tables of the chain stores are JSON, plain or enciphered with the save key, and may come from a
 // torn or edited install. Each either gives its rows or is refused and reported; nothing else happens.
+#include "QuietApp.h"
 #include "config/loading/JsonTableLoader.h"
 #include "config/loading/TableFiles.h"
 #include "config/subbranch/BranchPKCfgs.h"
@@ -25,11 +26,6 @@ namespace {
 
 using namespace quorin;
 
-class Silence final : public LogSink {
-public:
-    void Write(Severity, std::string_view) override {}
-};
-
 /// Every table holds the input.
 class InputTableFiles final : public TableFiles {
 public:
@@ -50,8 +46,7 @@ void LoadEach() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_App.emplace(
-        AppSetup{.clock = std::make_shared<SteppedClock>(), .log = std::make_shared<Silence>(), .seed = 1});
+    StartQuietApp(g_App);
     App::Get<Settings>().Set("save.key", Value("QuorinNightShift")); // As the game ships.
     App::Provide<TableFiles>(g_Files);
     SLTools::Init();

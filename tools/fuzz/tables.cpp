@@ -1,6 +1,7 @@
 // A table reaches the game in two forms, the protobuf encoding among the resources and the JSON text
 // among the data, and a modded or torn install may hold anything in either. The input is a table's name,
 // a line break and the file's bytes, read as both forms: each is refused with an error or gives rows.
+#include "QuietApp.h"
 #include "config/esports/ESportsAreaCfgs.h"
 #include "config/esports/ESportsBoardTextsCfgs.h"
 #include "config/esports/ESportsMatchCfgs.h"
@@ -49,11 +50,6 @@ namespace {
 
 using namespace quorin;
 
-class Silence final : public LogSink {
-public:
-    void Write(Severity, std::string_view) override {}
-};
-
 std::optional<App> g_App;
 
 /// Reads the rows of the table that the name is of; false for a name that no table has.
@@ -99,8 +95,7 @@ void TryForm(std::string_view name, std::string_view content) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     google::protobuf::SetLogHandler(nullptr); // Every string that is not UTF-8 would have a line.
-    g_App.emplace(
-        AppSetup{.clock = std::make_shared<SteppedClock>(), .log = std::make_shared<Silence>(), .seed = 1});
+    StartQuietApp(g_App);
     return 0;
 }
 

@@ -1,15 +1,20 @@
 #include "playtest/EnterGame.h"
 
+#include "config/hall/PcGameCfgs.h"
+#include "config/people/StaffCfgs.h"
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "guide/GuideGroupType.h"
 #include "platform/story/FirstPlotPlayer.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/Script.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
+#include "save/models/StaffModel.h"
 #include "save/records/profile/GuideUserData.h"
 #include "save/records/profile/UserDataModel.h"
+#include "save/records/progress/PcGameUserData.h"
 
 namespace quorin {
 namespace {
@@ -56,6 +61,17 @@ void EnterGame(GameDriver& game) {
 void EnterGameAsNewcomer(GameDriver& game) {
     TapThroughTitle(game);
     AwaitHall(game);
+}
+
+void BuyEverything(GameDriver& game) {
+    PlayLine(game, "furnish 99");
+    for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList())
+        GameDataManager::PcGameUserData().BuyItem(row.ID);
+    for (const StaffCfg& row : GameDataManager::StaffCfgs().DesList())
+        StaffModel::SetStaffLevelUp(row.ID);
+    StaffModel::SaveData();
+    GameDataManager::PcGameUserData().SaveData();
+    PlayLine(game, "regulars");
 }
 
 } // namespace quorin

@@ -15,4 +15,8 @@ void SkipIntroductions();
 /// The same for a player who has only seen the opening story.
 void EnterGameAsNewcomer(GameDriver& game);
 
+/// A returning player's cafe in the open hall: every decoration at its best, every PC game bought and every
+/// member of staff hired, saved for the next launch, and regular guests on their way.
+void BuyEverything(GameDriver& game);
+
 } // namespace quorin

@@ -12,4 +12,8 @@ class GameDriver;
 /// which the game logs an error.
 void PlayScript(GameDriver& game, std::istream& script, std::string_view name);
 
+/// Runs one line of a script: a verb and what follows it. A blank line or a comment does nothing, and
+/// returns false.
+bool PlayLine(GameDriver& game, std::string_view line);
+
 } // namespace quorin

@@ -15,6 +15,7 @@
 #include "subbranch/managers/Pop_SubbranchShopManagerInfoList.h"
 #include "subbranch/map/SubbranchMapView.h"
 #include "subbranch/rivals/Pop_SubbranchFindShopManager.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/Subbranch.h"

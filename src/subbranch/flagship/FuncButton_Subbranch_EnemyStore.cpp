@@ -5,7 +5,7 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
-#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rules/SubbranchFormula.h"
 
 namespace quorin {

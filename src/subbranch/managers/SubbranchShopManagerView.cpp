@@ -3,6 +3,7 @@
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/StorefrontCfgs.h"
 #include "core/language/ToLanguage.h"
+#include "economy/goods/Goods.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
@@ -48,6 +49,10 @@ std::string Hex(Color color) {
 
 std::string SubbranchShopManagerLooks::RankSprite(int rank) {
     return IsRank(rank) ? "rank_" + std::to_string(rank) : std::string();
+}
+
+std::string SubbranchShopManagerLooks::NearestRankSprite(int rank) {
+    return RankSprite(std::clamp(rank, 0, kRanks - 1));
 }
 
 std::string SubbranchShopManagerLooks::DebrisSprite(int rank) {

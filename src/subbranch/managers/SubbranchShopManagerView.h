@@ -17,6 +17,8 @@ struct ShopManagerCfg;
 namespace SubbranchShopManagerLooks {
 /// Empty outside the four ranks.
 std::string RankSprite(int rank);
+/// The rank's sprite, or that of the nearest of the four ranks.
+std::string NearestRankSprite(int rank);
 /// The shard's corner mark; empty outside the four ranks.
 std::string DebrisSprite(int rank);
 /// Clear outside the four ranks.

@@ -28,7 +28,7 @@
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/popups/Pop_SubbranchAddPKHP.h"
 #include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
-#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rules/SubbranchHp.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
@@ -62,11 +62,6 @@ constexpr std::size_t kPreviewCards = 4;
 const PkDebrisCfgs* DebrisRow(SubbranchCity city) {
     const SubbranchCfg* row = Subbranch::GetCityConfig(city);
     return row && !row->PkDebrisCfgs.empty() ? &row->PkDebrisCfgs.front() : nullptr;
-}
-
-const char* CardRankSprite(int rank) {
-    constexpr const char* kRanks[] = {"rank_0", "rank_1", "rank_2", "rank_3"};
-    return kRanks[std::clamp(rank, 0, 3)];
 }
 
 std::string IconOf(const std::string& debrisID) {
@@ -177,7 +172,7 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
         const Ref<Image>& view = shopmgrGp[first + slot];
         view->GetNode().SetActive(true);
         const PKShopMemberInfo& rival = *preview.enemyShopMemberList[slot];
-        view->SetSprite(CardRankSprite(rival.rank));
+        view->SetSprite(SubbranchShopManagerLooks::NearestRankSprite(rival.rank));
         if (const Ref<Node> face = view->GetNode().FindDescendant("Face"))
             face->Get<Image>()->SetSprite(rival.iconResName);
         if (const Ref<Node> level = view->GetNode().FindDescendant("Level"))
@@ -261,7 +256,7 @@ void PKDebrisAwardItem::SetData(int, const PKDebrisPoolCfg& row) {
         manager ? SubbranchShopManagerLooks::ColouredName(ToLanguage(manager->Name), manager->Rank)
         : item  ? ToLanguage(item->NameID)
                 : row.DebrisID);
-    m_RankImg->SetSprite(CardRankSprite(manager ? manager->Rank : 0));
+    m_RankImg->SetSprite(SubbranchShopManagerLooks::NearestRankSprite(manager ? manager->Rank : 0));
     m_DebrisIcon->GetNode().SetActive(manager != nullptr);
     if (manager)
         m_DebrisIcon->SetSprite(SubbranchShopManagerLooks::DebrisSprite(manager->Rank));

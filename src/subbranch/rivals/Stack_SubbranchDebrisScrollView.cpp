@@ -7,6 +7,7 @@
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "save/GameDataManager.h"
+#include "subbranch/managers/SubbranchShopManagerView.h"
 #include "ui/popups/StackPopManager.h"
 
 #include <algorithm>
@@ -14,15 +15,6 @@
 namespace quorin {
 
 REGISTER_COMPONENT(Stack_SubbranchDebrisScrollView)
-
-namespace {
-
-const char* GridRankSprite(int rank) {
-    constexpr const char* kRanks[] = {"rank_0", "rank_1", "rank_2", "rank_3"};
-    return kRanks[std::clamp(rank, 0, 3)];
-}
-
-} // namespace
 
 void Stack_SubbranchDebrisScrollView::Open(const std::vector<PKDebrisPoolCfg>& list) {
     if (const auto grid = StackPopManager::Instance().Open<Stack_SubbranchDebrisScrollView>(
@@ -39,7 +31,7 @@ void Stack_SubbranchDebrisScrollView::SetData(const std::vector<PKDebrisPoolCfg>
         const std::string& debris = list[cell].DebrisID;
         const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(debris);
         const InBagItemCfg* item = GameDataManager::InBagItemCfgs().FindConfig(debris);
-        view->SetSprite(GridRankSprite(manager ? manager->Rank : 0));
+        view->SetSprite(SubbranchShopManagerLooks::NearestRankSprite(manager ? manager->Rank : 0));
         if (const Ref<Node> face = view->GetNode().FindDescendant("Face"))
             face->Get<Image>()->SetSprite(manager ? manager->IconResName
                                           : item  ? item->IconResName

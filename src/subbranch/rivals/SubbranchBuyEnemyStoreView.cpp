@@ -21,6 +21,7 @@
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/flagship/SubbranchStorefrontView.h"
 #include "subbranch/popups/Pop_SubbranchUnlockTips.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rivals/SubbranchEnemyStoreRules.h"
 #include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"

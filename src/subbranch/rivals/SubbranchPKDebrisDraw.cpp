@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "save/GameDataManager.h"
 #include "save/records/progress/InBagItemUserData.h"
+#include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
 
 #include <algorithm>

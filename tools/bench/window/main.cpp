@@ -10,19 +10,15 @@
 #include "WingScenes.h"
 #include "app/DesktopGame.h"
 #include "app/options/LaunchOptions.h"
-#include "config/hall/PcGameCfgs.h"
-#include "config/people/StaffCfgs.h"
+#include "bench/PeakMemory.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
 #include "playtest/EnterGame.h"
 #include "playtest/GameDriver.h"
+#include "playtest/Script.h"
 #include "playtest/Sight.h"
-#include "playtest/Verb.h"
-#include "save/GameDataManager.h"
-#include "save/models/StaffModel.h"
-#include "save/records/progress/PcGameUserData.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -76,17 +72,6 @@ double CpuSeconds() {
         return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-/// The peak of a process's resident memory, in MiB.
-double PeakMemoryMib(const std::string& process = "self") {
-    std::ifstream status("/proc/" + process + "/status");
-    std::string key;
-    double kib = 0;
-    while (status >> key)
-        if (key == "VmHWM:" && status >> kib)
-            break;
-    return kib / 1024;
 }
 
 /// User and system time of another process and all its threads.
@@ -466,13 +451,6 @@ int RunGameFirstPicture(glm::ivec2 size, const fs::path& data) {
 
 // ---- The run: every subject in turns, on a copy of one furnished cafe ----
 
-void Run(GameDriver& game, std::string_view line) {
-    const auto blank = line.find(' ');
-    Verb::Run(
-        game, line.substr(0, blank),
-        Arguments(blank == std::string_view::npos ? std::string() : std::string(line.substr(blank + 1))));
-}
-
 /// A returning player's cafe: every decoration at its best, every game, all the staff, regular guests.
 void FurnishCafe(const fs::path& data) {
     GameDriver game;
@@ -482,15 +460,8 @@ void FurnishCafe(const fs::path& data) {
             .count();
     game.Launch();
     EnterGame(game);
-    Run(game, "furnish 99");
-    for (const PcGameCfg& row : GameDataManager::PcGameCfgs().DesList())
-        GameDataManager::PcGameUserData().BuyItem(row.ID);
-    for (const StaffCfg& row : GameDataManager::StaffCfgs().DesList())
-        StaffModel::SetStaffLevelUp(row.ID);
-    StaffModel::SaveData();
-    GameDataManager::PcGameUserData().SaveData();
-    Run(game, "regulars");
-    Run(game, "dismiss");
+    BuyEverything(game);
+    PlayLine(game, "dismiss");
     game.Wait(60);
     game.Quit();
 }

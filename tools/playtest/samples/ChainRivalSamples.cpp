@@ -8,9 +8,9 @@
 #include "subbranch/rivals/Pop_SubbranchPK.h"
 #include "subbranch/rivals/Pop_SubbranchShopManagerSelectList.h"
 #include "subbranch/rivals/Stack_SubbranchDebrisScrollView.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rivals/SubbranchEnemyStoreRules.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
-#include "subbranch/rivals/Window_SubbranchEnemyStoreMapView.h"
 #include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
 
