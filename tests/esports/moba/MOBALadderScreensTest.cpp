@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBAOfflineController.h"
 #include "esports/moba/ladder/MOBARankRise.h"
 #include "esports/moba/ladder/MOBASeason.h"
 #include "esports/moba/ladder/Pop_MOBALadder.h"
@@ -149,6 +150,47 @@ TEST_F(MOBALadderScreensTest, ASeasonBonusReachesTheBracketsOfTheFinalRankAndIsP
     if (MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop())
         Play("until StackPop_MOBASeasonBonusClaim\ntap StackPop_MOBASeasonBonusClaim/Body/Claim\nwait 1");
     EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), paid) << "the season was paid already";
+}
+
+TEST_F(MOBALadderScreensTest, ASeasonThatEndsWhileTheGameIsClosedTakesTheRankBeforeAnyAttack) {
+    struct Case {
+        int finalRank;
+        bool bonus;
+    };
+    // The brackets are the top 3000 to 10: 150 reaches three, 5000 none.
+    Play("enter\ndismiss");
+    for (const Case& c : {Case{150, true}, Case{5000, false}}) {
+        Rank(c.finalRank);
+        MOBAUserData& before = GameDataManager::MOBAUserData();
+        const std::int64_t now = *GameDataManager::GetServerTimeStamp();
+        before.seasonEndTime = now + 3600;
+        before.ladderOfflineTimestamp = now;
+        before.ladderSeasonState = 0;
+        before.SaveData();
+        // Three days away: attacks would be owed, had the season not ended first.
+        Play("away 259200\nenter\ndismiss");
+
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1\ngone StackPop_MOBALadderOffline 0");
+        MOBAUserData& ladder = GameDataManager::MOBAUserData();
+        EXPECT_EQ(ladder.lastLadderRankingResult, c.finalRank);
+        EXPECT_EQ(ladder.ranking, MOBAUserData::kUnranked);
+        EXPECT_TRUE(MOBAOfflineController::Instance().LastSeries().attacks.empty());
+        EXPECT_EQ(MOBAOfflineController::Instance().GetSimulateBeattackTimes(), 0);
+        if (c.bonus) {
+            // Offered once by itself; after that only from the season button.
+            Play("until StackPop_MOBASeasonBonusClaim\ntap StackPop_MOBASeasonBonusClaim/Close\n"
+                 "gone StackPop_MOBASeasonBonusClaim\ntap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+            EXPECT_EQ(ladder.ladderSeasonState, 2);
+            MOBAController::Instance().OpenLadderSelectPop();
+            Play("until Pop_MOBALadder\nwait 1\ngone StackPop_MOBASeasonBonusClaim 0");
+            EXPECT_EQ(ladder.ladderSeasonState, 2) << "still unpaid";
+        } else {
+            Play("gone StackPop_MOBASeasonBonusClaim 0");
+            EXPECT_EQ(ladder.ladderSeasonState, 0) << "nothing reached, nothing waits";
+        }
+        Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    }
 }
 
 TEST_F(MOBALadderScreensTest, TheChallengePageListsTheOffersBestFirstAndThePlayerInHisPlace) {
