@@ -295,6 +295,36 @@ TEST_F(ESportsOperationsTest, ATrainingTakesTheAreasTimeAndPaysItsExperienceOnce
     EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(ReplayArea).empty());
 }
 
+TEST_F(ESportsOperationsTest, ATrainingEndsWhileTheGameIsClosedOnlyByTrustedTime) {
+    struct Case {
+        const char* what;
+        double away;
+        Time time;
+        bool claims;
+    };
+    for (const Case& c :
+         {Case{"a second short", 89, Time::Trusted, false}, Case{"at its end", 90, Time::Trusted, true},
+          Case{"three days", 3 * 86400, Time::Trusted, true},
+          Case{"three days, time not agreed", 3 * 86400, Time::NotYetAgreed, false}}) {
+        Stand(ReplayArea, "area_Replay_1", 2);
+        ASSERT_TRUE(SetESportsMemberTrainOperation(kZip, ReplayArea).StartTrain()) << c.what;
+        const std::int64_t exp = Count("goods_exp");
+        Away(c.away, c.time);
+        EXPECT_EQ(GetESportsMemberTrainAwardsOperation(ReplayArea).ClaimAwards(), c.claims) << c.what;
+        if (!c.claims) {
+            EXPECT_EQ(Count("goods_exp"), exp) << c.what;
+            EXPECT_FALSE(SetESportsMemberTrainOperation(kMochi, ReplayArea).StartTrain()) << c.what;
+            AgreeOnTime();
+            Skip(90);
+            ASSERT_TRUE(GetESportsMemberTrainAwardsOperation(ReplayArea).ClaimAwards()) << c.what;
+        }
+        EXPECT_EQ(Count("goods_exp"), exp + 50) << c.what;
+        EXPECT_FALSE(GetESportsMemberTrainAwardsOperation(ReplayArea).ClaimAwards())
+            << c.what << ": paid once";
+        EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(ReplayArea).empty()) << c.what;
+    }
+}
+
 // The screen keeps a cap on the training it shows; a new training in a slower area must not inherit it.
 TEST_F(ESportsOperationsTest, ANewTrainingForgetsTheCapOfTheLastOne) {
     Stand(ReplayArea, "area_Replay_2", 1);
