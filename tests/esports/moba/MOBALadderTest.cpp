@@ -2,8 +2,10 @@
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/time/GetServerTime.h"
+#include "economy/goods/GoodsBagUtility.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/ladder/MOBAOfflineController.h"
+#include "esports/moba/ladder/MOBASeason.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
@@ -11,6 +13,7 @@
 #include "support/SavedGameTest.h"
 #include "support/TableRows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -216,6 +219,33 @@ TEST_F(MOBALadderTest, ASeasonEndsOnceHoweverLongTheGameWasClosedAndOnlyByTruste
         }
         AgreeOnTime();
     }
+}
+
+TEST_F(MOBALadderTest, ABonusShowsAndPaysTheGoodsItFirstShowedUntilItIsClaimed) {
+    const auto goodsOf = [](int rank) {
+        std::vector<std::string> goods;
+        for (const MOBASeasonBonusRectModel& row : MOBASeasonModel::GetSeasonBonusState(rank))
+            for (const DefaultGoods& each : row.goodsInRank)
+                goods.push_back(each.GetGoodsID() + " x" + std::to_string(each.Count()));
+        return goods;
+    };
+    const std::vector<std::string> shown = goodsOf(150);
+    ASSERT_THAT(shown, testing::Contains("item3002 x4")) << "the top 200 offers the material its desks lack";
+    // The player gets more of the material than the desks need: a fresh choice would leave it out.
+    GoodsBagUtility::GetGoods("item3002").Set(9999, MathOperator::SetValue);
+
+    // Across a quit and the season's end, the brackets hold what they showed.
+    Season(150);
+    Ladder().SaveData();
+    Away(static_cast<double>(Ladder().seasonEndTime - Now() + 60));
+    Model().CheckAndRefreshSeasonIfNeed();
+    ASSERT_EQ(Ladder().lastLadderRankingResult, 150);
+    EXPECT_EQ(goodsOf(Ladder().lastLadderRankingResult), shown);
+
+    MOBASeasonController::Instance().MOnCompleteClaim();
+    EXPECT_EQ(Ladder().ladderSeasonState, 0);
+    EXPECT_THAT(goodsOf(150), testing::Not(testing::Contains(testing::StartsWith("item3002"))))
+        << "a claim lets the next season choose afresh";
 }
 
 TEST_F(MOBALadderTest, OffersStandAboveThePlayerAndNeverShareANameARankOrThePlayer) {
