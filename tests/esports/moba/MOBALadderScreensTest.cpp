@@ -1,6 +1,8 @@
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
+#include "engine/base/App.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
@@ -219,6 +221,38 @@ TEST_F(MOBALadderScreensTest, TheChallengePageListsTheOffersBestFirstAndThePlaye
         EXPECT_EQ(playerRank,
                   c.playerRank == MOBAUserData::kUnranked ? "Unranked" : "#" + std::to_string(c.playerRank));
         EXPECT_EQ(ladder->MOBALadderTop10()->ShownCount(), 10) << "a Tuesday shows the top ten";
+        Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    }
+}
+
+/// A player five hours west of UTC, whose seasons end at his own Monday's midnight.
+class MOBALadderWestScreensTest : public MOBALadderScreensTest {
+protected:
+    MOBALadderWestScreensTest() {
+        Options().beforeStart = [] {
+            dynamic_cast<SteppedClock&>(App::Get<Clock>()).SetUtcOffset(-5 * 3600);
+        };
+    }
+};
+
+TEST_F(MOBALadderWestScreensTest, TheTopTenRestsOnTheFirstDayOfANewSeasonInThePlayersOwnZone) {
+    struct Case {
+        const char* when;
+        /// Seconds on from the last case.
+        int later;
+        bool shown;
+    };
+    Play("enter\ndismiss");
+    for (const Case& c : {Case{"Tuesday 07:00", 0, true}, Case{"Sunday 20:00, the last hours", 478800, true},
+                          Case{"Monday 10:00", 50400, false}, Case{"Monday 20:00", 36000, false},
+                          Case{"Tuesday 01:00", 18000, true}}) {
+        if (c.later > 0)
+            Play("away " + std::to_string(c.later) + "\nenter\ndismiss");
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1");
+        const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
+        ASSERT_TRUE(ladder) << c.when;
+        EXPECT_EQ(ladder->MOBALadderTop10()->ShownCount(), c.shown ? 10 : 0) << c.when;
         Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
     }
 }
