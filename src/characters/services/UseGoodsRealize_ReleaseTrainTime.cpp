@@ -30,10 +30,13 @@ UseGoodsRealize_ReleaseTrainTime::UseGoodsRealize_ReleaseTrainTime(std::string i
 }
 
 bool UseGoodsRealize_ReleaseTrainTime::CanUse() {
+    // A training that is over has no time left to cut: the item would be spent for nothing.
     if (ESportsTeamMemberTrainModel::GetCanReleaseTrainTime(m_Type))
         return true;
     if (showMessage)
-        TellPlayer("Msg_ESportsTrain_NoneMember");
+        TellPlayer(ESportsTeamMemberTrainModel::GetUsingMemberID(m_Type).empty()
+                       ? "Msg_ESportsTrain_NoneMember"
+                       : "Msg_ESportsTrain_AlreadyOver");
     return false;
 }
 

@@ -12,8 +12,11 @@ class ESportsTeamMemberTrainModel {
 public:
     /// Empty when the area is free.
     static std::string GetUsingMemberID(ESportsAreaTypeEnum areaType);
+    /// Some member trains in the area, with time left to cut: one whose training is over waits for his
+    /// claim.
     static bool GetCanReleaseTrainTime(ESportsAreaTypeEnum areaType) {
-        return !GetUsingMemberID(areaType).empty();
+        const std::string member = GetUsingMemberID(areaType);
+        return !member.empty() && GetIfTraining(member);
     }
 
     // Each takes seconds off a timer, and saves.

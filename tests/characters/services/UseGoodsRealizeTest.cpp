@@ -1,6 +1,7 @@
 #include "characters/services/UseGoodsRealizeFilter.h"
 #include "characters/services/UseGoodsRealize_ReleaseTrainTime.h"
 #include "config/esports/GoodsAffectInESportsCfgs.h"
+#include "economy/goods/GoodsBagUtility.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/TeamMemberUserData.h"
 #include "support/SavedGameTest.h"
@@ -116,6 +117,41 @@ TEST_F(TrainingItemsTest, EachBagItemCutsTheTrainingByItsOwnSeconds) {
         EXPECT_NE(item.get(), m_Filter.Find(id).get());
         EXPECT_TRUE(item->Use());
         EXPECT_EQ(training.CompleteTimestamp - Now(), 10000 - seconds);
+    }
+}
+
+TEST_F(TrainingItemsTest, AnItemIsKeptWhenTheTrainingHasNoTimeLeftToCut) {
+    struct Case {
+        const char* what;
+        /// Seconds left of the training; none for a free area.
+        std::optional<std::int64_t> left;
+        bool used;
+        std::int64_t leftAfter;
+        const char* told;
+    };
+    // item1001 cuts 60 seconds.
+    for (const Case& c :
+         {Case{"running", 100, true, 40, nullptr}, Case{"nearly over", 50, true, 0, nullptr},
+          Case{"over, its claim waiting", 0, false, 0, "This training is over: collect its experience first"},
+          Case{"nobody there", std::nullopt, false, 0, "Nobody is training here yet"}}) {
+        TeamMemberUserData& team = GameDataManager::TeamMemberUserData();
+        team.AddTeamMember("member_tactic");
+        TeamMemberTrainInfo& training = team.Find("member_tactic")->TrainInfo;
+        training.trainTargetType = c.left ? EnumName(ESportsAreaTypeEnum::TacticArea) : "";
+        training.hasAwardsInAreaType = training.trainTargetType;
+        training.CompleteTimestamp = Now() + c.left.value_or(0);
+        m_Page->openArea = ESportsAreaTypeEnum::TacticArea;
+        m_Messages->shown.clear();
+        GoodsBagUtility::GetGoods("item1001").Set(3, MathOperator::SetValue);
+        App::Provide<UseGoodsRealizers>(std::make_shared<UseGoodsRealizeFilter>());
+
+        EXPECT_EQ(UseConsumeGoodsItemOperation("item1001", 1).Use(), c.used) << c.what;
+        EXPECT_EQ(GoodsBagUtility::GetGoods("item1001").GetGoodsCount(), c.used ? 2 : 3) << c.what;
+        EXPECT_EQ(std::max<std::int64_t>(0, training.CompleteTimestamp - Now()), c.leftAfter) << c.what;
+        if (c.told)
+            EXPECT_THAT(m_Messages->shown, testing::ElementsAre(c.told)) << c.what;
+        else
+            EXPECT_TRUE(m_Messages->shown.empty()) << c.what;
     }
 }
 

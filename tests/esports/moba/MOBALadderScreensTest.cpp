@@ -1,9 +1,12 @@
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
+#include "engine/base/App.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBAOfflineController.h"
 #include "esports/moba/ladder/MOBARankRise.h"
 #include "esports/moba/ladder/MOBASeason.h"
 #include "esports/moba/ladder/Pop_MOBALadder.h"
@@ -153,6 +156,47 @@ TEST_F(MOBALadderScreensTest, ASeasonBonusReachesTheBracketsOfTheFinalRankAndIsP
     EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), paid) << "the season was paid already";
 }
 
+TEST_F(MOBALadderScreensTest, ASeasonThatEndsWhileTheGameIsClosedTakesTheRankBeforeAnyAttack) {
+    struct Case {
+        int finalRank;
+        bool bonus;
+    };
+    // The brackets are the top 3000 to 10: 150 reaches three, 5000 none.
+    Play("enter\ndismiss");
+    for (const Case& c : {Case{150, true}, Case{5000, false}}) {
+        Rank(c.finalRank);
+        MOBAUserData& before = GameDataManager::MOBAUserData();
+        const std::int64_t now = *GameDataManager::GetServerTimeStamp();
+        before.seasonEndTime = now + 3600;
+        before.ladderOfflineTimestamp = now;
+        before.ladderSeasonState = 0;
+        before.SaveData();
+        // Three days away: attacks would be owed, had the season not ended first.
+        Play("away 259200\nenter\ndismiss");
+
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1\ngone StackPop_MOBALadderOffline 0");
+        MOBAUserData& ladder = GameDataManager::MOBAUserData();
+        EXPECT_EQ(ladder.lastLadderRankingResult, c.finalRank);
+        EXPECT_EQ(ladder.ranking, MOBAUserData::kUnranked);
+        EXPECT_TRUE(MOBAOfflineController::Instance().LastSeries().attacks.empty());
+        EXPECT_EQ(MOBAOfflineController::Instance().GetSimulateBeattackTimes(), 0);
+        if (c.bonus) {
+            // Offered once by itself; after that only from the season button.
+            Play("until StackPop_MOBASeasonBonusClaim\ntap StackPop_MOBASeasonBonusClaim/Close\n"
+                 "gone StackPop_MOBASeasonBonusClaim\ntap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+            EXPECT_EQ(ladder.ladderSeasonState, 2);
+            MOBAController::Instance().OpenLadderSelectPop();
+            Play("until Pop_MOBALadder\nwait 1\ngone StackPop_MOBASeasonBonusClaim 0");
+            EXPECT_EQ(ladder.ladderSeasonState, 2) << "still unpaid";
+        } else {
+            Play("gone StackPop_MOBASeasonBonusClaim 0");
+            EXPECT_EQ(ladder.ladderSeasonState, 0) << "nothing reached, nothing waits";
+        }
+        Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    }
+}
+
 TEST_F(MOBALadderScreensTest, TheChallengePageListsTheOffersBestFirstAndThePlayerInHisPlace) {
     Play("enter\ndismiss");
     struct Case {
@@ -179,6 +223,38 @@ TEST_F(MOBALadderScreensTest, TheChallengePageListsTheOffersBestFirstAndThePlaye
         EXPECT_EQ(playerRank,
                   c.playerRank == MOBAUserData::kUnranked ? "Unranked" : "#" + std::to_string(c.playerRank));
         EXPECT_EQ(ladder->MOBALadderTop10()->ShownCount(), 10) << "a Tuesday shows the top ten";
+        Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    }
+}
+
+/// A player five hours west of UTC, whose seasons end at his own Monday's midnight.
+class MOBALadderWestScreensTest : public MOBALadderScreensTest {
+protected:
+    MOBALadderWestScreensTest() {
+        Options().beforeStart = [] {
+            dynamic_cast<SteppedClock&>(App::Get<Clock>()).SetUtcOffset(-5 * 3600);
+        };
+    }
+};
+
+TEST_F(MOBALadderWestScreensTest, TheTopTenRestsOnTheFirstDayOfANewSeasonInThePlayersOwnZone) {
+    struct Case {
+        const char* when;
+        /// Seconds on from the last case.
+        int later;
+        bool shown;
+    };
+    Play("enter\ndismiss");
+    for (const Case& c : {Case{"Tuesday 07:00", 0, true}, Case{"Sunday 20:00, the last hours", 478800, true},
+                          Case{"Monday 10:00", 50400, false}, Case{"Monday 20:00", 36000, false},
+                          Case{"Tuesday 01:00", 18000, true}}) {
+        if (c.later > 0)
+            Play("away " + std::to_string(c.later) + "\nenter\ndismiss");
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1");
+        const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
+        ASSERT_TRUE(ladder) << c.when;
+        EXPECT_EQ(ladder->MOBALadderTop10()->ShownCount(), c.shown ? 10 : 0) << c.when;
         Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
     }
 }

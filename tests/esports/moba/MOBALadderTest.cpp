@@ -1,8 +1,11 @@
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "core/time/GetServerTime.h"
+#include "economy/goods/GoodsBagUtility.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/ladder/MOBAOfflineController.h"
+#include "esports/moba/ladder/MOBASeason.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "save/GameDataManager.h"
@@ -13,6 +16,7 @@
 #include "support/SavedGameTest.h"
 #include "support/TableRows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,6 +180,80 @@ TEST_F(MOBALadderTest, TheFirstCheckOnlySetsTheSeasonsEndAndItsEndUnranksThePlay
     EXPECT_EQ(after.ranking, kUnranked);
 }
 
+TEST_F(MOBALadderTest, ASeasonEndsOnceHoweverLongTheGameWasClosedAndOnlyByTrustedTime) {
+    constexpr std::int64_t kWeek = 7 * 24 * 3600;
+    struct Case {
+        const char* what;
+        std::int64_t pastTheEnd;
+        Time time;
+        bool ends;
+    };
+    for (const Case& c :
+         {Case{"a second short", -1, Time::Trusted, false}, Case{"at the stroke", 0, Time::Trusted, true},
+          Case{"a minute after", 60, Time::Trusted, true},
+          Case{"three weeks and more", 3 * kWeek + 5 * 3600, Time::Trusted, true},
+          Case{"three weeks, time not agreed", 3 * kWeek, Time::NotYetAgreed, false}}) {
+        Season(7);
+        Ladder().ladderSeasonState = 0;
+        Ladder().lastLadderRankingResult = kUnranked;
+        const std::int64_t end = Ladder().seasonEndTime;
+        Ladder().SaveData();
+        Away(static_cast<double>(end - Now() + c.pastTheEnd), c.time);
+
+        Model().CheckAndRefreshSeasonIfNeed();
+        MOBAUserData& ladder = Ladder();
+        if (c.ends) {
+            EXPECT_EQ(ladder.lastLadderRankingResult, 7) << c.what;
+            EXPECT_EQ(ladder.ranking, kUnranked) << c.what;
+            EXPECT_FALSE(ladder.isRanking) << c.what;
+            EXPECT_EQ(ladder.ladderSeasonState, 1) << c.what;
+            // One reset for every week missed, and the new season ends at the coming Monday's midnight.
+            EXPECT_GT(ladder.seasonEndTime, Now()) << c.what;
+            EXPECT_LE(ladder.seasonEndTime, Now() + kWeek) << c.what;
+            const std::int64_t local = ladder.seasonEndTime + GetServerTime::UTC_Offset();
+            EXPECT_EQ(local % 86400, 0) << c.what;
+            EXPECT_EQ((local / 86400 + 3) % 7, 0) << c.what << ": 1 January 1970 was a Thursday";
+            Model().CheckAndRefreshSeasonIfNeed();
+            EXPECT_EQ(ladder.lastLadderRankingResult, 7) << c.what << ": the next check ends nothing";
+        } else {
+            EXPECT_EQ(ladder.ranking, 7) << c.what;
+            EXPECT_EQ(ladder.ladderSeasonState, 0) << c.what;
+            EXPECT_EQ(ladder.seasonEndTime, end) << c.what;
+            // The upkeep runs all the same.
+            ASSERT_EQ(ladder.top10.size(), 10u) << c.what;
+            EXPECT_TRUE(ladder.top10[6].isPlayer) << c.what;
+        }
+        AgreeOnTime();
+    }
+}
+
+TEST_F(MOBALadderTest, ABonusShowsAndPaysTheGoodsItFirstShowedUntilItIsClaimed) {
+    const auto goodsOf = [](int rank) {
+        std::vector<std::string> goods;
+        for (const MOBASeasonBonusRectModel& row : MOBASeasonModel::GetSeasonBonusState(rank))
+            for (const DefaultGoods& each : row.goodsInRank)
+                goods.push_back(each.GetGoodsID() + " x" + std::to_string(each.Count()));
+        return goods;
+    };
+    const std::vector<std::string> shown = goodsOf(150);
+    ASSERT_THAT(shown, testing::Contains("item3002 x4")) << "the top 200 offers the material its desks lack";
+    // The player gets more of the material than the desks need: a fresh choice would leave it out.
+    GoodsBagUtility::GetGoods("item3002").Set(9999, MathOperator::SetValue);
+
+    // Across a quit and the season's end, the brackets hold what they showed.
+    Season(150);
+    Ladder().SaveData();
+    Away(static_cast<double>(Ladder().seasonEndTime - Now() + 60));
+    Model().CheckAndRefreshSeasonIfNeed();
+    ASSERT_EQ(Ladder().lastLadderRankingResult, 150);
+    EXPECT_EQ(goodsOf(Ladder().lastLadderRankingResult), shown);
+
+    MOBASeasonController::Instance().MOnCompleteClaim();
+    EXPECT_EQ(Ladder().ladderSeasonState, 0);
+    EXPECT_THAT(goodsOf(150), testing::Not(testing::Contains(testing::StartsWith("item3002"))))
+        << "a claim lets the next season choose afresh";
+}
+
 TEST_F(MOBALadderTest, OffersStandAboveThePlayerAndNeverShareANameARankOrThePlayer) {
     struct Case {
         int ranking;
@@ -292,6 +370,61 @@ TEST_F(MOBALadderTest, AnAttackerInTheTopTenIsThatPersonAndOnlyThePlayerWouldEnd
         "OperationRange": ["1", "2"], "SupportRange": ["1", "2"], "ConsciousnessRange": ["1", "2"],
         "CoordinationRange": ["1", "2"]})");
     EXPECT_TRUE(model.Simulates(5, 4).empty());
+}
+
+TEST_F(MOBALadderTest, AWinningAttackerTakesTheRankOnlyFromBelowAndAtTenOrBetterIsThatTopTenPerson) {
+    struct Case {
+        int playerRank;
+        int offset;
+        int attackerRank;
+        /// Of the attacker; empty for one drawn anew.
+        const char* topTenName;
+    };
+    for (const Case& c : {Case{300, 5, 305, ""}, Case{300, -5, 295, ""}, Case{9, 1, 10, "o9"},
+                          Case{10, 1, 11, ""}, Case{11, -1, 10, "o10"}}) {
+        const std::string offset = std::to_string(c.offset);
+        SetRows<NewMOBALadderEnemyCfgs>(R"({"ID": "all", "Level": 3, "Ranking": ["1", "1000"],
+            "RankingOffset": ["-3", "-1"], "RankingOffsetBeAttack": [")" +
+                                        offset + R"(", ")" + offset +
+                                        R"("], "BattlePointRange": ["100", "900"],
+            "OperationRange": ["1", "9"], "SupportRange": ["1", "9"], "ConsciousnessRange": ["1", "9"],
+            "CoordinationRange": ["1", "9"]})");
+        bool won = false;
+        for (int round = 0; round < 40; ++round) {
+            Season(c.playerRank);
+            Ladder().bestRanking = c.playerRank;
+            MOBAController::Instance().ClearPendingRankRise();
+            Model().CheckAndRefreshSeasonIfNeed();
+            Model().MOBALadderRank.SetValueNotListenter(c.playerRank);
+            MOBAOfflineController::Instance().OpenPop(5);
+            const MOBAOfflineController::Series& series = MOBAOfflineController::Instance().LastSeries();
+            ASSERT_FALSE(series.attacks.empty()) << c.playerRank << c.offset;
+            for (const auto& attack : series.attacks) {
+                EXPECT_EQ(attack.enemy->rank, c.attackerRank);
+                // Every attack at one rank is the same person.
+                EXPECT_EQ(attack.enemy->name, series.attacks.front().enemy->name);
+                if (*c.topTenName)
+                    EXPECT_EQ(attack.enemy->name, c.topTenName);
+                else
+                    EXPECT_FALSE(attack.enemy->name.starts_with("o") && attack.enemy->name.size() <= 3)
+                        << attack.enemy->name << " is of the top ten";
+            }
+            const bool lost = series.attacks.back().isEnemyWin && c.attackerRank > c.playerRank;
+            won = won || series.attacks.back().isEnemyWin;
+            const int rank = lost ? c.attackerRank : c.playerRank;
+            EXPECT_EQ(series.prev, c.playerRank);
+            EXPECT_EQ(series.current, rank);
+            EXPECT_EQ(Ladder().ranking, rank);
+            // A rank lost while away is no best and shows no rise.
+            EXPECT_EQ(Ladder().bestRanking, c.playerRank);
+            EXPECT_FALSE(MOBAController::Instance().PendingRankRise());
+            Model().CheckAndRefreshSeasonIfNeed();
+            const bool inTopTen = std::ranges::any_of(
+                Ladder().top10, [](const MOBAUserData_SimulateEnemyArgs& entry) { return entry.isPlayer; });
+            EXPECT_EQ(inTopTen, rank <= 10) << c.playerRank << " now " << rank;
+        }
+        EXPECT_TRUE(won) << "forty series of five without one win: the odds are not even";
+    }
 }
 
 TEST_F(MOBALadderTest, ARestoredSaveKeepsTheTriesTheDayAndTheDeparturesBound) {

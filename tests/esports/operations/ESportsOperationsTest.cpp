@@ -14,6 +14,7 @@
 #include "save/records/daily/DailyUserData.h"
 #include "save/records/esports/ESportsUserData.h"
 #include "save/records/esports/TeamMemberUserData.h"
+#include "save/time/TimeHelper.h"
 #include "support/SavedGameTest.h"
 
 #include <gmock/gmock.h>
@@ -294,6 +295,36 @@ TEST_F(ESportsOperationsTest, ATrainingTakesTheAreasTimeAndPaysItsExperienceOnce
     EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(ReplayArea).empty());
 }
 
+TEST_F(ESportsOperationsTest, ATrainingEndsWhileTheGameIsClosedOnlyByTrustedTime) {
+    struct Case {
+        const char* what;
+        double away;
+        Time time;
+        bool claims;
+    };
+    for (const Case& c :
+         {Case{"a second short", 89, Time::Trusted, false}, Case{"at its end", 90, Time::Trusted, true},
+          Case{"three days", 3 * 86400, Time::Trusted, true},
+          Case{"three days, time not agreed", 3 * 86400, Time::NotYetAgreed, false}}) {
+        Stand(ReplayArea, "area_Replay_1", 2);
+        ASSERT_TRUE(SetESportsMemberTrainOperation(kZip, ReplayArea).StartTrain()) << c.what;
+        const std::int64_t exp = Count("goods_exp");
+        Away(c.away, c.time);
+        EXPECT_EQ(GetESportsMemberTrainAwardsOperation(ReplayArea).ClaimAwards(), c.claims) << c.what;
+        if (!c.claims) {
+            EXPECT_EQ(Count("goods_exp"), exp) << c.what;
+            EXPECT_FALSE(SetESportsMemberTrainOperation(kMochi, ReplayArea).StartTrain()) << c.what;
+            AgreeOnTime();
+            Skip(90);
+            ASSERT_TRUE(GetESportsMemberTrainAwardsOperation(ReplayArea).ClaimAwards()) << c.what;
+        }
+        EXPECT_EQ(Count("goods_exp"), exp + 50) << c.what;
+        EXPECT_FALSE(GetESportsMemberTrainAwardsOperation(ReplayArea).ClaimAwards())
+            << c.what << ": paid once";
+        EXPECT_TRUE(ESportsTeamMemberTrainModel::GetUsingMemberID(ReplayArea).empty()) << c.what;
+    }
+}
+
 // The screen keeps a cap on the training it shows; a new training in a slower area must not inherit it.
 TEST_F(ESportsOperationsTest, ANewTrainingForgetsTheCapOfTheLastOne) {
     Stand(ReplayArea, "area_Replay_2", 1);
@@ -321,6 +352,35 @@ TEST_F(ESportsOperationsTest, SponsorsCountTheirFreeClaimsWaitsAndExclusiveTurns
     sponsors.ClearCD();
     EXPECT_EQ(NewSponsorController::GetRecoverNextTimeRemain(), 0);
     EXPECT_EQ(NewSponsorController::GetSponsorAwards(ESportsSponsorType::ExclusiveSponsor).size(), 3U);
+}
+
+TEST_F(ESportsOperationsTest, ANewDayGivesTheFreeSponsorsAfreshHoweverManyPassedAndKeepsTheExclusiveTurn) {
+    struct Case {
+        const char* what;
+        std::int64_t afterMidnight;
+        int free;
+    };
+    for (const Case& c : {Case{"a second before midnight", -1, 1}, Case{"the next day", 60, 3},
+                          Case{"five days later", 4 * 86400 + 60, 3}}) {
+        NewSponsorController& sponsors = NewSponsorController::Instance();
+        while (NewSponsorController::GetCurrentFreeCount() > 0)
+            NewSponsorController::ReleaseFreeCount();
+        // A tournament's sponsor on top, and two ordinary ones since the last exclusive.
+        NewSponsorController::AddFreeSponsorTimes();
+        sponsors.SetSponsorClaimed(ESportsSponsorType::ExclusiveSponsor);
+        sponsors.SetSponsorClaimed(ESportsSponsorType::NormalSponsor);
+        sponsors.ClearCD();
+        sponsors.SetSponsorClaimed(ESportsSponsorType::NormalSponsor);
+        ASSERT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), 2);
+        const std::int64_t toMidnight = TimeHelper::GetServerTime_Next24() - Now();
+        Away(static_cast<double>(toMidnight + c.afterMidnight));
+        EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), c.free) << c.what;
+        EXPECT_EQ(NewSponsorController::GetSpSponsorNeedTimes(), 2) << c.what;
+        // The wait after the last ordinary sponsor is kept by its end, across the quit.
+        EXPECT_EQ(NewSponsorController::GetRecoverNextTimeRemain(),
+                  std::max<std::int64_t>(0, 180 - toMidnight - c.afterMidnight))
+            << c.what;
+    }
 }
 
 // A tournament's free sponsor must survive a quit straight after it.

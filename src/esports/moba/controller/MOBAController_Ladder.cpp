@@ -5,6 +5,7 @@
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
+#include "core/time/GetServerTime.h"
 #include "core/time/TrustedTime.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
@@ -114,8 +115,11 @@ void MOBAController::OpenLadderSelectPop() {
             choose->SetSeasonEndTime(seasonEnd);
             const Ref<MOBALadderTop10> top = pop.MOBALadderTop10();
             top->SetSeasonEndTime(seasonEnd);
-            const std::optional<std::int64_t> now = GameDataManager::GetServerTimeStamp();
-            if (TimeHelper::GetWeek(now.value_or(Tools::GetNowTimeStamp()), true) == kMonday)
+            // The first day of a season, which ends at Monday's midnight in the player's zone.
+            const std::int64_t now =
+                GameDataManager::GetServerTimeStamp().value_or(Tools::GetNowTimeStamp()) +
+                GetServerTime::UTC_Offset();
+            if (TimeHelper::GetWeek(now, false) == kMonday)
                 top->SetPersonEmpty();
             else
                 top->SetPersons(m_Model.GetTop10());
