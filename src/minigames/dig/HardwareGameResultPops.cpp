@@ -81,7 +81,7 @@ void Pop_HardwareGameResultItems::Opened() {
         }
         if (!SetIcon(cell, goods))
             continue;
-        SetLabel(cell, "Count", Format("{0}+{1}", goods.GetGoodsName(), goods.goodsCount));
+        SetLabel(cell, "Count", Format("{0} +{1}", goods.GetGoodsName(), goods.goodsCount));
         SetLabel(cell, "HasCount",
                  Format(ToLanguage("UI_PopHardwareResultItems_ItemHasCount_Format1"),
                         GoodsBagUtility::GetGoods(goods.goodsID).GetGoodsCount()));
