@@ -138,6 +138,24 @@ TEST_F(MOBALadderTest, ThePlayerTakesHisPlaceInTheTopTenAndTheOthersCloseUpWhenH
         EXPECT_FALSE(person->isPlayer);
 }
 
+TEST_F(MOBALadderTest, TheTopTenAreTenCafesOfTenDifferentNamesWhenDrawnAfreshOrRefilled) {
+    const auto distinct = [](const auto& entries) {
+        std::set<std::string> names;
+        for (const MOBAUserData_SimulateEnemyArgs& entry : entries)
+            names.insert(entry.name);
+        return names.size() == entries.size();
+    };
+    for (int season = 0; season < 20; ++season) {
+        EXPECT_TRUE(distinct(Model().MGetNewTop10(10))) << season;
+        // The upkeep refills a list that lost its bottom half.
+        Season(kUnranked);
+        Ladder().top10.resize(5);
+        Model().CheckAndRefreshSeasonIfNeed();
+        ASSERT_EQ(Ladder().top10.size(), 10u);
+        EXPECT_TRUE(distinct(Ladder().top10)) << season;
+    }
+}
+
 TEST_F(MOBALadderTest, TheFirstCheckOnlySetsTheSeasonsEndAndItsEndUnranksThePlayer) {
     MOBAUserData& ladder = Ladder();
     ladder.ranking = 3;

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ranges>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace quorin {
 namespace {
@@ -32,6 +36,23 @@ int UpperOf(const NewMOBALadderEnemyCfg& row) {
 
 bool Holds(const NewMOBALadderEnemyCfg& row, std::int64_t rank) {
     return row.Ranking.size() >= 2 && ToLong(row.Ranking[0]) <= rank && rank <= ToLong(row.Ranking[1]);
+}
+
+/// The top ten are ten cafes: a newcomer to it who carries a name that one of `others` carries takes one of
+/// the names still free instead (none is free only if the table has fewer names than places).
+void NameApartFrom(MOBAUserData_SimulateEnemyArgs& newcomer, const std::ranges::range auto& others) {
+    const auto carried = [&](const std::string& name) {
+        return std::ranges::any_of(others, [&](const auto& other) { return other.name == name; });
+    };
+    if (!carried(newcomer.name))
+        return;
+    std::vector<std::string> free;
+    for (const std::string& id : GameDataManager::GameSetting().CafeNames) {
+        if (std::string name = ToLanguage(id); !carried(name))
+            free.push_back(std::move(name));
+    }
+    if (!free.empty())
+        newcomer.name = GetRandElement(free);
 }
 
 SpriteName LevelPortrait(int level) {
@@ -134,7 +155,9 @@ void MOBAModel::CheckAndRefreshSeasonIfNeed() {
         const MOBALadderPerson added = CreateNewEnemyData(static_cast<int>(data.top10.size()) + 1);
         if (!added)
             break;
-        data.top10.push_back(ToArgs(*added));
+        MOBAUserData_SimulateEnemyArgs entry = ToArgs(*added);
+        NameApartFrom(entry, data.top10);
+        data.top10.push_back(std::move(entry));
     }
     data.top10.push_back(player);
     std::ranges::stable_sort(data.top10, {}, TopOrder);
@@ -159,8 +182,11 @@ std::vector<MOBALadderPerson> MOBAModel::GetTop10() {
 std::vector<MOBAUserData_SimulateEnemyArgs> MOBAModel::MGetNewTop10(int count) const {
     std::vector<MOBAUserData_SimulateEnemyArgs> list;
     for (int rank = 1; rank <= count; ++rank) {
-        if (const MOBALadderPerson person = CreateNewEnemyData(rank))
-            list.push_back(ToArgs(*person));
+        if (const MOBALadderPerson person = CreateNewEnemyData(rank)) {
+            MOBAUserData_SimulateEnemyArgs entry = ToArgs(*person);
+            NameApartFrom(entry, list);
+            list.push_back(std::move(entry));
+        }
     }
     MOBAUserData_SimulateEnemyArgs player = ToArgs(*GetPlayerInifo());
     const int playerRank = player.rank == -1 ? std::numeric_limits<int>::max() : player.rank;
