@@ -139,6 +139,40 @@ TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame)
     }
 }
 
+TEST_F(QteControllersTest, TheTowerShowsItsLossesInThreeStagesAndAHitMaySkipOne) {
+    // Tower health after each hit, and whether the cracks, the breach and the rubble show then.
+    struct Stage {
+        float health;
+        bool cracks, breach, down;
+    };
+    const std::vector<std::vector<Stage>> games = {
+        {{80, false, false, false},
+         {60, true, false, false},
+         {30, true, true, false},
+         {0, false, false, true}},
+        {{70, false, false, false}, {20, true, true, false}},
+    };
+    for (const std::vector<Stage>& game : games) {
+        const auto reports = std::make_shared<std::vector<bool>>();
+        Open(MOBARuneEnum::support, reports);
+        const Ref<Node> root = MOBAQteTurretGameController::Instance().GetRoot();
+        ASSERT_TRUE(root);
+        const Ref<Node> turret = root->Find("Field/Turret");
+        for (const Stage& step : game) {
+            SCOPED_TRACE(step.health);
+            MOBAQteTurretGameController::Instance().model().enemyHPPercent100.Set(step.health);
+            EXPECT_EQ(turret->IsActive(), !step.down);
+            if (!step.down) {
+                EXPECT_EQ(turret->Find("Cracks")->IsActive(), step.cracks);
+                EXPECT_EQ(turret->Find("Breach")->IsActive(), step.breach);
+            }
+            EXPECT_EQ(root->Find("Field/Rubble")->IsActive(), step.down);
+        }
+        root->Destroy();
+        Step();
+    }
+}
+
 TEST_F(QteControllersTest, TheWarningPopsUpWhereTheArrowWillComeAndGoesWhenItSetsOff) {
     const auto reports = std::make_shared<std::vector<bool>>();
     IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
