@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
+#include "esports/moba/qte/baron/MOBAHanlde_BaronGame.h"
 #include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
 #include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
 #include "esports/moba/qte/grass/MOBAQteGrassGameController.h"
@@ -171,6 +172,24 @@ TEST_F(QteControllersTest, TheTowerShowsItsLossesInThreeStagesAndAHitMaySkipOne)
         root->Destroy();
         Step();
     }
+}
+
+TEST_F(QteControllersTest, TheJunglersMarkSitsOnTheBaronUntilItFalls) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    Open(MOBARuneEnum::coordination, reports);
+    const Ref<Node> root = MOBAQteBaronGameController::Instance().GetRoot();
+    ASSERT_TRUE(root);
+    const Ref<Node> token = root->Find("Field/Token");
+    ASSERT_TRUE(token);
+    Wait(1);
+    EXPECT_TRUE(token->IsActive()) << "marked from the start";
+    const Ref<MOBAHanlde_BaronGame> view = root->Get<MOBAHanlde_BaronGame>();
+    view->SetHPAmount(5);
+    EXPECT_TRUE(token->IsActive());
+    view->SetHPAmount(0);
+    EXPECT_FALSE(token->IsActive()) << "gone with the beast";
+    root->Destroy();
+    Step();
 }
 
 TEST_F(QteControllersTest, TheWarningPopsUpWhereTheArrowWillComeAndGoesWhenItSetsOff) {
