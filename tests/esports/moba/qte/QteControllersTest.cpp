@@ -5,8 +5,13 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Text.h"
+#include "esports/moba/factory/MOBAFactory.h"
 #include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
+#include "esports/moba/qte/MOBA_EventWinLose.h"
+#include "esports/moba/qte/baron/MOBAHanlde_BaronGame.h"
 #include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
 #include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
 #include "esports/moba/qte/grass/MOBAQteGrassGameController.h"
@@ -135,6 +140,115 @@ TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame)
         Tap(c.button);
         EXPECT_TRUE(c.pressed());
         game->GetRoot()->Destroy();
+        Step();
+    }
+}
+
+TEST_F(QteControllersTest, TheTowerShowsItsLossesInThreeStagesAndAHitMaySkipOne) {
+    // Tower health after each hit, and whether the cracks, the breach and the rubble show then.
+    struct Stage {
+        float health;
+        bool cracks, breach, down;
+    };
+    const std::vector<std::vector<Stage>> games = {
+        {{80, false, false, false},
+         {60, true, false, false},
+         {30, true, true, false},
+         {0, false, false, true}},
+        {{70, false, false, false}, {20, true, true, false}},
+    };
+    for (const std::vector<Stage>& game : games) {
+        const auto reports = std::make_shared<std::vector<bool>>();
+        Open(MOBARuneEnum::support, reports);
+        const Ref<Node> root = MOBAQteTurretGameController::Instance().GetRoot();
+        ASSERT_TRUE(root);
+        const Ref<Node> turret = root->Find("Field/Turret");
+        for (const Stage& step : game) {
+            SCOPED_TRACE(step.health);
+            MOBAQteTurretGameController::Instance().model().enemyHPPercent100.Set(step.health);
+            EXPECT_EQ(turret->IsActive(), !step.down);
+            if (!step.down) {
+                EXPECT_EQ(turret->Find("Cracks")->IsActive(), step.cracks);
+                EXPECT_EQ(turret->Find("Breach")->IsActive(), step.breach);
+            }
+            EXPECT_EQ(root->Find("Field/Rubble")->IsActive(), step.down);
+        }
+        root->Destroy();
+        Step();
+    }
+}
+
+TEST_F(QteControllersTest, TheJunglersMarkSitsOnTheBaronUntilItFalls) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    Open(MOBARuneEnum::coordination, reports);
+    const Ref<Node> root = MOBAQteBaronGameController::Instance().GetRoot();
+    ASSERT_TRUE(root);
+    const Ref<Node> token = root->Find("Field/Token");
+    ASSERT_TRUE(token);
+    Wait(1);
+    EXPECT_TRUE(token->IsActive()) << "marked from the start";
+    const Ref<MOBAHanlde_BaronGame> view = root->Get<MOBAHanlde_BaronGame>();
+    view->SetHPAmount(5);
+    EXPECT_TRUE(token->IsActive());
+    view->SetHPAmount(0);
+    EXPECT_FALSE(token->IsActive()) << "gone with the beast";
+    root->Destroy();
+    Step();
+}
+
+TEST_F(QteControllersTest, TheStripShowsTheDifficultyAndTheRuneValuesOnlyInTheLadder) {
+    const struct {
+        float degree;
+        int percent;
+    } degrees[] = {{0, 200}, {0.5f, 150}, {1, 100}, {0.999f, 100}};
+    for (const auto& d : degrees)
+        EXPECT_EQ(MOBAQTEHandle_TemplateBackground::HardPercent(d.degree), d.percent) << d.degree;
+
+    const auto ours = std::make_shared<MOBALadderPersonModel>(true, "Ours", 500, 100, 1, 2, 3, 4);
+    const auto theirs = std::make_shared<MOBALadderPersonModel>(false, "Theirs", 500, 100, 5, 6, 7, 8);
+    for (const bool isLadder : {false, true}) {
+        SCOPED_TRACE(isLadder);
+        Node& strip = App::Get<Assets>().GetTemplate("QteStrip").Instantiate(m_Stage);
+        strip.Get<MOBAQTEHandle_TemplateBackground>()->InitBackground(
+            MOBAQTEInitArgs(0.25f, isLadder, MOBARuneEnum::consciousness, ours, theirs));
+        EXPECT_NE(strip.Find("Hard/Label")->Get<Text>()->GetText().find("175%"), std::string::npos);
+        EXPECT_EQ(strip.Find("Ladder")->IsActive(), isLadder);
+        if (isLadder) {
+            EXPECT_EQ(strip.Find("Ladder/Ours")->Get<Text>()->GetText(),
+                      MOBAQTEHandle_TemplateBackground::GetPropery(MOBARuneEnum::consciousness, true, 3));
+            EXPECT_EQ(strip.Find("Ladder/Theirs")->Get<Text>()->GetText(),
+                      MOBAQTEHandle_TemplateBackground::GetPropery(MOBARuneEnum::consciousness, false, 7));
+        }
+        strip.Destroy();
+        Step();
+    }
+}
+
+TEST_F(QteControllersTest, TheBannerWaitsASecondForItsTapThenStaysLongerAfterAWin) {
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin);
+        const auto states = std::make_shared<std::vector<MOBAEventWinLoseState>>();
+        const Ref<MOBA_EventWinLose> banner =
+            MOBAFactory::CreateFromTemplate<MOBA_EventWinLose>("MOBA_EventWinLose", m_Stage);
+        ASSERT_TRUE(banner);
+        banner->PlayResultAnim(isWin, MOBARuneEnum::support,
+                               Callback<MOBAEventWinLoseState>::Unowned(
+                                   [states](MOBAEventWinLoseState state) { states->push_back(state); }));
+        Wait(0.5);
+        Tap(Vec2(320, 569));
+        Wait(0.3);
+        EXPECT_TRUE(states->empty()) << "a tap in the first second is not taken";
+        Wait(0.4);
+        Tap(Vec2(320, 569));
+        Step();
+        ASSERT_EQ(*states, std::vector{MOBAEventWinLoseState::MakeSure});
+        Tap(Vec2(320, 569));
+        const double stays = isWin ? 4 : 1;
+        Wait(stays - 0.2);
+        EXPECT_EQ(states->size(), 1u) << "a later tap changes nothing";
+        Wait(0.4);
+        EXPECT_EQ(*states, (std::vector{MOBAEventWinLoseState::MakeSure, MOBAEventWinLoseState::Complete}));
+        banner->GetNode().Destroy();
         Step();
     }
 }

@@ -80,7 +80,8 @@ TEST_F(QteShippedTuningTest, AShakeLastsLongEnoughToReachAndSeveralComeInAGame) 
     for (const float degree : kDegrees) {
         MOBAQteGrassGameModel model;
         model.ResetModel(degree, Settings().QTEGrassParams);
-        EXPECT_GE(model.hopeShakingTime, 0.4f) << degree;
+        // Seeing which of five bushes stirs and bringing the pointer onto it takes a hand about 0.6 s.
+        EXPECT_GE(model.hopeShakingTime, 0.65f) << degree;
         EXPECT_LE(model.hopeShakingTime, 1.2f) << degree;
         Random random(7);
         model.StartGame();

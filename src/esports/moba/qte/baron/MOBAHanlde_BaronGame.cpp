@@ -23,6 +23,9 @@ REGISTER_COMPONENT(MOBAHanlde_BaronGame)
 namespace {
 
 constexpr float kFullHealth = 10000;
+constexpr float kTokenPopSeconds = 0.25f;
+constexpr float kTokenPulse = 1.12f;
+constexpr float kTokenPulseSeconds = 0.5f;
 
 } // namespace
 
@@ -44,7 +47,16 @@ void MOBAHanlde_BaronGame::Init(const MOBAQTEInitArgs& args, float disciplinaryP
         Format(ToLanguage("UI_MOBAQTE_BaronGameDamage_Format1"), Format("{0:.0f}", disciplinaryPercent100)));
     m_Background->InitBackground(args);
     MTurnAttacks(true);
-    PlayLook(m_Jungler, "Idle");
+    // The jungler opens the fight with a strike that leaves its mark on the beast, pulsing until it falls.
+    PlayLook(m_Jungler, "Attack");
+    Tweens::KillAll(*m_Token);
+    m_Token->SetActive(true);
+    m_Token->SetScale(0.2f);
+    Tweens::Scale(*m_Token, 1, kTokenPopSeconds).SetEase(Ease::OutBack);
+    Tweens::Scale(*m_Token, kTokenPulse, kTokenPulseSeconds)
+        .SetDelay(kTokenPopSeconds * 2)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kForever, LoopMode::Yoyo);
     m_CurrentBaronHPPercent100 = 100;
     m_HPBar->Init();
     m_HPBar->SetSmiteMark(disciplinaryPercent100 / 100);
@@ -82,6 +94,8 @@ void MOBAHanlde_BaronGame::SetHPAmount(float percent) {
     if (percent > 0)
         return;
     m_BaronHasDead = true;
+    Tweens::KillAll(*m_Token);
+    m_Token->SetActive(false);
     // The beast sinks into the river.
     Tweens::Rotate(*m_Baron, -18, 0.6f);
     Tweens::Scale(*m_Baron, Vec2(1.1f, 0.4f), 0.6f);

@@ -27,7 +27,8 @@ public:
 
 private:
     FIELDS(m_Background, m_PlayerHandle, m_SkillGray, m_HandleButton, m_DisciplinaryPercentText, m_HPBar,
-           m_EmblemAnim, m_EmblemAnim2, m_Baron, m_Attackers, m_Jungler, m_Bolt, m_BuffWin, m_BuffFail)
+           m_EmblemAnim, m_EmblemAnim2, m_Baron, m_Attackers, m_Jungler, m_Token, m_Bolt, m_BuffWin,
+           m_BuffFail)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,6 +46,8 @@ private:
     Ref<Node> m_Baron;
     std::vector<Ref<Node>> m_Attackers;
     Ref<Node> m_Jungler;
+    /// The jungler's mark on the baron, from its opening strike until the beast falls.
+    Ref<Node> m_Token;
     Ref<Node> m_Bolt;
     Ref<Node> m_BuffWin;
     Ref<Node> m_BuffFail;

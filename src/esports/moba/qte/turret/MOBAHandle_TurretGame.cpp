@@ -75,6 +75,7 @@ void MOBAHandle_TurretGame::MIntoIdle() {
     m_Laser->SetActive(false);
     m_Turret->SetActive(true);
     m_Cracks->SetActive(false);
+    m_Breach->SetActive(false);
     m_Rubble->SetActive(false);
     m_SniperShot->SetActive(false);
     m_Circle->SetColor(Color{1, 1, 1, 0.8f});
@@ -138,6 +139,9 @@ void MOBAHandle_TurretGame::SetDiverAttack(float towerHPPercent) {
         MAudioManager::Instance().PlaySound("SoundEffect_TowerbeAttacked");
         Tweens::Shake(*m_Turret, 5, 0.35f);
         m_Cracks->SetActive(true);
+        // Cracked at two thirds, broken at one third, down at none.
+        if (stage <= kStages[1])
+            m_Breach->SetActive(true);
         if (stage <= 0) {
             m_Turret->SetActive(false);
             m_Rubble->SetActive(true);

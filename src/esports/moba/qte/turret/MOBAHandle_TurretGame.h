@@ -41,8 +41,8 @@ public:
 
 private:
     FIELDS(m_Background, m_PlayerHandle, m_PlayerBar, m_EnemyBar, m_Countdown, m_CountdownFill, m_ButtonInfo,
-           m_Button, m_ButtonStyle, m_Circle, m_Crystal, m_Laser, m_Turret, m_Cracks, m_Rubble, m_Diver,
-           m_DiverOut, m_DiverIn, m_Sniper, m_SniperShot)
+           m_Button, m_ButtonStyle, m_Circle, m_Crystal, m_Laser, m_Turret, m_Cracks, m_Breach, m_Rubble,
+           m_Diver, m_DiverOut, m_DiverIn, m_Sniper, m_SniperShot)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,6 +63,8 @@ private:
     Ref<Node> m_Laser;
     Ref<Node> m_Turret;
     Ref<Node> m_Cracks;
+    /// The tower's last third: a broken battlement and a split over the cracks.
+    Ref<Node> m_Breach;
     Ref<Node> m_Rubble;
     Ref<Node> m_Diver;
     /// Where the diver stands out of range, and in it.
