@@ -190,6 +190,7 @@ void Node::Attach(const std::shared_ptr<Component>& component, const ComponentTy
     component->m_Node = this;
     component->m_Type = &type;
     m_Components.push_back(component);
+    m_DrawPartsStale = true;
     component->Refresh();
 }
 
@@ -200,6 +201,18 @@ void Node::Detach(Component& component) {
     component.Expire();
     Scene::Instance().m_Remains.push_back(std::move(*place));
     m_Components.erase(place);
+    m_DrawPartsStale = true;
+}
+
+const DrawParts& Node::GetDrawParts() const {
+    if (m_DrawPartsStale) {
+        m_DrawParts = {};
+        for (const auto& component : m_Components)
+            if (component->IsEnabled())
+                component->Enlist(m_DrawParts);
+        m_DrawPartsStale = false;
+    }
+    return m_DrawParts;
 }
 
 } // namespace quorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/draw/DrawParts.h"
 #include "engine/scene/Component.h"
 
 #include <ranges>
@@ -146,6 +147,9 @@ public:
 
     /// The live list, for walks that add and remove nothing.
     std::span<const std::shared_ptr<Component>> Components() const { return m_Components; }
+    /// What its enabled components enlist for drawing and taps, kept until a component is added, taken
+    /// off, enabled or disabled: the walk over the scene would otherwise touch every component of every node.
+    const DrawParts& GetDrawParts() const;
     /// For templates, which know a component's class only by name. Others use Add.
     void Attach(const std::shared_ptr<Component>& component, const ComponentType& type);
 
@@ -279,6 +283,9 @@ private:
     bool m_Active = true;
     bool m_ActiveInTree = true;
     bool m_Dying = false;
+    // Beside what the walk over the scene reads of every node, so that it shares their memory.
+    mutable bool m_DrawPartsStale = true;
+    mutable DrawParts m_DrawParts;
 
     Rect m_Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
     Vec2 m_Pivot{0.5f, 0.5f};

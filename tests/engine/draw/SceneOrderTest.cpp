@@ -129,6 +129,34 @@ TEST_F(SceneOrderTest, ASubtreeLiftedOverAMaskEscapesClippingAndNeedsARaycaster)
     EXPECT_EQ(Tapped({30, 0}), "M");
 }
 
+// A node keeps what its components enlist between walks: each change to them must reach the next walk.
+TEST_F(SceneOrderTest, AWalkSeesEveryChangeToANodesComponents) {
+    Node& panel = AddImage("p", m_Canvas);
+    AddImage("c", panel);
+    EXPECT_EQ(Drawn(), "pc");
+
+    Image& image = *panel.Get<Image>();
+    image.SetEnabled(false);
+    EXPECT_EQ(Drawn(), "c");
+    image.SetEnabled(true);
+    EXPECT_EQ(Drawn(), "pc");
+
+    CanvasGroup& group = panel.Add<CanvasGroup>();
+    group.SetAlpha(0);
+    EXPECT_EQ(Drawn(), "");
+    group.SetEnabled(false);
+    EXPECT_EQ(Drawn(), "pc");
+    group.SetEnabled(true);
+    EXPECT_EQ(Drawn(), "");
+    group.RemoveNow();
+    EXPECT_EQ(Drawn(), "pc");
+
+    image.RemoveNow();
+    EXPECT_EQ(Drawn(), "c");
+    panel.Add<Image>();
+    EXPECT_EQ(Drawn(), "pc");
+}
+
 TEST_F(SceneOrderTest, WhatIsInvisibleTakesTapsUntilItIsToldNotTo) {
     Node& panel = AddImage("p", m_Canvas);
     Node& child = AddImage("c", panel);

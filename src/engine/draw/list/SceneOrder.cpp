@@ -16,14 +16,6 @@ constexpr int kSceneScope = 0;
 /// Wider than any scene, yet safe to multiply.
 constexpr Rect kUnclipped{{-1e6f, -1e6f}, {1e6f, 1e6f}};
 
-DrawParts PartsOf(const Node& node) {
-    DrawParts parts;
-    for (const auto& component : node.Components())
-        if (component->IsEnabled())
-            component->Enlist(parts);
-    return parts;
-}
-
 } // namespace
 
 std::span<const SceneOrder::Item> SceneOrder::FindDrawables(Node& root) {
@@ -86,7 +78,7 @@ void SceneOrder::SortRanks() {
 }
 
 void SceneOrder::Visit(Node& node, Context context) {
-    const DrawParts parts = PartsOf(node);
+    const DrawParts& parts = node.GetDrawParts();
     if (parts.canvas)
         EnterCanvas(node, parts, context);
     if (parts.sortingGroup) {
