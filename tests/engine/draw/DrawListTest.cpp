@@ -5,6 +5,8 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/PaintTexture.h"
 #include "engine/draw/Shine.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Text.h"
 #include "support/AppTest.h"
 
 #include <functional>
@@ -97,6 +99,19 @@ TEST_F(DrawListTest, AShapeThatOnlySharesACellWithWhatCameBetweenJoinsTheEarlier
           {1, Rect::FromCorner({150, 0}, {20, 20})},
           {0, Rect::FromCorner({132, 0}, {6, 8})}},
          {0, 1, 2, 1, 2}},
+        // A shape as wide as the screen is looked up over whole rows of the grid, and only its own count.
+        {"a wide band over the label",
+         {{0, button}, {1, label}, {0, Rect::FromCorner({0, 15}, {kReferenceSize.x, 10})}},
+         {0, 1, 2}},
+        {"a wide band in rows of its own",
+         {{0, button}, {1, label}, {0, Rect::FromCorner({0, 200}, {kReferenceSize.x, 10})}},
+         {0, 1, 0}},
+        {"a wide band beside the label, short of the screen's edges",
+         {{0, button},
+          {1, label},
+          {0, Rect::FromCorner({140, 0}, {400, 40})},
+          {1, Rect::FromCorner({0, 20}, {500, 10})}},
+         {0, 1, 0, 1}},
     };
     DrawList list;
     for (const Case& test : cases) {
@@ -215,6 +230,45 @@ TEST_F(DrawListTest, AnOpaqueLayerOverTheWholeScreenHidesWhatLiesUnderIt) {
         EXPECT_EQ(shapes.back().bounds.Size(), Vec2(50, 50));
         layer.DestroyNow();
     }
+}
+
+// A label keeps where its glyphs lie from one picture to the next: whatever changed between, it must draw as
+// a new label would.
+TEST_F(DrawListTest, ALabelDrawnAgainDrawsAsANewOneWouldWhateverChangedBetween) {
+    const auto looks = [&](Text& label) {
+        label.GetNode().SetActive(true);
+        std::vector<std::uint64_t> marks;
+        for (const ShapeMark& shape : m_Painter.Paint(kReferenceSize, Pace::Still).GetShapes())
+            marks.push_back(shape.look);
+        label.GetNode().SetActive(false);
+        return marks;
+    };
+    const auto make = [&] {
+        Text& label = Add<Text>({300, 60});
+        label.SetText("Quorin 42");
+        label.SetAlign(TextAlign::Left);
+        return std::ref(label);
+    };
+    Text& kept = make();
+    const auto drawsAsANewOne = [&](const std::function<void(Text&)>& change) {
+        change(kept);
+        Text& fresh = make();
+        change(fresh);
+        const std::vector<std::uint64_t> expected = looks(fresh);
+        fresh.GetNode().DestroyNow();
+        return looks(kept) == expected;
+    };
+
+    const std::vector<std::uint64_t> plain = looks(kept);
+    EXPECT_EQ(plain.size(), 8u);
+    EXPECT_EQ(looks(kept), plain);
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetOutline({0, 0, 0, 1}); })) << "outlined";
+    EXPECT_EQ(looks(kept).size(), 16u);
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetOutline({0, 0, 0, 0}); })) << "plain again";
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.GetNode().SetScale(1.5f); })) << "at another scale";
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetColor({1, 0, 0, 1}); })) << "in another colour";
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetText("Quorin 43"); })) << "with other words";
+    EXPECT_TRUE(drawsAsANewOne([](Text&) { App::Remove<GlyphAtlas>(); })) << "from another atlas";
 }
 
 } // namespace

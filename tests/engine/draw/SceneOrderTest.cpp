@@ -157,6 +157,45 @@ TEST_F(SceneOrderTest, AWalkSeesEveryChangeToANodesComponents) {
     EXPECT_EQ(Drawn(), "pc");
 }
 
+// A node keeps the list of its active children between walks: each change to who they are, or to their
+// order, must reach the next walk.
+TEST_F(SceneOrderTest, AWalkSeesEveryChangeToWhichChildrenAreActiveAndToTheirOrder) {
+    Node& panel = AddImage("p", m_Canvas);
+    Node& a = AddImage("a", panel);
+    Node& b = AddImage("b", panel);
+    Node& c = AddImage("c", panel);
+    AddImage("x", b);
+    EXPECT_EQ(Drawn(), "pabxc");
+
+    b.SetActive(false);
+    EXPECT_EQ(Drawn(), "pac");
+    b.SetActive(false);
+    b.SetActive(true);
+    EXPECT_EQ(Drawn(), "pabxc");
+
+    c.SetAsFirstSibling();
+    EXPECT_EQ(Drawn(), "pcabx");
+    a.SetAsLastSibling();
+    EXPECT_EQ(Drawn(), "pcbxa");
+
+    a.SetParent(m_Canvas);
+    EXPECT_EQ(Drawn(), "pcbxa");
+    b.SetParent(c);
+    EXPECT_EQ(Drawn(), "pcbxa");
+    a.SetActive(false);
+    AddImage("d", panel);
+    EXPECT_EQ(Drawn(), "pcbxd");
+    a.SetParent(panel);
+    EXPECT_EQ(Drawn(), "pcbxd");
+    a.SetActive(true);
+    EXPECT_EQ(Drawn(), "pcbxda");
+
+    c.DestroyNow();
+    EXPECT_EQ(Drawn(), "pda");
+    panel.SetActive(false);
+    EXPECT_EQ(Drawn(), "");
+}
+
 TEST_F(SceneOrderTest, WhatIsInvisibleTakesTapsUntilItIsToldNotTo) {
     Node& panel = AddImage("p", m_Canvas);
     Node& child = AddImage("c", panel);

@@ -100,9 +100,12 @@ void SceneOrder::Visit(Node& node, Context context) {
     else if (parts.drawable)
         AddDrawable(node, *parts.drawable, context);
 
-    for (const auto& child : node.Children())
-        if (child->IsActive())
-            Visit(*child, context);
+    const std::span<Node* const> children = node.ActiveChildren();
+    // The children lie apart in memory: asking for all of them at once has their loads overlap.
+    for (const Node* child : children)
+        child->PrefetchForWalk();
+    for (Node* child : children)
+        Visit(*child, context);
 }
 
 void SceneOrder::EnterCanvas(Node& node, const DrawParts& parts, Context& context) {
