@@ -294,8 +294,8 @@ private:
     void Detach(Component& component);
     void Dismantle();
 
-    // What the walk over the scene reads of every node comes first, together: each node it reaches costs it a
-    // load from memory, and one cache line holds it all where the node's fields are spread over three.
+    // What the walk over the scene reads of every node comes first, together: each node that it reaches costs
+    // it loads from memory, two cache lines at most where what it read lay over three.
     mutable std::vector<Node*> m_ActiveChildren;
     bool m_Active = true;
     bool m_ActiveInTree = true;

@@ -82,8 +82,7 @@ void GlyphBrush::Keep(std::span<const PlacedGlyph> glyphs, bool isOutlined, Kept
         const float weight = isOutlined && glyph.glyph < kFirstSquareGlyph ? kWeightPerSize * glyph.size : 0;
         kept.pieces.push_back(Place(glyph, {.weight = weight}, 0));
     }
-    // Read after the glyphs are stored: storing one may have started the atlas afresh.
-    kept.atlasStore = m_Atlas.GetStore();
+    kept.atlasStore = store;
     kept.rasterScale = m_RasterScale;
     kept.isOutlined = isOutlined;
 }
