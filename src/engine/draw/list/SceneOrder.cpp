@@ -104,8 +104,10 @@ void SceneOrder::Visit(Node& node, Context context) {
     // The children lie apart in memory: asking for all of them at once has their loads overlap.
     for (const Node* child : children)
         child->PrefetchForWalk();
+    // A pose struck on the way, as a child's place is read, may switch a later child off.
     for (Node* child : children)
-        Visit(*child, context);
+        if (child->IsActive())
+            Visit(*child, context);
 }
 
 void SceneOrder::EnterCanvas(Node& node, const DrawParts& parts, Context& context) {
