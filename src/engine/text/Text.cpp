@@ -215,7 +215,7 @@ float Text::ChooseRasterScale(const Painter& painter) {
     const Painter::Setting& setting = painter.GetSetting();
     const float scale = glm::length(setting.toDevice.yAxis);
     if (IsSameScale(scale, m_LastScale)) {
-        ++m_PicturesAtScale;
+        m_PicturesAtScale = std::min(m_PicturesAtScale + 1, kPicturesToRest);
     } else {
         m_LastScale = scale;
         m_PicturesAtScale = 0;
