@@ -21,6 +21,8 @@ Node& Component::GetNode() const {
 
 void Component::SetEnabled(bool enabled) {
     m_Enabled = enabled;
+    if (m_Node)
+        m_Node->m_DrawPartsStale = true;
     Refresh();
 }
 

@@ -12,6 +12,7 @@ Node& Node::Create(std::string name, Ref<Node> parent) {
     Node& node = *holder.m_Children.emplace_back(std::make_shared<Node>(std::move(name)));
     node.m_Parent = &holder;
     node.m_ActiveInTree = holder.m_ActiveInTree;
+    holder.m_ActiveChildrenStale = true;
     return node;
 }
 
@@ -23,6 +24,8 @@ std::string Node::GetPath() const {
 }
 
 void Node::SetActive(bool active) {
+    if (m_Active != active)
+        ForgetActiveSiblings();
     m_Active = active;
     RefreshActivity();
 }
@@ -94,6 +97,7 @@ std::shared_ptr<Node> Node::LeaveParent() {
     const auto place = siblings.begin() + GetSiblingIndex();
     std::shared_ptr<Node> self = std::move(*place);
     siblings.erase(place);
+    ForgetActiveSiblings();
     m_Parent = nullptr;
     return self;
 }
@@ -108,6 +112,7 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
     const Placement before = Placed();
     holder.m_Children.push_back(LeaveParent());
     m_Parent = &holder;
+    ForgetActiveSiblings();
     InvalidatePlacement();
     if (keep == Keep::World) {
         SetSize(before.rect.Size());
@@ -146,6 +151,15 @@ void Node::SetSiblingIndex(int index) {
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    ForgetActiveSiblings();
+}
+
+void Node::ListActiveChildren() const {
+    m_ActiveChildren.clear();
+    for (const auto& child : m_Children)
+        if (child->m_Active)
+            m_ActiveChildren.push_back(child.get());
+    m_ActiveChildrenStale = false;
 }
 
 void Node::SetAsLastSibling() {
@@ -190,6 +204,7 @@ void Node::Attach(const std::shared_ptr<Component>& component, const ComponentTy
     component->m_Node = this;
     component->m_Type = &type;
     m_Components.push_back(component);
+    m_DrawPartsStale = true;
     component->Refresh();
 }
 
@@ -200,6 +215,18 @@ void Node::Detach(Component& component) {
     component.Expire();
     Scene::Instance().m_Remains.push_back(std::move(*place));
     m_Components.erase(place);
+    m_DrawPartsStale = true;
+}
+
+const DrawParts& Node::GetDrawParts() const {
+    if (m_DrawPartsStale) {
+        m_DrawParts = {};
+        for (const auto& component : m_Components)
+            if (component->IsEnabled())
+                component->Enlist(m_DrawParts);
+        m_DrawPartsStale = false;
+    }
+    return m_DrawParts;
 }
 
 } // namespace quorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/draw/DrawParts.h"
 #include "engine/scene/Component.h"
 
 #include <ranges>
@@ -76,6 +77,14 @@ public:
     std::vector<Ref<Node>> GetChildren() const;
     /// The live list, for walks that change nothing in the tree.
     std::span<const std::shared_ptr<Node>> Children() const { return m_Children; }
+    /// The children whose own flag is set, in order: a walk over the shown scene reads no hidden child.
+    /// Kept until a child comes, goes, moves among its siblings or is switched on or off; valid as long as
+    /// `Children` is.
+    std::span<Node* const> ActiveChildren() const {
+        if (m_ActiveChildrenStale)
+            ListActiveChildren();
+        return m_ActiveChildren;
+    }
 
     int GetSiblingIndex() const;
     /// An index out of range means the nearest end.
@@ -146,6 +155,9 @@ public:
 
     /// The live list, for walks that add and remove nothing.
     std::span<const std::shared_ptr<Component>> Components() const { return m_Components; }
+    /// What its enabled components enlist for drawing and taps, kept until a component is added, taken
+    /// off, enabled or disabled: the walk over the scene would otherwise touch every component of every node.
+    const DrawParts& GetDrawParts() const;
     /// For templates, which know a component's class only by name. Others use Add.
     void Attach(const std::shared_ptr<Component>& component, const ComponentType& type);
 
@@ -207,6 +219,12 @@ public:
     // whatever reads or changes the placement of a marked node or below it, or a part that a clip keys on
     // one of its components, has the pose struck first; so nothing sees that it was left out.
 
+    /// Asks the memory for what a walk over the scene reads of this node, ahead of the walk's reaching it.
+    void PrefetchForWalk() const {
+        __builtin_prefetch(&m_ActiveChildren);
+        __builtin_prefetch(&m_DrawParts.clips);
+    }
+
     /// Strikes the pose that this node is owed, if any.
     void SettlePose() const {
         if (m_PoseDebtor)
@@ -262,6 +280,12 @@ private:
     Rect AnchorArea() const;
     void SetWorld(const Affine& world, float depth);
 
+    void ListActiveChildren() const;
+    /// The parent's list of active children no longer holds.
+    void ForgetActiveSiblings() const {
+        if (m_Parent)
+            m_Parent->m_ActiveChildrenStale = true;
+    }
     bool EndsWith(std::string_view pathEnd) const;
     std::shared_ptr<Node> LeaveParent();
     void RefreshActivity();
@@ -270,15 +294,23 @@ private:
     void Detach(Component& component);
     void Dismantle();
 
+    // What the walk over the scene reads of every node comes first, together: each node that it reaches costs
+    // it loads from memory, two cache lines at most where what it read lay over three.
+    mutable std::vector<Node*> m_ActiveChildren;
+    bool m_Active = true;
+    bool m_ActiveInTree = true;
+    bool m_Dying = false;
+    mutable bool m_ActiveChildrenStale = true;
+    mutable bool m_DrawPartsStale = true;
+    mutable bool m_PlacementStale = true;
+    mutable DrawParts m_DrawParts;
+    std::vector<std::shared_ptr<Node>> m_Children;
+
     std::string m_Name;
     std::string m_Tag;
     int m_InstanceId;
     Node* m_Parent = nullptr;
-    std::vector<std::shared_ptr<Node>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;
-    bool m_Active = true;
-    bool m_ActiveInTree = true;
-    bool m_Dying = false;
 
     Rect m_Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
     Vec2 m_Pivot{0.5f, 0.5f};
@@ -288,7 +320,6 @@ private:
     float m_Rotation = 0;
     float m_Depth = 0;
     mutable Placement m_Placement;
-    mutable bool m_PlacementStale = true;
     mutable PoseDebtor* m_PoseDebtor = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/base/App.h"
@@ -41,6 +42,12 @@ void GlyphAtlas::Trim() {
     m_Glyphs.clear();
     m_Shelves.clear();
     m_Pages.clear();
+    m_Store = NextStore();
+}
+
+std::uint64_t GlyphAtlas::NextStore() {
+    static std::atomic<std::uint64_t> next = 1;
+    return next++;
 }
 
 AtlasGlyph GlyphAtlas::Store(const GlyphCoverage& coverage) {

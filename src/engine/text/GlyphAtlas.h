@@ -28,6 +28,9 @@ public:
 
     /// Starts afresh once too many glyphs have piled up. Only between frames: it forgets every glyph.
     void Trim();
+    /// Names the glyphs stored since the atlas was made or last started afresh, among those of every atlas:
+    /// what was looked up under another name may be gone.
+    std::uint64_t GetStore() const { return m_Store; }
 
 private:
     /// A row of a page that is filled from the left.
@@ -41,6 +44,9 @@ private:
     AtlasGlyph Store(const GlyphCoverage& coverage);
     Shelf& FindShelf(int width, int height);
 
+    static std::uint64_t NextStore();
+
+    std::uint64_t m_Store = NextStore();
     std::unordered_map<std::uint64_t, AtlasGlyph> m_Glyphs;
     std::vector<std::shared_ptr<LiveTexture>> m_Pages;
     std::vector<Shelf> m_Shelves;

@@ -48,25 +48,46 @@ GlyphBrush::GlyphBrush(const Painter& painter, float rasterScale, Vec2 origin)
       m_RasterScale(rasterScale),
       m_Origin(origin) {}
 
-void GlyphBrush::PaintPlain(std::span<const PlacedGlyph> glyphs, Color color) {
-    for (const PlacedGlyph& glyph : glyphs)
-        PaintGlyph(glyph, {}, 0, ColorOf(glyph, color));
+void GlyphBrush::PaintPlain(std::span<const PlacedGlyph> glyphs, Color color, KeptGlyphs& kept) {
+    Keep(glyphs, false, kept);
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        PaintPiece(kept.pieces[i], ColorOf(glyphs[i], color));
 }
 
-void GlyphBrush::PaintOutlined(std::span<const PlacedGlyph> glyphs, Color color, Color outline) {
+void GlyphBrush::PaintOutlined(std::span<const PlacedGlyph> glyphs, Color color, Color outline,
+                               KeptGlyphs& kept) {
+    Keep(glyphs, true, kept);
     // The contour lies under the letters, so it fades faster or it would darken them on the way out.
     const float fade = color.a * color.a * m_Painter.GetSetting().alpha;
-    for (const PlacedGlyph& glyph : glyphs)
-        PaintGlyph(glyph, {.outline = kOutlineBase + kOutlinePerSize * glyph.size}, kOutlineDrop,
-                   outline.WithAlpha(outline.a * fade));
-    for (const PlacedGlyph& glyph : glyphs) {
-        // Bolder strokes would clog a Chinese character.
-        const float weight = glyph.glyph < kFirstSquareGlyph ? kWeightPerSize * glyph.size : 0;
-        PaintGlyph(glyph, {.weight = weight}, 0, ColorOf(glyph, color));
-    }
+    const Color contour = outline.WithAlpha(outline.a * fade);
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        PaintPiece(kept.pieces[i], contour);
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        PaintPiece(kept.pieces[glyphs.size() + i], ColorOf(glyphs[i], color));
 }
 
-void GlyphBrush::PaintGlyph(const PlacedGlyph& glyph, GlyphRequest style, float drop, Color color) {
+void GlyphBrush::Keep(std::span<const PlacedGlyph> glyphs, bool isOutlined, KeptGlyphs& kept) {
+    const std::uint64_t store = m_Atlas.GetStore();
+    const std::size_t count = isOutlined ? 2 * glyphs.size() : glyphs.size();
+    if (kept.rasterScale == m_RasterScale && kept.atlasStore == store && kept.isOutlined == isOutlined &&
+        kept.pieces.size() == count)
+        return;
+    kept.pieces.clear();
+    if (isOutlined)
+        for (const PlacedGlyph& glyph : glyphs)
+            kept.pieces.push_back(
+                Place(glyph, {.outline = kOutlineBase + kOutlinePerSize * glyph.size}, kOutlineDrop));
+    for (const PlacedGlyph& glyph : glyphs) {
+        // Bolder strokes would clog a Chinese character.
+        const float weight = isOutlined && glyph.glyph < kFirstSquareGlyph ? kWeightPerSize * glyph.size : 0;
+        kept.pieces.push_back(Place(glyph, {.weight = weight}, 0));
+    }
+    kept.atlasStore = store;
+    kept.rasterScale = m_RasterScale;
+    kept.isOutlined = isOutlined;
+}
+
+KeptGlyphs::Piece GlyphBrush::Place(const PlacedGlyph& glyph, GlyphRequest style, float drop) {
     const float size = glyph.size * m_RasterScale;
     const float phases = size <= kLargestPhasedSize && glyph.glyph < kFirstSquareGlyph ? kPhasesPerPixel : 1;
     const Vec2 exact = (glyph.pen - m_Origin) * m_RasterScale;
@@ -76,12 +97,17 @@ void GlyphBrush::PaintGlyph(const PlacedGlyph& glyph, GlyphRequest style, float 
     const AtlasGlyph& stored = m_Atlas.Get(
         {glyph.glyph, size, x - pen.x, style.weight * m_RasterScale, style.outline * m_RasterScale});
     if (!stored.page)
-        return;
+        return {};
     const TexelRect& texels = stored.texels;
-    const Rect area = Rect::FromCorner(pen + Vec2(stored.left, stored.top - texels.height),
-                                       Vec2(texels.width, texels.height));
-    m_Painter.Fill(Polygon(area, UvOf(texels, stored.page->GetWidth(), stored.page->GetHeight())),
-                   {.live = stored.page}, color);
+    return {stored.page,
+            Rect::FromCorner(pen + Vec2(stored.left, stored.top - texels.height),
+                             Vec2(texels.width, texels.height)),
+            UvOf(texels, stored.page->GetWidth(), stored.page->GetHeight())};
+}
+
+void GlyphBrush::PaintPiece(const KeptGlyphs::Piece& piece, Color color) {
+    if (piece.page)
+        m_Painter.Fill(Polygon(piece.area, piece.uv), {.live = piece.page}, color);
 }
 
 } // namespace quorin

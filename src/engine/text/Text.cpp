@@ -20,6 +20,10 @@ namespace {
 constexpr int kNoTranslator = -1;
 /// In reference pixels; nobody sees a text overflow by less.
 constexpr float kFitTolerance = 0.5f;
+/// A label is at rest once this many pictures after one have shown it at that one's scale, and only then
+/// are its glyphs made for the scale. The eased end of a small swell moves it less from one picture to the
+/// next than glyphs tell apart, and the duel's cards had each glyph made twice over for its breath.
+constexpr int kPicturesToRest = 3;
 
 /// How many glyphs each placed line holds, top first; a line starts where the pen drops.
 std::vector<int> GlyphsPerLine(const PlacedText& placed) {
@@ -137,17 +141,18 @@ void Text::Paint(Painter& painter) {
         SpriteBrush(painter, *picture.sprite, SpriteEffect::None, Color().WithAlpha(GetAlpha()))
             .PaintWhole(picture.area);
     if (!lines.placed.glyphs.empty())
-        PaintGlyphs(painter, lines.placed.glyphs);
+        PaintGlyphs(painter, lines);
 }
 
-void Text::PaintGlyphs(const Painter& painter, const std::vector<PlacedGlyph>& glyphs) {
+void Text::PaintGlyphs(const Painter& painter, const Lines& lines) {
+    const std::vector<PlacedGlyph>& glyphs = lines.placed.glyphs;
     const Colors colors = m_Override.value_or(Colors{GetColor(), m_Outline});
     const Color letters = colors.letters.WithAlpha(GetAlpha());
     GlyphBrush brush(painter, ChooseRasterScale(painter), glyphs.front().pen);
     if (colors.outline.a > 0)
-        brush.PaintOutlined(glyphs, letters, colors.outline);
+        brush.PaintOutlined(glyphs, letters, colors.outline, lines.kept);
     else
-        brush.PaintPlain(glyphs, letters);
+        brush.PaintPlain(glyphs, letters, lines.kept);
 }
 
 Text::Words& Text::GetWords() const {
@@ -209,7 +214,13 @@ bool Text::Fits(const Paragraph::Setting& setting) const {
 float Text::ChooseRasterScale(const Painter& painter) {
     const Painter::Setting& setting = painter.GetSetting();
     const float scale = glm::length(setting.toDevice.yAxis);
-    const bool isAtRest = IsSameScale(scale, std::exchange(m_LastScale, scale));
+    if (IsSameScale(scale, m_LastScale)) {
+        m_PicturesAtScale = std::min(m_PicturesAtScale + 1, kPicturesToRest);
+    } else {
+        m_LastScale = scale;
+        m_PicturesAtScale = 0;
+    }
+    const bool isAtRest = m_PicturesAtScale >= kPicturesToRest;
     if (isAtRest || setting.pace == Pace::Still)
         m_RasterScale = scale;
     else if (m_RasterScale < setting.density)

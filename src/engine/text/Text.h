@@ -3,6 +3,7 @@
 #include "engine/base/AssetName.h"
 #include "engine/draw/Graphic.h"
 #include "engine/scene/LayoutSource.h"
+#include "engine/text/GlyphBrush.h"
 #include "engine/text/Paragraph.h"
 
 #include <string>
@@ -82,6 +83,7 @@ private:
         Rect box;
         PlacedText placed;
         Rect bounds;
+        mutable KeptGlyphs kept;
     };
 
     template <class T>
@@ -97,7 +99,7 @@ private:
     Paragraph::Setting SettingFor(float fontSize, bool hyphenate = false) const;
     Paragraph::Setting FittedSetting() const;
     bool Fits(const Paragraph::Setting& setting) const;
-    void PaintGlyphs(const Painter& painter, const std::vector<PlacedGlyph>& glyphs);
+    void PaintGlyphs(const Painter& painter, const Lines& lines);
     float ChooseRasterScale(const Painter& painter);
 
     std::string m_Text;
@@ -117,6 +119,8 @@ private:
     /// Device pixels to the unit: when it was last drawn, and what its glyphs were made for.
     float m_LastScale = 0;
     float m_RasterScale = 0;
+    /// How many pictures after the one that set m_LastScale have shown it at that scale still.
+    int m_PicturesAtScale = 0;
 };
 
 } // namespace quorin

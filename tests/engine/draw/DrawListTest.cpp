@@ -5,6 +5,8 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/PaintTexture.h"
 #include "engine/draw/Shine.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Text.h"
 #include "support/AppTest.h"
 
 #include <functional>
@@ -97,6 +99,22 @@ TEST_F(DrawListTest, AShapeThatOnlySharesACellWithWhatCameBetweenJoinsTheEarlier
           {1, Rect::FromCorner({150, 0}, {20, 20})},
           {0, Rect::FromCorner({132, 0}, {6, 8})}},
          {0, 1, 2, 1, 2}},
+        // A shape as wide as the screen is looked up over whole rows of the grid, and only its own count.
+        {"a wide band over the label by its last row of cells",
+         {{0, button}, {1, label}, {0, Rect::FromCorner({0, 25}, {kReferenceSize.x, 10})}},
+         {0, 1, 2}},
+        {"a wide band over a label by its last column of cells",
+         {{0, button}, {1, Rect::FromCorner({180, 10}, {20, 20})}, {0, Rect::FromCorner({0, 15}, {190, 10})}},
+         {0, 1, 2}},
+        {"a wide band in rows of its own",
+         {{0, button}, {1, label}, {0, Rect::FromCorner({0, 200}, {kReferenceSize.x, 10})}},
+         {0, 1, 0}},
+        {"a wide band beside the label, short of the screen's edges",
+         {{0, button},
+          {1, label},
+          {0, Rect::FromCorner({140, 0}, {400, 40})},
+          {1, Rect::FromCorner({0, 20}, {500, 10})}},
+         {0, 1, 0, 1}},
     };
     DrawList list;
     for (const Case& test : cases) {
@@ -214,6 +232,78 @@ TEST_F(DrawListTest, AnOpaqueLayerOverTheWholeScreenHidesWhatLiesUnderIt) {
         EXPECT_EQ(shapes.front().bounds.Size(), test.hides ? kReferenceSize : Vec2(100, 100));
         EXPECT_EQ(shapes.back().bounds.Size(), Vec2(50, 50));
         layer.DestroyNow();
+    }
+}
+
+// A label keeps where its glyphs lie from one picture to the next: whatever changed between, it must draw as
+// a new label would.
+TEST_F(DrawListTest, ALabelDrawnAgainDrawsAsANewOneWouldWhateverChangedBetween) {
+    const auto looks = [&](Text& label) {
+        label.GetNode().SetActive(true);
+        std::vector<std::uint64_t> marks;
+        for (const ShapeMark& shape : m_Painter.Paint(kReferenceSize, Pace::Still).GetShapes())
+            marks.push_back(shape.look);
+        label.GetNode().SetActive(false);
+        return marks;
+    };
+    const auto make = [&] {
+        Text& label = Add<Text>({300, 60});
+        label.SetText("Quorin 42");
+        label.SetAlign(TextAlign::Left);
+        return std::ref(label);
+    };
+    Text& kept = make();
+    // Each change stays, so a new label is made with all of them so far.
+    std::vector<std::function<void(Text&)>> changes;
+    const auto drawsAsANewOne = [&](const std::function<void(Text&)>& change) {
+        change(kept);
+        changes.push_back(change);
+        Text& fresh = make();
+        for (const auto& each : changes)
+            each(fresh);
+        const std::vector<std::uint64_t> expected = looks(fresh);
+        fresh.GetNode().DestroyNow();
+        return looks(kept) == expected;
+    };
+
+    const std::vector<std::uint64_t> plain = looks(kept);
+    EXPECT_EQ(plain.size(), 8u);
+    EXPECT_EQ(looks(kept), plain);
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetOutline({0, 0, 0, 1}); })) << "outlined";
+    EXPECT_EQ(looks(kept).size(), 16u);
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetOutline({0, 0, 0, 0}); })) << "plain again";
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.GetNode().SetScale(1.5f); })) << "at another scale";
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetColor({1, 0, 0, 1}); })) << "in another colour";
+    EXPECT_TRUE(drawsAsANewOne([](Text& label) { label.SetText("Quorin 43"); })) << "with other words";
+    EXPECT_TRUE(drawsAsANewOne([](Text&) { App::Remove<GlyphAtlas>(); })) << "from another atlas";
+}
+
+// Glyphs are made for a label's scale once it comes to rest, and stretched while it grows or shrinks. The
+// eased end of a swell comes closer from one picture to the next than glyphs tell apart: it must not count as
+// rest until the scale has held for a few pictures, or every glyph of it is made twice over.
+TEST_F(DrawListTest, ALabelHasGlyphsMadeForItsScaleOnlyOnceTheScaleHasHeld) {
+    Text& label = Add<Text>({300, 60});
+    label.SetText("Quorin");
+    const auto art = [&] {
+        std::vector<std::uint64_t> marks;
+        for (const ShapeMark& shape : m_Painter.Paint(kReferenceSize, Pace::Running).GetShapes())
+            marks.push_back(shape.art);
+        return marks;
+    };
+    for (int picture = 0; picture < 5; ++picture)
+        art();
+    const std::vector<std::uint64_t> atFirst = art();
+
+    label.GetNode().SetScale(1.3f);
+    for (int picture = 0; picture < 3; ++picture)
+        EXPECT_EQ(art(), atFirst) << "stretched in picture " << picture;
+    const std::vector<std::uint64_t> atRest = art();
+    EXPECT_NE(atRest, atFirst) << "made for the scale once it has held";
+
+    // A swell whose eased end moves it by less than glyphs tell apart from one picture to the next.
+    for (const float scale : {1.5f, 1.5006f, 1.5012f, 1.5018f, 1.5024f}) {
+        label.GetNode().SetScale(scale);
+        EXPECT_EQ(art(), atRest) << scale;
     }
 }
 

@@ -129,6 +129,73 @@ TEST_F(SceneOrderTest, ASubtreeLiftedOverAMaskEscapesClippingAndNeedsARaycaster)
     EXPECT_EQ(Tapped({30, 0}), "M");
 }
 
+// A node keeps what its components enlist between walks: each change to them must reach the next walk.
+TEST_F(SceneOrderTest, AWalkSeesEveryChangeToANodesComponents) {
+    Node& panel = AddImage("p", m_Canvas);
+    AddImage("c", panel);
+    EXPECT_EQ(Drawn(), "pc");
+
+    Image& image = *panel.Get<Image>();
+    image.SetEnabled(false);
+    EXPECT_EQ(Drawn(), "c");
+    image.SetEnabled(true);
+    EXPECT_EQ(Drawn(), "pc");
+
+    CanvasGroup& group = panel.Add<CanvasGroup>();
+    group.SetAlpha(0);
+    EXPECT_EQ(Drawn(), "");
+    group.SetEnabled(false);
+    EXPECT_EQ(Drawn(), "pc");
+    group.SetEnabled(true);
+    EXPECT_EQ(Drawn(), "");
+    group.RemoveNow();
+    EXPECT_EQ(Drawn(), "pc");
+
+    image.RemoveNow();
+    EXPECT_EQ(Drawn(), "c");
+    panel.Add<Image>();
+    EXPECT_EQ(Drawn(), "pc");
+}
+
+// A node keeps the list of its active children between walks: each change to who they are, or to their
+// order, must reach the next walk.
+TEST_F(SceneOrderTest, AWalkSeesEveryChangeToWhichChildrenAreActiveAndToTheirOrder) {
+    Node& panel = AddImage("p", m_Canvas);
+    Node& a = AddImage("a", panel);
+    Node& b = AddImage("b", panel);
+    Node& c = AddImage("c", panel);
+    AddImage("x", b);
+    EXPECT_EQ(Drawn(), "pabxc");
+
+    b.SetActive(false);
+    EXPECT_EQ(Drawn(), "pac");
+    b.SetActive(false);
+    b.SetActive(true);
+    EXPECT_EQ(Drawn(), "pabxc");
+
+    c.SetAsFirstSibling();
+    EXPECT_EQ(Drawn(), "pcabx");
+    a.SetAsLastSibling();
+    EXPECT_EQ(Drawn(), "pcbxa");
+
+    a.SetParent(m_Canvas);
+    EXPECT_EQ(Drawn(), "pcbxa");
+    b.SetParent(c);
+    EXPECT_EQ(Drawn(), "pcbxa");
+    a.SetActive(false);
+    AddImage("d", panel);
+    EXPECT_EQ(Drawn(), "pcbxd");
+    a.SetParent(panel);
+    EXPECT_EQ(Drawn(), "pcbxd");
+    a.SetActive(true);
+    EXPECT_EQ(Drawn(), "pcbxda");
+
+    c.DestroyNow();
+    EXPECT_EQ(Drawn(), "pda");
+    panel.SetActive(false);
+    EXPECT_EQ(Drawn(), "");
+}
+
 TEST_F(SceneOrderTest, WhatIsInvisibleTakesTapsUntilItIsToldNotTo) {
     Node& panel = AddImage("p", m_Canvas);
     Node& child = AddImage("c", panel);

@@ -10,6 +10,8 @@ namespace {
 
 /// Up to how many shapes a batch keeps the bounds of each; past that, only those of all together.
 constexpr std::size_t kMostBoundsKept = 32;
+/// From how many columns of the grid on, minus one, a shape is looked up over whole rows.
+constexpr int kWideShape = 7;
 
 /// Whether a batch may lie over the bounds, as far as what it keeps of its shapes tells.
 bool LiesOver(const DrawList::BatchBounds& kept, const Rect& bounds) {
@@ -97,9 +99,19 @@ DrawBatch& DrawList::ChooseBatch(const TextureKey& texture, const Rect& bounds) 
     const int bottom = CellAt(bounds.max.y * m_CellsPerPixel.y, kRows);
 
     std::uint16_t covered = 0;
-    for (int row = top; row <= bottom; ++row)
+    if (right - left >= kWideShape) {
+        // A wide shape reads whole rows, which the compiler does a row at a time, and then its own columns.
+        std::array<std::uint16_t, kColumns> most{};
+        for (int row = top; row <= bottom; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                most[column] = std::max(most[column], m_TopBatch[row][column]);
         for (int column = left; column <= right; ++column)
-            covered = std::max(covered, m_TopBatch[row][column]);
+            covered = std::max(covered, most[column]);
+    } else {
+        for (int row = top; row <= bottom; ++row)
+            for (int column = left; column <= right; ++column)
+                covered = std::max(covered, m_TopBatch[row][column]);
+    }
 
     std::size_t chosen = FindEarlierBatch(texture, bounds, FindBatch(texture, covered));
     if (chosen == m_BatchCount)

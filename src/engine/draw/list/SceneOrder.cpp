@@ -16,14 +16,6 @@ constexpr int kSceneScope = 0;
 /// Wider than any scene, yet safe to multiply.
 constexpr Rect kUnclipped{{-1e6f, -1e6f}, {1e6f, 1e6f}};
 
-DrawParts PartsOf(const Node& node) {
-    DrawParts parts;
-    for (const auto& component : node.Components())
-        if (component->IsEnabled())
-            component->Enlist(parts);
-    return parts;
-}
-
 } // namespace
 
 std::span<const SceneOrder::Item> SceneOrder::FindDrawables(Node& root) {
@@ -86,7 +78,7 @@ void SceneOrder::SortRanks() {
 }
 
 void SceneOrder::Visit(Node& node, Context context) {
-    const DrawParts parts = PartsOf(node);
+    const DrawParts& parts = node.GetDrawParts();
     if (parts.canvas)
         EnterCanvas(node, parts, context);
     if (parts.sortingGroup) {
@@ -108,7 +100,12 @@ void SceneOrder::Visit(Node& node, Context context) {
     else if (parts.drawable)
         AddDrawable(node, *parts.drawable, context);
 
-    for (const auto& child : node.Children())
+    const std::span<Node* const> children = node.ActiveChildren();
+    // The children lie apart in memory: asking for all of them at once has their loads overlap.
+    for (const Node* child : children)
+        child->PrefetchForWalk();
+    // A pose struck on the way, as a child's place is read, may switch a later child off.
+    for (Node* child : children)
         if (child->IsActive())
             Visit(*child, context);
 }
