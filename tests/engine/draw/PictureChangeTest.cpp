@@ -128,9 +128,10 @@ TEST(PictureChangeTest, WhileThePlayerActsEveryShapeIsDrawnExactlyWhereItIs) {
     }
 }
 
-// Left where it was drawn while the area around it is drawn again, a shape that has crept would be drawn
-// anew on one side of the area's edge and stay as it was on the other: a seam through a coin or a face.
-TEST(PictureChangeTest, AShapeThatHasCreptIsDrawnWholeWhereItNowIsWhereverAChangeReachesIt) {
+// Where the area around it is drawn again, a shape that has crept is drawn as it was shown, from the picture
+// shown: drawn where it is now, it would have to be drawn whole, and reach whatever lies beside it, so that a
+// walker passing a group of people standing still would draw them all again at every picture.
+TEST(PictureChangeTest, AShapeThatHasCreptIsKeptAsShownWhereverAChangeReachesIt) {
     constexpr float kCreep = PictureChange::kSlightMove * 0.8f;
     constexpr std::uint64_t kFace = 7;
     constexpr std::uint64_t kCoin = 8;
@@ -145,28 +146,26 @@ TEST(PictureChangeTest, AShapeThatHasCreptIsDrawnWholeWhereItNowIsWhereverAChang
     struct Case {
         const char* what;
         float walkerFrom;
-        bool isFaceDrawn;
     };
     const std::vector<Case> cases = {
-        {"a walker steps beside the face, in cells that it shares", 60, true},
-        {"a walker steps far from both", 4, false},
+        {"a walker steps beside the face, in cells that it shares", 60},
+        {"a walker steps far from both", 4},
     };
     for (const Case& test : cases) {
         const auto walker = [](float x) {
             return Shape(2 + static_cast<std::uint64_t>(x), Rect::FromCorner({x, 20}, {30, 30}));
         };
+        const Rect walked = Rect::FromCorner({test.walkerFrom, 20}, {34, 30});
         const std::vector<ShapeMark> shown = {Shape(1, kAcross), shape(kFace, face), shape(kCoin, coin),
                                               walker(test.walkerFrom)};
         const std::vector<ShapeMark> next = {Shape(1, kAcross), shape(kFace, crept(face)),
                                              shape(kCoin, crept(coin)), walker(test.walkerFrom + 4)};
         const PictureChange::Result found =
             PictureChange::Find(shown, next, [](const LiveTexture*) { return false; }, kPicture);
-        EXPECT_EQ(Covers(found.areas, Cells(face.Union(crept(face)))), test.isFaceDrawn) << test.what;
-        EXPECT_EQ(found.shown[1].bounds, test.isFaceDrawn ? crept(face) : face)
-            << test.what << ": remembered as drawn";
-        EXPECT_EQ(found.shown[1].sameFor, test.isFaceDrawn ? 0u : 1u) << test.what;
-        EXPECT_FALSE(std::ranges::any_of(found.areas, [&](const Rect& area) { return area.Overlaps(coin); }))
-            << test.what << ": the coin waits until it has crept far enough";
+        EXPECT_EQ(found.areas, std::vector<Rect>{Cells(walked)}) << test.what << ": the walker's cells alone";
+        EXPECT_EQ(found.matched, (std::vector<std::size_t>{0, 1, 2, PictureChange::kUnmatched})) << test.what;
+        EXPECT_EQ(found.shown[1].bounds, face) << test.what << ": remembered as drawn";
+        EXPECT_EQ(found.shown[1].sameFor, 1u) << test.what;
         EXPECT_EQ(found.shown[2].bounds, coin) << test.what;
     }
 }

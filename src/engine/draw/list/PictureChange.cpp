@@ -106,18 +106,13 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
     Result result;
     std::vector<bool> isMatched(shown.size(), false);
     std::vector<Rect> changed;
-    // Of the shapes of `next` that count as unchanged, those left where they were drawn though they have
-    // crept since.
-    std::vector<std::size_t> crept;
     // Shapes are matched in order, so that the shapes kept lie over one another as they did.
     std::size_t earliest = 0;
     for (const ShapeMark& mark : next) {
         std::optional<std::size_t> match;
-        bool isExact = false;
         if (!mark.live || !isRewritten(mark.live)) {
             if (const auto found = looks.find(mark.look); found != looks.end())
                 match = found->second.From(earliest, isMatched);
-            isExact = match.has_value();
             if (!match)
                 if (const auto found = arts.find(mark.art); found != arts.end())
                     if (const auto same = found->second.From(earliest, isMatched);
@@ -127,13 +122,13 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
         if (!match) {
             changed.push_back(Padded(mark.bounds));
             result.shown.push_back(mark);
+            result.matched.push_back(kUnmatched);
             continue;
         }
         isMatched[*match] = true;
         earliest = *match + 1;
-        if (!isExact)
-            crept.push_back(result.shown.size());
         result.shown.push_back(shown[*match]);
+        result.matched.push_back(*match);
         ShapeMark& kept = result.shown.back();
         if (kept.sameFor < std::numeric_limits<std::uint32_t>::max())
             ++kept.sameFor;
@@ -142,24 +137,6 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
         if (!isMatched[index])
             changed.push_back(Padded(shown[index].bounds));
     result.areas = Gather(changed, size);
-    // Where the picture is drawn again, a shape that has crept is drawn where it is now: left out there, it
-    // would show a seam along the edge of the area, drawn anew on one side and as it was on the other. So
-    // it is drawn again whole, which may reach others that have crept.
-    for (bool isGrown = true; isGrown && !crept.empty();) {
-        isGrown = false;
-        std::erase_if(crept, [&](std::size_t index) {
-            ShapeMark& kept = result.shown[index];
-            const Rect reach = Padded(kept.bounds.Union(next[index].bounds));
-            if (std::ranges::none_of(result.areas, [&](const Rect& area) { return area.Overlaps(reach); }))
-                return false;
-            changed.push_back(reach);
-            kept = next[index];
-            isGrown = true;
-            return true;
-        });
-        if (isGrown)
-            result.areas = Gather(changed, size);
-    }
     return result;
 }
 

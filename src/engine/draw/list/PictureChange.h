@@ -15,7 +15,8 @@ namespace quorin {
 /// pictures are therefore the same. A shape of the same art that has moved by less than `kSlightMove` and
 /// changed colour by no more than `kSlightShade` counts as the same, but is remembered as it was shown, so
 /// that such changes add up until they are worth drawing: a slow animation is drawn a few times a second.
-/// Where the picture is drawn again anyway, such a shape is drawn again whole, where it now is.
+/// Where the picture is drawn again anyway, such a shape is drawn as it was shown (`Result::matched` says
+/// which shape of the picture shown it is), so that no seam runs through it and the change goes no further.
 class PictureChange {
 public:
     /// Of each edge, in pixels. A coin that swells and shrinks by two pixels, or a seated guest's bob, is
@@ -24,11 +25,16 @@ public:
     /// Of each channel, out of 255.
     static constexpr int kSlightShade = 3;
 
+    static constexpr std::size_t kUnmatched = static_cast<std::size_t>(-1);
+
     struct Result {
         /// Rectangles of whole cells to draw again.
         std::vector<Rect> areas;
         /// What the picture is once they are drawn, to be found changes against next time.
         std::vector<ShapeMark> shown;
+        /// Of each shape of `next`, the shape of `shown` that it is matched with, or `kUnmatched`. Where
+        /// `shown` differs from `next`, the shape has crept and is to be drawn as that one was.
+        std::vector<std::size_t> matched;
     };
 
     /// Changes are gathered on a grid of square cells this many pixels wide: those of the stillness, so

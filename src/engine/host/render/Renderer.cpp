@@ -48,6 +48,39 @@ SDL_Rect ToPixels(const Rect& rect, const SDL_Rect& within) {
     return SDL_IntersectRect(&rounded, &within, &clipped) ? clipped : SDL_Rect{};
 }
 
+/// The corners of each shape of a picture, three to a triangle.
+class ShapeCorners {
+public:
+    std::span<const Vertex> Of(std::size_t shape) const {
+        const auto [first, count] = m_Spans[shape];
+        return std::span(m_Corners).subspan(first, count);
+    }
+
+    /// The corners of the shapes of `list`, or of the shape of `before` that `matched` names for it.
+    void Take(const DrawList& list, std::span<const std::size_t> matched, const ShapeCorners& before) {
+        m_Corners.clear();
+        m_Spans.clear();
+        const std::span<const ShapePlace> places = list.GetPlaces();
+        for (std::size_t shape = 0; shape < places.size(); ++shape) {
+            const std::size_t first = m_Corners.size();
+            if (shape < matched.size() && matched[shape] != PictureChange::kUnmatched) {
+                const std::span<const Vertex> kept = before.Of(matched[shape]);
+                m_Corners.insert(m_Corners.end(), kept.begin(), kept.end());
+            } else {
+                const ShapePlace& place = places[shape];
+                const DrawBatch& batch = list.GetBatches()[place.batch];
+                for (std::size_t at = place.firstIndex; at < place.firstIndex + place.indexCount; ++at)
+                    m_Corners.push_back(batch.vertices[batch.indices[at]]);
+            }
+            m_Spans.emplace_back(first, m_Corners.size() - first);
+        }
+    }
+
+private:
+    std::vector<Vertex> m_Corners;
+    std::vector<std::pair<std::size_t, std::size_t>> m_Spans;
+};
+
 } // namespace
 
 struct Renderer::Device {
@@ -123,18 +156,16 @@ struct Renderer::Device {
     template <class Parts>
     void SubmitWithin(const DrawList& list, std::size_t batchIndex, const Parts& partsOf) {
         const DrawBatch& batch = list.GetBatches()[batchIndex];
-        const std::span<const ShapePlace> places = list.GetPlaces();
         cutVertices.clear();
         cutIndices.clear();
         for (const std::size_t shape : shapesOfBatch[batchIndex]) {
             const std::vector<Rect> areas = partsOf(shape);
             if (areas.empty())
                 continue;
-            const ShapePlace& place = places[shape];
-            for (std::size_t at = place.firstIndex; at + 2 < place.firstIndex + place.indexCount; at += 3) {
-                const std::array<Vertex, 3> corners = {batch.vertices[batch.indices[at]],
-                                                       batch.vertices[batch.indices[at + 1]],
-                                                       batch.vertices[batch.indices[at + 2]]};
+            const std::span<const Vertex> shapeCorners = nextCorners.Of(shape);
+            for (std::size_t at = 0; at + 2 < shapeCorners.size(); at += 3) {
+                const std::array<Vertex, 3> corners = {shapeCorners[at], shapeCorners[at + 1],
+                                                       shapeCorners[at + 2]};
                 const Rect bounds{
                     glm::min(corners[0].position, glm::min(corners[1].position, corners[2].position)),
                     glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position))};
@@ -270,15 +301,22 @@ struct Renderer::Device {
     /// Where the prepared picture differs from the one kept, in pixels of the picture.
     std::vector<SDL_Rect> FindChange(const DrawList& list, float slightMove) {
         const SDL_Rect whole{0, 0, area.w, area.h};
+        const std::span<const ShapeMark> shapes = list.GetShapes();
         if (!IsKept()) {
-            const std::span<const ShapeMark> shapes = list.GetShapes();
             nextShown.assign(shapes.begin(), shapes.end());
+            nextCorners.Take(list, {}, shownCorners);
             return {whole};
         }
         const auto isRewritten = [this](const LiveTexture* live) { return !textures.IsUpToDate(*live); };
         PictureChange::Result found =
-            PictureChange::Find(shownShapes, list.GetShapes(), isRewritten, Vec2(area.w, area.h), slightMove);
+            PictureChange::Find(shownShapes, shapes, isRewritten, Vec2(area.w, area.h), slightMove);
         nextShown = std::move(found.shown);
+        // A shape that has crept is kept as it was shown, corners and colour, wherever the picture is drawn
+        // again around it: no seam runs through it, and it reaches no further than before.
+        for (std::size_t shape = 0; shape < found.matched.size(); ++shape)
+            if (nextShown[shape].look == shapes[shape].look)
+                found.matched[shape] = PictureChange::kUnmatched;
+        nextCorners.Take(list, found.matched, shownCorners);
         std::vector<SDL_Rect> changed;
         for (const Rect& rect : found.areas)
             if (const SDL_Rect pixels = ToPixels(rect, whole); !SDL_RectEmpty(&pixels))
@@ -311,6 +349,7 @@ struct Renderer::Device {
             ShowChangedInPicture(list);
         }
         shownShapes.swap(nextShown);
+        std::swap(shownCorners, nextCorners);
         changed.clear();
         textures.Sweep();
     }
@@ -407,6 +446,9 @@ struct Renderer::Device {
     std::vector<ShapeMark> shownShapes;
     /// What the picture will be once the prepared changes are shown.
     std::vector<ShapeMark> nextShown;
+    /// The triangles of each shape as drawn in the picture shown, and as the prepared changes draw them.
+    ShapeCorners shownCorners;
+    ShapeCorners nextCorners;
     /// Of the window, for the picture prepared last.
     SDL_Rect area{};
     std::vector<SDL_Rect> changed;

@@ -503,6 +503,54 @@ TEST_F(RendererTest, DrawingOnlyWhatChangedMakesThePictureThatDrawingItAllWould)
                                                                       [this](double s) { RunSeconds(s); });
 }
 
+// A shape that creeps by less than a pixel is left as it was drawn, even where a walker beside it has its
+// cells drawn again: drawn there where it now is, it would show a seam along their edge. Once it has crept by
+// more than a pixel, it is drawn where it is.
+TEST_F(RendererTest, AShapeThatHasCreptIsDrawnAsShownWhereAChangeBesideItIsDrawnAgain) {
+    Node& screen = AddWhiteScreen();
+    const auto place = [&](const char* name, Vec2 at) -> Node& {
+        Node& node = Node::Create(name, screen);
+        node.SetSize({90, 70});
+        node.SetPosition(at / kPixelsPerUnit);
+        node.Add<Image>().SetSprite("button_green");
+        return node;
+    };
+    const Vec2 faceAt{0.3f, 0.4f};
+    Node& face = place("Face", faceAt);
+    constexpr float kWalkerY = 72;
+    Node& walker = place("Walker", {-40, kWalkerY});
+    const auto whole = [&] {
+        m_Renderer.Refresh();
+        m_Renderer.Draw();
+        m_Renderer.Draw();
+        return m_Renderer.ReadShown();
+    };
+    const auto unlike = [](const Bitmap& one, const Bitmap& other) {
+        return Difference(one, other, 24, {}).second * one.width * one.height;
+    };
+    const auto step = [&](Vec2 creep, float walkerX) {
+        face.SetPosition((faceAt + creep) / kPixelsPerUnit);
+        walker.SetPosition(Vec2(walkerX, kWalkerY) / kPixelsPerUnit);
+        EXPECT_TRUE(m_Renderer.Prepare().isAny);
+        m_Renderer.Show();
+        return m_Renderer.ReadShown();
+    };
+    whole();
+    // The walker's cells reach well into the face's, which crept by 0.7 of a pixel.
+    const Bitmap crept = step({0.7f, -0.7f}, -10);
+    const Bitmap creptWhole = whole();
+    face.SetPosition(faceAt / kPixelsPerUnit);
+    const Bitmap asShown = whole();
+    EXPECT_GT(unlike(creptWhole, asShown), 40.0) << "the creep shows at the face's edges";
+    EXPECT_EQ(unlike(crept, asShown), 0.0) << "the face is left as it was drawn, walker or not";
+
+    walker.SetPosition(Vec2(-40, kWalkerY) / kPixelsPerUnit);
+    whole();
+    step({0.7f, -0.7f}, -10);
+    const Bitmap moved = step({1.4f, -1.4f}, -10);
+    EXPECT_EQ(unlike(moved, whole()), 0.0) << "drawn where it is once it has crept by more than a pixel";
+}
+
 // A window on a display keeps its picture in its own back buffer, where the driver lets it, and shows
 // only the rectangles that changed.
 TEST(RealWindow, DrawsOnlyWhatChangedAsItWouldDrawItAll) {
