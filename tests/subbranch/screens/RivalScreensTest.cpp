@@ -325,6 +325,23 @@ TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {
     EXPECT_EQ(City().beatEnemys.size(), 2U);
 }
 
+// Nothing to collect greys the button as every disabled button is greyed, under its label; it still answers.
+TEST_F(RivalScreensTest, CollectLooksDisabledUntilABoughtStoreHasMadeSomething) {
+    Play(kToTheFlagship);
+    Play("tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
+    const Node& collect = Until("Income/Collect");
+    ASSERT_TRUE(collect.Find("Disabled"));
+    EXPECT_TRUE(Shown(*collect.Find("Disabled")));
+    EXPECT_FALSE(collect.Find("Idle")) << "a flat box over the rounded button and its label";
+    Tap("Income/Collect");
+    Until("Income/Collect/Disabled");
+
+    Play("beaten ChengDu 2\n");
+    City().curEnemyStoreAward = 5;
+    Wait(2);
+    EXPECT_FALSE(Shown(*Until("Income/Collect").Find("Disabled")));
+}
+
 TEST_F(RivalScreensTest, TheHandPointsAtTheDebrisStoreOnceItOpens) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 1\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
