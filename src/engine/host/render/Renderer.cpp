@@ -324,6 +324,13 @@ struct Renderer::Device {
             SDL_RenderPresent(renderer.get());
             Submit(list, area);
             SDL_RenderFlush(renderer.get());
+            // A driver may fit its buffers only at that swap, after the picture was drawn at the old size:
+            // the whole window, margins beside the picture too, is shown again from the buffer just drawn.
+            int width = 0;
+            int height = 0;
+            SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+            const SDL_Rect window{0, 0, width, height};
+            presenter.Present(std::span(&window, 1));
             isKeptInWindow = true;
             layer.reset();
             layerContents.clear();
