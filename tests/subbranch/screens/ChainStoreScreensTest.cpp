@@ -115,6 +115,22 @@ TEST_F(ChainStoreScreensTest, TheFlagshipsPriceIsInTheMiddleUnlessAnAdvertCanLow
     EXPECT_NEAR((advert.min.x + price.max.x) / 2, middle, 1);
 }
 
+// What is said under the manager's portrait, the caption or his bonus, keeps clear of the floor's income bar.
+TEST_F(ChainStoreScreensTest, TheManagersCaptionAndBonusKeepClearOfTheFloorsIncomeBar) {
+    Play(kToTheFlagship);
+    Play("tap StorefrontsView_0/Build\nuntil Pop_SubbranchStyleSelectList\ntap Style_5/Build\nwait "
+         "10\ndismiss\n");
+    Node& floor = Until("StorefrontsView_0");
+    const auto clear = [&floor](std::string_view under) {
+        SCOPED_TRACE(under);
+        const Rect said = floor.Find(under)->GetWorldRect();
+        for (const char* part : {"Progress/Gem", "Progress/Hammer", "Progress/Income"})
+            EXPECT_FALSE(said.Overlaps(floor.Find(part)->GetWorldRect())) << part;
+    };
+    clear("ManagerSlot/ClickShopManager/Add/Label");
+    clear("ManagerSlot/Bonus");
+}
+
 TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeUp) {
     Play(kToTheFlagship);
     const PopManager& pops = PopManager::Instance();
