@@ -324,6 +324,13 @@ void Pop_SubbranchPK::Prepare() {
     // Automatic choice has already started the round.
     if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Fighting)
         StartRound();
+    AskForAFighter();
+}
+
+void Pop_SubbranchPK::AskForAFighter() {
+    // The stage waits for a tap on one of the player's managers: say so, rather than let it stand empty.
+    m_PickHint->SetActive(m_Duel && m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::AwaitingChoice &&
+                          !m_Duel->IsAuto() && !m_Duel->Chosen());
 }
 
 void Pop_SubbranchPK::StartRound() {
@@ -397,6 +404,7 @@ void Pop_SubbranchPK::OnTitleShown(int round) {
     ShowLines();
     if (m_Duel->CurrentPhase() == SubbranchPKDuel::Phase::Fighting)
         StartRound();
+    AskForAFighter();
 }
 
 void Pop_SubbranchPK::OnPKEnd() {

@@ -54,6 +54,7 @@ private:
     void ShowFighters(bool reveal);
     void OnTopItemClick(int slot);
     void Prepare();
+    void AskForAFighter();
     void StartRound();
     void OnRoundShown(int round);
     void OnTitleShown(int round);

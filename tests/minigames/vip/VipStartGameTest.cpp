@@ -74,6 +74,24 @@ TEST_F(VipStartGameTest, DrawsTheGameOfTheDayAndAnotherForAnAdvert) {
     }
 }
 
+TEST_F(VipStartGameTest, ThePlayButtonIsInTheMiddleWhenItIsAloneAndBesideTheRedrawOtherwise) {
+    const auto middle = [this](std::string_view name) { return Until(name).GetWorldRect().Center().x; };
+    Own({"VIPDec_Bar_1001"});
+    OpenAndDraw();
+    EXPECT_NEAR(middle("StartGameButton"), middle("Pop_VipRoomStartGame/Body"), 1)
+        << "no hole where a redraw would be";
+    Play("tap Pop_VipRoomStartGame/Close\ngone Pop_VipRoomStartGame");
+
+    Own({"VIPDec_Console_1001"});
+    FakeGame bridge("Game1002");
+    MiniGameController::Instance().Register(bridge);
+    OpenAndDraw();
+    const Rect play = Until("StartGameButton").GetWorldRect();
+    const Rect redraw = Until("Redraw").GetWorldRect();
+    EXPECT_LT(play.max.x, redraw.min.x) << "side by side, apart";
+    EXPECT_NEAR((play.min.x + redraw.max.x) / 2, middle("Pop_VipRoomStartGame/Body"), 1);
+}
+
 TEST_F(VipStartGameTest, APlayCostsATryAndEndsAtThePrizeWheel) {
     Own({"VIPDec_Bar_1001"});
     OpenAndDraw();

@@ -6,6 +6,7 @@
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/draw/Camera.h"
 #include "engine/text/Text.h"
+#include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchStoreFrontAwardUserData.h"
@@ -95,6 +96,39 @@ TEST_F(ChainStoreScreensTest, TheFlagshipOnSaleShowsTheNameItsRoofWillCarry) {
     City().flagshipName = "Byte Palace";
     PopManager::Instance().Open(PopName::Pop_SubbranchUnlockCity);
     EXPECT_EQ(Until("Pop_SubbranchUnlockCity/Body/Well/Roof/Sign").Get<Text>()->GetText(), "Byte Palace");
+}
+
+TEST_F(ChainStoreScreensTest, TheFlagshipsPriceIsInTheMiddleUnlessAnAdvertCanLowerIt) {
+    Play("enter\nwon match_1004\ntap Btn_Subbranch\nuntil SubbranchMapView\nwait 3\ntap City_ChengDu\nwait "
+         "1\n");
+    const float middle = Until("Pop_SubbranchUnlockCity/Body").GetWorldRect().Center().x;
+    ASSERT_TRUE(Sight::FindShown("AdsFlagship").empty()) << "no advert offered in a test";
+    EXPECT_NEAR(Until("BuyFlagship").GetWorldRect().Center().x, middle, 1);
+
+    const Ref<Node> offer = Until("Pop_SubbranchUnlockCity/Body").Find("Buttons/AdsFlagship");
+    ASSERT_TRUE(offer);
+    offer->SetActive(true);
+    Wait(0.1);
+    const Rect advert = Until("AdsFlagship").GetWorldRect();
+    const Rect price = Until("BuyFlagship").GetWorldRect();
+    EXPECT_LT(advert.max.x, price.min.x);
+    EXPECT_NEAR((advert.min.x + price.max.x) / 2, middle, 1);
+}
+
+// What is said under the manager's portrait, the caption or his bonus, keeps clear of the floor's income bar.
+TEST_F(ChainStoreScreensTest, TheManagersCaptionAndBonusKeepClearOfTheFloorsIncomeBar) {
+    Play(kToTheFlagship);
+    Play("tap StorefrontsView_0/Build\nuntil Pop_SubbranchStyleSelectList\ntap Style_5/Build\nwait "
+         "10\ndismiss\n");
+    Node& floor = Until("StorefrontsView_0");
+    const auto clear = [&floor](std::string_view under) {
+        SCOPED_TRACE(under);
+        const Rect said = floor.Find(under)->GetWorldRect();
+        for (const char* part : {"Progress/Gem", "Progress/Hammer", "Progress/Income"})
+            EXPECT_FALSE(said.Overlaps(floor.Find(part)->GetWorldRect())) << part;
+    };
+    clear("ManagerSlot/ClickShopManager/Add/Label");
+    clear("ManagerSlot/Bonus");
 }
 
 TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeUp) {

@@ -325,6 +325,46 @@ TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {
     EXPECT_EQ(City().beatEnemys.size(), 2U);
 }
 
+// Nothing to collect greys the button as every disabled button is greyed, under its label; it still answers.
+TEST_F(RivalScreensTest, CollectLooksDisabledUntilABoughtStoreHasMadeSomething) {
+    Play(kToTheFlagship);
+    Play("tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
+    const Node& collect = Until("Income/Collect");
+    ASSERT_TRUE(collect.Find("Disabled"));
+    EXPECT_TRUE(Shown(*collect.Find("Disabled")));
+    EXPECT_FALSE(collect.Find("Idle")) << "a flat box over the rounded button and its label";
+    Tap("Income/Collect");
+    Until("Income/Collect/Disabled");
+
+    Play("beaten ChengDu 2\n");
+    City().curEnemyStoreAward = 5;
+    Wait(2);
+    EXPECT_FALSE(Shown(*Until("Income/Collect").Find("Disabled")));
+}
+
+// A round that waits for the player's pick says so at once, in the first round and in each after it.
+TEST_F(RivalScreensTest, EachRoundThatWaitsForAManagerAsksTheWaitingPlayerForOne) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 7\n");
+    for (const char* manager :
+         {"itemShopMgr3001", "itemShopMgr3002", "itemShopMgr3003", "itemShopMgr3004", "itemShopMgr3005"})
+        Play(std::string("shards ") + manager +
+             " 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\n"
+             "tap StackPop_SubbranchNewShopManagerUnlock/Hint\n");
+    Play("wait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\nwait "
+         "0.5\ndismiss\ntap SubbranchEnemyStoreMapItemView_ChengDu_TianFuGuangChang\nuntil "
+         "SubbranchEnemyStoreChallengeView\ntap Body/Challenge\nuntil Pop_SubbranchPK\nwait 5.5\n"
+         "tap Row_0/Item1/TeamList_Panel\ntap Row_0/Item2/TeamList_Panel\ntap Row_1/Item1/TeamList_Panel\n"
+         "tap Row_1/Item2/TeamList_Panel\ntap Row_2/Item1/TeamList_Panel\ntap UIButton_PreparePK\n");
+    for (const char* slot : {"Portrait_Slot1", "Portrait_Slot2"}) {
+        SCOPED_TRACE(slot);
+        Until("Pop_SubbranchPK/PickHint", 10);
+        Tap(slot);
+        Gone("Pop_SubbranchPK/PickHint");
+        Tap("UIButton_开战");
+    }
+}
+
 TEST_F(RivalScreensTest, TheHandPointsAtTheDebrisStoreOnceItOpens) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 1\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
