@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
 #include "esports/operations/NewSponsorController.h"
+#include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
 #include "esports/popups/Pop_NewSponsor.h"
 #include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
@@ -32,6 +33,7 @@
 #include "core/events/MEventCentre.h"
 #include "core/text/Conversions.h"
 #include "economy/rules/ConditionHelper.h"
+#include "engine/controls/Toggle.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -617,6 +619,41 @@ TEST_F(ESportsWingTest, AfterARestartTheWingWatchesTheRecordsItFinds) {
     MEventCentre::Broadcast(MEventType::OnESportsMatchComplete,
                             OnESportsMatchCompleteArgs{.MatchID = "match_1001", .IsCompleteAll = true});
     EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free + 1);
+}
+
+// The team's two tabs say which page is open, whether the player or a mission's jump chose it, and a tap
+// on the open tab leaves it open.
+TEST_F(ESportsWingTest, TheTeamsTabsShowWhichPageIsOpen) {
+    OpenWing();
+    using Page = Pop_ESports_AreaAndTeamMember::Page;
+    const auto expectOpen = [](Page page, const std::string& step) {
+        const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
+            PopName::Pop_ESports_AreaAndTeamMember);
+        ASSERT_TRUE(team && team->IsOpening()) << step;
+        const Node& root = team->GetNode();
+        const bool areas = root.FindDescendant("Pages/Areas")->IsActive();
+        EXPECT_EQ(areas, page == Page::Areas) << step;
+        EXPECT_EQ(root.FindDescendant("Pages/Members")->IsActive(), !areas) << step;
+        EXPECT_EQ(team->GetPageButton(Page::Areas)->IsOn(), areas) << step;
+        EXPECT_EQ(team->GetPageButton(Page::Members)->IsOn(), !areas) << step;
+        EXPECT_EQ(root.FindDescendant("Tabs/Areas/Selected")->IsActive(), areas) << step;
+        EXPECT_EQ(root.FindDescendant("Tabs/Members/Selected")->IsActive(), !areas) << step;
+    };
+    const std::pair<const char*, Page> steps[] = {
+        {"tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember", Page::Members},
+        {"tap Tabs/Areas", Page::Areas},
+        {"tap Tabs/Areas", Page::Areas},
+        {"tap Tabs/Members", Page::Members},
+    };
+    for (const auto& [step, page] : steps) {
+        Play(step);
+        expectOpen(page, step);
+    }
+    PopManager::Instance().CloseAll();
+    Play("wait 0.5");
+    Pop_ESports_AreaAndTeamMember::OpenPop(Page::Areas);
+    Play("until Pop_ESports_AreaAndTeamMember");
+    expectOpen(Page::Areas, "a jump to the areas");
 }
 
 // A popup that comes up in the middle of the tutorial would take the taps that the hand shows: the hand
