@@ -539,6 +539,26 @@ TEST_F(ESportsWingTest, TheBuildPageShowsALevelOnlyOnceTheAreaStands) {
     EXPECT_EQ(Until("Topic/Level/Label", 1).Get<Text>()->GetText(), Format(ToLanguage("UI_Level_Format"), 1));
 }
 
+// A fully built area's page says so and offers nothing to buy; the next area's page has its button again.
+TEST_F(ESportsWingTest, AFullyBuiltAreasPageOffersNothingToBuy) {
+    OpenWing();
+    Play("tap Replay/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\ngone "
+         "StackPop_ESports_AreaBuild\ndismiss");
+    ESportsUserDataArgs& replay = Area(ReplayArea);
+    replay.ID = "area_Replay_2";
+    replay.Level = GameDataManager::ESportsAreaCfgs().FindConfig(replay.ID)->MaxIntensifys();
+    ASSERT_FALSE(ESportsAreaDataGroup(ReplayArea).HasNextState());
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/A1\nuntil "
+         "StackPop_ESports_AreaBuild");
+    Until("LevelUp/Max", 1);
+    Gone("Buttons/Buy", 1);
+    Gone("Buttons/TopUp", 1);
+    Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild\ntap Areas/A2\nuntil "
+         "StackPop_ESports_AreaBuild");
+    Gone("LevelUp/Max", 1);
+    Until("Buttons/Buy", 1);
+}
+
 /// The wing's name fits its neon sign in every language, right of the sign's paw.
 TEST_F(ESportsWingTest, TheSignsNameFitsBesideItsPawInEveryLanguage) {
     Play("enter\ndismiss");
