@@ -539,21 +539,44 @@ TEST_F(ESportsWingTest, TheBuildPageShowsALevelOnlyOnceTheAreaStands) {
     EXPECT_EQ(Until("Topic/Level/Label", 1).Get<Text>()->GetText(), Format(ToLanguage("UI_Level_Format"), 1));
 }
 
-// A fully built area's page says so and offers nothing to buy; the next area's page has its button again.
+// A fully built area's page says so and offers nothing to buy, beside what its training gives now (an
+// area that trains nobody has nothing to say there); the next area's page has its button again.
 TEST_F(ESportsWingTest, AFullyBuiltAreasPageOffersNothingToBuy) {
     OpenWing();
-    Play("tap Replay/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\ngone "
-         "StackPop_ESports_AreaBuild\ndismiss");
-    ESportsUserDataArgs& replay = Area(ReplayArea);
-    replay.ID = "area_Replay_2";
-    replay.Level = GameDataManager::ESportsAreaCfgs().FindConfig(replay.ID)->MaxIntensifys();
-    ASSERT_FALSE(ESportsAreaDataGroup(ReplayArea).HasNextState());
-    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/A1\nuntil "
-         "StackPop_ESports_AreaBuild");
-    Until("LevelUp/Max", 1);
-    Gone("Buttons/Buy", 1);
-    Gone("Buttons/TopUp", 1);
-    Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild\ntap Areas/A2\nuntil "
+    struct Case {
+        ESportsAreaTypeEnum type;
+        const char* lastState;
+        const char* row;
+        bool trains;
+    };
+    const Case cases[] = {{ReplayArea, "area_Replay_2", "A1", true},
+                          {SponsorArea, "area_Sponsor_2", "A7", false}};
+    for (const Case& c : cases) {
+        ESportsUserDataArgs& area = Area(c.type);
+        area.ID = c.lastState;
+        area.Level = GameDataManager::ESportsAreaCfgs().FindConfig(area.ID)->MaxIntensifys();
+        ASSERT_FALSE(ESportsAreaDataGroup(c.type).HasNextState()) << c.row;
+    }
+    for (const Case& c : cases) {
+        Play(std::string("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/") +
+             c.row + "\nuntil StackPop_ESports_AreaBuild");
+        Until("LevelUp/Max", 1);
+        Gone("Buttons/Buy", 1);
+        Gone("Buttons/TopUp", 1);
+        if (c.trains) {
+            const ESportsAreaCfg_Intensifys& now = *ESportsAreaDataGroup(c.type).Intensify_;
+            EXPECT_NE(Until("LevelUp/Effects/Now/Value", 1).Get<Text>()->GetText().find(now.TrainAwardExp),
+                      std::string::npos)
+                << c.row;
+        } else {
+            Gone("LevelUp/Effects/Now", 1);
+        }
+        Gone("LevelUp/Effects/Next", 1);
+        Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild");
+        PopManager::Instance().CloseAll();
+        Play("wait 0.5");
+    }
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/A2\nuntil "
          "StackPop_ESports_AreaBuild");
     Gone("LevelUp/Max", 1);
     Until("Buttons/Buy", 1);
