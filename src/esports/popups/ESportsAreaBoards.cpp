@@ -70,12 +70,15 @@ void ESportsAreaLevelUpInfoBorad::UpdateItem() {
         (area.IntensifyNextLevelOrState_ && ToInt(area.IntensifyNextLevelOrState_->TrainAwardExp) > 0);
     GetNode().SetActive(trains || !area.HasNextState());
     Effect_CurLv_->SetText(TrainingText(*area.Intensify_));
+    if (LvInfoTrans_CurLv_)
+        LvInfoTrans_CurLv_->SetActive(trains);
     const bool showNext = area.HasNextState() && !IsDefault(area);
     if (showNext)
         Effect_NextLv_->SetText(TrainingText(*area.IntensifyNextLevelOrState_));
     LvInfoTrans_Arrow_->SetActive(showNext);
     LvInfoTrans_NextLv_->SetActive(showNext);
-    Purchase_->SetActive(area.HasNextState());
+    if (Purchase_)
+        Purchase_->SetActive(area.HasNextState());
     LevelMax_->SetActive(!area.HasNextState());
 }
 

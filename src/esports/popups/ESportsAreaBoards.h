@@ -48,14 +48,18 @@ public:
     void UpdateItem();
 
 private:
-    FIELDS(Purchase_, Effect_CurLv_, Effect_NextLv_, LevelMax_, LvInfoTrans_Arrow_, LvInfoTrans_NextLv_)
+    FIELDS(Purchase_, Effect_CurLv_, Effect_NextLv_, LevelMax_, LvInfoTrans_Arrow_, LvInfoTrans_NextLv_,
+           LvInfoTrans_CurLv_)
 
-    Ref<Node> Purchase_;
+    /// Hidden once the area is fully built; the page's buy button goes then too.
+    OptionalRef<Node> Purchase_;
     Ref<CustomImageText> Effect_CurLv_;
     Ref<CustomImageText> Effect_NextLv_;
     Ref<Node> LevelMax_;
     Ref<Node> LvInfoTrans_Arrow_;
     Ref<Node> LvInfoTrans_NextLv_;
+    /// What the area gives now, which a fully built area that trains nobody does not show.
+    OptionalRef<Node> LvInfoTrans_CurLv_;
     std::optional<ESportsAreaDataGroup> DataGroup_;
 };
 

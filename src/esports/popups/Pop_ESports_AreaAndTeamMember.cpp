@@ -7,6 +7,7 @@
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
+#include "engine/controls/Toggle.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "esports/operations/ESportsControllers.h"
@@ -91,6 +92,8 @@ Ref<Pop_ESports_AreaAndTeamMember> Pop_ESports_AreaAndTeamMember::OpenPop(Page p
 
 void Pop_ESports_AreaAndTeamMember::Focus(Page page) {
     m_Pages->Display(page == Page::Areas ? "Areas" : "Members");
+    m_AreaTab->SetOnSilently(page == Page::Areas);
+    m_MemberTab->SetOnSilently(page == Page::Members);
     if (page == Page::Members)
         UpdateMembers();
 }
@@ -128,14 +131,20 @@ Pop_ESports_AreaAndTeamMember::GetMemberItem(const std::string& memberID) const 
 
 void Pop_ESports_AreaAndTeamMember::OnEnable() {
     PopBase::OnEnable();
-    m_AreaTab->onClick.Add(this, [this] { Focus(Page::Areas); });
-    m_MemberTab->onClick.Add(this, [this] { Focus(Page::Members); });
+    m_AreaTab->onChanged.Add(this, [this](bool on) {
+        if (on)
+            Focus(Page::Areas);
+    });
+    m_MemberTab->onChanged.Add(this, [this](bool on) {
+        if (on)
+            Focus(Page::Members);
+    });
     UpdateMembers();
 }
 
 void Pop_ESports_AreaAndTeamMember::OnDisable() {
-    m_AreaTab->onClick.RemoveAllOf(this);
-    m_MemberTab->onClick.RemoveAllOf(this);
+    m_AreaTab->onChanged.RemoveAllOf(this);
+    m_MemberTab->onChanged.RemoveAllOf(this);
     PopBase::OnDisable();
 }
 

@@ -11,6 +11,7 @@ namespace quorin {
 
 class DisplayObjectGroup;
 class Text;
+class Toggle;
 class UIButton;
 class UITeamMemberInfo;
 struct OnESportsAreaLevelUpArgs;
@@ -70,7 +71,7 @@ public:
     Ref<ESports_AreaSelect_Page1_Item> Find(ESportsAreaTypeEnum areaType) const;
     Ref<AreaSelect_Page2_MemberItem> GetMemberItem(const std::string& memberID) const;
     const std::vector<Ref<AreaSelect_Page2_MemberItem>>& GetMembers() const { return Members_; }
-    Ref<UIButton> GetPageButton(Page page) const { return page == Page::Areas ? m_AreaTab : m_MemberTab; }
+    Ref<Toggle> GetPageButton(Page page) const { return page == Page::Areas ? m_AreaTab : m_MemberTab; }
 
 private:
     FIELDS(Areas_, Members_, m_Text, m_Pages, m_AreaTab, m_MemberTab)
@@ -84,8 +85,9 @@ private:
     std::vector<Ref<AreaSelect_Page2_MemberItem>> Members_;
     Ref<Text> m_Text;
     Ref<DisplayObjectGroup> m_Pages;
-    Ref<UIButton> m_AreaTab;
-    Ref<UIButton> m_MemberTab;
+    /// The page's tab, which shows which page is open.
+    Ref<Toggle> m_AreaTab;
+    Ref<Toggle> m_MemberTab;
 };
 
 } // namespace quorin

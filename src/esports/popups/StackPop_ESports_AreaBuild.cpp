@@ -46,7 +46,10 @@ void StackPop_ESports_AreaBuild::Refresh() {
 
 void StackPop_ESports_AreaBuild::SetButtons() {
     const ESportsAreaDataGroup area(m_AreaType);
-    if (!area.HasNextState() || !area.Intensify_) {
+    // A fully built area has nothing to buy: its button goes with the level-up effects, and the page says so.
+    const bool hasNext = area.HasNextState() && area.Intensify_;
+    PurchaseButton_->GetNode().SetActive(hasNext);
+    if (!hasNext) {
         AdsPurchaseButton_->GetNode().SetActive(false);
         return;
     }

@@ -16,6 +16,8 @@
 #include "support/GameTest.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/widgets/goods/GoodsItems.h"
+#include "ui/widgets/goods/GoodsItemsGroup.h"
 #include "ui/widgets/messages/UINotification.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,43 @@ TEST_F(MOBAControllerTest, TheSelectionPageSaysWhetherItsAwardsArePaidOrMayCome)
     EXPECT_EQ(heading(), ToLanguage("UI_ESportsInMatch_AwardsTopic"));
     Play("tap Pop_ESportsSelectMatch/Close\ngone Pop_ESportsSelectMatch\nwon match_1001");
     EXPECT_EQ(heading(), mayCome);
+}
+
+// A won tournament's page and a stage played again list the practice's six prizes, more than a row of
+// full-sized cells holds: each cell stays inside its frame, whole.
+TEST_F(MOBAControllerTest, EveryPrizeOfThePracticeStaysInsideItsFrame) {
+    const auto expectInside = [](const Node& row, const Node& frame, const char* where) {
+        const std::vector<Ref<GoodsItems>>& cells = row.Get<GoodsItemsGroup>()->GetCells();
+        ASSERT_EQ(cells.size(), 6u) << where;
+        const Rect box = frame.GetWorldRect();
+        constexpr float kSlack = 0.5f;
+        for (const Ref<GoodsItems>& cell : cells) {
+            const Rect at = cell->GetNode().GetWorldRect();
+            EXPECT_TRUE(at.min.x >= box.min.x - kSlack && at.max.x <= box.max.x + kSlack &&
+                        at.min.y >= box.min.y - kSlack && at.max.y <= box.max.y + kSlack)
+                << where << ": " << cell->GetNode().GetName();
+        }
+    };
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch");
+    // The stage under way was won once before, in a run that was then given up.
+    GameDataManager::ESportsMatchUserData().WinMaxIndex =
+        GameDataManager::ESportsMatchUserData().GetOrderTimes();
+    const Ref<Pop_ESportsInMatch> stage =
+        PopManager::Instance().GetActive<Pop_ESportsInMatch>(PopName::Pop_ESportsInMatch);
+    stage->SetID("match_1001");
+    Play("wait 0.1");
+    const Node& pass = *stage->GetNode().FindDescendant("Pass");
+    expectInside(*pass.FindDescendant("Awards"), *pass.FindDescendant("Frame"), "stage");
+
+    Play("tap Pop_ESportsInMatch/Close\ngone Pop_ESportsInMatch\nwon match_1001\nopen "
+         "Pop_ESportsSelectMatch\nuntil "
+         "Pop_ESportsSelectMatch\nwait 0.1");
+    const Ref<ESportsSelectMatch_PagePrefab> page =
+        PopManager::Instance()
+            .GetActive<Pop_ESportsSelectMatch>(PopName::Pop_ESportsSelectMatch)
+            ->Find("match_1001");
+    expectInside(*page->GetNode().FindDescendant("Awards"), *page->GetNode().FindDescendant("AwardsFrame"),
+                 "page");
 }
 
 TEST_F(MOBAControllerTest, ALadderOpponentFieldsFiveNamedPlayers) {

@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
 #include "esports/operations/NewSponsorController.h"
+#include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
 #include "esports/popups/Pop_NewSponsor.h"
 #include "guide/hints/TutorialHelper.h"
 #include "guide/manager/GuideManager.h"
@@ -32,6 +33,7 @@
 #include "core/events/MEventCentre.h"
 #include "core/text/Conversions.h"
 #include "economy/rules/ConditionHelper.h"
+#include "engine/controls/Toggle.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -537,6 +539,49 @@ TEST_F(ESportsWingTest, TheBuildPageShowsALevelOnlyOnceTheAreaStands) {
     EXPECT_EQ(Until("Topic/Level/Label", 1).Get<Text>()->GetText(), Format(ToLanguage("UI_Level_Format"), 1));
 }
 
+// A fully built area's page says so and offers nothing to buy, beside what its training gives now (an
+// area that trains nobody has nothing to say there); the next area's page has its button again.
+TEST_F(ESportsWingTest, AFullyBuiltAreasPageOffersNothingToBuy) {
+    OpenWing();
+    struct Case {
+        ESportsAreaTypeEnum type;
+        const char* lastState;
+        const char* row;
+        bool trains;
+    };
+    const Case cases[] = {{ReplayArea, "area_Replay_2", "A1", true},
+                          {SponsorArea, "area_Sponsor_2", "A7", false}};
+    for (const Case& c : cases) {
+        ESportsUserDataArgs& area = Area(c.type);
+        area.ID = c.lastState;
+        area.Level = GameDataManager::ESportsAreaCfgs().FindConfig(area.ID)->MaxIntensifys();
+        ASSERT_FALSE(ESportsAreaDataGroup(c.type).HasNextState()) << c.row;
+    }
+    for (const Case& c : cases) {
+        Play(std::string("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/") +
+             c.row + "\nuntil StackPop_ESports_AreaBuild");
+        Until("LevelUp/Max", 1);
+        Gone("Buttons/Buy", 1);
+        Gone("Buttons/TopUp", 1);
+        if (c.trains) {
+            const ESportsAreaCfg_Intensifys& now = *ESportsAreaDataGroup(c.type).Intensify_;
+            EXPECT_NE(Until("LevelUp/Effects/Now/Value", 1).Get<Text>()->GetText().find(now.TrainAwardExp),
+                      std::string::npos)
+                << c.row;
+        } else {
+            Gone("LevelUp/Effects/Now", 1);
+        }
+        Gone("LevelUp/Effects/Next", 1);
+        Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild");
+        PopManager::Instance().CloseAll();
+        Play("wait 0.5");
+    }
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/A2\nuntil "
+         "StackPop_ESports_AreaBuild");
+    Gone("LevelUp/Max", 1);
+    Until("Buttons/Buy", 1);
+}
+
 /// The wing's name fits its neon sign in every language, right of the sign's paw.
 TEST_F(ESportsWingTest, TheSignsNameFitsBesideItsPawInEveryLanguage) {
     Play("enter\ndismiss");
@@ -617,6 +662,41 @@ TEST_F(ESportsWingTest, AfterARestartTheWingWatchesTheRecordsItFinds) {
     MEventCentre::Broadcast(MEventType::OnESportsMatchComplete,
                             OnESportsMatchCompleteArgs{.MatchID = "match_1001", .IsCompleteAll = true});
     EXPECT_EQ(NewSponsorController::GetCurrentFreeCount(), free + 1);
+}
+
+// The team's two tabs say which page is open, whether the player or a mission's jump chose it, and a tap
+// on the open tab leaves it open.
+TEST_F(ESportsWingTest, TheTeamsTabsShowWhichPageIsOpen) {
+    OpenWing();
+    using Page = Pop_ESports_AreaAndTeamMember::Page;
+    const auto expectOpen = [](Page page, const std::string& step) {
+        const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
+            PopName::Pop_ESports_AreaAndTeamMember);
+        ASSERT_TRUE(team && team->IsOpening()) << step;
+        const Node& root = team->GetNode();
+        const bool areas = root.FindDescendant("Pages/Areas")->IsActive();
+        EXPECT_EQ(areas, page == Page::Areas) << step;
+        EXPECT_EQ(root.FindDescendant("Pages/Members")->IsActive(), !areas) << step;
+        EXPECT_EQ(team->GetPageButton(Page::Areas)->IsOn(), areas) << step;
+        EXPECT_EQ(team->GetPageButton(Page::Members)->IsOn(), !areas) << step;
+        EXPECT_EQ(root.FindDescendant("Tabs/Areas/Selected")->IsActive(), areas) << step;
+        EXPECT_EQ(root.FindDescendant("Tabs/Members/Selected")->IsActive(), !areas) << step;
+    };
+    const std::pair<const char*, Page> steps[] = {
+        {"tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember", Page::Members},
+        {"tap Tabs/Areas", Page::Areas},
+        {"tap Tabs/Areas", Page::Areas},
+        {"tap Tabs/Members", Page::Members},
+    };
+    for (const auto& [step, page] : steps) {
+        Play(step);
+        expectOpen(page, step);
+    }
+    PopManager::Instance().CloseAll();
+    Play("wait 0.5");
+    Pop_ESports_AreaAndTeamMember::OpenPop(Page::Areas);
+    Play("until Pop_ESports_AreaAndTeamMember");
+    expectOpen(Page::Areas, "a jump to the areas");
 }
 
 // A popup that comes up in the middle of the tutorial would take the taps that the hand shows: the hand

@@ -4,6 +4,7 @@
 #include "economy/rules/ConsumeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
+#include "engine/layout/LayoutGroup.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "ui/widgets/goods/GoodsItems.h"
@@ -21,6 +22,15 @@ void GoodsItemsGroup::SetGoodsNoCheck(const std::vector<DefaultGoods>& goods) {
     ClearAllInstances();
     for (const DefaultGoods& each : goods)
         AddCell(each);
+    if (FitWidth_)
+        FitToWidth();
+}
+
+void GoodsItemsGroup::FitToWidth() {
+    const Ref<LineLayout> line = GetNode().Get<LineLayout>();
+    const float room = GetNode().GetSize().x;
+    const float needed = line ? line->Measure(kHorizontal) : 0;
+    GetNode().SetScale(needed > room && needed > 0 ? room / needed : 1.0f);
 }
 
 void GoodsItemsGroup::ClearAllInstances() {

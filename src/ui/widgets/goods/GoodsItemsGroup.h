@@ -23,13 +23,16 @@ public:
     const std::vector<Ref<GoodsItems>>& GetCells() const { return Rendering_; }
 
 private:
-    FIELDS(AwardPrefab_, _showByBigNum)
+    FIELDS(AwardPrefab_, _showByBigNum, FitWidth_)
 
     void AddCell(const IGoods& goods);
+    void FitToWidth();
 
     TemplateName AwardPrefab_;
     /// Goods that are always abbreviated turn this on for good.
     bool _showByBigNum = false;
+    /// A row of more cells than its width holds is drawn smaller as a whole, rather than past its frame.
+    bool FitWidth_ = false;
     std::vector<Ref<GoodsItems>> Rendering_;
 };
 
