@@ -580,6 +580,20 @@ TEST_F(ESportsWingTest, TheMatchScreensLineFitsItsFrameForEveryTournamentInEvery
     }
 }
 
+/// Between two stages of a tournament the tournaments' button counts down to the next one, on the screen and
+/// clear of the wing's other buttons.
+TEST_F(ESportsWingTest, TheBreakBetweenStagesCountsDownClearOfTheWingsOtherButtons) {
+    OpenWing();
+    Play("tap Btn_Match\nuntil Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch\ntap Start\n"
+         "until Window_MOBA\ntactic win\nquicktime win\nquicktime win\nuntil Claim 120\ntap Claim\n"
+         "gone Window_MOBA 10\ndismiss");
+    const Rect wait = Until("Btn_Match/Wait/Face").GetWorldRect();
+    const Rect screen = Until("Window_Main").GetWorldRect();
+    EXPECT_EQ(screen.Intersection(wait), wait);
+    for (const char* button : {"Btn_Bag", "Btn_Team", "Btn_MOBALadder", "Btn_Sponsor", "Btn_Match/Label"})
+        EXPECT_FALSE(Until(button).GetWorldRect().Overlaps(wait)) << button;
+}
+
 // Sending members to train is a daily mission of an open wing, drawn from the next day's pool on.
 TEST_F(ESportsWingTest, TrainingsCountForTheDailyMissionOfTheWing) {
     constexpr const char* kTrainDaily = "daily_1011";
