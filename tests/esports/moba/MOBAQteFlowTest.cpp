@@ -1,4 +1,5 @@
 #include "core/base/Singleton.h"
+#include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
 #include "esports/moba/controller/MOBAController.h"
@@ -99,6 +100,24 @@ TEST_F(MOBAQteFlowTest, ATurnsGameIsIntroducedStartedByATapAndItsConfirmedResult
     EXPECT_EQ(match.model().gameTurn.Get(), MOBAGameTurnState::Turn2_Running);
     EXPECT_EQ(match.model().tacticsResult, MOBAGameTacticsResult::PlayerWin);
     EXPECT_FALSE(root) << "the game closed its view";
+}
+
+/// While a game is introduced its card hides the whole game behind it: no word of the game shows through,
+/// such as the first letters of its difficulty beside the ribbon.
+TEST_F(MOBAQteFlowTest, TheIntroductionHidesTheWholeGameUntilTheTap) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic draw");
+    MOBAController& match = MOBAController::Instance();
+    ASSERT_TRUE(
+        WaitFor([&] { return match.model().gameTurn.Get() == MOBAGameTurnState::Turn2_Tactics; }, 60));
+    Play("wait 4");
+    Node& shade = Until("Board/HandleView/Shade");
+    const Rect game = Until("Board/GameSlot").GetWorldRect();
+    EXPECT_EQ(shade.GetWorldRect().Intersection(game), game);
+    float alpha = shade.Get<Image>()->GetAlpha();
+    for (Ref<Node> node = Ref<Node>(shade); node; node = node->GetParent())
+        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>())
+            alpha *= group->GetAlpha();
+    EXPECT_EQ(alpha, 1.f);
 }
 
 TEST_F(MOBAQteFlowTest, TheTwoGamesOfAMatchAreOfTwoRunes) {
