@@ -136,6 +136,22 @@ TEST_P(WideWindowTest, TheSidesOfAColumnShowItsSunOrMoonOnlyOnce) {
     }
 }
 
+/// The stick bridge's two skylines run on across the whole window, however far they have scrolled.
+TEST_P(WideWindowTest, TheStickBridgesSkylinesSpanTheWindow) {
+    Play("enter\ndismiss\nopen Window_StickGame\nwait 1");
+    const Rect view = Until("Window_StickGame").GetWorldRect();
+    for (const char* layer : {"Window_StickGame/Far", "Window_StickGame/Near"}) {
+        Node& node = Until(layer);
+        // The game slides a layer left by up to one repeat, 640 units, before it starts over.
+        const float repeat = node.GetWorldRect().Size().x / 2;
+        float right = node.GetWorldRect().max.x;
+        for (const auto& child : node.Children())
+            right = std::max(right, child->GetWorldRect().max.x);
+        EXPECT_GE(right - repeat, view.max.x) << layer;
+        EXPECT_LE(node.GetWorldRect().min.x, view.min.x) << layer;
+    }
+}
+
 /// A match stands in the phone's column, and its team plates head that column rather than the window's
 /// corners.
 TEST_P(WideWindowTest, TheMatchsTeamPlatesStandOverItsColumn) {
