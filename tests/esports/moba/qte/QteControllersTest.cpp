@@ -153,6 +153,18 @@ TEST_F(QteControllersTest, TheWarningPopsUpWhereTheArrowWillComeAndGoesWhenItSet
     EXPECT_LE(MOBAQteUltGameController::Instance().model().readyTime, 0);
 }
 
+/// The arrow may come from any side, the lower right too: the stasis button stands beside the field, so that
+/// it hides neither the warning nor the arrow's way in.
+TEST_F(QteControllersTest, TheStasisButtonHidesNoPartOfTheArrowsField) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
+    Wait(0.1f);
+    const Ref<Node> field = game.GetRoot()->FindDescendant("Field");
+    const Ref<Node> button = game.GetRoot()->FindDescendant("StasisButton");
+    ASSERT_TRUE(field && button);
+    EXPECT_FALSE(button->GetWorldRect().Overlaps(field->GetWorldRect()));
+}
+
 TEST_F(QteControllersTest, TheArrowDodgersFigureWearsAMembersSkinOfThePlayersOwnTeam) {
     const auto reports = std::make_shared<std::vector<bool>>();
     IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
