@@ -158,5 +158,25 @@ TEST_F(MOBAQteFlowTest, ALadderMatchOpensWithARuneDuelWhoseRuneNoGameRepeats) {
     EXPECT_NE(game.RuneTyoe(), duel);
 }
 
+/// The ladder's opening asks with four answers, one for each rune, and all four stay on the board while they
+/// swell and shrink, waiting for the player.
+TEST_F(MOBAQteFlowTest, TheRuneDuelsFourAnswersStandOnTheBoard) {
+    Play("enter\ndismiss");
+    const auto rival = std::make_shared<MOBALadderPersonModel>(false, "Rival", 500, 100, 0, 9, 0, 0);
+    MOBAController::Instance().OpenLadderView(rival, 1, {});
+    // The situation is typed out before the answers come up.
+    Play("wait 5");
+    const Rect board = Until("Window_MOBA/Board").GetWorldRect();
+    // Through a whole swell of the waiting answers.
+    for (int step = 0; step < 16; ++step) {
+        for (const char* answer :
+             {"Answers/Answer1", "Answers/Answer2", "Answers/Answer3", "Answers/Answer4"}) {
+            const Rect rect = Until(answer, 20).GetWorldRect();
+            EXPECT_EQ(board.Intersection(rect), rect) << answer << " at " << step;
+        }
+        Play("wait 0.1");
+    }
+}
+
 } // namespace
 } // namespace quorin
