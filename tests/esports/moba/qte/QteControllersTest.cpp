@@ -1,4 +1,5 @@
 #include "config/esports/TeamMemberCfgs.h"
+#include "core/language/LanguageManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Canvas.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "esports/moba/qte/IMOBAQteController.h"
+#include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
 #include "esports/moba/qte/MOBAQteRegistry.h"
 #include "esports/moba/qte/baron/MOBAQteBaronGameController.h"
 #include "esports/moba/qte/grass/MOBAHandle_GrassGame_Grass.h"
@@ -163,6 +165,26 @@ TEST_F(QteControllersTest, TheStasisButtonHidesNoPartOfTheArrowsField) {
     const Ref<Node> button = game.GetRoot()->FindDescendant("StasisButton");
     ASSERT_TRUE(field && button);
     EXPECT_FALSE(button->GetWorldRect().Overlaps(field->GetWorldRect()));
+}
+
+/// In the ladder the strip over a game sets the rune's level apart from its name, as each language writes it.
+TEST_F(QteControllersTest, TheLadderStripSetsARunesLevelApartFromItsName) {
+    const struct {
+        MultiLanguageType language;
+        MOBARuneEnum rune;
+        bool isPlayer;
+        const char* shown;
+    } cases[] = {
+        {MultiLanguageType::English, MOBARuneEnum::operation, true, "Ours Skill 14"},
+        {MultiLanguageType::English, MOBARuneEnum::coordination, false, "Theirs Synergy 9"},
+        {MultiLanguageType::German, MOBARuneEnum::coordination, true, "Wir Teamgeist 14"},
+        {MultiLanguageType::Chinese, MOBARuneEnum::operation, false, "对方 操作9"},
+    };
+    for (const auto& c : cases) {
+        LanguageManager::Instance().ChangeLanguage(c.language);
+        EXPECT_EQ(MOBAQTEHandle_TemplateBackground::GetPropery(c.rune, c.isPlayer, c.isPlayer ? 14 : 9),
+                  c.shown);
+    }
 }
 
 TEST_F(QteControllersTest, TheArrowDodgersFigureWearsAMembersSkinOfThePlayersOwnTeam) {
