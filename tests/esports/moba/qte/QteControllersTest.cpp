@@ -187,6 +187,19 @@ TEST_F(QteControllersTest, TheLadderStripSetsARunesLevelApartFromItsName) {
     }
 }
 
+/// Whoever takes the beast, the line that says so stands clear of the hint above the pit.
+TEST_F(QteControllersTest, TheBeastsOutcomeStandsClearOfTheHint) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    IMOBAQteController& game = Open(MOBARuneEnum::coordination, reports);
+    const Ref<Node> hint = game.GetRoot()->FindDescendant("Hint");
+    ASSERT_TRUE(hint);
+    for (const char* outcome : {"Field/BuffWin", "Field/BuffFail"}) {
+        const Ref<Node> line = game.GetRoot()->FindDescendant(outcome);
+        ASSERT_TRUE(line);
+        EXPECT_FALSE(line->GetWorldRect().Overlaps(hint->GetWorldRect())) << outcome;
+    }
+}
+
 TEST_F(QteControllersTest, TheArrowDodgersFigureWearsAMembersSkinOfThePlayersOwnTeam) {
     const auto reports = std::make_shared<std::vector<bool>>();
     IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
