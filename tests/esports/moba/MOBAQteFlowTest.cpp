@@ -178,5 +178,18 @@ TEST_F(MOBAQteFlowTest, TheRuneDuelsFourAnswersStandOnTheBoard) {
     }
 }
 
+/// A lost match shows the emblem of the side that beat the team, whoever it was.
+TEST_F(MOBAQteFlowTest, ADefeatShowsTheEmblemOfTheRivalWhoWon) {
+    Play("enter\ndismiss");
+    const auto rival = std::make_shared<MOBALadderPersonModel>(false, "Rival", 500, 100, 0, 9, 0, 0);
+    MOBAController::Instance().OpenLadderView(rival, 1, {});
+    Play("wait 1");
+    const SpriteName theirs = Until("Window_MOBA/LineUp/Theirs").Get<Image>()->GetSpriteName();
+    EXPECT_NE(theirs.name, "emblem_moonbean") << "a rival of the ladder, not the first tournament's";
+    const Ref<Node> cloud = Until("Window_MOBA").FindDescendant("Result/Normal/Panel/Lose/Cloud");
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->Get<Image>()->GetSpriteName().name, theirs.name);
+}
+
 } // namespace
 } // namespace quorin
