@@ -106,6 +106,52 @@ TEST_P(WideWindowTest, EveryColumnScreenFillsTheWindowWithItsPicture) {
     }
 }
 
+/// How many pictures under `node` are drawn from `sprite`.
+int CountPictures(const Node& node, const Sprite* sprite) {
+    if (!node.IsActiveInTree())
+        return 0;
+    int count = 0;
+    if (const Ref<Image> image = node.Get<Image>(); image && image->GetSprite() == sprite)
+        ++count;
+    for (const auto& child : node.Children())
+        count += CountPictures(*child, sprite);
+    return count;
+}
+
+/// A column whose sky holds a sun or a moon goes on beside the phone's column in pictures of its own, so that
+/// the wide window shows that sun or moon once, not again in every copy.
+TEST_P(WideWindowTest, TheSidesOfAColumnShowItsSunOrMoonOnlyOnce) {
+    Play("enter\ndismiss");
+    for (const auto& [screen, backdrop] :
+         {std::pair{"SubbranchFlagshipStoreView", "Street"}, std::pair{"Window_StickGame", "Backdrop"},
+          std::pair{"Window_FishingGame", "Backdrop"}}) {
+        SCOPED_TRACE(screen);
+        Play(std::string("open ") + screen + "\nwait 1");
+        Node& root = Until(screen);
+        const Ref<Image> sky = Until(std::string(screen) + "/" + backdrop).Get<Image>();
+        ASSERT_TRUE(sky);
+        EXPECT_EQ(CountPictures(root, sky->GetSprite()), 1);
+        root.Destroy();
+        Play("wait 1");
+    }
+}
+
+/// The stick bridge's two skylines run on across the whole window, however far they have scrolled.
+TEST_P(WideWindowTest, TheStickBridgesSkylinesSpanTheWindow) {
+    Play("enter\ndismiss\nopen Window_StickGame\nwait 1");
+    const Rect view = Until("Window_StickGame").GetWorldRect();
+    for (const char* layer : {"Window_StickGame/Far", "Window_StickGame/Near"}) {
+        Node& node = Until(layer);
+        // The game slides a layer left by up to one repeat, 640 units, before it starts over.
+        const float repeat = node.GetWorldRect().Size().x / 2;
+        float right = node.GetWorldRect().max.x;
+        for (const auto& child : node.Children())
+            right = std::max(right, child->GetWorldRect().max.x);
+        EXPECT_GE(right - repeat, view.max.x) << layer;
+        EXPECT_LE(node.GetWorldRect().min.x, view.min.x) << layer;
+    }
+}
+
 /// A match stands in the phone's column, and its team plates head that column rather than the window's
 /// corners.
 TEST_P(WideWindowTest, TheMatchsTeamPlatesStandOverItsColumn) {

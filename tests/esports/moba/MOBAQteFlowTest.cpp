@@ -1,4 +1,5 @@
 #include "core/base/Singleton.h"
+#include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
 #include "esports/moba/controller/MOBAController.h"
@@ -101,6 +102,24 @@ TEST_F(MOBAQteFlowTest, ATurnsGameIsIntroducedStartedByATapAndItsConfirmedResult
     EXPECT_FALSE(root) << "the game closed its view";
 }
 
+/// While a game is introduced its card hides the whole game behind it: no word of the game shows through,
+/// such as the first letters of its difficulty beside the ribbon.
+TEST_F(MOBAQteFlowTest, TheIntroductionHidesTheWholeGameUntilTheTap) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic draw");
+    MOBAController& match = MOBAController::Instance();
+    ASSERT_TRUE(
+        WaitFor([&] { return match.model().gameTurn.Get() == MOBAGameTurnState::Turn2_Tactics; }, 60));
+    Play("wait 4");
+    Node& shade = Until("Board/HandleView/Shade");
+    const Rect game = Until("Board/GameSlot").GetWorldRect();
+    EXPECT_EQ(shade.GetWorldRect().Intersection(game), game);
+    float alpha = shade.Get<Image>()->GetAlpha();
+    for (Ref<Node> node = Ref<Node>(shade); node; node = node->GetParent())
+        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>())
+            alpha *= group->GetAlpha();
+    EXPECT_EQ(alpha, 1.f);
+}
+
 TEST_F(MOBAQteFlowTest, TheTwoGamesOfAMatchAreOfTwoRunes) {
     Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\ntap Start\ntactic draw");
     MOBAController& match = MOBAController::Instance();
@@ -137,6 +156,39 @@ TEST_F(MOBAQteFlowTest, ALadderMatchOpensWithARuneDuelWhoseRuneNoGameRepeats) {
     ASSERT_TRUE(
         WaitFor([&] { return match.model().gameTurn.Get() == MOBAGameTurnState::Turn2_Tactics; }, 90));
     EXPECT_NE(game.RuneTyoe(), duel);
+}
+
+/// The ladder's opening asks with four answers, one for each rune, and all four stay on the board while they
+/// swell and shrink, waiting for the player.
+TEST_F(MOBAQteFlowTest, TheRuneDuelsFourAnswersStandOnTheBoard) {
+    Play("enter\ndismiss");
+    const auto rival = std::make_shared<MOBALadderPersonModel>(false, "Rival", 500, 100, 0, 9, 0, 0);
+    MOBAController::Instance().OpenLadderView(rival, 1, {});
+    // The situation is typed out before the answers come up.
+    Play("wait 5");
+    const Rect board = Until("Window_MOBA/Board").GetWorldRect();
+    // Through a whole swell of the waiting answers.
+    for (int step = 0; step < 16; ++step) {
+        for (const char* answer :
+             {"Answers/Answer1", "Answers/Answer2", "Answers/Answer3", "Answers/Answer4"}) {
+            const Rect rect = Until(answer, 20).GetWorldRect();
+            EXPECT_EQ(board.Intersection(rect), rect) << answer << " at " << step;
+        }
+        Play("wait 0.1");
+    }
+}
+
+/// A lost match shows the emblem of the side that beat the team, whoever it was.
+TEST_F(MOBAQteFlowTest, ADefeatShowsTheEmblemOfTheRivalWhoWon) {
+    Play("enter\ndismiss");
+    const auto rival = std::make_shared<MOBALadderPersonModel>(false, "Rival", 500, 100, 0, 9, 0, 0);
+    MOBAController::Instance().OpenLadderView(rival, 1, {});
+    Play("wait 1");
+    const SpriteName theirs = Until("Window_MOBA/LineUp/Theirs").Get<Image>()->GetSpriteName();
+    EXPECT_NE(theirs.name, "emblem_moonbean") << "a rival of the ladder, not the first tournament's";
+    const Ref<Node> cloud = Until("Window_MOBA").FindDescendant("Result/Normal/Panel/Lose/Cloud");
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->Get<Image>()->GetSpriteName().name, theirs.name);
 }
 
 } // namespace

@@ -599,6 +599,46 @@ TEST_F(ESportsWingTest, TheSignsNameFitsBesideItsPawInEveryLanguage) {
     }
 }
 
+/// The match screen's line, the tournament and the matches to go, stays inside the screen's frame for every
+/// tournament in every language.
+TEST_F(ESportsWingTest, TheMatchScreensLineFitsItsFrameForEveryTournamentInEveryLanguage) {
+    OpenWing();
+    Play("tap Screen/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\nwait 1\ndismiss");
+    Node& title = Until("Screen/Board/Title");
+    const Ref<Text> text = title.Get<Text>();
+    ASSERT_TRUE(text);
+    // The glass of `screen_plain` runs from 24 to 196 of its 220 units across.
+    Node& tv = Until("Screen/Area_Screen_1/TV");
+    const Rect frame = tv.GetWorld().Apply(tv.Get<SpriteRenderer>()->GetBounds());
+    const Rect box = title.GetWorldRect();
+    EXPECT_GE(box.min.x, frame.min.x + frame.Size().x * 24 / 220);
+    EXPECT_LE(box.max.x, frame.min.x + frame.Size().x * 196 / 220);
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        for (const ESportsMatchCfg& match : GameDataManager::ESportsMatchCfgs().DesList()) {
+            text->SetText(Format(ToLanguage("UI_ScreenArea_MatchProgress_Format3"), ToLanguage(match.NameID),
+                                 1, match.MatchesCount()));
+            Step();
+            EXPECT_FALSE(text->Overflows()) << language.code << ": " << text->GetShownText();
+        }
+    }
+}
+
+/// Between two stages of a tournament the tournaments' button counts down to the next one, on the screen and
+/// clear of the wing's other buttons.
+TEST_F(ESportsWingTest, TheBreakBetweenStagesCountsDownClearOfTheWingsOtherButtons) {
+    OpenWing();
+    Play("tap Btn_Match\nuntil Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch\ntap Start\n"
+         "until Window_MOBA\ntactic win\nquicktime win\nquicktime win\nuntil Claim 120\ntap Claim\n"
+         "gone Window_MOBA 10\ndismiss");
+    const Rect wait = Until("Btn_Match/Wait/Face").GetWorldRect();
+    const Rect screen = Until("Window_Main").GetWorldRect();
+    EXPECT_EQ(screen.Intersection(wait), wait);
+    for (const char* button : {"Btn_Bag", "Btn_Team", "Btn_MOBALadder", "Btn_Sponsor", "Btn_Match/Label"})
+        EXPECT_FALSE(Until(button).GetWorldRect().Overlaps(wait)) << button;
+}
+
 // Sending members to train is a daily mission of an open wing, drawn from the next day's pool on.
 TEST_F(ESportsWingTest, TrainingsCountForTheDailyMissionOfTheWing) {
     constexpr const char* kTrainDaily = "daily_1011";

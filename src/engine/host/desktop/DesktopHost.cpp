@@ -121,7 +121,7 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
             stepFrame();
         }
         Animator::SetPosesDrawn(true);
-        if (events.TakeExposure())
+        if (events.TakeExposure(steady_clock::now()))
             renderer.Refresh();
         // Out of sight, the game plays on but draws nothing.
         if (!events.IsOutOfSight() && draws.IsWorthLooking(steady_clock::now(), events.LastInput())) {

@@ -12,6 +12,9 @@
 namespace quorin {
 namespace {
 
+/// How long after a resize the picture is drawn whole once more.
+constexpr std::chrono::milliseconds kResizeSettling{250};
+
 std::optional<EditKey> ToEditKey(SDL_Keycode key) {
     switch (key) {
     case SDLK_BACKSPACE:
@@ -145,11 +148,25 @@ void EventPump::Handle(const SDL_Event& event) {
     }
 }
 
+bool EventPump::TakeExposure(std::chrono::steady_clock::time_point now) {
+    if (m_ResizeSettles && now >= *m_ResizeSettles) {
+        m_ResizeSettles.reset();
+        m_IsExposed = true;
+    }
+    return std::exchange(m_IsExposed, false);
+}
+
 void EventPump::HandleWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_HIDDEN || kind == SDL_WINDOWEVENT_SHOWN)
         m_IsHidden = kind == SDL_WINDOWEVENT_HIDDEN;
     if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SHOWN)
         m_IsExposed = true;
+    // A resized window shows what the system kept of its pixels until the picture is drawn whole, and the
+    // driver may fit its buffers to the new size only a few pictures later.
+    if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        m_IsExposed = true;
+        m_ResizeSettles = std::chrono::steady_clock::now() + kResizeSettling;
+    }
     if (kind == SDL_WINDOWEVENT_MINIMIZED) {
         App::Get<Device>().SetPaused(true);
     } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||

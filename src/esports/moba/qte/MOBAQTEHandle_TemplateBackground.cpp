@@ -32,7 +32,8 @@ void MOBAQTEHandle_TemplateBackground::InitBackground(const MOBAQTEInitArgs& arg
 std::string MOBAQTEHandle_TemplateBackground::GetPropery(MOBARuneEnum runeType, bool isPlayer, int count) {
     const char* format =
         isPlayer ? "UI_MOBALadderQTEProperty_Player_Format1" : "UI_MOBALadderQTEProperty_Enemy_Format1";
-    return Format(ToLanguage(format), ToLanguage(EnumName(runeType)) + std::to_string(count));
+    return Format(ToLanguage(format), Format(ToLanguage("UI_MOBALadderQTEProperty_Rune_Format2"),
+                                             ToLanguage(EnumName(runeType)), count));
 }
 
 } // namespace quorin

@@ -129,7 +129,7 @@ void Window_MOBA::ShowMatch(const MOBAModel& model) {
     m_RedEmblem->SetSprite(rival.emblem);
     m_BlueBattle->SetText(Format("{0}", MOBAModel::GetBattlePointTotal()));
     m_RedBattle->SetText(Format("{0}", rival.battlePoint));
-    for (const char* path : {"LineUp/Theirs", "Race/Track/RedPin/Icon"})
+    for (const char* path : {"LineUp/Theirs", "Race/Track/RedPin/Icon", "Result/Normal/Panel/Lose/Cloud"})
         if (const Ref<Node> theirs = GetNode().FindDescendant(path))
             theirs->Get<Image>()->SetSprite(rival.emblem);
     for (std::size_t lane = 0; lane < m_BlueMembers.size(); ++lane) {

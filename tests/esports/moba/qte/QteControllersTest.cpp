@@ -1,4 +1,5 @@
 #include "config/esports/TeamMemberCfgs.h"
+#include "core/language/LanguageManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Canvas.h"
@@ -265,6 +266,51 @@ TEST_F(QteControllersTest, TheWarningPopsUpWhereTheArrowWillComeAndGoesWhenItSet
     EXPECT_EQ(warning->Get<Animator>()->GetStateName(), "Blink") << "it blinks once it is up";
     ASSERT_TRUE(WaitFor([&] { return !warning->IsActiveInTree(); }, 3));
     EXPECT_LE(MOBAQteUltGameController::Instance().model().readyTime, 0);
+}
+
+/// The arrow may come from any side, the lower right too: the stasis button stands beside the field, so that
+/// it hides neither the warning nor the arrow's way in.
+TEST_F(QteControllersTest, TheStasisButtonHidesNoPartOfTheArrowsField) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
+    Wait(0.1f);
+    const Ref<Node> field = game.GetRoot()->FindDescendant("Field");
+    const Ref<Node> button = game.GetRoot()->FindDescendant("StasisButton");
+    ASSERT_TRUE(field && button);
+    EXPECT_FALSE(button->GetWorldRect().Overlaps(field->GetWorldRect()));
+}
+
+/// In the ladder the strip over a game sets the rune's level apart from its name, as each language writes it.
+TEST_F(QteControllersTest, TheLadderStripSetsARunesLevelApartFromItsName) {
+    const struct {
+        MultiLanguageType language;
+        MOBARuneEnum rune;
+        bool isPlayer;
+        const char* shown;
+    } cases[] = {
+        {MultiLanguageType::English, MOBARuneEnum::operation, true, "Ours Skill 14"},
+        {MultiLanguageType::English, MOBARuneEnum::coordination, false, "Theirs Synergy 9"},
+        {MultiLanguageType::German, MOBARuneEnum::coordination, true, "Wir Teamgeist 14"},
+        {MultiLanguageType::Chinese, MOBARuneEnum::operation, false, "对方 操作9"},
+    };
+    for (const auto& c : cases) {
+        LanguageManager::Instance().ChangeLanguage(c.language);
+        EXPECT_EQ(MOBAQTEHandle_TemplateBackground::GetPropery(c.rune, c.isPlayer, c.isPlayer ? 14 : 9),
+                  c.shown);
+    }
+}
+
+/// Whoever takes the beast, the line that says so stands clear of the hint above the pit.
+TEST_F(QteControllersTest, TheBeastsOutcomeStandsClearOfTheHint) {
+    const auto reports = std::make_shared<std::vector<bool>>();
+    IMOBAQteController& game = Open(MOBARuneEnum::coordination, reports);
+    const Ref<Node> hint = game.GetRoot()->FindDescendant("Hint");
+    ASSERT_TRUE(hint);
+    for (const char* outcome : {"Field/BuffWin", "Field/BuffFail"}) {
+        const Ref<Node> line = game.GetRoot()->FindDescendant(outcome);
+        ASSERT_TRUE(line);
+        EXPECT_FALSE(line->GetWorldRect().Overlaps(hint->GetWorldRect())) << outcome;
+    }
 }
 
 TEST_F(QteControllersTest, TheArrowDodgersFigureWearsAMembersSkinOfThePlayersOwnTeam) {
