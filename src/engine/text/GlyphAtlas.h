@@ -26,7 +26,8 @@ class GlyphAtlas {
 public:
     const AtlasGlyph& Get(const GlyphRequest& request);
 
-    /// Starts afresh once too many glyphs have piled up. Only between frames: it forgets every glyph.
+    /// Starts afresh once too many glyphs have piled up, and lets the font file's pages that new glyphs
+    /// read go. Only between frames: it may forget every glyph.
     void Trim();
 
 private:
