@@ -11,6 +11,11 @@
 #include FT_STROKER_H
 #include <hb.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -28,6 +33,50 @@ struct ReleaseWith {
 
 template <class T, auto Release>
 using FontHandle = std::unique_ptr<T, ReleaseWith<Release>>;
+
+/// Glyphs rasterised before the pages of the file that they read are let go, at the latest.
+constexpr int kGlyphsBetweenLettingGo = 32;
+
+/// The font file, mapped once for the shaper and the rasteriser both. Each glyph's outline lies somewhere
+/// else in its 19 MB, so each new glyph reads a page or two of its own, and a screen of Chinese would
+/// keep megabytes of pages that are read once; `LetGo` returns them to the system, which reads them
+/// again, from its own cache, should a glyph need them.
+class MappedFile {
+public:
+    explicit MappedFile(const char* path) {
+        const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        struct stat status{};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* mapped = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
+                                descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                m_Data = static_cast<const char*>(mapped);
+                m_Size = static_cast<std::size_t>(status.st_size);
+            }
+        }
+        close(descriptor);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (m_Data)
+            munmap(const_cast<char*>(m_Data), m_Size);
+    }
+
+    const char* Data() const { return m_Data; }
+    std::size_t Size() const { return m_Size; }
+    /// The pages are the file's, never written: the system drops them and reads them again when touched.
+    void LetGo() const {
+        if (m_Data)
+            madvise(const_cast<char*>(m_Data), m_Size, MADV_DONTNEED);
+    }
+
+private:
+    const char* m_Data = nullptr;
+    std::size_t m_Size = 0;
+};
 
 /// FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) {
@@ -48,6 +97,9 @@ GlyphCoverage CopyCoverage(const FT_BitmapGlyphRec& glyph) {
 } // namespace
 
 struct Font::Libraries {
+    MappedFile file{QUORIN_FONT_FILE};
+    /// Since the pages of the file were last let go.
+    int rasterised = 0;
     FontHandle<hb_font_t, hb_font_destroy> shaper;
     float emsPerUnit = 0;
     FontHandle<FT_LibraryRec_, FT_Done_FreeType> library;
@@ -55,10 +107,12 @@ struct Font::Libraries {
     FontHandle<FT_StrokerRec_, FT_Stroker_Done> stroker;
 
     void OpenShaper() {
-        const FontHandle<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file_or_fail(QUORIN_FONT_FILE));
-        if (!file)
+        if (!file.Data())
             throw std::runtime_error("Cannot read the font " QUORIN_FONT_FILE);
-        const FontHandle<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), kFaceIndex));
+        // The shaper reads the mapping where it lies; the blob goes with the face, before the mapping.
+        const FontHandle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(
+            file.Data(), static_cast<unsigned>(file.Size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+        const FontHandle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), kFaceIndex));
         shaper.reset(hb_font_create(tables.get()));
         emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(tables.get()));
     }
@@ -69,7 +123,8 @@ struct Font::Libraries {
         FT_Init_FreeType(&newLibrary);
         library.reset(newLibrary);
         FT_Face newFace = nullptr;
-        if (FT_New_Face(newLibrary, QUORIN_FONT_FILE, kFaceIndex, &newFace) != 0)
+        if (FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(file.Data()),
+                               static_cast<FT_Long>(file.Size()), kFaceIndex, &newFace) != 0)
             throw std::runtime_error("Cannot read the font " QUORIN_FONT_FILE);
         face.reset(newFace);
         FT_Stroker newStroker = nullptr;
@@ -126,9 +181,19 @@ float Font::Advance(char32_t character) const {
            m_Libraries->emsPerUnit;
 }
 
+void Font::LetGoOfReadPages() {
+    if (m_Libraries->rasterised == 0)
+        return;
+    m_Libraries->file.LetGo();
+    m_Libraries->rasterised = 0;
+}
+
 GlyphCoverage Font::Rasterise(const GlyphRequest& request) {
     if (!m_Libraries->face)
         m_Libraries->OpenRasteriser();
+    if (m_Libraries->rasterised >= kGlyphsBetweenLettingGo)
+        LetGoOfReadPages();
+    ++m_Libraries->rasterised;
     FT_Face face = m_Libraries->face.get();
     constexpr FT_UInt kOnePixelPerPoint = 72;
     FT_Set_Char_Size(face, 0, ToFixed(request.size), kOnePixelPerPoint, kOnePixelPerPoint);

@@ -37,6 +37,8 @@ const AtlasGlyph& GlyphAtlas::Get(const GlyphRequest& request) {
 }
 
 void GlyphAtlas::Trim() {
+    if (Font* font = App::Find<Font>())
+        font->LetGoOfReadPages();
     if (m_Pages.size() <= kMostGlyphPages)
         return;
     m_Glyphs.clear();

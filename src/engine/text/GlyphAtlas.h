@@ -26,7 +26,8 @@ class GlyphAtlas {
 public:
     const AtlasGlyph& Get(const GlyphRequest& request);
 
-    /// Starts afresh once too many glyphs have piled up. Only between frames: it forgets every glyph.
+    /// Starts afresh once too many glyphs have piled up, and lets the font file's pages that new glyphs
+    /// read go. Only between frames: it may forget every glyph.
     void Trim();
     /// Names the glyphs stored since the atlas was made or last started afresh, among those of every atlas:
     /// what was looked up under another name may be gone.

@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -47,6 +48,9 @@ constexpr int kShrinkMargin = 1;
 /// few sprites that pictures bring after a scene's art, without a sheet for each.
 constexpr int kSheetStep = 64;
 constexpr int kLeastSheetTexels = 256;
+/// Texels added to a sheet's side that would be a power of two: the least that keeps its levels halving
+/// evenly.
+constexpr int kOffPowerOfTwo = 1 << kDeepestMipmap;
 /// The side of the squares by which a page's sprites are found, in texels.
 constexpr int kIndexSquare = 64;
 // Rooms are copied onto sheets in their steps, which keeps their levels those of the page.
@@ -106,6 +110,15 @@ float TypicalDensity(std::vector<const Sprite*> sprites) {
             return density(sprite);
     }
     return sprites.empty() ? 1 : density(sprites.back());
+}
+
+/// A sheet's side, in texels of its first level shifted up by `unitShift`, made off a power of two. The
+/// driver makes a program for each kind of texture that a picture samples, and a side of a power of two is
+/// a kind of its own: with sheets of both, every state that the game draws in would be made twice.
+int OffPowerOfTwo(int side, int unitShift) {
+    return std::has_single_bit(static_cast<unsigned>(side >> unitShift))
+               ? side + (kOffPowerOfTwo << unitShift)
+               : side;
 }
 
 template <class Function>
@@ -388,8 +401,8 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shr
         const bool isLarge = 2 * width > side || 2 * height > side;
         const SheetSize fitted =
             isLarge ? SheetSize{width, height} : FitSheet(base, levels, shrink, width, height, after);
-        const int sheetWidth = fitted.width;
-        const int sheetHeight = fitted.height;
+        const int sheetWidth = OffPowerOfTwo(fitted.width, unitShift);
+        const int sheetHeight = OffPowerOfTwo(fitted.height, unitShift);
         auto texture =
             MakeWithLevels(sheetWidth << (base - unitShift), sheetHeight << (base - unitShift), base, levels);
         if (!texture) {
@@ -567,6 +580,9 @@ void TextureCache::UseLevels(const ArtPlace& place, bool mayNeedThem) {
     if (SDL_GL_BindTexture(sheet->second.texture.get(), &extentX, &extentY) != 0)
         return;
     m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayNeedThem ? kFilterAcrossLevels : GL_LINEAR);
+    // Seen as of one level, it is the same kind of texture as a sheet of one level, for which the driver
+    // has a program already.
+    m_Gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mayNeedThem ? sheet->second.levels - 1 : 0);
     SDL_GL_UnbindTexture(sheet->second.texture.get());
     sheet->second.usesLevels = mayNeedThem;
 }
