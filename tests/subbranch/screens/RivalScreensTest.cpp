@@ -365,6 +365,58 @@ TEST_F(RivalScreensTest, EachRoundThatWaitsForAManagerAsksTheWaitingPlayerForOne
     }
 }
 
+/// The words and figures of what is shown under a node, in order.
+std::string ShownTexts(const Node& node) {
+    if (!node.IsActiveInTree())
+        return "";
+    std::string shown;
+    if (const Ref<Text> text = node.Get<Text>())
+        shown += text->GetText() + "|";
+    for (const auto& child : node.Children())
+        shown += ShownTexts(*child);
+    return shown;
+}
+
+/// The duel's result repeats the stakes of the challenge: a victory what its claim gives, a defeat what
+/// trying again costs.
+TEST_F(RivalScreensTest, TheResultShowsWhatTheClaimGivesOrWhatARetryCosts) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\n");
+    const struct {
+        const char* manager;
+        bool win;
+    } cases[] = {{"itemShopMgr3001", false}, {"itemShopMgr3008", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.manager);
+        GameDataManager::SubbranchUserData().hp.current = 10;
+        // The strongest manager hired heads the list.
+        Play(std::string("shards ") + c.manager +
+             " 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+             "StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\ntap Btn_Rivals\nuntil "
+             "Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\nwait 0.5\ndismiss\n"
+             "tap SubbranchEnemyStoreMapItemView_ChengDu_ErXianQiao\nuntil "
+             "SubbranchEnemyStoreChallengeView\n");
+        Node& challenge = Until("SubbranchEnemyStoreChallengeView");
+        const std::string prize = ShownTexts(*challenge.FindDescendant("Body/Prize"));
+        const std::string price = ShownTexts(*challenge.FindDescendant("Body/Challenge/Purchase/Price"));
+        ASSERT_FALSE(prize.empty());
+        ASSERT_NE(price.find('2'), std::string::npos) << price;
+        Play("tap Body/Challenge\nuntil Pop_SubbranchPK\nwait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap "
+             "Auto\n");
+        Node& end = Until(c.win ? "End/Claim" : "End/Retry", 20);
+        const Node& panel = *end.GetParent();
+        EXPECT_EQ(Shown(*panel.FindDescendant("Prize")), c.win);
+        if (c.win) {
+            EXPECT_EQ(ShownTexts(*panel.FindDescendant("Prize")), prize);
+            Play("tap Claim\nuntil Window_SubbranchEnemyStoreMapView\n");
+        } else {
+            EXPECT_EQ(ShownTexts(*panel.FindDescendant("Retry/Purchase/Price")), price);
+            Play("tap Leave\nuntil Window_SubbranchEnemyStoreMapView\n");
+        }
+        Play("tap Btn_Flagship\nuntil SubbranchFlagshipStoreView\nwait 1\ndismiss\n");
+    }
+}
+
 TEST_F(RivalScreensTest, TheHandPointsAtTheDebrisStoreOnceItOpens) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 1\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
