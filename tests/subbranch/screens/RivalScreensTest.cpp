@@ -168,6 +168,21 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     EXPECT_EQ(City().PkSurplusNum, attempts - 2);
 }
 
+TEST_F(RivalScreensTest, TheDebrisStoresListButtonCoversNoShardOnOffer) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\n");
+    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+    Node& store = Until("Pop_SubbranchEnemyPKDebris");
+    Wait(1);
+    const Ref<Node> more = store.FindDescendant("Body/More");
+    ASSERT_TRUE(more && Shown(*more));
+    for (const char* shard : {"Body/Shards/G0", "Body/Shards/G1", "Body/Shards/G2", "Body/Shards/G3"}) {
+        const Ref<Node> card = store.FindDescendant(shard);
+        ASSERT_TRUE(card) << shard;
+        EXPECT_FALSE(more->GetWorldRect().Overlaps(card->GetWorldRect())) << shard;
+    }
+}
+
 TEST_F(RivalScreensTest, ADebrisDefeatSendsThePlayerToHisManagersToLevelThemUp) {
     Play(kToTheFlagship);
     Play("shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
