@@ -1,6 +1,7 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
+#include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
@@ -180,6 +181,27 @@ TEST_F(RivalScreensTest, TheDebrisStoresListButtonCoversNoShardOnOffer) {
         const Ref<Node> card = store.FindDescendant(shard);
         ASSERT_TRUE(card) << shard;
         EXPECT_FALSE(more->GetWorldRect().Overlaps(card->GetWorldRect())) << shard;
+    }
+}
+
+TEST_F(RivalScreensTest, TheNewCardsButtonSetsItsWordsBesideTheAdvertsSignInEveryLanguage) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\n");
+    auto session = std::make_shared<SubbranchDebrisStoreSession>(kRivalCity);
+    session->OnDuelEnd(session, PKResultClickBtn::Succ);
+    Node& cards = Until("Pop_SubbranchDebrisCardChoice");
+    Wait(3.5);
+    const Ref<Node> sign = cards.FindDescendant("Table/Refresh/Ad");
+    const Ref<Node> words = cards.FindDescendant("Table/Refresh/Label");
+    ASSERT_TRUE(sign && words);
+    EXPECT_FALSE(sign->GetWorldRect().Overlaps(words->GetWorldRect()));
+    for (const MultiLanguageType language :
+         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
+          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
+          MultiLanguageType::Korean}) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        EXPECT_FALSE(words->Get<Text>()->Overflows()) << words->Get<Text>()->GetText();
     }
 }
 
