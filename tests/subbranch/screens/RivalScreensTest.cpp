@@ -335,6 +335,25 @@ TEST_F(RivalScreensTest, AClaimedDuelIsCountedByItsCityAndDuelAndTheStoreWaitsTo
          "60\n");
 }
 
+/// The challenge's note keeps its own size in every language: a note that had to shrink to fit fills its box
+/// to the edge and runs into the heading below.
+TEST_F(RivalScreensTest, TheChallengesNoteFitsAtItsOwnSizeInEveryLanguage) {
+    Play(kToTheFlagship);
+    Play("tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\nwait 0.5\ndismiss\n"
+         "tap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil SubbranchEnemyStoreChallengeView\n");
+    const Ref<Node> note = Until("SubbranchEnemyStoreChallengeView").FindDescendant("Body/Note");
+    ASSERT_TRUE(note);
+    for (const MultiLanguageType language :
+         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
+          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
+          MultiLanguageType::Korean}) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        EXPECT_LE(note->Get<Text>()->GetPreferredHeight(), note->GetRect().Size().y)
+            << note->Get<Text>()->GetText();
+    }
+}
+
 TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 2\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
