@@ -174,16 +174,18 @@ void SubbranchStorefrontView::RefreshManager() {
         placed.IsNull ? nullptr : GameDataManager::ShopManagerCfgs().FindConfig(placed.id);
     m_ManagerFace->GetNode().SetActive(manager != nullptr);
     m_ManagerEmpty->SetActive(manager == nullptr);
-    m_ManagerBonus->GetNode().SetActive(manager != nullptr);
+    m_ManagerBonus->GetNode().SetActive(false);
     if (!manager)
         return;
     m_ManagerFace->SetSprite(manager->IconResName);
     const auto skill = SubbranchShopManagerSkillLevelModel::Get(placed);
-    const bool suits = skill && skill->skillBenefit == StoreTypeOfFloor(m_City, m_Index);
-    // The pill says what the manager adds to this floor's income: nothing when he serves another trade.
-    const float share = suits ? skill->GetSkillDiamondBenefitMultiple() - 1 : 0;
+    // The pill says what the manager adds to this floor's income; a manager of another trade adds nothing,
+    // and shows no pill.
+    if (!skill || skill->skillBenefit != StoreTypeOfFloor(m_City, m_Index))
+        return;
+    const float share = skill->GetSkillDiamondBenefitMultiple() - 1;
     m_ManagerBonusText->SetText("+" + ShownPercent(fmt::format("{:.1f}", share * 100.0f)));
-    m_ManagerBonus->SetEffect(suits ? ImageEffect::None : ImageEffect::Grey);
+    m_ManagerBonus->GetNode().SetActive(true);
 }
 
 void SubbranchStorefrontView::SetState(State state) {

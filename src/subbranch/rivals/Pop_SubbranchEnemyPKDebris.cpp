@@ -115,6 +115,8 @@ bool SubbranchDebrisStoreSession::Start(const std::shared_ptr<SubbranchDebrisSto
     MEventCentre::Broadcast(MEventType::OnSubbranckPKDebris);
     MStatisticsHelper::TD_Event("分店挑战", "分店类型", "挑战了一次碎片分店");
     auto duel = std::make_shared<SubbranchPKDuel>(std::move(model));
+    // A won debris duel goes straight on to its cards, so only the retry's price is shown.
+    duel->SetStakes({}, m_HpPrice);
     duel->SetEndCall(Callback<PKResultClickBtn>::Unowned(
         [self](PKResultClickBtn button) { self->OnDuelEnd(self, button); }));
     Pop_SubbranchPK::OpenFor(std::move(duel));

@@ -16,6 +16,8 @@
 #include "subbranch/rivals/SubbranchPKViewScrollView.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
+#include "ui/widgets/goods/GoodsItemsGroup.h"
+#include "ui/widgets/goods/PreinstallButton.h"
 
 #include <algorithm>
 
@@ -32,6 +34,8 @@ struct PendingDuel {
 /// Touches wait for the frame's entry, and the first round for the line-up to settle.
 constexpr float kIntroSeconds = 5;
 constexpr float kFirstPrepareSeconds = 2;
+/// The stamina's sprite, as the challenge's own price shows it.
+constexpr const char* kRetryStaminaIcon = "stamina";
 
 Ref<Image> FaceOf(const Ref<Image>& slot) {
     const Ref<Node> face = slot->GetNode().FindDescendant("Face");
@@ -423,7 +427,12 @@ void Pop_SubbranchPK::OnPKEnd() {
     m_EndAnimator->PlayFromStart(win ? "Subbranch_Manager_PK_Successed_Enter"
                                      : "Subbranch_Manager_PK_Defeated_Enter");
     m_ClaimButton->GetNode().SetActive(win);
+    m_EndPrize->GetNode().SetActive(win && !m_Duel->Prize().empty());
+    if (win)
+        m_EndPrize->SetGoodsNoCheck(m_Duel->Prize());
     m_RetryButton->GetNode().SetActive(!win);
+    if (!win)
+        m_RetryPrice->SetPrice(m_Duel->RetryStamina(), "UI_PK_Retry", kRetryStaminaIcon);
     m_LeaveButton->GetNode().SetActive(!win);
     m_StrengthenButton->GetNode().SetActive(!win);
 }

@@ -11,7 +11,9 @@
 namespace quorin {
 
 class Animator;
+class GoodsItemsGroup;
 class Image;
+class PreinstallButton;
 class RecyclingList;
 class Text;
 class UIButton;
@@ -42,8 +44,9 @@ private:
     FIELDS(m_StartEnemyName, m_StartEnemyWins, m_StartSelfName, m_StartSelfCity, m_StartSelfWins, m_EnemyIcon,
            m_SelfIcon, m_Events, m_Lights, m_RivalSlots, m_UserSlots, m_Enemy, m_Self, m_RoundResultAnim,
            m_NextRoundAnim, m_AutoButton, m_PreparePKBtn, m_StartButton, m_EndPanel, m_EndTitle, m_EndStamp,
-           m_EndAnimator, m_ClaimButton, m_RetryButton, m_LeaveButton, m_StrengthenButton, canTouchObj,
-           m_TeamList, scrollView, m_SortButton, m_SortText, m_LineUpCount, m_PickHint)
+           m_EndAnimator, m_ClaimButton, m_RetryButton, m_RetryPrice, m_EndPrize, m_LeaveButton,
+           m_StrengthenButton, canTouchObj, m_TeamList, scrollView, m_SortButton, m_SortText, m_LineUpCount,
+           m_PickHint)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -86,6 +89,9 @@ private:
     Ref<Animator> m_EndAnimator;
     Ref<UIButton> m_ClaimButton;
     Ref<UIButton> m_RetryButton;
+    Ref<PreinstallButton> m_RetryPrice;
+    /// The prize of a won challenge, above its claim.
+    Ref<GoodsItemsGroup> m_EndPrize;
     Ref<UIButton> m_LeaveButton;
     Ref<UIButton> m_StrengthenButton;
     Ref<Node> canTouchObj;

@@ -174,6 +174,7 @@ void SubbranchEnemyStoreChallengeViewController::MReadyGame(Callback<> onComplet
     model.RefreshModels(city, index);
     MStatisticsHelper::TD_Event("分店挑战", "分店类型", "挑战了一次普通分店");
     auto duel = std::make_shared<SubbranchPKDuel>(std::move(model));
+    duel->SetStakes(m_Model->awards, m_Model->hpPrice);
     // The handler holds the store, not the popup: a retry works after the popup has closed.
     duel->SetEndCall(Callback<PKResultClickBtn>::Unowned([city, index, onComplete](PKResultClickBtn button) {
         auto& controller = SubbranchEnemyStoreChallengeViewController::Instance();

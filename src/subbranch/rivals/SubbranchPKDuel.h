@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/goods/Goods.h"
 #include "engine/base/Callback.h"
 #include "subbranch/rivals/SubbranchPKModel.h"
 
@@ -64,6 +65,15 @@ public:
     void Finish(PKResultClickBtn button);
     void SetEndCall(Callback<PKResultClickBtn> endCall) { m_EndCall = std::move(endCall); }
 
+    /// What the caller stakes, for the result to show: the prize that a win's claim gives, and the stamina
+    /// that a retry pays again (0 when it pays none).
+    void SetStakes(std::vector<DefaultGoods> prize, int retryStamina) {
+        m_Prize = std::move(prize);
+        m_RetryStamina = retryStamina;
+    }
+    const std::vector<DefaultGoods>& Prize() const { return m_Prize; }
+    int RetryStamina() const { return m_RetryStamina; }
+
 private:
     SubbranchPKViewModel m_Model;
     std::vector<int> m_Types;
@@ -77,6 +87,8 @@ private:
     bool m_Auto = false;
     Phase m_Phase = Phase::Choosing;
     Callback<PKResultClickBtn> m_EndCall;
+    std::vector<DefaultGoods> m_Prize;
+    int m_RetryStamina = 0;
 };
 
 } // namespace quorin

@@ -131,6 +131,31 @@ TEST_F(ChainStoreScreensTest, TheManagersCaptionAndBonusKeepClearOfTheFloorsInco
     clear("ManagerSlot/Bonus");
 }
 
+// A floor's manager shows his bonus only where his trade is the floor's: the internet bar's manager at the
+// internet bar, and no one at the hotel above it but a hotelier.
+TEST_F(ChainStoreScreensTest, AManagerShowsHisBonusOnlyOnAFloorOfHisOwnTrade) {
+    Play(kToTheFlagship);
+    Play("give goods_reputation 400\ngive goods_diamond 100000\nwait 1\ndismiss\n"
+         "tap StorefrontsView_0/Build\nuntil Pop_SubbranchStyleSelectList\ntap Style_5/Build\nwait "
+         "1\ndismiss\n"
+         "tap StorefrontsView_1/Build\nuntil Pop_SubbranchStyleSelectList\ntap Style_4/Build\nwait "
+         "70\ndismiss\n"
+         "manager ChengDu 0 shopMgr3001\nmanager ChengDu 1 shopMgr3012\n"
+         "tap Btn_Map\nuntil SubbranchMapView\nwait 3\ndismiss\ntap City_ChengDu\n"
+         "until SubbranchFlagshipStoreView\nwait 3\ndismiss\n");
+    const struct {
+        const char* floor;
+        const char* bonus;
+    } cases[] = {{"StorefrontsView_0", "+10"}, {"StorefrontsView_1", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        const Node& pill = *Until(c.floor).Find("ManagerSlot/Bonus");
+        ASSERT_EQ(pill.IsActiveInTree(), c.bonus != nullptr);
+        if (c.bonus)
+            EXPECT_NE(pill.Find("Label")->Get<Text>()->GetText().find(c.bonus), std::string::npos);
+    }
+}
+
 TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeUp) {
     Play(kToTheFlagship);
     const PopManager& pops = PopManager::Instance();

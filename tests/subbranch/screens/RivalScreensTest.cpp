@@ -1,6 +1,7 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
+#include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
 #include "engine/animation/Animator.h"
@@ -168,6 +169,42 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
     EXPECT_EQ(City().PkSurplusNum, attempts - 2);
 }
 
+TEST_F(RivalScreensTest, TheDebrisStoresListButtonCoversNoShardOnOffer) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\n");
+    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+    Node& store = Until("Pop_SubbranchEnemyPKDebris");
+    Wait(1);
+    const Ref<Node> more = store.FindDescendant("Body/More");
+    ASSERT_TRUE(more && Shown(*more));
+    for (const char* shard : {"Body/Shards/G0", "Body/Shards/G1", "Body/Shards/G2", "Body/Shards/G3"}) {
+        const Ref<Node> card = store.FindDescendant(shard);
+        ASSERT_TRUE(card) << shard;
+        EXPECT_FALSE(more->GetWorldRect().Overlaps(card->GetWorldRect())) << shard;
+    }
+}
+
+TEST_F(RivalScreensTest, TheNewCardsButtonSetsItsWordsBesideTheAdvertsSignInEveryLanguage) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\n");
+    auto session = std::make_shared<SubbranchDebrisStoreSession>(kRivalCity);
+    session->OnDuelEnd(session, PKResultClickBtn::Succ);
+    Node& cards = Until("Pop_SubbranchDebrisCardChoice");
+    Wait(3.5);
+    const Ref<Node> sign = cards.FindDescendant("Table/Refresh/Ad");
+    const Ref<Node> words = cards.FindDescendant("Table/Refresh/Label");
+    ASSERT_TRUE(sign && words);
+    EXPECT_FALSE(sign->GetWorldRect().Overlaps(words->GetWorldRect()));
+    for (const MultiLanguageType language :
+         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
+          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
+          MultiLanguageType::Korean}) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        EXPECT_FALSE(words->Get<Text>()->Overflows()) << words->Get<Text>()->GetText();
+    }
+}
+
 TEST_F(RivalScreensTest, ADebrisDefeatSendsThePlayerToHisManagersToLevelThemUp) {
     Play(kToTheFlagship);
     Play("shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
@@ -298,6 +335,25 @@ TEST_F(RivalScreensTest, AClaimedDuelIsCountedByItsCityAndDuelAndTheStoreWaitsTo
          "60\n");
 }
 
+/// The challenge's note keeps its own size in every language: a note that had to shrink to fit fills its box
+/// to the edge and runs into the heading below.
+TEST_F(RivalScreensTest, TheChallengesNoteFitsAtItsOwnSizeInEveryLanguage) {
+    Play(kToTheFlagship);
+    Play("tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\nwait 0.5\ndismiss\n"
+         "tap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil SubbranchEnemyStoreChallengeView\n");
+    const Ref<Node> note = Until("SubbranchEnemyStoreChallengeView").FindDescendant("Body/Note");
+    ASSERT_TRUE(note);
+    for (const MultiLanguageType language :
+         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
+          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
+          MultiLanguageType::Korean}) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        EXPECT_LE(note->Get<Text>()->GetPreferredHeight(), note->GetRect().Size().y)
+            << note->Get<Text>()->GetText();
+    }
+}
+
 TEST_F(RivalScreensTest, EachStoreStandsOnItsSpotInTheStateItsRecordsGive) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 2\nwait 1\ndismiss\ntap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait "
@@ -362,6 +418,58 @@ TEST_F(RivalScreensTest, EachRoundThatWaitsForAManagerAsksTheWaitingPlayerForOne
         Tap(slot);
         Gone("Pop_SubbranchPK/PickHint");
         Tap("UIButton_开战");
+    }
+}
+
+/// The words and figures of what is shown under a node, in order.
+std::string ShownTexts(const Node& node) {
+    if (!node.IsActiveInTree())
+        return "";
+    std::string shown;
+    if (const Ref<Text> text = node.Get<Text>())
+        shown += text->GetText() + "|";
+    for (const auto& child : node.Children())
+        shown += ShownTexts(*child);
+    return shown;
+}
+
+/// The duel's result repeats the stakes of the challenge: a victory what its claim gives, a defeat what
+/// trying again costs.
+TEST_F(RivalScreensTest, TheResultShowsWhatTheClaimGivesOrWhatARetryCosts) {
+    Play(kToTheFlagship);
+    Play("beaten ChengDu 2\n");
+    const struct {
+        const char* manager;
+        bool win;
+    } cases[] = {{"itemShopMgr3001", false}, {"itemShopMgr3008", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.manager);
+        GameDataManager::SubbranchUserData().hp.current = 10;
+        // The strongest manager hired heads the list.
+        Play(std::string("shards ") + c.manager +
+             " 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+             "StackPop_SubbranchNewShopManagerUnlock/Hint\nwait 1\ndismiss\ntap Btn_Rivals\nuntil "
+             "Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\nwait 0.5\ndismiss\n"
+             "tap SubbranchEnemyStoreMapItemView_ChengDu_ErXianQiao\nuntil "
+             "SubbranchEnemyStoreChallengeView\n");
+        Node& challenge = Until("SubbranchEnemyStoreChallengeView");
+        const std::string prize = ShownTexts(*challenge.FindDescendant("Body/Prize"));
+        const std::string price = ShownTexts(*challenge.FindDescendant("Body/Challenge/Purchase/Price"));
+        ASSERT_FALSE(prize.empty());
+        ASSERT_NE(price.find('2'), std::string::npos) << price;
+        Play("tap Body/Challenge\nuntil Pop_SubbranchPK\nwait 5.5\ntap Row_0/Item1/TeamList_Panel\ntap "
+             "Auto\n");
+        Node& end = Until(c.win ? "End/Claim" : "End/Retry", 20);
+        const Node& panel = *end.GetParent();
+        EXPECT_EQ(Shown(*panel.FindDescendant("Prize")), c.win);
+        if (c.win) {
+            EXPECT_EQ(ShownTexts(*panel.FindDescendant("Prize")), prize);
+            Play("tap Claim\nuntil Window_SubbranchEnemyStoreMapView\n");
+        } else {
+            EXPECT_EQ(ShownTexts(*panel.FindDescendant("Retry/Purchase/Price")), price);
+            Play("tap Leave\nuntil Window_SubbranchEnemyStoreMapView\n");
+        }
+        Play("tap Btn_Flagship\nuntil SubbranchFlagshipStoreView\nwait 1\ndismiss\n");
     }
 }
 

@@ -280,6 +280,30 @@ TEST_F(QteControllersTest, TheStasisButtonHidesNoPartOfTheArrowsField) {
     EXPECT_FALSE(button->GetWorldRect().Overlaps(field->GetWorldRect()));
 }
 
+/// The stasis button's label says what a press does; how strong the team is reads on the strip above, in
+/// words, and never as the bare fraction behind it ("release 0.91").
+TEST_F(QteControllersTest, TheStasisLabelSaysWhatAPressDoesAndShowsNoBareDegree) {
+    for (const MultiLanguageType language :
+         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
+          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
+          MultiLanguageType::Korean}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LanguageManager::Instance().ChangeLanguage(language);
+        IMOBAQteController* game = MOBAQteRegistry::Find(MOBARuneEnum::operation);
+        ASSERT_TRUE(game);
+        game->OpenView(m_Stage, MOBAQTEInitArgs(0.91f, false, MOBARuneEnum::operation, nullptr, nullptr), {});
+        Step();
+        const Ref<Node> label = game->GetRoot()->FindDescendant("SkillText");
+        ASSERT_TRUE(label);
+        const std::string shown = label->Get<Text>()->GetText();
+        EXPECT_TRUE(shown.find("0.5") != std::string::npos || shown.find("0,5") != std::string::npos)
+            << shown << ": the stasis's length";
+        EXPECT_EQ(shown.find("91"), std::string::npos) << shown;
+        game->GetRoot()->Destroy();
+        Step();
+    }
+}
+
 /// In the ladder the strip over a game sets the rune's level apart from its name, as each language writes it.
 TEST_F(QteControllersTest, TheLadderStripSetsARunesLevelApartFromItsName) {
     const struct {

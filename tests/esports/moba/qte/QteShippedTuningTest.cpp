@@ -16,7 +16,8 @@ namespace {
 // times the tap, lost by one who does not, with a window that a hand can hit.
 
 constexpr float kTick = 0.02f;
-constexpr float kDegrees[] = {0.0f, 0.5f, 1.0f};
+// From the hardest to the easiest; 1/3 is the "difficulty 167 %" of a team a little weaker than its rival.
+constexpr float kDegrees[] = {0.0f, 1.0f / 3.0f, 0.5f, 1.0f};
 
 class QteShippedTuningTest : public SavedGameTest {
 protected:
@@ -43,7 +44,9 @@ int BaronWinningTicks(const std::vector<std::string>& params, float degree) {
 TEST_F(QteShippedTuningTest, TheSmiteHasAWindowAHandCanHitAndAnEarlySmiteLoses) {
     for (const float degree : kDegrees) {
         const int winning = BaronWinningTicks(Settings().QTEBaronParams, degree);
-        EXPECT_GE(winning * kTick, 0.09f) << degree;
+        // The bar is watched for two seconds and met at its mark: a hand with a mouse, through a picture
+        // that lags a frame or two behind, lands within about a tenth of a second either side.
+        EXPECT_GE(winning * kTick, 0.22f) << degree;
         EXPECT_LE(winning * kTick, 0.5f) << degree;
     }
     EXPECT_GT(BaronWinningTicks(Settings().QTEBaronParams, 1),
