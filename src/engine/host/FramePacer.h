@@ -13,10 +13,11 @@ public:
     static constexpr std::chrono::nanoseconds kFrame{std::nano::den / kFramesPerSecond};
     /// After a longer stall the game lets the time go, since racing to make it up stalls it again.
     static constexpr int kMaxCatchUp = 6;
-    /// How often a game that nobody sees wakes to run its frames, thirty to a wake. Every wake costs a
+    /// How often a game that nobody sees wakes to run its frames, sixty to a wake. Every wake costs a
     /// switch in and out and caches filled again, whatever the frames cost; the host also wakes at once when
-    /// the window comes back into sight, so nobody waits for the next wake.
-    static constexpr int kUnseenWakesPerSecond = 2;
+    /// the window comes back into sight, so nobody waits for the next wake. A sound that the frames start
+    /// unseen is heard up to a second late.
+    static constexpr int kUnseenWakesPerSecond = 1;
     /// What an unseen wake may make up: one more than its share, so that a wake a frame late still loses
     /// no game time.
     static constexpr int kUnseenCatchUp = kFramesPerSecond / kUnseenWakesPerSecond + 1;

@@ -4,6 +4,9 @@
 #include "save/files/SLTools.h"
 
 #include <chrono>
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 #include <utility>
 #include <vector>
 
@@ -60,6 +63,10 @@ void GameDataSaveBufferHelper::Clear() {
 }
 
 void GameDataSaveBufferHelper::Run() {
+#if defined(__linux__)
+    // Named, so that a profiler or the window bench can tell its time from the game's.
+    pthread_setname_np(pthread_self(), "save");
+#endif
     std::unique_lock lock(lockObj);
     while (!m_Wake.wait_for(lock, kSaveInterval, [this] { return StopThread; })) {
         lock.unlock();

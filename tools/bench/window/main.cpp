@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +54,9 @@ namespace fs = std::filesystem;
 
 /// Time for a window to come up, and for a change of its state to settle, before measuring.
 constexpr double kSettleSeconds = 2;
+/// Before the first of the states taken in turns: a turn taken two seconds after the hall opened cost 2 to
+/// 5 points more than the next few, which the state measured first alone would pay.
+constexpr double kWarmUpSeconds = 5;
 constexpr double kPeerStartSeconds = 6;
 constexpr int kFramesPerSecond = 60;
 
@@ -204,9 +208,65 @@ std::vector<Phase> Phases(unsigned long window, bool isGame) {
 }
 
 /// Focused and unfocused are measured in turns, a slice of the time at a time: the furnished hall grows
-/// busier in its first minute as the guests come in, which measuring one state wholly before the other
-/// would charge to the second.
-constexpr int kSlices = 4;
+/// busier in its first minute as the guests come in, fast at first and then more slowly, which measuring
+/// one state wholly before the other would charge to the second. The turns go in the order of the
+/// Thue-Morse sequence (A B B A B A A B), whose two halves have the same sums of times and of their
+/// squares, so that a drift that slows down is shared out as evenly as a steady one; in the order
+/// A B B A A B B A, a drift that slows down is charged to B.
+constexpr int kSlices = 8;
+
+/// How a run is measured, from the command line.
+struct MeasureOptions {
+    /// The state measured first of the two taken in turns.
+    std::string lead = "focused";
+    /// Also each state's share of a core by thread.
+    bool isByThread = false;
+};
+
+MeasureOptions& Measuring() {
+    static MeasureOptions options;
+    return options;
+}
+
+/// Whether the n-th turn goes to the second state: the parity of n's one bits.
+constexpr bool IsSecondsTurn(int slice) {
+    return std::popcount(static_cast<unsigned>(slice)) % 2 == 1;
+}
+
+/// Whether both states' turns have the same sum of their times and of the squares of their times.
+constexpr bool SharesADriftEvenly(int slices) {
+    long long sums[2][2] = {};
+    for (int slice = 0; slice < slices; ++slice) {
+        sums[IsSecondsTurn(slice)][0] += slice;
+        sums[IsSecondsTurn(slice)][1] += slice * slice;
+    }
+    return sums[0][0] == sums[1][0] && sums[0][1] == sums[1][1];
+}
+static_assert(SharesADriftEvenly(kSlices), "the turns must share a slowing drift evenly");
+
+/// Time on a core of each of this process's threads, in seconds, by what the thread is: the game's own
+/// thread, the sound's, the graphics driver's, the saves', the bench's measuring thread, and the rest.
+std::map<std::string, double> CpuSecondsByThread(pid_t measuringThread) {
+    std::map<std::string, double> seconds;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::ifstream schedstat(task.path() / "schedstat");
+        std::string name;
+        double onCpuNs = 0;
+        std::getline(comm, name);
+        if (!(schedstat >> onCpuNs))
+            continue;
+        const pid_t id = std::stoi(task.path().filename().string());
+        const std::string kind = id == getpid()                 ? "game"
+                                 : id == measuringThread        ? "bench"
+                                 : name.starts_with("SDLAudio") ? "sound"
+                                 : name.starts_with("llvmpipe") ? "driver"
+                                 : name == "save"               ? "save"
+                                                                : "other";
+        seconds[kind] += onCpuNs / 1e9;
+    }
+    return seconds;
+}
 
 /// Measures each state on its own thread while the window runs, prints a line for each, and ends the run.
 void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& draws, double seconds) {
@@ -214,11 +274,15 @@ void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& dra
         double cpu = 0;
         double elapsed = 0;
         int draws = 0;
+        std::map<std::string, double> byThread;
     };
+    const pid_t self = static_cast<pid_t>(gettid());
+    const bool isByThread = Measuring().isByThread;
     std::map<std::string, Tally> tallies;
     const auto measure = [&](const Phase& phase, double span, double settle) {
         phase.enter();
         Sleep(settle);
+        const auto threadsBefore = isByThread ? CpuSecondsByThread(self) : std::map<std::string, double>();
         const double cpuBefore = CpuSeconds();
         const int drawsBefore = draws;
         const auto start = Stopwatch::now();
@@ -227,21 +291,27 @@ void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& dra
         tally.elapsed += std::chrono::duration<double>(Stopwatch::now() - start).count();
         tally.cpu += CpuSeconds() - cpuBefore;
         tally.draws += draws - drawsBefore;
+        if (isByThread) {
+            for (const auto& [kind, after] : CpuSecondsByThread(self)) {
+                const auto before = threadsBefore.find(kind);
+                tally.byThread[kind] += after - (before == threadsBefore.end() ? 0 : before->second);
+            }
+        }
         phase.leave();
     };
     const auto isTaken = [](const Phase& phase) {
         return phase.name == "focused" || phase.name == "unfocused";
     };
-    const auto taken = std::ranges::count_if(phases, isTaken);
-    // In the order focused, unfocused, unfocused, focused, and so on, which cancels a steady drift.
     std::vector<const Phase*> order;
     for (const Phase& phase : phases)
         if (isTaken(phase))
             order.push_back(&phase);
-    for (int slice = 0; slice < (taken > 1 ? kSlices : 1); ++slice) {
-        for (const Phase* phase : order)
-            measure(*phase, taken > 1 ? seconds / kSlices : seconds, slice == 0 ? kSettleSeconds : 1);
+    if (order.size() > 1 && order.front()->name != Measuring().lead)
         std::ranges::reverse(order);
+    const bool isInTurns = order.size() > 1;
+    for (int slice = 0; slice < (isInTurns ? kSlices : 1); ++slice) {
+        const Phase& phase = *order[isInTurns && IsSecondsTurn(slice) ? 1 : 0];
+        measure(phase, isInTurns ? 2 * seconds / kSlices : seconds, slice == 0 ? kWarmUpSeconds : 1);
     }
     for (const Phase& phase : phases)
         if (!isTaken(phase))
@@ -249,8 +319,9 @@ void MeasurePhases(const std::vector<Phase>& phases, const std::atomic<int>& dra
     for (const Phase& phase : phases) {
         const Tally& tally = tallies[phase.name];
         std::cout << Format("{} cpu_pct {:.2f} fps {:.2f}\n", phase.name, 100 * tally.cpu / tally.elapsed,
-                            tally.draws / tally.elapsed)
-                  << std::flush;
+                            tally.draws / tally.elapsed);
+        for (const auto& [kind, cpu] : tally.byThread)
+            std::cout << Format("{}.{} cpu_pct {:.3f}\n", phase.name, kind, 100 * cpu / tally.elapsed);
     }
     std::cout << Format("all peak_mib {:.1f}\n", PeakMemoryMib()) << std::flush;
     SDL_Event quit{};
@@ -481,6 +552,8 @@ void MeasureSubject(const std::string& subject, glm::ivec2 size, const fs::path&
     if (!shots.empty())
         arguments.insert(arguments.end(),
                          {"--shot", (shots / Format("{}-{}.png", subject, SizeText(size))).string()});
+    arguments.insert(arguments.end(),
+                     {"--lead", Measuring().lead, "--threads", Measuring().isByThread ? "yes" : "no"});
     const pid_t process = Spawn(arguments, &output);
     char line[256];
     while (std::fgets(line, sizeof line, output)) {
@@ -604,13 +677,19 @@ int Main(int argc, char** argv) {
             return RunCover();
         if (at + 1 >= argc)
             throw std::runtime_error("usage: window_bench [--rounds N] [--seconds S] [--size WxH]... "
-                                     "[--wings yes|no] [--shots FOLDER]");
+                                     "[--wings yes|no] [--shots FOLDER] [--lead focused|unfocused] "
+                                     "[--threads yes|no]");
         if (option == "--size")
             sizes.push_back(ParseSize(argv[at + 1]));
         options[option] = argv[++at];
     }
     if (sizes.empty())
         sizes = {{1280, 720}, {640, 1136}};
+    if (options.contains("--lead"))
+        Measuring().lead = options["--lead"];
+    if (Measuring().lead != "focused" && Measuring().lead != "unfocused")
+        throw std::runtime_error("--lead takes focused or unfocused");
+    Measuring().isByThread = options["--threads"] == "yes";
     const double seconds = options.contains("--seconds") ? std::stod(options["--seconds"]) : 5;
     const fs::path data = options["--data"];
     if (options.contains("--subject")) {
