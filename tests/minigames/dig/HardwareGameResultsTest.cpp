@@ -156,5 +156,15 @@ TEST_F(HardwareGameResultsTest, TheButtonForMoreDigsLooksReadyOnlyWhileTheDigsCo
     }
 }
 
+// A popup queued behind the PC upgrades came up over the board as the dig opened, and the digs ran under it.
+TEST_F(HardwareGameResultsTest, APopupQueuedBehindThePCUpgradesWaitsUntilTheDigIsOver) {
+    Play("enter\ngive goods_vip 100\ntap Btn_PCLevelUp\nuntil Pop_PCLevelUp");
+    const Ref<PopBase> queued = PopManager::Instance().Open(PopName::Pop_Mission);
+    Play("tap Dig\nuntil GameView_HardwareGame 10\nwait 3");
+    EXPECT_FALSE(queued->IsOpening()) << "no queued popup covers the board";
+    // It comes once the player is back in the hall.
+    Play("dig miss 15\ngone GameView_HardwareGame 20\nuntil Pop_Mission 10");
+}
+
 } // namespace
 } // namespace quorin
