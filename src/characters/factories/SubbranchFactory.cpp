@@ -18,11 +18,16 @@ bool IsShopManagerShard(const DefaultGoods& award) {
 
 } // namespace
 
-void GrantedAwards::Show() const {
+void GrantedAwards::Show(const std::function<void(const std::string&)>& tell) const {
     for (const std::function<void()>& present : m_Presentations)
         present();
-    if (!m_Ordinary.empty())
-        TellPlayer(AwardHelper::GetAwardsMessage(m_Ordinary));
+    if (m_Ordinary.empty())
+        return;
+    const std::string message = AwardHelper::GetAwardsMessage(m_Ordinary);
+    if (tell)
+        tell(message);
+    else
+        TellPlayer(message);
 }
 
 void SubbranchFactory::AddAndShowGetItem(const std::vector<DefaultGoods>& list, bool isNormal,

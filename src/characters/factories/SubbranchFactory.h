@@ -3,6 +3,7 @@
 #include "economy/goods/Goods.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace quorin {
@@ -19,8 +20,9 @@ public:
 /// Awards already granted and saved, waiting to be shown.
 class GrantedAwards {
 public:
-    /// The managers' screens, then one message for the ordinary goods.
-    void Show() const;
+    /// The managers' screens, then one message for the ordinary goods: in the middle of the screen, or to
+    /// `tell`, for a screen that says it where the message covers nothing that it names.
+    void Show(const std::function<void(const std::string&)>& tell = {}) const;
 
 private:
     friend class SubbranchFactory;

@@ -44,7 +44,7 @@ void GameView_HardwareGame::Opened() {
 
 void GameView_HardwareGame::Closed() {
     MAudioManager::Instance().StopAmbient(true);
-    m_IsEnable = false;
+    SetCounting(false);
     ClearBoard();
 }
 
@@ -60,7 +60,7 @@ void GameView_HardwareGame::OnDisable() {
     m_BackButton->onClick.Remove(this, &GameView_HardwareGame::BackHallFromHardware);
     // What flies or waits on this board goes with it.
     StopAllRoutines();
-    m_IsEnable = false;
+    SetCounting(false);
 }
 
 Vec2 GameView_HardwareGame::CellCentre(float x, float y) const {
@@ -132,7 +132,7 @@ void GameView_HardwareGame::StartGame(int grid2Count, const std::vector<DefaultG
     for (int slot = 0; slot < SlotCount(); ++slot)
         ShowSlot(slot, nullptr);
     m_CurrentRenderNumber = -1;
-    m_IsEnable = false;
+    SetCounting(false);
     OnTimesUpdate();
     m_Hint->SetTextId("UI_HardwareGame_Hint");
     m_BackButton->GetNode().SetActive(true);
@@ -143,7 +143,7 @@ Routine GameView_HardwareGame::IStart() {
     // The board settles in first: taps before the game starts do nothing.
     co_await WaitSeconds(kStartDelay);
     Game().SetState(HardwareGameStateEnum::GameStart);
-    m_IsEnable = true;
+    SetCounting(true);
     m_CurrentRenderNumber = -1;
 }
 
@@ -252,7 +252,7 @@ void GameView_HardwareGame::OnUpdate() {
     m_CurrentRenderNumber = count;
     OnTimesUpdate();
     if (count == 0) {
-        m_IsEnable = false;
+        SetCounting(false);
         FinishGame();
     }
 }
@@ -266,6 +266,11 @@ void GameView_HardwareGame::OnTimesUpdate() {
         Tweens::PunchScale(m_Counter->GetNode(), Vec2(0.2f), 0.25f, 6, 0.5f);
 }
 
+void GameView_HardwareGame::SetCounting(bool counting) {
+    m_IsEnable = counting;
+    m_AdsButton->SetInteractable(counting);
+}
+
 void GameView_HardwareGame::OnClickAdsButton() {
     if (!m_IsEnable)
         return;
@@ -277,7 +282,7 @@ void GameView_HardwareGame::FinishGame() {
     if (Game().GameState == HardwareGameStateEnum::GameFinish)
         return;
     Game().SetState(HardwareGameStateEnum::GameFinish);
-    m_IsEnable = false;
+    SetCounting(false);
     m_BackButton->GetNode().SetActive(false);
     StartRoutine(IFinish());
 }
@@ -288,7 +293,7 @@ void GameView_HardwareGame::BackHallFromHardware() {
     // The hall opens behind a transition: the board takes no tap meanwhile, and a treasure still in the
     // air lands in no slot and ends nothing.
     Game().SetState(HardwareGameStateEnum::GameFinish);
-    m_IsEnable = false;
+    SetCounting(false);
     Game().CloseView();
 }
 

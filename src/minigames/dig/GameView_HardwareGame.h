@@ -55,6 +55,9 @@ private:
     void ShowSlot(int slot, const DefaultGoods* goods);
     void OnTimesUpdate();
     void OnClickAdsButton();
+    /// The counter runs or stops, and the button for more digs, which only a running counter answers, looks
+    /// it.
+    void SetCounting(bool counting);
     Routine IStart();
     Routine IFinish();
 

@@ -36,8 +36,15 @@ std::vector<DefaultGoods> HardwareGameController::GetTreasureGoodsAwards(int mat
 }
 
 void HardwareGameController::OpenView(Callback<GameView_HardwareGame&> onOpen) {
-    GameViewManager::Instance().LoadAndOpen<GameView_HardwareGame>(GameViewName::GameView_HardwareGame,
-                                                                   kBundle, std::move(onOpen));
+    // From the tap on: the popup that opened the dig closes at once, and a popup queued behind it would
+    // otherwise come up over the board while the transition runs.
+    m_Entering = true;
+    GameViewManager::Instance().LoadAndOpen<GameView_HardwareGame>(
+        GameViewName::GameView_HardwareGame, kBundle,
+        Callback<GameView_HardwareGame&>::Unowned([onOpen](GameView_HardwareGame& view) {
+            Instance().m_Entering = false;
+            onOpen(view);
+        }));
 }
 
 void HardwareGameController::CloseView() {
@@ -46,7 +53,7 @@ void HardwareGameController::CloseView() {
 
 bool HardwareGameController::IsDigging() const {
     const Ref<GameViewBase> view = GameViewManager::Instance().GetActive(GameViewName::GameView_HardwareGame);
-    return view && view->IsOpen();
+    return m_Entering || (view && view->IsOpen());
 }
 
 void HardwareGameController::PlayGame(GameView_HardwareGame& view) {

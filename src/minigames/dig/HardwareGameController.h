@@ -50,7 +50,7 @@ public:
     const std::vector<int>& DugTreasures() const { return m_GoodsData; }
 
     const HardwareDigBoard& Board() const { return m_Board; }
-    /// The board is open: the hall's popups wait until it closes.
+    /// The board is asked for or open: the hall's popups wait until it closes.
     bool IsDigging() const;
 
     HardwareGameStateEnum GameState = HardwareGameStateEnum::Null;
@@ -58,6 +58,8 @@ public:
 
 private:
     HardwareDigBoard m_Board;
+    /// Between the tap that asks for the board and its opening.
+    bool m_Entering = false;
     /// Indices into the board's treasures.
     std::vector<int> m_GoodsData;
 };

@@ -15,6 +15,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/vip/VipGameLotteryGetItemUserData.h"
 #include "ui/widgets/goods/PreinstallButton.h"
+#include "ui/widgets/messages/UIFloatText.h"
 
 #include <algorithm>
 
@@ -133,8 +134,12 @@ void LotteryGame::OnComplete() {
     const std::optional<BaseGoods>& award = won->Award();
     if (!award || award->goodsID.empty())
         return;
-    GameFactoryManager::SubbranchFactory().AddAndShowGetItem({DefaultGoods(award->goodsID, award->Count())},
-                                                             true);
+    const GrantedAwards granted =
+        GameFactoryManager::SubbranchFactory().Grant({DefaultGoods(award->goodsID, award->Count())}, true);
+    if (PrizeToast_)
+        granted.Show([toast = PrizeToast_](const std::string& message) { toast->Show(message); });
+    else
+        granted.Show();
     GameDataManager::VipGameLotteryGetItemUserData().AddAlreadyNum(award->goodsID,
                                                                    static_cast<int>(award->Count()));
 }

@@ -13,6 +13,7 @@ namespace quorin {
 class LotteryItems;
 class PreinstallButton;
 class Text;
+class UIFloatText;
 
 /// A ring of prize slots. Each spin runs a light round the slots not yet won and pays the one it stops on;
 /// the free spins come first, and each further one costs an advert.
@@ -30,7 +31,7 @@ public:
     const std::vector<Ref<LotteryItems>>& Slots() const { return LotteryItems_; }
 
 private:
-    FIELDS(LotteryItems_, AnimCurve_, StartLottery_, LotteryFreeTimesText_, PopCloseBtn_)
+    FIELDS(LotteryItems_, AnimCurve_, StartLottery_, LotteryFreeTimesText_, PopCloseBtn_, PrizeToast_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,6 +46,8 @@ private:
     Ref<PreinstallButton> StartLottery_;
     Ref<Text> LotteryFreeTimesText_;
     Ref<Node> PopCloseBtn_;
+    /// Tells each prize won clear of the slots; without it the prize is told in the middle of the screen.
+    Ref<UIFloatText> PrizeToast_;
 
     Ref<LotteryItems> LastFocus_;
     bool IsLotterying_ = false;

@@ -6,6 +6,7 @@
 #include "save/GameDataManager.h"
 #include "save/records/progress/HardwareGameUserData.h"
 #include "support/GameTest.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/views/GameViewManager.h"
 
@@ -131,6 +132,38 @@ TEST_F(HardwareGameResultsTest, ATreasureIsDrawnOnlyOnceACellOverItIsDug) {
     EXPECT_TRUE(treasures().front()->IsActive()) << "a cell over it is dug";
     for (std::size_t other = 1; other < treasures().size(); ++other)
         EXPECT_FALSE(treasures()[other]->IsActive()) << treasures()[other]->GetName();
+}
+
+// The button for more digs looked ready while it answered nothing: as the board settled and once the digs ran
+// out.
+TEST_F(HardwareGameResultsTest, TheButtonForMoreDigsLooksReadyOnlyWhileTheDigsCount) {
+    struct Moment {
+        const char* when;
+        const char* play;
+        bool ready;
+    };
+    Play("enter\ngive goods_vip 100\ntap Btn_PCLevelUp\nuntil Pop_PCLevelUp\ntap Dig\nuntil "
+         "GameView_HardwareGame 10");
+    for (const Moment& moment :
+         {Moment{"as the board settles", "wait 0.5", false}, Moment{"while the digs count", "wait 2", true},
+          Moment{"once they have run out", "dig miss 15\nwait 0.3", false}}) {
+        SCOPED_TRACE(moment.when);
+        Play(moment.play);
+        EXPECT_EQ(Sight::FindShown("Taps/More/Disabled").empty(), moment.ready);
+        const Ref<UIButton> more = Until("Taps/More").Get<UIButton>();
+        ASSERT_TRUE(more);
+        EXPECT_EQ(more->IsInteractable(), moment.ready);
+    }
+}
+
+// A popup queued behind the PC upgrades came up over the board as the dig opened, and the digs ran under it.
+TEST_F(HardwareGameResultsTest, APopupQueuedBehindThePCUpgradesWaitsUntilTheDigIsOver) {
+    Play("enter\ngive goods_vip 100\ntap Btn_PCLevelUp\nuntil Pop_PCLevelUp");
+    const Ref<PopBase> queued = PopManager::Instance().Open(PopName::Pop_Mission);
+    Play("tap Dig\nuntil GameView_HardwareGame 10\nwait 3");
+    EXPECT_FALSE(queued->IsOpening()) << "no queued popup covers the board";
+    // It comes once the player is back in the hall.
+    Play("dig miss 15\ngone GameView_HardwareGame 20\nuntil Pop_Mission 10");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace quorin {
@@ -64,6 +66,36 @@ TEST_F(PrizeWheelTest, FreeSpinsComeFirstThenAdvertsUntilEveryPrizeIsPaidOnce) {
         EXPECT_GT(GameDataManager::VipGameLotteryGetItemUserData().GetAlreadyNum(goods), 0) << goods;
     }
 }
+
+/// The same wheel on a phone's screen and in a landscape window.
+class PrizeWheelShapesTest : public PrizeWheelTest, public ::testing::WithParamInterface<Vec2> {
+protected:
+    PrizeWheelShapesTest() { Options().game.screenSize = GetParam(); }
+};
+
+TEST_P(PrizeWheelShapesTest, EachPrizeIsToldWhereItCoversNoSlot) {
+    const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::OpenPop();
+    popup->GenerateItem("Game1001", 3);
+    Until("Pop_VipGameLottery");
+    LotteryGame& wheel = popup->GetLottery();
+    for (int spin = 1; spin <= 3; ++spin) {
+        SCOPED_TRACE(spin);
+        Tap("Spin");
+        ASSERT_TRUE(WaitFor([&] { return Claimed(wheel) == spin; }, 10));
+        Wait(0.3); // the message has grown to its size
+        // Wherever the prize is told, on the wheel or in the middle of the screen.
+        std::vector<Ref<Node>> told = Sight::FindShown("Prize/Box");
+        std::ranges::copy(Sight::FindShown("CenterMessage/Box"), std::back_inserter(told));
+        ASSERT_EQ(told.size(), 1u) << "the prize is told once";
+        const Rect message = told.front()->GetWorldRect();
+        for (const Ref<LotteryItems>& slot : wheel.Slots())
+            EXPECT_FALSE(slot->GetNode().GetWorldRect().Overlaps(message)) << slot->GetNode().GetName();
+        EXPECT_FALSE(Until("FreeTimes").GetWorldRect().Overlaps(message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrizeWheelShapesTest,
+                         ::testing::Values(Vec2{640, 1136}, Vec2{1280, 720}, Vec2{768, 1024}));
 
 } // namespace
 } // namespace quorin
