@@ -609,10 +609,28 @@ void ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(
     ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
     // Shapes that crept by less than a third of a pixel are left where they were drawn; whatever was
     // missed would leave a whole sprite behind.
-    std::size_t wrong = 0;
-    for (std::size_t at = 0; at < kept.rgba.size(); ++at)
-        wrong += std::abs(int{kept.rgba[at]} - int{whole.rgba[at]}) > 64 ? 1 : 0;
-    EXPECT_LT(wrong, kept.rgba.size() / 1000);
+    const auto countWrong = [](const Bitmap& kept, const Bitmap& whole) {
+        std::size_t wrong = 0;
+        for (std::size_t at = 0; at < kept.rgba.size(); ++at)
+            wrong += std::abs(int{kept.rgba[at]} - int{whole.rgba[at]}) > 64 ? 1 : 0;
+        return wrong;
+    };
+    EXPECT_LT(countWrong(kept, whole), kept.rgba.size() / 1000);
+
+    // After a picture drawn whole, as when the window comes back into sight, the still shapes' layer is
+    // drawn again beneath what changes: with the overlay back, and gone again, nothing of what the layer
+    // held before shows through.
+    for (int frame = 0; frame < 30; ++frame) {
+        runSeconds(0.05);
+        if (frame == 5 || frame == 20)
+            showcase.FindDescendant("Overlay")->SetActive(frame == 5);
+        renderer.Prepare();
+        renderer.Show();
+    }
+    const Bitmap keptAgain = renderer.ReadShown();
+    renderer.Refresh();
+    renderer.Draw();
+    EXPECT_LT(countWrong(keptAgain, renderer.ReadShown()), kept.rgba.size() / 1000);
 }
 
 // Kept in a picture of its own, and drawn over the shapes that stand still, kept in a layer of their own.
