@@ -210,10 +210,15 @@ struct Renderer::Device {
                      std::span<const ShapeMark> reach) {
         std::vector<std::uint64_t> contents = still.Contents(reach);
         const SDL_Rect whole{0, 0, area.w, area.h};
-        if (!layer || layerContents.size() != contents.size()) {
+        int layerWidth = 0;
+        int layerHeight = 0;
+        if (!layer || SDL_QueryTexture(layer.get(), nullptr, nullptr, &layerWidth, &layerHeight) != 0 ||
+            layerWidth != area.w || layerHeight != area.h) {
             // Let go first, or the driver would hold two layers for a moment.
             layer.reset();
             layer = MakeTarget(area.w, area.h, "the still layer");
+            layerContents.clear();
+        } else if (layerContents.size() != contents.size()) {
             layerContents.clear();
         }
         std::vector<Rect> differing;
@@ -364,7 +369,9 @@ struct Renderer::Device {
             Submit(list, area);
             SDL_RenderFlush(renderer.get());
             isKeptInWindow = true;
-            layer.reset();
+            // The layer is drawn whole again at the next change. It is kept: the driver holds the one let go
+            // until a new one has taken its place, two at once for a moment each time the window comes back
+            // into sight.
             layerContents.clear();
             recentChanges.clear();
             return;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/SpriteRoom.h"
@@ -175,6 +176,12 @@ std::int64_t TextureCache::CountHeldTexels() const {
         if (held.texture)
             texels += TexelsWithLevels(assets.GetPage(page).width >> held.base,
                                        assets.GetPage(page).height >> held.base, 1);
+    for (const auto& [key, held] : m_Recoloured) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(held.texture.get(), nullptr, nullptr, &width, &height);
+        texels += TexelsWithLevels(width, height, m_Gl.IsComplete() ? kDeepestMipmap + 1 : 1);
+    }
     return texels;
 }
 
@@ -209,9 +216,11 @@ void TextureCache::MakeAll(std::span<const DrawBatch> batches) {
                 held->second.lastUse = now;
         }
         // Before the new art is made, so that the two are not held at once.
-        if (isAnyMissing)
+        if (isAnyMissing) {
             std::erase_if(m_Pages,
                           [now](const auto& entry) { return now - entry.second.lastUse > kUnusedFor; });
+            LetGoOfRecoloured(batches, now, kUnusedFor);
+        }
     }
     for (const DrawBatch& batch : batches)
         Get(batch.texture);
@@ -294,13 +303,36 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
         missingTexels += RoomTexels(*sprite.sprite) >> (2 * BaseOf(sprite.sprite->page));
     // A picture that brings a scene's worth of new art has left the last scene: what it does not draw
     // goes now, not seconds later with the new art held beside it.
-    if (missingTexels >= kNewSceneTexels)
+    const bool isNewScene = missingTexels >= kNewSceneTexels;
+    LetGoOfRecoloured(batches, now, isNewScene ? Clock::duration{} : kUnusedFor);
+    if (isNewScene)
         LetGoOfUnused(now, missing, {}, {});
     else
         LetGoOfUnused(now, missing, kUnusedFor, kLongUnusedFor);
+    // Each kind of sheet's rooms the tallest first, so that a row of a sheet is filled with rooms of about
+    // its height: in the order drawn, a short room after a tall one opened a row of its own, and a sheet
+    // held three times the texels of its art.
+    const auto kindAndHeight = [this](const Missing& sprite) {
+        const int base = BaseOf(sprite.sprite->page);
+        const SheetSize room = RoomOnSheet(*sprite.sprite, base, sprite.withLevels ? 0 : sprite.shrink);
+        return std::tuple(base, sprite.withLevels, sprite.withLevels ? 0 : sprite.shrink, room.height,
+                          room.width);
+    };
+    std::ranges::stable_sort(missing, std::greater{}, kindAndHeight);
     for (std::size_t at = 0; at < missing.size(); ++at)
         Hold(*missing[at].sprite, BaseOf(missing[at].sprite->page), missing[at].withLevels,
              missing[at].shrink, now, std::span(missing).subspan(at + 1));
+}
+
+void TextureCache::LetGoOfRecoloured(std::span<const DrawBatch> batches, Clock::time_point now,
+                                     Clock::duration unusedFor) {
+    for (const DrawBatch& batch : batches)
+        if (!batch.texture.live && batch.texture.sprite)
+            if (const auto held = m_Recoloured.find({batch.texture.sprite, batch.texture.effect});
+                held != m_Recoloured.end())
+                held->second.lastUse = now;
+    std::erase_if(m_Recoloured,
+                  [now, unusedFor](const auto& entry) { return now - entry.second.lastUse > unusedFor; });
 }
 
 void TextureCache::LetGoOfUnused(Clock::time_point now, std::vector<Missing>& missing,
@@ -351,28 +383,43 @@ TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink,
     // A shrunk sheet counts in its own texels.
     const int unitShift = shrink > 0 ? 0 : base;
     const int side = kSheetTexels << unitShift;
-    ShelfSpace space(side, side);
-    SheetSize fitted;
-    const auto take = [&](int roomWidth, int roomHeight) {
-        if (const std::optional<ShelfSpace::Corner> corner = space.Take(roomWidth, roomHeight)) {
-            fitted.width = std::max(fitted.width, corner->x + roomWidth);
-            fitted.height = std::max(fitted.height, corner->y + roomHeight);
-        }
-    };
-    take(width, height);
+    std::vector<SheetSize> rooms = {{width, height}};
     for (const Missing& next : after) {
         if (BaseOf(next.sprite->page) != base ||
             (next.withLevels ? kDeepestMipmap - base + 1 : 1) != levels || next.shrink != shrink)
             continue;
         const SheetSize room = RoomOnSheet(*next.sprite, base, shrink);
         if (2 * room.width <= side && 2 * room.height <= side)
-            take(room.width, room.height);
+            rooms.push_back(room);
     }
     const int step = kSheetStep << unitShift;
     const auto fit = [&](int texels) {
         return std::clamp((texels + step - 1) / step * step, kLeastSheetTexels << unitShift, side);
     };
-    return {fit(fitted.width), fit(fitted.height)};
+    // The rooms as they would lie on a sheet `shelfWidth` wide, and how many of them it takes.
+    const auto lay = [&](int shelfWidth) {
+        ShelfSpace space(shelfWidth, side);
+        SheetSize fitted;
+        std::size_t taken = 0;
+        for (const SheetSize& room : rooms)
+            if (const std::optional<ShelfSpace::Corner> corner = space.Take(room.width, room.height)) {
+                fitted.width = std::max(fitted.width, corner->x + room.width);
+                fitted.height = std::max(fitted.height, corner->y + room.height);
+                ++taken;
+            }
+        return std::pair(taken, SheetSize{fit(fitted.width), fit(fitted.height)});
+    };
+    // A few rooms lie in fewer texels on a narrower sheet than in rows across a whole one, which leave room
+    // beside the last rooms: the one of fewest texels that takes as many as a whole sheet does, the first
+    // among them, is made.
+    auto [most, best] = lay(side);
+    for (int narrower = side - side / 4; narrower >= std::max(side / 4, width); narrower -= side / 4) {
+        const auto [taken, fitted] = lay(narrower);
+        if (taken == most && static_cast<std::int64_t>(fitted.width) * fitted.height <
+                                 static_cast<std::int64_t>(best.width) * best.height)
+            best = fitted;
+    }
+    return best;
 }
 
 void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shrink, Clock::time_point now,
@@ -613,6 +660,7 @@ SDL_Texture* TextureCache::GetRecoloured(const Sprite& sprite, SpriteEffect effe
     const int base = BaseOf(sprite.page);
     if (held.texture && held.base > base)
         held.texture.reset();
+    held.lastUse = Clock::now();
     if (!held.texture) {
         // Decoded by itself, since its page may be held at another level than the sprite needs.
         Bitmap picture = App::Get<Assets>().DecodeSprite(sprite.name);

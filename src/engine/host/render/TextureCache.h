@@ -72,7 +72,7 @@ public:
     bool IsUpToDate(const LiveTexture& live) const;
     /// Frees the copies of live textures that are gone.
     void Sweep();
-    /// The texels that the driver holds for atlas art, all levels counted.
+    /// The texels that the driver holds for atlas art, recoloured sprites among them, all levels counted.
     std::int64_t CountHeldTexels() const;
 
 private:
@@ -161,6 +161,10 @@ private:
     /// sheet where it is shrunk.
     static SheetSize RoomOnSheet(const Sprite& sprite, int base, int shrink);
     void HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now);
+    /// Lets go of the recoloured sprites that no picture has drawn for `unusedFor`, those of `batches`
+    /// counted as drawn now.
+    void LetGoOfRecoloured(std::span<const DrawBatch> batches, Clock::time_point now,
+                           Clock::duration unusedFor);
     /// Lets go of the sheets that no picture has drawn from for `unusedFor`, and of those more than half of
     /// whose art none has drawn for `longUnusedFor`; adds their sprites drawn since to `missing`.
     void LetGoOfUnused(Clock::time_point now, std::vector<Missing>& missing, Clock::duration unusedFor,

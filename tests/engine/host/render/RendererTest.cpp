@@ -43,6 +43,23 @@ protected:
         return sprites;
     }
 
+    /// The pages, the one with most art first.
+    static std::vector<int> PagesWithMostArtFirst() {
+        const Assets& assets = App::Get<Assets>();
+        std::vector<std::pair<std::int64_t, int>> pages;
+        for (int page = 0; page < assets.GetPageCount(); ++page) {
+            std::int64_t texels = 0;
+            for (const Sprite* sprite : assets.GetSpritesOnPage(page))
+                texels += static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
+            pages.emplace_back(texels, page);
+        }
+        std::ranges::sort(pages, std::greater{});
+        std::vector<int> ordered;
+        for (const auto& [texels, page] : pages)
+            ordered.push_back(page);
+        return ordered;
+    }
+
     static Node& AddWhiteScreen() {
         Node& screen = Node::Create("Screen");
         screen.Add<Canvas>().SetFollowsCamera(true);
@@ -326,6 +343,46 @@ TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
     EXPECT_LT(ShareUnlike(draw(std::span(again, 1)), assets.DecodeSprite((*again)->name)), 0.02);
 }
 
+// A sprite drawn recoloured (grey, as a locked thing is) is held by itself; it goes with the scene that drew
+// it, as the rest of that scene's art does, and drawn again it is as it was.
+TEST_F(RendererTest, ARecolouredSpriteGoesWithTheSceneThatDrewItAndComesBackTheSame) {
+    const Assets& assets = App::Get<Assets>();
+    const std::vector<int> pages = PagesWithMostArtFirst();
+    ASSERT_GE(pages.size(), 2u);
+    const Sprite& large = *LargestFirst().front();
+    Node& screen = AddWhiteScreen();
+    Node* shown = nullptr;
+    // A scene of every sprite of a page, and the large sprite grey over it.
+    const auto draw = [&](int page, bool withGrey) {
+        if (shown)
+            shown->DestroyNow();
+        shown = &Node::Create("Scene", screen);
+        for (const Sprite* sprite : assets.GetSpritesOnPage(page)) {
+            Node& node = Node::Create("Shape", *shown);
+            node.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+            node.Add<Image>().SetSprite(sprite->name);
+        }
+        if (withGrey) {
+            Node& grey = Node::Create("Grey", *shown);
+            grey.SetSize({large.width, large.height});
+            Image& image = grey.Add<Image>();
+            image.SetSprite(large.name);
+            image.SetEffect(ImageEffect::Grey);
+        }
+        return m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    };
+    SCOPED_TRACE(large.name);
+    draw(pages[1], false);
+    const std::int64_t secondAlone = m_Renderer.CountArtTexels();
+    draw(pages[0], false);
+    const std::int64_t firstAlone = m_Renderer.CountArtTexels();
+    const Bitmap withGrey = draw(pages[0], true);
+    EXPECT_GT(m_Renderer.CountArtTexels(), firstAlone) << "the grey sprite is counted";
+    draw(pages[1], false);
+    EXPECT_EQ(m_Renderer.CountArtTexels(), secondAlone) << "the grey sprite is held after its scene";
+    EXPECT_EQ(draw(pages[0], true).rgba, withGrey.rgba);
+}
+
 // Art drawn at no more than two texels to a pixel is held from its first level alone, which is less to
 // hold. Drawn small once it is held so, it is copied again with its smaller levels and looks as it does
 // drawn small from the start; drawn large again, from there, it looks as it did.
@@ -392,6 +449,67 @@ TEST_F(RendererTest, ASheetMadeForAFewSpritesHoldsAboutTheirTexels) {
     m_Renderer.Capture(2 * kWidth, 2 * kHeight);
     // The rows of the sheets leave room beside rooms of unlike sizes; the white of the screen is held too.
     EXPECT_LT(m_Renderer.CountArtTexels(), 2 * texels + kWholeSheet / 4);
+}
+
+// A scene's small sprites share sheets, in rows; however they come, each taller than the last here, the rows
+// are filled with rooms of about their height, and the sheets hold little more than the rooms.
+TEST_F(RendererTest, AScenesArtDrawnShortestFirstFillsItsSheets) {
+    const Assets& assets = App::Get<Assets>();
+    Node& screen = AddWhiteScreen();
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    const std::int64_t bare = m_Renderer.CountArtTexels();
+    // Sprites of many heights, the small ones of the two pages with most art, the shortest first.
+    std::vector<const Sprite*> small;
+    const std::vector<int> pages = PagesWithMostArtFirst();
+    for (const int page : std::span(pages).first(2))
+        for (const Sprite* sprite : assets.GetSpritesOnPage(page))
+            if (SpriteRoom(sprite->texels.width) <= 512 && SpriteRoom(sprite->texels.height) <= 512)
+                small.push_back(sprite);
+    std::ranges::sort(small, {}, [](const Sprite* sprite) { return sprite->texels.height; });
+    constexpr std::size_t kSprites = 60;
+    ASSERT_GE(small.size(), kSprites);
+    std::vector<const Sprite*> drawn;
+    for (std::size_t at = 0; at < kSprites; ++at)
+        drawn.push_back(small[at * small.size() / kSprites]);
+    Node& scene = Node::Create("Scene", screen);
+    std::int64_t texels = 0;
+    for (const Sprite* sprite : drawn) {
+        Node& shape = Node::Create("Shape", scene);
+        shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+        shape.Add<Image>().SetSprite(sprite->name);
+        texels +=
+            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
+    }
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    const double held = static_cast<double>(m_Renderer.CountArtTexels() - bare);
+    EXPECT_LT(held, 1.3 * static_cast<double>(texels));
+}
+
+// Three sprites wider than a third of a sheet (1024 texels square) and less than a third of it high lie on a
+// sheet one of them wide, one over another, not two in a row beside a third with nothing beside it.
+TEST_F(RendererTest, ThreeWideSpritesLieOnASheetAsNarrowAsThey) {
+    std::vector<const Sprite*> wide;
+    for (const Sprite* sprite : LargestFirst()) {
+        const int width = SpriteRoom(sprite->texels.width);
+        const int height = SpriteRoom(sprite->texels.height);
+        if (width > 1024 / 3 + 64 && width <= 448 && height >= 128 && height <= 1024 / 3 && wide.size() < 3)
+            wide.push_back(sprite);
+    }
+    ASSERT_EQ(wide.size(), 3u);
+    Node& screen = AddWhiteScreen();
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    const std::int64_t bare = m_Renderer.CountArtTexels();
+    std::int64_t texels = 0;
+    for (const Sprite* sprite : wide) {
+        Node& shape = Node::Create("Shape", screen);
+        shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+        shape.Add<Image>().SetSprite(sprite->name);
+        texels +=
+            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
+    }
+    m_Renderer.Capture(2 * kWidth, 2 * kHeight);
+    const double held = static_cast<double>(m_Renderer.CountArtTexels() - bare);
+    EXPECT_LT(held, 1.3 * static_cast<double>(texels));
 }
 
 /// The mean difference of the channels of two pictures of one size, and the share of the pixels that differ
@@ -491,10 +609,28 @@ void ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(
     ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
     // Shapes that crept by less than a third of a pixel are left where they were drawn; whatever was
     // missed would leave a whole sprite behind.
-    std::size_t wrong = 0;
-    for (std::size_t at = 0; at < kept.rgba.size(); ++at)
-        wrong += std::abs(int{kept.rgba[at]} - int{whole.rgba[at]}) > 64 ? 1 : 0;
-    EXPECT_LT(wrong, kept.rgba.size() / 1000);
+    const auto countWrong = [](const Bitmap& kept, const Bitmap& whole) {
+        std::size_t wrong = 0;
+        for (std::size_t at = 0; at < kept.rgba.size(); ++at)
+            wrong += std::abs(int{kept.rgba[at]} - int{whole.rgba[at]}) > 64 ? 1 : 0;
+        return wrong;
+    };
+    EXPECT_LT(countWrong(kept, whole), kept.rgba.size() / 1000);
+
+    // After a picture drawn whole, as when the window comes back into sight, the still shapes' layer is
+    // drawn again beneath what changes: with the overlay back, and gone again, nothing of what the layer
+    // held before shows through.
+    for (int frame = 0; frame < 30; ++frame) {
+        runSeconds(0.05);
+        if (frame == 5 || frame == 20)
+            showcase.FindDescendant("Overlay")->SetActive(frame == 5);
+        renderer.Prepare();
+        renderer.Show();
+    }
+    const Bitmap keptAgain = renderer.ReadShown();
+    renderer.Refresh();
+    renderer.Draw();
+    EXPECT_LT(countWrong(keptAgain, renderer.ReadShown()), kept.rgba.size() / 1000);
 }
 
 // Kept in a picture of its own, and drawn over the shapes that stand still, kept in a layer of their own.
