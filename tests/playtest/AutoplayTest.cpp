@@ -24,11 +24,14 @@
 #include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,6 +170,20 @@ TEST_F(ChainPlayerTest, ThePlayerRaisesAndHiresManagersAndBeatsARival) {
     EXPECT_GE(managers.front().level, 4) << "five shards raise the first manager three levels";
     EXPECT_GE(managers.size(), 2u) << "the day's free hires";
     EXPECT_GE(Subbranch::GetEnemyStoreHasBuyCount(SubbranchCityOrderInMapEnum::ChengDu), 1);
+}
+
+/// The chain's line names the rival store that the player stands before, and the rounds of its duel that his
+/// line-up should win.
+TEST_F(ChainPlayerTest, TheChainsLineNamesTheRivalThatWaits) {
+    Play(kToTheFlagship + "beaten ChengDu 13\n");
+    const auto printed = std::make_shared<std::ostringstream>();
+    Options().out = printed;
+    Autoplayer player(*this);
+    player.Play(200);
+    const std::string lines = printed->str();
+    // He takes the day's free hires first, and then finds his line-up short of the duel's three rounds.
+    EXPECT_THAT(lines, testing::ContainsRegex("13 rivals bought, [0-9]+ managers at [0-9]+ levels; rival 14 "
+                                              "waits, [0-2][.][0-9] of its 5 rounds in reach\n"));
 }
 
 /// When the player starts the talent fair: a line-up that beats its rivals at the worst draw, or all its

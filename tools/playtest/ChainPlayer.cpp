@@ -29,6 +29,7 @@
 #include "ui/popups/StackPopManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,17 @@ std::vector<PKShopMemberInfo> Rivals(const SubbranchPKViewModel& model, int shif
     return rivals;
 }
 
-/// Whether his managers, as he would send them, should take the duel of a rival store.
-bool CanTakeOn(City city, int index) {
+/// How his managers, as he would send them, should fare in the duel of a rival store.
+LineUpOdds OddsAgainst(City city, int index) {
     SubbranchPKViewModel model;
     model.RefreshModels(city, index);
-    return BestLineUp(model.RoundTypes(), Rivals(model, 0), ListedManagers(model)).TakesTheDuel();
+    return BestLineUp(model.RoundTypes(), Rivals(model, 0), ListedManagers(model));
+}
+
+/// The rounds in tenths, as "2.3".
+std::string Tenths(float rounds) {
+    const long tenths = std::lround(rounds * 10);
+    return Format("{0}.{1}", tenths / 10, tenths % 10);
 }
 
 /// The index of the rival store whose map spot has this name.
@@ -405,6 +412,7 @@ void ChainPlayer::HireFree() {
 void ChainPlayer::TakeOnRivals(City city) {
     if (!TapIfShown(m_Game, "Btn_Rivals"))
         return;
+    m_Waiting.clear();
     m_Game.Wait(kChainSlide);
     CloseAll();
     // The stores that he bought have gathered diamonds for him.
@@ -431,9 +439,16 @@ void ChainPlayer::TakeOnRivals(City city) {
         const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(city, *index);
         // He buys what he has beaten once his diamonds cover it, and challenges only a rival whose managers
         // his own can beat, as the challenge shows them.
-        const bool worthIt = state == EnemyStoreState::NeedBuy
-                                 ? row && GoodsBagUtility::Diamond().GetGoodsCount() >= row->Price
-                                 : CanTakeOn(city, *index);
+        bool worthIt = state == EnemyStoreState::NeedBuy && row &&
+                       GoodsBagUtility::Diamond().GetGoodsCount() >= row->Price;
+        if (state != EnemyStoreState::NeedBuy) {
+            const LineUpOdds odds = OddsAgainst(city, *index);
+            worthIt = odds.TakesTheDuel();
+            if (!worthIt)
+                m_Waiting = odds.order.empty() ? Format("rival {0} waits for more managers", *index + 1)
+                                               : Format("rival {0} waits, {1} of its {2} rounds in reach",
+                                                        *index + 1, Tenths(odds.wins), odds.order.size());
+        }
         if (!worthIt || !TapIfShown(m_Game, *next))
             break;
         m_Game.Wait(kChainSlide);

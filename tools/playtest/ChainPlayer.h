@@ -3,6 +3,7 @@
 #include "config/subbranch/SubbranchEnums.h"
 
 #include <optional>
+#include <string>
 
 namespace quorin {
 
@@ -36,6 +37,10 @@ public:
     /// for it, managers enough for its rivals, and either a line-up that beats them at the worst of the
     /// fair's draw or all its attempts full, so that the next one to come back would be lost.
     static bool WouldPlayFair(SubbranchCityOrderInMapEnum city);
+    /// The rival store of his newest city that he last passed by because his line-up would lose its duel, and
+    /// the rounds that the line-up should win (a round of unknown kind by the share of its kinds); empty
+    /// once he takes it on or has beaten it.
+    const std::string& Waiting() const { return m_Waiting; }
 
 private:
     bool GoToCity(SubbranchCityOrderInMapEnum city);
@@ -56,6 +61,7 @@ private:
     GameDriver& m_Game;
     double m_NextVisit = 0;
     double m_NextHire = 0;
+    std::string m_Waiting;
 };
 
 } // namespace quorin

@@ -666,6 +666,8 @@ void WingPlayer::Watch() {
     }
     m_KnownCities = cities;
     std::string chain = ChainPlayer::Summary();
+    if (!m_Chain.Waiting().empty())
+        chain += "; " + m_Chain.Waiting();
     if (m_Reached.chainOpen && chain != m_ChainSummary)
         m_Announce("chain stores: " + chain);
     m_ChainSummary = std::move(chain);
