@@ -1,6 +1,7 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
+#include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
@@ -195,10 +196,7 @@ TEST_F(RivalScreensTest, TheNewCardsButtonSetsItsWordsBesideTheAdvertsSignInEver
     const Ref<Node> words = cards.FindDescendant("Table/Refresh/Label");
     ASSERT_TRUE(sign && words);
     EXPECT_FALSE(sign->GetWorldRect().Overlaps(words->GetWorldRect()));
-    for (const MultiLanguageType language :
-         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
-          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
-          MultiLanguageType::Korean}) {
+    for (const auto& [language, code] : kLanguageCodes) {
         LanguageManager::Instance().ChangeLanguage(language);
         Step();
         EXPECT_FALSE(words->Get<Text>()->Overflows()) << words->Get<Text>()->GetText();
@@ -343,10 +341,7 @@ TEST_F(RivalScreensTest, TheChallengesNoteFitsAtItsOwnSizeInEveryLanguage) {
          "tap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil SubbranchEnemyStoreChallengeView\n");
     const Ref<Node> note = Until("SubbranchEnemyStoreChallengeView").FindDescendant("Body/Note");
     ASSERT_TRUE(note);
-    for (const MultiLanguageType language :
-         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
-          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
-          MultiLanguageType::Korean}) {
+    for (const auto& [language, code] : kLanguageCodes) {
         LanguageManager::Instance().ChangeLanguage(language);
         Step();
         EXPECT_LE(note->Get<Text>()->GetPreferredHeight(), note->GetRect().Size().y)

@@ -43,6 +43,21 @@ protected:
         return sprites;
     }
 
+    /// Draws each sprite on a shape of its own under `parent`, one texel to a pixel in a picture twice the
+    /// reference size, and gives the texels of the rooms that they take on a sheet.
+    template <typename Sprites>
+    static std::int64_t AddAtFullSize(Node& parent, const Sprites& sprites) {
+        std::int64_t texels = 0;
+        for (const Sprite* sprite : sprites) {
+            Node& shape = Node::Create("Shape", parent);
+            shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
+            shape.Add<Image>().SetSprite(sprite->name);
+            texels += static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) *
+                      SpriteRoom(sprite->texels.height);
+        }
+        return texels;
+    }
+
     /// The pages, the one with most art first.
     static std::vector<int> PagesWithMostArtFirst() {
         const Assets& assets = App::Get<Assets>();
@@ -438,14 +453,7 @@ TEST_F(RendererTest, ASheetMadeForAFewSpritesHoldsAboutTheirTexels) {
 
     node.DestroyNow();
     Node& scene = Node::Create("Scene", screen);
-    std::int64_t texels = 0;
-    for (const Sprite* sprite : assets.GetSpritesOnPage(button.page)) {
-        Node& shape = Node::Create("Shape", scene);
-        shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
-        shape.Add<Image>().SetSprite(sprite->name);
-        texels +=
-            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
-    }
+    const std::int64_t texels = AddAtFullSize(scene, assets.GetSpritesOnPage(button.page));
     m_Renderer.Capture(2 * kWidth, 2 * kHeight);
     // The rows of the sheets leave room beside rooms of unlike sizes; the white of the screen is held too.
     EXPECT_LT(m_Renderer.CountArtTexels(), 2 * texels + kWholeSheet / 4);
@@ -472,14 +480,7 @@ TEST_F(RendererTest, AScenesArtDrawnShortestFirstFillsItsSheets) {
     for (std::size_t at = 0; at < kSprites; ++at)
         drawn.push_back(small[at * small.size() / kSprites]);
     Node& scene = Node::Create("Scene", screen);
-    std::int64_t texels = 0;
-    for (const Sprite* sprite : drawn) {
-        Node& shape = Node::Create("Shape", scene);
-        shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
-        shape.Add<Image>().SetSprite(sprite->name);
-        texels +=
-            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
-    }
+    const std::int64_t texels = AddAtFullSize(scene, drawn);
     m_Renderer.Capture(2 * kWidth, 2 * kHeight);
     const double held = static_cast<double>(m_Renderer.CountArtTexels() - bare);
     EXPECT_LT(held, 1.3 * static_cast<double>(texels));
@@ -499,14 +500,7 @@ TEST_F(RendererTest, ThreeWideSpritesLieOnASheetAsNarrowAsThey) {
     Node& screen = AddWhiteScreen();
     m_Renderer.Capture(2 * kWidth, 2 * kHeight);
     const std::int64_t bare = m_Renderer.CountArtTexels();
-    std::int64_t texels = 0;
-    for (const Sprite* sprite : wide) {
-        Node& shape = Node::Create("Shape", screen);
-        shape.SetSize({sprite->texels.width / 2.0f, sprite->texels.height / 2.0f});
-        shape.Add<Image>().SetSprite(sprite->name);
-        texels +=
-            static_cast<std::int64_t>(SpriteRoom(sprite->texels.width)) * SpriteRoom(sprite->texels.height);
-    }
+    const std::int64_t texels = AddAtFullSize(screen, wide);
     m_Renderer.Capture(2 * kWidth, 2 * kHeight);
     const double held = static_cast<double>(m_Renderer.CountArtTexels() - bare);
     EXPECT_LT(held, 1.3 * static_cast<double>(texels));

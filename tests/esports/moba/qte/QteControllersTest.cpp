@@ -1,4 +1,5 @@
 #include "config/esports/TeamMemberCfgs.h"
+#include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -283,10 +284,7 @@ TEST_F(QteControllersTest, TheStasisButtonHidesNoPartOfTheArrowsField) {
 /// The stasis button's label says what a press does; how strong the team is reads on the strip above, in
 /// words, and never as the bare fraction behind it ("release 0.91").
 TEST_F(QteControllersTest, TheStasisLabelSaysWhatAPressDoesAndShowsNoBareDegree) {
-    for (const MultiLanguageType language :
-         {MultiLanguageType::Chinese, MultiLanguageType::English, MultiLanguageType::German,
-          MultiLanguageType::Russian, MultiLanguageType::French, MultiLanguageType::Japanese,
-          MultiLanguageType::Korean}) {
+    for (const auto& [language, code] : kLanguageCodes) {
         SCOPED_TRACE(static_cast<int>(language));
         LanguageManager::Instance().ChangeLanguage(language);
         IMOBAQteController* game = MOBAQteRegistry::Find(MOBARuneEnum::operation);
