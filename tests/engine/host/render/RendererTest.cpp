@@ -313,14 +313,7 @@ TEST_F(RendererTest, ArtDrawnSmallLooksTheSameWhateverWasDrawnFromItsSheetBefore
 TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
     const Assets& assets = App::Get<Assets>();
     // A scene is every sprite of a page, drawn over one another: the two pages with the most art.
-    std::vector<std::pair<std::int64_t, int>> pages;
-    for (int page = 0; page < assets.GetPageCount(); ++page) {
-        std::int64_t texels = 0;
-        for (const Sprite* sprite : assets.GetSpritesOnPage(page))
-            texels += static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
-        pages.emplace_back(texels, page);
-    }
-    std::ranges::sort(pages, std::greater{});
+    const std::vector<int> pages = PagesWithMostArtFirst();
     ASSERT_GE(pages.size(), 3u);
     Node& screen = AddWhiteScreen();
     Node* shown = nullptr;
@@ -336,8 +329,8 @@ TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
         }
         return m_Renderer.Capture(2 * kWidth, 2 * kHeight);
     };
-    const std::vector<const Sprite*> first = assets.GetSpritesOnPage(pages[0].second);
-    const std::vector<const Sprite*> second = assets.GetSpritesOnPage(pages[1].second);
+    const std::vector<const Sprite*> first = assets.GetSpritesOnPage(pages[0]);
+    const std::vector<const Sprite*> second = assets.GetSpritesOnPage(pages[1]);
 
     draw(second);
     const std::int64_t secondAlone = m_Renderer.CountArtTexels();
@@ -345,7 +338,7 @@ TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
     draw(second);
     EXPECT_EQ(m_Renderer.CountArtTexels(), secondAlone) << "the first scene's art goes as the second comes";
 
-    const std::vector<const Sprite*> third = assets.GetSpritesOnPage(pages[2].second);
+    const std::vector<const Sprite*> third = assets.GetSpritesOnPage(pages[2]);
     draw(std::span(third).first(1));
     EXPECT_GE(m_Renderer.CountArtTexels(), secondAlone) << "a little new art keeps the second's a while";
 
