@@ -28,8 +28,8 @@ class Device {
 public:
     /// True as the game goes into the background, false as it comes back.
     Signal<bool> PauseChanged;
-    /// False as the window goes out of sight (covered, hidden or minimised), true as it comes back. The game
-    /// plays on unseen; only what waits to be seen may wait longer.
+    /// False as the window goes out of sight (covered by other windows, or hidden), true as it comes back.
+    /// The game plays on unseen; only what waits for the player may wait longer.
     Signal<bool> SightChanged;
     /// Sent once after the last frame, while the scene still stands.
     Signal<> Quitting;
