@@ -6,12 +6,18 @@
 #include "core/events/MEventCentre.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/time/GetServerTime.h"
+#include "engine/host/Device.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "save/GameDataManager.h"
 #include "save/records/profile/UserDataModel.h"
 #include "support/GameTest.h"
+#include "support/SaveFiles.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace quorin {
 namespace {
@@ -81,6 +87,48 @@ TEST_F(GameManagerTest, QuittingWritesPendingSavesAndARestartDiscardsThem) {
     rename("Dropped");
     LoadGame();
     EXPECT_EQ(savedName(), "Kept");
+}
+
+// Out of sight the saves wait a longer cycle, but nothing pending stays behind when the player may look or
+// leave: as the window comes back, as it is minimised, and as the game quits.
+TEST_F(GameManagerTest, OutOfSightSavesWaitLongerAndAreWrittenOnceThePlayerLooksOrLeaves) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const auto rename = [](const char* name) {
+        GameDataManager::UserDataModel().Name = name;
+        GameDataManager::UserDataModel().SaveData();
+    };
+    const auto written = [] {
+        const auto record = ReadSavedRecord(App::Get<DataFolder>().Persistent() / "UserDataModel");
+        return record ? record->At("Name").AsString() : std::string();
+    };
+    const auto isWrittenWithin = [&](std::string_view name, Clock::duration patience) {
+        for (const auto end = Clock::now() + patience; written() != name; std::this_thread::sleep_for(10ms)) {
+            if (Clock::now() > end)
+                return false;
+        }
+        return true;
+    };
+    LoadGame();
+    Device& device = App::Get<Device>();
+    rename("Seen");
+    EXPECT_TRUE(isWrittenWithin("Seen", 1200ms)) << "in sight, the saves are written every 800 ms";
+
+    device.SetInSight(false);
+    rename("Covered");
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(written(), "Seen") << "out of sight, the saves wait longer";
+    device.SetInSight(true);
+    EXPECT_TRUE(isWrittenWithin("Covered", 400ms)) << "back in sight, what is pending is written at once";
+
+    device.SetInSight(false);
+    rename("Minimised");
+    Pause(0.5);
+    EXPECT_EQ(written(), "Minimised");
+
+    rename("Quit");
+    Away(1);
+    EXPECT_EQ(written(), "Quit");
 }
 
 TEST_F(GameManagerTest, TheStoredNumberIsThePercentageOfSplashAds) {

@@ -49,6 +49,8 @@ void GameManager::OnCreate() {
     LoadLanguageTables();
     GameLifecycle::SetTapTapCheck(isTapTapCheck);
     App::Get<Device>().PauseChanged.Add(this, &GameManager::OnApplicationPause);
+    App::Get<Device>().SightChanged.Add(
+        this, [](bool isInSight) { GameDataSaveBufferHelper::SetOutOfSight(!isInSight); });
     App::Get<Device>().Quitting.Add(this, &GameManager::OnApplicationQuit);
 
     if (Authentication_Flow::IsInUse())

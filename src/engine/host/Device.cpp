@@ -23,6 +23,12 @@ void Device::SetPaused(bool isPaused) {
     }
 }
 
+void Device::SetInSight(bool isInSight) {
+    if (std::exchange(m_IsInSight, isInSight) != isInSight) {
+        SightChanged(isInSight);
+    }
+}
+
 void Device::OpenUrl(const std::string& url) const {
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         LogWarning("Not opening \"{}\": it is no web address", url);

@@ -28,6 +28,9 @@ class Device {
 public:
     /// True as the game goes into the background, false as it comes back.
     Signal<bool> PauseChanged;
+    /// False as the window goes out of sight (covered by other windows, or hidden), true as it comes back.
+    /// The game plays on unseen; only what waits for the player may wait longer.
+    Signal<bool> SightChanged;
     /// Sent once after the last frame, while the scene still stands.
     Signal<> Quitting;
 
@@ -37,6 +40,9 @@ public:
 
     void SetPaused(bool isPaused);
     bool IsPaused() const { return m_IsPaused; }
+
+    void SetInSight(bool isInSight);
+    bool IsInSight() const { return m_IsInSight; }
 
     /// Shows a page in the player's browser. Addresses come from servers and settings, so anything
     /// but http and https is refused.
@@ -58,6 +64,7 @@ public:
 private:
     bool m_IsQuitRequested = false;
     bool m_IsPaused = false;
+    bool m_IsInSight = true;
     SystemLanguage m_Language = SystemLanguage::ChineseSimplified;
     int m_TargetFrameRate = 30;
 };

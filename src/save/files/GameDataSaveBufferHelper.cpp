@@ -15,6 +15,9 @@ namespace quorin {
 namespace {
 
 constexpr std::chrono::milliseconds kSaveInterval{800};
+/// Out of sight the game wakes once a second and runs that second's frames together; a write every fourth
+/// second takes the changes of four.
+constexpr std::chrono::milliseconds kUnseenSaveInterval{4000};
 
 } // namespace
 
@@ -68,7 +71,17 @@ void GameDataSaveBufferHelper::Run() {
     pthread_setname_np(pthread_self(), "save");
 #endif
     std::unique_lock lock(lockObj);
-    while (!m_Wake.wait_for(lock, kSaveInterval, [this] { return StopThread; })) {
+    auto cycleStart = std::chrono::steady_clock::now();
+    while (!StopThread) {
+        const bool wasOutOfSight = m_IsOutOfSight;
+        const auto due = cycleStart + (wasOutOfSight ? kUnseenSaveInterval : kSaveInterval);
+        m_Wake.wait_until(lock, due, [&] { return StopThread || m_IsOutOfSight != wasOutOfSight; });
+        if (StopThread)
+            break;
+        // Going out of sight only lengthens the cycle under way; coming back ends it at once.
+        if (m_IsOutOfSight && !wasOutOfSight)
+            continue;
+        cycleStart = std::chrono::steady_clock::now();
         lock.unlock();
         WritePending();
         lock.lock();
@@ -103,6 +116,17 @@ void GameDataSaveBufferHelper::WritePending() {
 SaveFault GameDataSaveBufferHelper::CurrentFault() {
     const auto* buffer = App::Find<GameDataSaveBufferHelper>();
     return buffer ? buffer->m_Fault.load() : SaveFault::None;
+}
+
+void GameDataSaveBufferHelper::SetOutOfSight(bool isOutOfSight) {
+    auto* buffer = App::Find<GameDataSaveBufferHelper>();
+    if (!buffer)
+        return;
+    {
+        const std::scoped_lock lock(buffer->lockObj);
+        buffer->m_IsOutOfSight = isOutOfSight;
+    }
+    buffer->m_Wake.notify_all();
 }
 
 void GameDataSaveBufferHelper::EndThread() {

@@ -12,9 +12,10 @@
 
 namespace quorin {
 
-/// The save thread. It wakes every 800 ms and writes the newest snapshot of each record that changed, so
-/// a frame never waits for the disk. A snapshot that could not be written stays pending, unless a newer one
-/// came meanwhile, and is tried again on the next cycle. Call these from the main thread.
+/// The save thread. It wakes every 800 ms, every 4 s while the window is out of sight, and writes the newest
+/// snapshot of each record that changed, so a frame never waits for the disk. A snapshot that could not be
+/// written stays pending, unless a newer one came meanwhile, and is tried again on the next cycle. Call these
+/// from the main thread.
 class GameDataSaveBufferHelper {
 public:
     GameDataSaveBufferHelper();
@@ -33,16 +34,20 @@ public:
     /// Why the last cycle that had something to write could not write it all; `None` once one could.
     /// Safe on any thread.
     static SaveFault CurrentFault();
+    /// Out of sight the game plays on, and its records change as often, but they are written less often: a
+    /// crash loses at most one long cycle. Coming back into sight writes what is pending at once.
+    static void SetOutOfSight(bool isOutOfSight);
 
 private:
     void Run();
     void WritePending();
     void EndThread();
 
-    /// Guards `requestDic` and `StopThread`. It is never held during a write.
+    /// Guards `requestDic`, `StopThread` and `m_IsOutOfSight`. It is never held during a write.
     std::mutex lockObj;
     std::map<std::string, RecordSnapshot> requestDic;
     bool StopThread = true;
+    bool m_IsOutOfSight = false;
     /// Held through a round of writes.
     std::mutex m_WriteLock;
     std::condition_variable m_Wake;

@@ -6,8 +6,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <thread>
+#include <unistd.h>
 
 namespace quorin {
 namespace {
@@ -100,6 +108,43 @@ TEST_F(SdlAudioOutputTest, MusicReadFromTheContentFileIsItsOwnBytes) {
         EXPECT_LT(SDL_RWseek(ops.get(), -1, RW_SEEK_SET), 0) << name;
     }
     EXPECT_GE(pieces, 2);
+}
+
+/// Where in the raw output the first sample above a whisper lies, if any.
+std::optional<std::uintmax_t> FirstSoundAt(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    std::int16_t sample = 0;
+    for (std::uintmax_t at = 0; input.read(reinterpret_cast<char*>(&sample), sizeof sample);
+         at += sizeof sample) {
+        if (std::abs(sample) > 300)
+            return at;
+    }
+    return std::nullopt;
+}
+
+// The disk driver mixes a buffer, writes it to a file and waits as long as a real device would take to play
+// it. A click started while the device plays is in the output no later than two buffers (93 ms) after it.
+TEST_F(SdlAudioOutputTest, AClickIsHeardWithinTwoBuffersOfItsStart) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quorin-sound-" + std::to_string(getpid()) + ".raw");
+    UseDriver("disk");
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), /*replace=*/1);
+    {
+        SdlAudioOutput output;
+        std::this_thread::sleep_for(150ms);
+        ASSERT_FALSE(FirstSoundAt(file)) << "sound before the click";
+        const auto start = Clock::now();
+        ASSERT_NE(output.Start(Click(), {}), kNoVoice);
+        while (!FirstSoundAt(file) && Clock::now() < start + 1s)
+            std::this_thread::sleep_for(2ms);
+        const auto heard = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        EXPECT_TRUE(FirstSoundAt(file)) << "the click was not heard";
+        EXPECT_LT(heard, 93ms);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::filesystem::remove(file);
 }
 
 TEST_F(SdlAudioOutputTest, NoDeviceMeansSilence) {

@@ -94,12 +94,13 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
     if (afterDraw)
         afterDraw();
 
-    const Device& device = App::Get<Device>();
+    Device& device = App::Get<Device>();
     FramePacer pacer(steady_clock::now());
     DrawPacer draws;
     // An unseen wake runs more frames than a seen one; the first wake back in sight still owes them.
     int mostFrames = FramePacer::kMaxCatchUp;
     for (events.Poll(); !device.IsQuitRequested(); events.Poll()) {
+        device.SetInSight(!events.IsOutOfSight());
         if (device.IsPaused()) {
             m_Audio->SetPaused(true);
             while (device.IsPaused() && !device.IsQuitRequested()) {

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
+/// 46 ms a buffer: the mixer wakes 22 times a second, also while the window is out of sight, and a tap's
+/// click is heard at most a buffer after the frame that starts it.
+constexpr int kBufferSamples = 2048;
 constexpr int kLoopForever = -1;
 constexpr int kEveryChannel = -1;
 
