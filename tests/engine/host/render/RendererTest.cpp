@@ -634,7 +634,8 @@ TEST(RealWindow, DrawsOnlyWhatChangedAsItWouldDrawItAll) {
                                                                       [&](double s) { app.Run(s); });
 }
 
-// The same in a window on a display of the phone's size, a little smaller than the game's design.
+// The same in a window on a display, asked for at the phone's size, a little smaller than the game's design
+// (and held to the display's height where that is less).
 TEST(RealWindow, AStretchedSpriteShowsNoSeamBetweenItsSlices) {
     if (!std::getenv("QUORIN_SPARE_DISPLAY"))
         GTEST_SKIP() << "Run it as `ctest -R window`";
