@@ -170,6 +170,44 @@ TEST(PictureChangeTest, AShapeThatHasCreptIsKeptAsShownWhereverAChangeReachesIt)
     }
 }
 
+// The slices of a stretched button meet where they were drawn together. Where one slice is drawn again,
+// those that crept are drawn where they now are, not left a share of a pixel away from it; a slice in place
+// is kept, and shapes that are not pieces of one drawing are kept as they crept.
+TEST(PictureChangeTest, ThePiecesOfADrawingThatHaveCreptAreDrawnAgainWithTheRest) {
+    const auto piece = [](std::uint64_t art, Rect bounds, std::uint32_t whole) {
+        ShapeMark mark =
+            Shape(art * 1000 + static_cast<std::uint64_t>(bounds.max.x * 10), bounds, nullptr, art);
+        mark.whole = whole;
+        return mark;
+    };
+    const Rect left{{2, 20}, {28, 40}};
+    const Rect middle{{28, 20}, {200, 40}};
+    const Rect right{{200, 20}, {226, 40}};
+    const Rect crept{middle.min, middle.max + Vec2(PictureChange::kSlightMove * 0.6f, 0)};
+    const Rect moved{right.min + Vec2(2, 0), right.max + Vec2(2, 0)};
+    constexpr std::size_t kUnmatched = PictureChange::kUnmatched;
+    struct Case {
+        const char* what;
+        std::uint32_t whole;
+        std::vector<std::size_t> matched;
+    };
+    const std::vector<Case> cases = {
+        {"slices of one button", 5, {0, kUnmatched, kUnmatched}},
+        {"shapes by themselves", 0, {0, 1, kUnmatched}},
+    };
+    for (const Case& test : cases) {
+        const std::vector<ShapeMark> shown = {piece(1, left, 3), piece(2, middle, 3), piece(3, right, 3)};
+        const std::vector<ShapeMark> next = {piece(1, left, test.whole), piece(2, crept, test.whole),
+                                             piece(3, moved, test.whole)};
+        const PictureChange::Result found =
+            PictureChange::Find(shown, next, [](const LiveTexture*) { return false; }, kPicture);
+        EXPECT_EQ(found.matched, test.matched) << test.what;
+        EXPECT_EQ(found.shown[1].bounds, test.whole ? crept : middle) << test.what;
+        if (test.whole)
+            EXPECT_TRUE(Covers(found.areas, Cells(crept))) << test.what;
+    }
+}
+
 TEST(PictureChangeTest, AShapeChangesWithTheTexelsOfItsLiveTexture) {
     const LiveTexture painted(4, 4);
     const std::vector<ShapeMark> shown = {Shape(1, kAcross), Shape(2, kMiddle, &painted)};

@@ -49,7 +49,8 @@ private:
     std::uint64_t m_Hash = 0xcbf29ce484222325;
 };
 
-ShapeMark MarkShape(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds) {
+ShapeMark MarkShape(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds,
+                    std::uint32_t whole) {
     LookHash art;
     art.Add(texture.page);
     art.Add(texture.sprite);
@@ -61,7 +62,12 @@ ShapeMark MarkShape(const TextureKey& texture, const Polygon& shape, Texel color
     look.Add(color);
     for (const Polygon::Corner& corner : shape.GetCorners())
         look.Add(corner.position);
-    return {.look = look.Get(), .art = art.Get(), .bounds = bounds, .color = color, .live = texture.live};
+    return {.look = look.Get(),
+            .art = art.Get(),
+            .bounds = bounds,
+            .color = color,
+            .live = texture.live,
+            .whole = whole};
 }
 
 } // namespace
@@ -70,13 +76,15 @@ void DrawList::Reset(Vec2 size) {
     m_Size = size;
     m_CellsPerPixel = Vec2(kColumns / size.x, kRows / size.y);
     m_BatchCount = 0;
+    m_WholeCount = 0;
     m_TopBatch = {};
     m_Shapes.clear();
     m_Places.clear();
 }
 
-void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds) {
-    m_Shapes.push_back(MarkShape(texture, shape, color, bounds));
+void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds,
+                   std::uint32_t whole) {
+    m_Shapes.push_back(MarkShape(texture, shape, color, bounds, whole));
     DrawBatch& batch = ChooseBatch(texture, bounds);
     const int first = static_cast<int>(batch.vertices.size());
     const std::size_t firstIndex = batch.indices.size();

@@ -53,6 +53,9 @@ struct ShapeMark {
     const LiveTexture* live = nullptr;
     /// How many pictures in a row have shown it unchanged before this one.
     std::uint32_t sameFor = 0;
+    /// Shapes next to one another with the same number other than 0 are pieces of one drawing, such as
+    /// the slices of a stretched sprite, whose edges meet: they are kept or drawn again together.
+    std::uint32_t whole = 0;
 };
 
 /// Where a shape's triangles lie in the batches: a run of `indexCount` indices from `firstIndex`.
@@ -73,8 +76,12 @@ class DrawList {
 public:
     /// Empties the list for a picture of this many device pixels.
     void Reset(Vec2 size);
-    /// The shape is in device pixels and lies within `bounds`.
-    void Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds);
+    /// The shape is in device pixels and lies within `bounds`. It is a piece of the drawing `whole` (see
+    /// `ShapeMark::whole`), unless that is 0.
+    void Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds,
+             std::uint32_t whole = 0);
+    /// A number for the pieces of one drawing, not yet given in this picture.
+    std::uint32_t StartWhole() { return ++m_WholeCount; }
 
     Vec2 GetSize() const { return m_Size; }
     /// Back to front.
@@ -106,6 +113,7 @@ private:
     std::vector<DrawBatch> m_Batches;
     std::vector<BatchBounds> m_BatchBounds;
     std::size_t m_BatchCount = 0;
+    std::uint32_t m_WholeCount = 0;
     std::vector<ShapeMark> m_Shapes;
     std::vector<ShapePlace> m_Places;
     /// For each cell of a coarse grid over the picture, the last batch that draws in it.

@@ -21,7 +21,7 @@ Painter Painter::With(const Affine& toDevice) const {
     return other;
 }
 
-void Painter::Fill(Polygon shape, const TextureKey& texture, Color tint) {
+void Painter::Fill(Polygon shape, const TextureKey& texture, Color tint, std::uint32_t whole) {
     shape.Transform(m_Setting.toDevice);
     const Rect bounds = shape.GetBounds();
     const Rect shown = bounds.Intersection(m_Setting.clip);
@@ -30,7 +30,7 @@ void Painter::Fill(Polygon shape, const TextureKey& texture, Color tint) {
     if (shown != bounds)
         shape.Clip(m_Setting.clip);
     if (!shape.IsEmpty())
-        m_List.Add(texture, shape, Premultiply(tint.WithAlpha(tint.a * m_Setting.alpha)), shown);
+        m_List.Add(texture, shape, Premultiply(tint.WithAlpha(tint.a * m_Setting.alpha)), shown, whole);
 }
 
 } // namespace quorin

@@ -31,7 +31,10 @@ public:
 
     /// Whether any of the rectangle may be seen.
     bool Shows(const Rect& rect) const { return m_Setting.toDevice.Apply(rect).Overlaps(m_Setting.clip); }
-    void Fill(Polygon shape, const TextureKey& texture, Color tint);
+    /// A piece of the drawing `whole` from `StartWhole`, or a shape by itself at 0.
+    void Fill(Polygon shape, const TextureKey& texture, Color tint, std::uint32_t whole = 0);
+    /// A number for the pieces of one drawing whose edges meet, which are kept or drawn again together.
+    std::uint32_t StartWhole() { return m_List.StartWhole(); }
 
 private:
     DrawList& m_List;

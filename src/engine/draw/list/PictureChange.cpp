@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 
 namespace quorin {
@@ -132,6 +133,25 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
         ShapeMark& kept = result.shown.back();
         if (kept.sameFor < std::numeric_limits<std::uint32_t>::max())
             ++kept.sameFor;
+    }
+    // Where a piece of a drawing is drawn again, so are those of its pieces that have crept: left as they
+    // were shown, they would no longer meet it, and a gap or an overlap would run along their edges.
+    for (std::size_t first = 0; first < next.size();) {
+        std::size_t end = first + 1;
+        while (next[first].whole != 0 && end < next.size() && next[end].whole == next[first].whole)
+            ++end;
+        const auto pieces = std::views::iota(first, end);
+        if (std::ranges::any_of(pieces,
+                                [&](std::size_t piece) { return result.matched[piece] == kUnmatched; }))
+            for (const std::size_t piece : pieces)
+                if (const std::size_t match = result.matched[piece];
+                    match != kUnmatched && shown[match].look != next[piece].look) {
+                    isMatched[match] = false;
+                    changed.push_back(Padded(next[piece].bounds));
+                    result.shown[piece] = next[piece];
+                    result.matched[piece] = kUnmatched;
+                }
+        first = end;
     }
     for (std::size_t index = 0; index < shown.size(); ++index)
         if (!isMatched[index])

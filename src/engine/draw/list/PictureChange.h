@@ -17,6 +17,8 @@ namespace quorin {
 /// that such changes add up until they are worth drawing: a slow animation is drawn a few times a second.
 /// Where the picture is drawn again anyway, such a shape is drawn as it was shown (`Result::matched` says
 /// which shape of the picture shown it is), so that no seam runs through it and the change goes no further.
+/// The pieces of one drawing (`ShapeMark::whole`) are left as shown only together: where one is drawn
+/// again, those that have crept are drawn where they now are too, so that their edges still meet.
 class PictureChange {
 public:
     /// Of each edge, in pixels. A coin that swells and shrinks by two pixels, or a seated guest's bob, is

@@ -8,7 +8,7 @@
 namespace quorin {
 
 SpriteBrush::SpriteBrush(Painter& painter, const Sprite& sprite, SpriteEffect effect, Color tint)
-    : m_Painter(painter), m_Sprite(sprite), m_Tint(tint) {
+    : m_Painter(painter), m_Sprite(sprite), m_Tint(tint), m_Whole(painter.StartWhole()) {
     if (effect != SpriteEffect::None) {
         m_Texture = {.sprite = &sprite, .effect = effect};
         return;
@@ -57,7 +57,7 @@ void SpriteBrush::PaintPiece(const Rect& area, const Rect& uv, std::initializer_
     Polygon piece(area, uv);
     for (const HalfPlane& side : sides)
         piece.Cut(side);
-    m_Painter.Fill(piece, m_Texture, m_Tint);
+    m_Painter.Fill(piece, m_Texture, m_Tint, m_Whole);
 }
 
 Rect UvOf(const TexelRect& texels, int textureWidth, int textureHeight) {

@@ -6,7 +6,8 @@
 
 namespace quorin {
 
-/// Draws one sprite over rectangles, keeping the borders of a sliced one.
+/// Draws one sprite over rectangles, keeping the borders of a sliced one. What one brush paints is one
+/// drawing to the picture's changes, so that its pieces always meet where they were drawn together.
 class SpriteBrush {
 public:
     SpriteBrush(Painter& painter, const Sprite& sprite, SpriteEffect effect, Color tint);
@@ -26,6 +27,7 @@ private:
     Color m_Tint;
     TextureKey m_Texture;
     Rect m_Uv = kWholeTexture;
+    std::uint32_t m_Whole;
 };
 
 /// The texture coordinates of a part of a texture.

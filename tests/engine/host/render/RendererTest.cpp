@@ -674,6 +674,73 @@ TEST_F(RendererTest, AShapeThatHasCreptIsDrawnAsShownWhereAChangeBesideItIsDrawn
     EXPECT_EQ(unlike(moved, whole()), 0.0) << "drawn where it is once it has crept by more than a pixel";
 }
 
+/// How far a pixel of the straight run of a stretched button, `inset` pixels in from its ends, strays from
+/// the mean of its neighbours in the row: about nothing, since the stretched slice and the straight ends of
+/// the corners are the same all along, but much where a seam runs between the slices.
+int MostSeamLike(const Bitmap& picture, int inset) {
+    const auto channel = [&](int x, int y, int which) {
+        return int{picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * sizeof(Texel) + which]};
+    };
+    SDL_Rect button{picture.width, picture.height, 0, 0};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (channel(x, y, 0) != 255 || channel(x, y, 2) != 255) {
+                button.w = std::max(button.w, x + 1);
+                button.h = std::max(button.h, y + 1);
+                button.x = std::min(button.x, x);
+                button.y = std::min(button.y, y);
+            }
+    int most = 0;
+    for (int y = button.y; y < button.h; ++y)
+        for (int x = button.x + inset; x < button.w - inset; ++x)
+            for (int which = 0; which < 3; ++which)
+                most = std::max(most, std::abs(2 * channel(x, y, which) - channel(x - 1, y, which) -
+                                               channel(x + 1, y, which)) /
+                                          2);
+    return most;
+}
+
+/// Opens a stretched button as a popup opens, by a tenth of its size, while the scene is idle, each picture
+/// drawn over the one before where it changed, and checks the seams of what is shown.
+void ExpectNoSeamWhileAButtonOpens(Renderer& renderer, Node& button, int roundEnds, int smooth) {
+    renderer.Refresh();
+    renderer.Draw();
+    renderer.Draw();
+    constexpr int kSteps = 60;
+    for (int step = 1; step <= kSteps; ++step) {
+        const float left = 1 - static_cast<float>(step) / kSteps;
+        button.SetScale(1 - 0.1f * left * left * left);
+        renderer.Prepare();
+        renderer.Show();
+        if (step % 10 == 0)
+            EXPECT_LE(MostSeamLike(renderer.ReadShown(), roundEnds), smooth) << "at step " << step;
+    }
+}
+
+Node& AddStretchedButton(Node& screen) {
+    Node& button = Node::Create("Button", screen);
+    button.SetSize({301.3f, 71.7f});
+    button.SetPosition(Vec2(3.37f, 10.21f) / kPixelsPerUnit);
+    button.Add<Image>().SetSprite("button_blue");
+    return button;
+}
+
+// Where the corners are round, well inside the slices on either side of the seams; and how far a pixel there
+// may stray.
+constexpr int kRoundEnds = 22;
+constexpr int kSmooth = 16;
+
+// A stretched sprite is drawn in slices whose edges meet, at any scale, and in a kept picture that a popup's
+// opening has changed bit by bit, where each slice has crept by its own share of a pixel: a slice left where
+// it was shown beside one drawn where it now is would leave a line of the backdrop, or of both, between them.
+TEST_F(RendererTest, AStretchedSpriteShowsNoSeamBetweenItsSlices) {
+    Node& button = AddStretchedButton(AddWhiteScreen());
+    for (const int height : {1138, 1136, 1000, 700})
+        EXPECT_LE(MostSeamLike(m_Renderer.Capture(height * kWidth / kHeight, height), kRoundEnds), kSmooth)
+            << height << " pixels high";
+    ExpectNoSeamWhileAButtonOpens(m_Renderer, button, kRoundEnds, kSmooth);
+}
+
 // A window on a display keeps its picture in its own back buffer, where the driver lets it, and shows
 // only the rectangles that changed.
 TEST(RealWindow, DrawsOnlyWhatChangedAsItWouldDrawItAll) {
@@ -688,6 +755,23 @@ TEST(RealWindow, DrawsOnlyWhatChangedAsItWouldDrawItAll) {
     Renderer renderer(window.Handle(), false);
     ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(renderer,
                                                                       [&](double s) { app.Run(s); });
+}
+
+// The same in a window on a display, asked for at the phone's size, a little smaller than the game's design
+// (and held to the display's height where that is less).
+TEST(RealWindow, AStretchedSpriteShowsNoSeamBetweenItsSlices) {
+    if (!std::getenv("QUORIN_SPARE_DISPLAY"))
+        GTEST_SKIP() << "Run it as `ctest -R window`";
+    struct Fixture : AppTest {
+        void TestBody() override {}
+    } app;
+    Window window(Window::Mode::OnDisplay, glm::ivec2(RendererTest::kWidth, 1136));
+    window.Show();
+    Renderer renderer(window.Handle(), false);
+    Node& screen = Node::Create("Screen");
+    screen.Add<Canvas>().SetFollowsCamera(true);
+    screen.Add<Image>();
+    ExpectNoSeamWhileAButtonOpens(renderer, AddStretchedButton(screen), kRoundEnds, kSmooth);
 }
 
 /// Leaves its pictures beside the test program, for a person to look at.
