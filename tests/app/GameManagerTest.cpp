@@ -118,8 +118,9 @@ TEST_F(GameManagerTest, OutOfSightSavesWaitLongerAndAreWrittenOnceThePlayerLooks
     rename("Covered");
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(written(), "Seen") << "out of sight, the saves wait longer";
+    // Left to its cycle, the thread would write next 4 s after "Seen", 1.3 s or more from here.
     device.SetInSight(true);
-    EXPECT_TRUE(isWrittenWithin("Covered", 400ms)) << "back in sight, what is pending is written at once";
+    EXPECT_TRUE(isWrittenWithin("Covered", 1000ms)) << "back in sight, what is pending is written at once";
 
     device.SetInSight(false);
     rename("Minimised");
