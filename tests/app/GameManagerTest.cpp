@@ -118,7 +118,7 @@ TEST_F(GameManagerTest, OutOfSightSavesWaitLongerAndAreWrittenOnceThePlayerLooks
     rename("Covered");
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(written(), "Seen") << "out of sight, the saves wait longer";
-    // Left to its cycle, the thread would write next 4 s after "Seen", 1.3 s or more from here.
+    // Left to its cycle, the thread would write next 4 s after "Seen", some 2.5 s from here.
     device.SetInSight(true);
     EXPECT_TRUE(isWrittenWithin("Covered", 1000ms)) << "back in sight, what is pending is written at once";
 
