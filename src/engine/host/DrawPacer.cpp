@@ -19,4 +19,9 @@ bool DrawPacer::IsWorthLooking(TimePoint now, TimePoint lastInput) const {
            now - m_LastShown >= kIdleInterval - kLeeway;
 }
 
+DrawPacer::TimePoint DrawPacer::NextLook(TimePoint now, TimePoint lastInput) const {
+    // What makes a scene lively only wears off: looked at later, it can only be idle.
+    return IsWorthLooking(now, lastInput) ? now : m_LastShown + kIdleInterval - kLeeway;
+}
+
 } // namespace quorin

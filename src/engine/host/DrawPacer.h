@@ -24,6 +24,9 @@ public:
     /// Whether to paint the next picture at all: an idle scene is looked at only as often as it is shown,
     /// while one that was played, or changed much by itself, lately is looked at every frame.
     bool IsWorthLooking(TimePoint now, TimePoint lastInput) const;
+    /// When the next picture becomes worth painting, unless the player presses or moves first: `now`
+    /// while he acts or the scene changed much lately, else when the next idle picture falls due.
+    TimePoint NextLook(TimePoint now, TimePoint lastInput) const;
     void Shown(TimePoint now, float share = 0) {
         m_LastShown = now;
         if (share >= kLargeChange)

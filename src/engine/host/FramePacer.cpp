@@ -18,4 +18,11 @@ FramePacer::TimePoint FramePacer::NextWake(int drawsPerSecond, int mostFrames) c
     return m_NextFrame + (framesPerDraw - 1) * kFrame;
 }
 
+FramePacer::TimePoint FramePacer::FrameAtOrAfter(TimePoint time, int mostFrames) const {
+    if (time <= m_NextFrame)
+        return m_NextFrame;
+    const auto frames = (time - m_NextFrame + kFrame - std::chrono::nanoseconds(1)) / kFrame;
+    return m_NextFrame + std::min<std::int64_t>(frames, std::max(mostFrames, 1) - 1) * kFrame;
+}
+
 } // namespace quorin

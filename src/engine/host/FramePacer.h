@@ -29,6 +29,9 @@ public:
     /// When to look again in order to draw `drawsPerSecond` times a second, running at most `mostFrames`
     /// at a wake.
     TimePoint NextWake(int drawsPerSecond, int mostFrames = kMaxCatchUp) const;
+    /// When the first frame falls due at or after `time`, but no later than the last of the next
+    /// `mostFrames`: a wake then runs the frames until it, and the picture it paints is of a frame.
+    TimePoint FrameAtOrAfter(TimePoint time, int mostFrames = kMaxCatchUp) const;
 
 private:
     TimePoint m_NextFrame;

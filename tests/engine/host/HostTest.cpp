@@ -40,6 +40,44 @@ TEST(FramePacerTest, WakingAFewTimesASecondStillRunsSixtyFrames) {
     EXPECT_GE(wakes, 10 * FramePacer::kUnseenWakesPerSecond);
 }
 
+// A wake falls on a frame: one before the time asked runs too early to paint, and no wake may owe more frames
+// than it can make up.
+TEST(FramePacerTest, AWakeForALookFallsOnTheFirstFrameDueByThenAndNoLater) {
+    using namespace std::chrono_literals;
+    const FramePacer::TimePoint start;
+    FramePacer pacer(start);
+    ASSERT_EQ(pacer.TakeDueFrames(start), 1);
+    const FramePacer::TimePoint next = start + FramePacer::kFrame;
+    EXPECT_EQ(pacer.FrameAtOrAfter(start), next) << "already due";
+    EXPECT_EQ(pacer.FrameAtOrAfter(next), next);
+    EXPECT_EQ(pacer.FrameAtOrAfter(next + 1ns), next + FramePacer::kFrame);
+    EXPECT_EQ(pacer.FrameAtOrAfter(start + 79ms), start + 5 * FramePacer::kFrame);
+    EXPECT_EQ(pacer.FrameAtOrAfter(start + 1h), next + (FramePacer::kMaxCatchUp - 1) * FramePacer::kFrame);
+    EXPECT_EQ(pacer.TakeDueFrames(pacer.FrameAtOrAfter(start + 1h)), FramePacer::kMaxCatchUp)
+        << "every frame owed is run";
+}
+
+// Idle, the host sleeps until the next look rather than waking at every frame; played, or while a large
+// change plays out, it looks at every frame.
+TEST(DrawPacerTest, TheNextLookIsAtOnceWhilePlayedAndAtTheNextIdlePictureOtherwise) {
+    using namespace std::chrono_literals;
+    const DrawPacer::TimePoint start = DrawPacer::TimePoint() + 1h;
+    DrawPacer pacer;
+    pacer.Shown(start);
+    const auto idle = start - 1min;
+    const auto interval = std::chrono::nanoseconds(1s) / DrawPacer::kIdleDrawsPerSecond;
+    const DrawPacer::TimePoint due = pacer.NextLook(start + 1ms, idle);
+    EXPECT_LT(due - start, interval);
+    EXPECT_GE(due - start, interval - 5ms);
+    EXPECT_FALSE(pacer.IsWorthLooking(due - 1ms, idle));
+    EXPECT_TRUE(pacer.IsWorthLooking(due, idle)) << "the look it names is worth making";
+    EXPECT_EQ(pacer.NextLook(due + 1s, idle), due + 1s) << "overdue";
+    EXPECT_EQ(pacer.NextLook(start + 1ms, start), start + 1ms) << "just tapped";
+    pacer.Shown(start, DrawPacer::kLargeChange);
+    EXPECT_EQ(pacer.NextLook(start + 1ms, idle), start + 1ms) << "a popup slides in";
+    EXPECT_GT(pacer.NextLook(start + DrawPacer::kLivelyAfterInput, idle), start) << "it has settled";
+}
+
 TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewTimesASecond) {
     using namespace std::chrono_literals;
     const DrawPacer::TimePoint start = DrawPacer::TimePoint() + 1h;

@@ -143,7 +143,16 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
             events.WaitUntil(pacer.NextWake(FramePacer::kUnseenWakesPerSecond, mostFrames));
         } else {
             mostFrames = FramePacer::kMaxCatchUp;
-            std::this_thread::sleep_until(pacer.NextWake(device.TargetFrameRate()));
+            const auto nextFrame = pacer.NextWake(device.TargetFrameRate());
+            const auto nextLook = draws.NextLook(steady_clock::now(), events.LastInput());
+            if (nextLook > nextFrame) {
+                // Idle, nothing is painted before the next look: the frames until then run together at
+                // it, as many as a wake may make up at most, and a press or a move ends the wait at once.
+                // Each wake costs a switch and caches filled again, more than the frames themselves.
+                events.WaitUntil(pacer.FrameAtOrAfter(nextLook, mostFrames));
+            } else {
+                std::this_thread::sleep_until(nextFrame);
+            }
         }
     }
 }
