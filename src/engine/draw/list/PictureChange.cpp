@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 #include <ranges>
-#include <unordered_map>
+#include <utility>
 
 namespace quorin {
 namespace {
@@ -72,27 +72,27 @@ std::vector<Rect> GatherOnCells(std::span<const Rect> changed, Vec2 size, float 
 PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std::span<const ShapeMark> next,
                                           const std::function<bool(const LiveTexture*)>& isRewritten,
                                           Vec2 size, float slightMove) {
-    // For each hash, where it comes in the picture shown, and how many of those lie behind the last match.
-    struct Places {
-        std::vector<std::size_t> indices;
-        std::size_t passed = 0;
-
-        /// The first place at or after `earliest` that is not yet matched.
-        std::optional<std::size_t> From(std::size_t earliest, const std::vector<bool>& isMatched) {
-            while (passed < indices.size() && indices[passed] < earliest)
-                ++passed;
-            for (std::size_t at = passed; at < indices.size(); ++at)
-                if (!isMatched[indices[at]])
-                    return indices[at];
-            return std::nullopt;
-        }
-    };
-    std::unordered_map<std::uint64_t, Places> looks;
-    std::unordered_map<std::uint64_t, Places> arts;
+    // Each hash with where it comes in the picture shown, in the order of both: the first place of a hash at
+    // or after the last match is found by halving. Every place before that match is passed, and none after
+    // it is matched yet.
+    using Place = std::pair<std::uint64_t, std::size_t>;
+    std::vector<Place> looks;
+    std::vector<Place> arts;
+    looks.reserve(shown.size());
+    arts.reserve(shown.size());
     for (std::size_t index = 0; index < shown.size(); ++index) {
-        looks[shown[index].look].indices.push_back(index);
-        arts[shown[index].art].indices.push_back(index);
+        looks.emplace_back(shown[index].look, index);
+        arts.emplace_back(shown[index].art, index);
     }
+    std::ranges::sort(looks);
+    std::ranges::sort(arts);
+    const auto firstFrom = [](const std::vector<Place>& places, std::uint64_t hash,
+                              std::size_t earliest) -> std::optional<std::size_t> {
+        const auto found = std::ranges::lower_bound(places, Place(hash, earliest));
+        if (found == places.end() || found->first != hash)
+            return std::nullopt;
+        return found->second;
+    };
     const auto isSlight = [slightMove](const ShapeMark& was, const ShapeMark& is) {
         const Vec2 moved =
             glm::max(glm::abs(is.bounds.min - was.bounds.min), glm::abs(is.bounds.max - was.bounds.max));
@@ -105,6 +105,8 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
     };
 
     Result result;
+    result.shown.reserve(next.size());
+    result.matched.reserve(next.size());
     std::vector<bool> isMatched(shown.size(), false);
     std::vector<Rect> changed;
     // Shapes are matched in order, so that the shapes kept lie over one another as they did.
@@ -112,13 +114,11 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
     for (const ShapeMark& mark : next) {
         std::optional<std::size_t> match;
         if (!mark.live || !isRewritten(mark.live)) {
-            if (const auto found = looks.find(mark.look); found != looks.end())
-                match = found->second.From(earliest, isMatched);
+            match = firstFrom(looks, mark.look, earliest);
             if (!match)
-                if (const auto found = arts.find(mark.art); found != arts.end())
-                    if (const auto same = found->second.From(earliest, isMatched);
-                        same && isSlight(shown[*same], mark))
-                        match = same;
+                if (const auto same = firstFrom(arts, mark.art, earliest);
+                    same && isSlight(shown[*same], mark))
+                    match = same;
         }
         if (!match) {
             changed.push_back(Padded(mark.bounds));

@@ -246,6 +246,34 @@ struct Renderer::Device {
             });
     }
 
+    /// The rectangles of `source` to the same rectangles of the target, in one call: a copy each cost the
+    /// driver its setting up of a call for every rectangle. The source is sampled at its texels' centres.
+    void CopyRects(SDL_Texture* source, std::span<const SDL_Rect> rects) {
+        int width = 0;
+        int height = 0;
+        if (rects.empty() || SDL_QueryTexture(source, nullptr, nullptr, &width, &height) != 0)
+            return;
+        copyCorners.clear();
+        copyIndices.clear();
+        const Vec2 texel = Vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+        for (const SDL_Rect& rect : rects) {
+            const int first = static_cast<int>(copyCorners.size());
+            for (const auto [x, y] :
+                 {std::pair(rect.x, rect.y), std::pair(rect.x + rect.w, rect.y),
+                  std::pair(rect.x + rect.w, rect.y + rect.h), std::pair(rect.x, rect.y + rect.h)}) {
+                const Vec2 corner(static_cast<float>(x), static_cast<float>(y));
+                copyCorners.push_back({corner, Texel{255, 255, 255, 255}, corner * texel});
+            }
+            copyIndices.insert(copyIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        constexpr int kStride = sizeof(Vertex);
+        const Vertex& first = copyCorners.front();
+        SDL_RenderGeometryRaw(renderer.get(), source, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                              static_cast<int>(copyCorners.size()), copyIndices.data(),
+                              static_cast<int>(copyIndices.size()), sizeof(int));
+    }
+
     SdlHandle<SDL_Texture> MakeTarget(int width, int height, const char* what) {
         auto target = OwnOrThrow(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_TARGET, width, height),
@@ -433,8 +461,7 @@ struct Renderer::Device {
         SDL_SetRenderTarget(renderer.get(), target);
         if (!target)
             SDL_RenderSetViewport(renderer.get(), &area);
-        for (const SDL_Rect& rect : changed)
-            SDL_RenderCopy(renderer.get(), layer.get(), &rect, &rect);
+        CopyRects(layer.get(), changed);
         const std::vector<Rect> areas = ToAreas(changed);
         for (std::size_t batch = 0; batch < list.GetBatches().size(); ++batch)
             SubmitWithin(list, batch, [&](std::size_t shape) {
@@ -469,6 +496,8 @@ struct Renderer::Device {
     std::vector<Vertex> cutVertices;
     std::vector<int> cutIndices;
     std::vector<Vertex> sheetVertices;
+    std::vector<Vertex> copyCorners;
+    std::vector<int> copyIndices;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;
     bool hasShownAny = false;

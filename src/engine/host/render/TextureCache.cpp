@@ -224,6 +224,8 @@ void TextureCache::MakeAll(std::span<const DrawBatch> batches) {
     }
     for (const DrawBatch& batch : batches)
         Get(batch.texture);
+    // Sprites are held and let go only here.
+    m_LastPlaced = nullptr;
 }
 
 void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now) {
@@ -502,6 +504,15 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shr
 }
 
 const Sprite* TextureCache::FindSprite(int page, Vec2 uv) {
+    if (m_LastFound.sprite && m_LastFound.page == page) {
+        const int x = static_cast<int>(std::floor(uv.x * static_cast<float>(m_LastFound.width)));
+        const int y = static_cast<int>(std::floor(uv.y * static_cast<float>(m_LastFound.height)));
+        const TexelRect& place = m_LastFound.sprite->texels;
+        if (x >= 0 && y >= 0 && x < m_LastFound.width && y < m_LastFound.height &&
+            x >= place.x - kSpriteGutter && x < place.x + place.width + kSpriteGutter &&
+            y >= place.y - kSpriteGutter && y < place.y + place.height + kSpriteGutter)
+            return m_LastFound.sprite;
+    }
     const Assets& assets = App::Get<Assets>();
     const AtlasPage& size = assets.GetPage(page);
     auto [index, isNew] = m_Index.try_emplace(page);
@@ -522,6 +533,20 @@ const Sprite* TextureCache::FindSprite(int page, Vec2 uv) {
                     index->second.squares[static_cast<std::size_t>(row) * index->second.columns + column]
                         .push_back(sprite);
         }
+        // Two rooms that overlap share a square.
+        const auto overlap = [](const TexelRect& one, const TexelRect& other) {
+            return one.x - kSpriteGutter < other.x + other.width + kSpriteGutter &&
+                   other.x - kSpriteGutter < one.x + one.width + kSpriteGutter &&
+                   one.y - kSpriteGutter < other.y + other.height + kSpriteGutter &&
+                   other.y - kSpriteGutter < one.y + one.height + kSpriteGutter;
+        };
+        for (const std::vector<const Sprite*>& square : index->second.squares)
+            for (std::size_t one = 0; one < square.size() && !index->second.isOverlapping; ++one)
+                for (std::size_t other = one + 1; other < square.size(); ++other)
+                    if (overlap(square[one]->texels, square[other]->texels)) {
+                        index->second.isOverlapping = true;
+                        break;
+                    }
     }
     const int x = static_cast<int>(std::floor(uv.x * static_cast<float>(size.width)));
     const int y = static_cast<int>(std::floor(uv.y * static_cast<float>(size.height)));
@@ -532,14 +557,25 @@ const Sprite* TextureCache::FindSprite(int page, Vec2 uv) {
          found.squares[static_cast<std::size_t>(y / kIndexSquare) * found.columns + x / kIndexSquare]) {
         const TexelRect& place = sprite->texels;
         if (x >= place.x - kSpriteGutter && x < place.x + place.width + kSpriteGutter &&
-            y >= place.y - kSpriteGutter && y < place.y + place.height + kSpriteGutter)
+            y >= place.y - kSpriteGutter && y < place.y + place.height + kSpriteGutter) {
+            if (!found.isOverlapping)
+                m_LastFound = {sprite, page, size.width, size.height};
             return sprite;
+        }
     }
     return nullptr;
 }
 
 TextureCache::ArtPlace TextureCache::Place(int page, Vec2 uv) {
     const Sprite* sprite = FindSprite(page, uv);
+    if (!sprite || sprite != m_LastPlaced) {
+        m_LastPlaced = sprite;
+        m_LastPlace = PlaceOf(page, sprite);
+    }
+    return m_LastPlace;
+}
+
+TextureCache::ArtPlace TextureCache::PlaceOf(int page, const Sprite* sprite) const {
     const auto held = sprite ? m_Held.find(sprite) : m_Held.end();
     if (held == m_Held.end())
         return {};

@@ -121,6 +121,16 @@ private:
         int columns = 0;
         int rows = 0;
         std::vector<std::vector<const Sprite*>> squares;
+        /// Whether the rooms of two of its sprites, gutters counted, overlap anywhere.
+        bool isOverlapping = false;
+    };
+    /// The sprite found last, on a page where a point lies in one sprite's room at most: the triangles of
+    /// a shape come together, and most lie in the sprite of the one before.
+    struct Found {
+        const Sprite* sprite = nullptr;
+        int page = -1;
+        int width = 0;
+        int height = 0;
     };
 
     SDL_Texture* GetPage(int page);
@@ -134,6 +144,7 @@ private:
                         LiveTexture::Rows rows);
 
     const Sprite* FindSprite(int page, Vec2 uv);
+    ArtPlace PlaceOf(int page, const Sprite* sprite) const;
     /// A sprite to copy onto a sheet, and whether with its smaller levels.
     struct Missing {
         const Sprite* sprite = nullptr;
@@ -214,6 +225,10 @@ private:
     Clock::time_point m_LastLetGo;
     std::unordered_map<const Sprite*, Held> m_Held;
     std::map<int, PageIndex> m_Index;
+    Found m_LastFound;
+    /// Where the sprite placed last lies, until a sprite is held or let go.
+    const Sprite* m_LastPlaced = nullptr;
+    ArtPlace m_LastPlace;
     /// The texels to a reference pixel of nearly all of each page's sprites.
     std::map<int, float> m_Density;
     std::map<std::pair<const Sprite*, SpriteEffect>, Page> m_Recoloured;

@@ -430,6 +430,44 @@ TEST_F(RendererTest, ArtHeldWithoutItsSmallerLevelsGetsThemOnceDrawnSmall) {
     EXPECT_EQ(draw(art, 1).rgba, large.rgba);
 }
 
+// The place of the sprite drawn last is remembered for the triangles after it; a sprite copied elsewhere
+// (here, onto a sheet with its smaller levels, as it is drawn small) is drawn from where it now lies, also
+// when it is the first thing that the next picture draws.
+TEST_F(RendererTest, ArtMovedToAnotherSheetIsDrawnFromThereAtOnce) {
+    const auto isMiddling = [](const Sprite* sprite) {
+        return sprite->texels.width >= 60 && sprite->texels.width <= 200 && sprite->texels.height >= 60 &&
+               sprite->texels.height <= 200;
+    };
+    std::vector<const Sprite*> sprites;
+    std::ranges::copy_if(LargestFirst(), std::back_inserter(sprites), isMiddling);
+    ASSERT_GE(sprites.size(), 2u);
+    // Nothing under the art: it is the first thing drawn.
+    Node& screen = Node::Create("Screen");
+    screen.Add<Canvas>().SetFollowsCamera(true);
+    const auto place = [&](const Sprite& sprite) -> Node& {
+        Node& node = Node::Create("Shape", screen);
+        node.SetSize({sprite.width, sprite.height});
+        node.Add<Image>().SetSprite(sprite.name);
+        return node;
+    };
+    Node& other = place(*sprites[1]);
+    Node& art = place(*sprites[0]);
+    SCOPED_TRACE(sprites[0]->name);
+    // Both on one sheet, without their smaller levels; then the art alone, drawn last.
+    m_Renderer.Capture(kWidth, kHeight);
+    other.SetActive(false);
+    m_Renderer.Capture(kWidth, kHeight);
+    constexpr float kSmall = 0.15f;
+    art.SetScale(kSmall);
+    const Bitmap movedFirst = m_Renderer.Capture(kWidth, kHeight);
+    art.SetActive(false);
+    other.SetActive(true);
+    m_Renderer.Capture(kWidth, kHeight);
+    art.SetActive(true);
+    other.SetActive(false);
+    EXPECT_EQ(m_Renderer.Capture(kWidth, kHeight).rgba, movedFirst.rgba);
+}
+
 // A sheet is made as large as the art that comes onto it needs, not a whole sheet (1024 texels square) for a
 // sprite or two; a scene's worth of art still shares a few.
 TEST_F(RendererTest, ASheetMadeForAFewSpritesHoldsAboutTheirTexels) {

@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace quorin {
@@ -41,8 +42,40 @@ void RectPresenter::Present(std::span<const SDL_Rect> rects) const {
     int height = 0;
     SDL_GL_GetDrawableSize(m_Window, nullptr, &height);
     // The display counts rows from the bottom.
-    for (const SDL_Rect& rect : rects)
+    for (const SDL_Rect& rect : Join(rects))
         m_Copy(m_Display, m_Drawable, rect.x, height - rect.y - rect.h, rect.w, rect.h);
+}
+
+std::vector<SDL_Rect> RectPresenter::Join(std::span<const SDL_Rect> rects, int spare) {
+    std::vector<SDL_Rect> joined;
+    for (const SDL_Rect& rect : rects)
+        if (!SDL_RectEmpty(&rect))
+            joined.push_back(rect);
+    const auto area = [](const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; };
+    // The pair whose bounds add the fewest pixels first, until every pair would add too many.
+    while (joined.size() > 1) {
+        std::int64_t fewest = spare;
+        std::size_t first = 0;
+        std::size_t second = 0;
+        SDL_Rect bounds{};
+        for (std::size_t one = 0; one < joined.size(); ++one)
+            for (std::size_t other = one + 1; other < joined.size(); ++other) {
+                SDL_Rect both{};
+                SDL_UnionRect(&joined[one], &joined[other], &both);
+                if (const std::int64_t added = area(both) - area(joined[one]) - area(joined[other]);
+                    added < fewest) {
+                    fewest = added;
+                    first = one;
+                    second = other;
+                    bounds = both;
+                }
+            }
+        if (first == second)
+            break;
+        joined[first] = bounds;
+        joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return joined;
 }
 
 } // namespace quorin
