@@ -90,7 +90,7 @@ public:
 
     /// What a layer drawn some pictures ago still gives where the picture is drawn again.
     struct Taken {
-        /// Of each cell, how many of the shapes the layer holds as they are now, from the first: those under
+        /// Of each cell, how many of the shapes from the first the layer holds as they are now: those under
         /// `still.limit` are copied from it (`Still::IsIn`), and the rest drawn over them.
         Still still;
         /// The parts of the rectangles drawn again that are copied from the layer, and those cleared to the
@@ -99,11 +99,11 @@ public:
         std::vector<Rect> cleared;
     };
 
-    /// Of each cell within `areas`, the longest run of `shapes` from the first that the layer holds there:
-    /// `held` hashes the looks it was drawn with, as `Still::Contents` does, `heldFor` counts the pictures
-    /// since, and a shape counts only if it has been shown unchanged for at least as long (a live texture's
-    /// texels may change under the same look). Where the layer is stale, the cell is drawn from what it
-    /// holds that is still right, or whole.
+    /// Of each cell within `areas`, how many of `shapes` from the first are just what the layer holds there:
+    /// `held` hashes the looks it was drawn with, as `Still::Contents` does, and `heldFor` counts the
+    /// pictures since; a shape counts only if it has been shown unchanged for at least as long (a live
+    /// texture's texels may change under the same look). Where the layer holds anything else, a shape that
+    /// has changed or gone since or shapes over one that has come, the cell is cleared and drawn whole.
     static Taken TakeFromLayer(std::span<const ShapeMark> shapes, std::span<const std::uint64_t> held,
                                std::span<const std::uint32_t> heldFor, std::span<const Rect> areas,
                                Vec2 size);
