@@ -412,5 +412,174 @@ TEST(PictureChangeTest, ALayerDrawnWhereItsContentsDifferAndDrawnOverWhereThePic
               (std::vector<Rect>{{{0, 0}, {32, 32}}}));
 }
 
+TEST(PictureChangeTest, ALayerDrawnEarlierGivesOnlyTheShapesFromTheFirstThatItStillHoldsAsTheyAre) {
+    const Rect leftCell{{0, 0}, {16, 16}};
+    const Rect whole{{0, 0}, kPicture};
+    const auto settled = [](ShapeMark mark, std::uint32_t sameFor = 9) {
+        mark.sameFor = sameFor;
+        return mark;
+    };
+    // The layer was drawn two pictures ago with the floor, A and B, which cover the left cell.
+    const std::vector<ShapeMark> drawn = {settled(Shape(1, kAcross)), settled(Shape(2, kLeft)),
+                                          settled(Shape(3, kLeft))};
+    const PictureChange::Still layer = PictureChange::FindStill(drawn, std::vector<Rect>{whole}, kPicture, 5);
+    const std::vector<std::uint64_t> held = layer.Contents(drawn);
+    const std::vector<std::uint32_t> heldFor(held.size(), 2);
+    struct Case {
+        const char* what;
+        std::vector<ShapeMark> shapes;
+        /// Of the left cell, how many shapes from the first are copied from the layer.
+        std::size_t copied;
+    };
+    const std::vector<Case> cases = {
+        {"as it was drawn", drawn, 3},
+        {"a shape over them all", {drawn[0], drawn[1], drawn[2], Shape(4, kLeft)}, 3},
+        // The layer's pixels there are of all three: none of them are right without B as it was.
+        {"the top one changed", {drawn[0], drawn[1], Shape(5, kLeft)}, 0},
+        {"a shape under them", {drawn[0], Shape(4, kLeft), drawn[1], drawn[2]}, 0},
+        {"the top one gone", {drawn[0], drawn[1]}, 0},
+        // Its live texture's texels were written since the layer was drawn, under the same look.
+        {"one rewritten since", {drawn[0], settled(Shape(2, kLeft), 1), drawn[2]}, 0},
+        {"one shown unchanged since", {drawn[0], settled(Shape(2, kLeft), 2), drawn[2]}, 3},
+    };
+    for (const Case& test : cases) {
+        const PictureChange::Taken taken =
+            PictureChange::TakeFromLayer(test.shapes, held, heldFor, std::vector<Rect>{whole}, kPicture);
+        for (std::size_t index = 0; index < test.shapes.size(); ++index)
+            EXPECT_EQ(taken.still.Parts(index, test.shapes[index].bounds, false, std::vector<Rect>{leftCell})
+                          .empty(),
+                      index < test.copied)
+                << test.what << ", shape " << index;
+        EXPECT_EQ(Covers(taken.copied, leftCell), test.copied > 0) << test.what;
+        EXPECT_EQ(Covers(taken.cleared, leftCell), test.copied == 0) << test.what;
+        // Where only the floor lay, it is still right.
+        EXPECT_TRUE(Covers(taken.copied, {{160, 0}, {176, 16}})) << test.what;
+        // Only what is drawn again is copied or cleared, and nothing twice.
+        for (const std::vector<Rect>* parts : {&taken.copied, &taken.cleared})
+            for (const Rect& part : *parts) {
+                EXPECT_TRUE(Covers(std::vector<Rect>{whole}, part)) << test.what;
+                for (const Rect& other : taken.copied)
+                    EXPECT_FALSE(&part != &other && part.Overlaps(other)) << test.what;
+            }
+    }
+    const PictureChange::Taken nothing =
+        PictureChange::TakeFromLayer(drawn, held, heldFor, std::vector<Rect>{leftCell}, kPicture);
+    EXPECT_EQ(nothing.copied, std::vector<Rect>{leftCell}) << "only within what is drawn again";
+    EXPECT_TRUE(nothing.cleared.empty());
+    const PictureChange::Taken noLayer =
+        PictureChange::TakeFromLayer(drawn, {}, {}, std::vector<Rect>{leftCell}, kPicture);
+    EXPECT_TRUE(noLayer.copied.empty());
+    EXPECT_EQ(noLayer.cleared, std::vector<Rect>{leftCell}) << "without a layer, drawn whole";
+}
+
+// As the test above it, but the layer is drawn again only every fourth picture, and each cell drawn again
+// is taken from what it still holds right there, or drawn whole: a cell whose layer is stale must never
+// show what it held, neither a shape that has changed nor the old texels of a live texture under the same
+// look.
+TEST(PictureChangeTest, ALayerDrawnOnlyNowAndThenStillMakesThePictureWhereItIsStale) {
+    constexpr std::uint32_t kSettled = 3;
+    constexpr int kLayerEvery = 4;
+    constexpr Vec2 kSize{96, 64};
+    constexpr float kCell = PictureChange::kStillCell;
+    const int columns = static_cast<int>(kSize.x / kCell);
+    const int rows = static_cast<int>(kSize.y / kCell);
+    // A look and the texels it was drawn with.
+    using Looks = std::vector<std::pair<std::uint64_t, int>>;
+    const LiveTexture screen(4, 4);
+    const auto isScreenWritten = [](int picture) { return picture % 7 == 6; };
+    const auto cellRect = [&](int column, int row) {
+        const Vec2 corner = Vec2(column, row) * kCell;
+        return Rect{corner, corner + kCell};
+    };
+    const auto touches = [](const ShapeMark& mark, const Rect& cell) {
+        return Rect{glm::floor(mark.bounds.min) - 1.0f, glm::ceil(mark.bounds.max) + 1.0f}.Overlaps(cell);
+    };
+    const auto scene = [&](int picture) {
+        std::vector<ShapeMark> shapes;
+        shapes.push_back(Shape(1, {{0, 0}, kSize}));                      // the floor
+        shapes.push_back(Shape(7, {{50, 20}, {70, 36}}, &screen));        // a screen, written now and then
+        shapes.push_back(Shape(100 + picture % 2, {{4, 4}, {20, 20}}));   // blinks
+        const float step = static_cast<float>(std::min(picture, 12) * 5); // walks, then stops
+        shapes.push_back(Shape(200 + std::min(picture, 12), {{10 + step, 30}, {22 + step, 50}}));
+        shapes.push_back(Shape(3, {{0, 0}, kSize}));                       // a shade over all
+        shapes.push_back(Shape(picture < 9 ? 4 : 5, {{60, 2}, {90, 12}})); // a label, once
+        if (picture % 5 < 2)
+            shapes.push_back(Shape(6, {{40, 40}, {56, 60}})); // comes and goes
+        return shapes;
+    };
+    std::vector<Looks> layer(static_cast<std::size_t>(columns * rows));
+    std::vector<Looks> picture(layer.size());
+    std::vector<std::uint64_t> layerContents;
+    std::vector<int> layerDrawnAt(layer.size(), 0);
+    std::vector<ShapeMark> shown;
+    std::deque<std::vector<Rect>> recent;
+    int screenTexels = 0;
+    int staleCopies = 0;
+    for (int at = 0; at < 40; ++at) {
+        const std::vector<ShapeMark> next = scene(at);
+        const bool isWritten = isScreenWritten(at);
+        screenTexels += isWritten ? 1 : 0;
+        PictureChange::Result found = PictureChange::Find(
+            shown, next, [&](const LiveTexture* live) { return live == &screen && isWritten; }, kSize);
+        const auto drawnAs = [&](const ShapeMark& mark) {
+            return std::pair(mark.look, mark.live ? screenTexels : 0);
+        };
+        recent.push_back(found.areas);
+        if (recent.size() > kSettled)
+            recent.pop_front();
+        std::vector<Rect> changing;
+        for (const std::vector<Rect>& areas : recent)
+            changing.insert(changing.end(), areas.begin(), areas.end());
+        const PictureChange::Still still = PictureChange::FindStill(found.shown, changing, kSize, kSettled);
+        if (at % kLayerEvery == 0) {
+            const std::vector<std::uint64_t> contents = still.Contents(found.shown);
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
+                    const auto cell = static_cast<std::size_t>(row * columns + column);
+                    if (!layerContents.empty() && layerContents[cell] == contents[cell])
+                        continue;
+                    layer[cell].clear();
+                    for (std::size_t index = 0; index < found.shown.size(); ++index)
+                        if (!still
+                                 .Parts(index, found.shown[index].bounds, true,
+                                        std::vector<Rect>{cellRect(column, row)})
+                                 .empty())
+                            layer[cell].push_back(drawnAs(found.shown[index]));
+                    layerDrawnAt[cell] = at;
+                }
+            layerContents = contents;
+        }
+        std::vector<std::uint32_t> heldFor(layer.size());
+        for (std::size_t cell = 0; cell < layer.size(); ++cell)
+            heldFor[cell] = static_cast<std::uint32_t>(at - layerDrawnAt[cell]);
+        const PictureChange::Taken taken =
+            PictureChange::TakeFromLayer(found.shown, layerContents, heldFor, found.areas, kSize);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const auto cell = static_cast<std::size_t>(row * columns + column);
+                const Rect area = cellRect(column, row);
+                if (std::ranges::any_of(found.areas,
+                                        [&](const Rect& changed) { return changed.Overlaps(area); })) {
+                    const bool isCopied = Covers(taken.copied, area);
+                    EXPECT_NE(isCopied, Covers(taken.cleared, area)) << "picture " << at << ", cell " << cell;
+                    picture[cell] = isCopied ? layer[cell] : Looks{};
+                    staleCopies += isCopied && heldFor[cell] > 0 ? 1 : 0;
+                    for (std::size_t index = 0; index < found.shown.size(); ++index)
+                        if (!taken.still
+                                 .Parts(index, found.shown[index].bounds, false, std::vector<Rect>{area})
+                                 .empty())
+                            picture[cell].push_back(drawnAs(found.shown[index]));
+                }
+                Looks all;
+                for (const ShapeMark& mark : next)
+                    if (touches(mark, area))
+                        all.push_back(drawnAs(mark));
+                EXPECT_EQ(picture[cell], all) << "picture " << at << ", cell " << column << "," << row;
+            }
+        shown = std::move(found.shown);
+    }
+    EXPECT_GT(staleCopies, 20) << "cells drawn from a layer drawn pictures before";
+}
+
 } // namespace
 } // namespace quorin

@@ -183,7 +183,121 @@ CellRange CellsOf(const Rect& bounds, Vec2 size, int columns, int rows) {
             cellOf(bounds.min.y, rows), cellOf(std::nextafter(bounds.max.y, bounds.min.y), rows)};
 }
 
+/// The hash of a cell of the layer that holds nothing, and of one that holds a shape more.
+constexpr std::uint64_t kEmptyCell = 0x9e3779b97f4a7c15ull;
+
+std::uint64_t WithLook(std::uint64_t hash, std::uint64_t look) {
+    return (hash ^ look) * 0x100000001b3ull + (hash >> 29);
+}
+
+/// The cells for which `isIn` holds, as runs in a row joined with the run above of the same columns, cut to
+/// `areas`.
+template <class IsIn>
+std::vector<Rect> CellsWithin(int columns, int rows, Vec2 size, std::span<const Rect> areas,
+                              const IsIn& isIn) {
+    constexpr float kCell = PictureChange::kStillCell;
+    const auto corner = [&](int column, int row) {
+        return glm::min(Vec2(static_cast<float>(column), static_cast<float>(row)) * kCell, size);
+    };
+    struct Run {
+        int begin;
+        int end;
+        std::size_t part;
+    };
+    std::vector<Rect> cells;
+    std::vector<Run> above;
+    std::vector<Run> runs;
+    for (int row = 0; row < rows; ++row) {
+        runs.clear();
+        for (int column = 0; column < columns; ++column) {
+            if (!isIn(column, row))
+                continue;
+            const int begin = column;
+            while (column < columns && isIn(column, row))
+                ++column;
+            const auto same = std::ranges::find_if(
+                above, [&](const Run& run) { return run.begin == begin && run.end == column; });
+            if (same != above.end()) {
+                cells[same->part].max.y = corner(0, row + 1).y;
+                runs.push_back({begin, column, same->part});
+            } else {
+                cells.push_back({corner(begin, row), corner(column, row + 1)});
+                runs.push_back({begin, column, cells.size() - 1});
+            }
+        }
+        std::swap(above, runs);
+    }
+    std::vector<Rect> parts;
+    for (const Rect& cell : cells)
+        for (const Rect& area : areas) {
+            const Rect part{glm::max(cell.min, area.min), glm::min(cell.max, area.max)};
+            if (part.min.x < part.max.x && part.min.y < part.max.y)
+                parts.push_back(part);
+        }
+    return parts;
+}
+
 } // namespace
+
+PictureChange::Taken PictureChange::TakeFromLayer(std::span<const ShapeMark> shapes,
+                                                  std::span<const std::uint64_t> held,
+                                                  std::span<const std::uint32_t> heldFor,
+                                                  std::span<const Rect> areas, Vec2 size) {
+    Taken taken;
+    Still& still = taken.still;
+    still.size = size;
+    still.columns = std::max(1, static_cast<int>(std::ceil(size.x / kStillCell)));
+    still.rows = std::max(1, static_cast<int>(std::ceil(size.y / kStillCell)));
+    still.isSettled.assign(shapes.size(), true);
+    const auto cellCount = static_cast<std::size_t>(still.columns * still.rows);
+    still.limit.assign(cellCount, 0);
+    // Each cell drawn again follows the looks of its shapes in order until they hash as the layer's do, or a
+    // shape has changed since the layer was drawn there.
+    enum class Search : std::uint8_t { Skipped, Going, Ended };
+    std::vector<Search> search(cellCount, Search::Skipped);
+    std::vector<std::uint64_t> hash(cellCount, kEmptyCell);
+    // Without a layer of this picture's cells, every cell drawn again is drawn whole.
+    const bool isHeld = held.size() == cellCount && heldFor.size() == cellCount;
+    for (const Rect& area : areas) {
+        const CellRange range = CellsOf(area, size, still.columns, still.rows);
+        for (int row = range.top; row <= range.bottom; ++row)
+            for (int column = range.left; column <= range.right; ++column) {
+                const auto cell = static_cast<std::size_t>(row * still.columns + column);
+                search[cell] = isHeld && held[cell] != kEmptyCell ? Search::Going : Search::Ended;
+            }
+    }
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const ShapeMark& shape = shapes[index];
+        const CellRange range = CellsOf(Padded(shape.bounds), size, still.columns, still.rows);
+        for (int row = range.top; row <= range.bottom; ++row)
+            for (int column = range.left; column <= range.right; ++column) {
+                const auto cell = static_cast<std::size_t>(row * still.columns + column);
+                if (search[cell] != Search::Going)
+                    continue;
+                if (shape.sameFor < heldFor[cell]) {
+                    search[cell] = Search::Ended;
+                    continue;
+                }
+                hash[cell] = WithLook(hash[cell], shape.look);
+                if (hash[cell] == held[cell]) {
+                    still.limit[cell] = index + 1;
+                    search[cell] = Search::Ended;
+                }
+            }
+    }
+    const auto isDrawn = [&](int column, int row) {
+        return search[static_cast<std::size_t>(row * still.columns + column)] != Search::Skipped;
+    };
+    taken.copied = CellsWithin(still.columns, still.rows, size, areas, [&](int column, int row) {
+        return isDrawn(column, row) &&
+               still.limit[static_cast<std::size_t>(row * still.columns + column)] > 0;
+    });
+    taken.cleared = CellsWithin(still.columns, still.rows, size, areas, [&](int column, int row) {
+        return isDrawn(column, row) &&
+               still.limit[static_cast<std::size_t>(row * still.columns + column)] == 0;
+    });
+    return taken;
+}
 
 PictureChange::Still PictureChange::FindStill(std::span<const ShapeMark> shapes,
                                               std::span<const Rect> changing, Vec2 size,
@@ -223,7 +337,7 @@ PictureChange::Still PictureChange::FindStill(std::span<const ShapeMark> shapes,
 }
 
 std::vector<std::uint64_t> PictureChange::Still::Contents(std::span<const ShapeMark> shapes) const {
-    std::vector<std::uint64_t> contents(limit.size(), 0x9e3779b97f4a7c15ull);
+    std::vector<std::uint64_t> contents(limit.size(), kEmptyCell);
     for (std::size_t index = 0; index < shapes.size(); ++index) {
         if (!isSettled[index])
             continue;
@@ -232,7 +346,7 @@ std::vector<std::uint64_t> PictureChange::Still::Contents(std::span<const ShapeM
             for (int column = range.left; column <= range.right; ++column)
                 if (IsIn(index, column, row)) {
                     std::uint64_t& hash = contents[static_cast<std::size_t>(row * columns + column)];
-                    hash = (hash ^ shapes[index].look) * 0x100000001b3ull + (hash >> 29);
+                    hash = WithLook(hash, shapes[index].look);
                 }
     }
     return contents;

@@ -88,6 +88,26 @@ public:
     static Still FindStill(std::span<const ShapeMark> shapes, std::span<const Rect> changing, Vec2 size,
                            std::uint32_t settled);
 
+    /// What a layer drawn some pictures ago still gives where the picture is drawn again.
+    struct Taken {
+        /// Of each cell, how many of the shapes from the first the layer holds as they are now: those under
+        /// `still.limit` are copied from it (`Still::IsIn`), and the rest drawn over them.
+        Still still;
+        /// The parts of the rectangles drawn again that are copied from the layer, and those cleared to the
+        /// backdrop, where it holds nothing that is still right; they do not overlap.
+        std::vector<Rect> copied;
+        std::vector<Rect> cleared;
+    };
+
+    /// Of each cell within `areas`, how many of `shapes` from the first are just what the layer holds there:
+    /// `held` hashes the looks it was drawn with, as `Still::Contents` does, and `heldFor` counts the
+    /// pictures since; a shape counts only if it has been shown unchanged for at least as long (a live
+    /// texture's texels may change under the same look). Where the layer holds anything else, a shape that
+    /// has changed or gone since or shapes over one that has come, the cell is cleared and drawn whole.
+    static Taken TakeFromLayer(std::span<const ShapeMark> shapes, std::span<const std::uint64_t> held,
+                               std::span<const std::uint32_t> heldFor, std::span<const Rect> areas,
+                               Vec2 size);
+
     /// The cells that the rectangles touch, as few rectangles: a run of cells in a row, joined with the
     /// runs below it of the same width.
     static std::vector<Rect> Gather(std::span<const Rect> changed, Vec2 size);

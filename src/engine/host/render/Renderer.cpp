@@ -24,6 +24,11 @@ namespace {
 /// scene, so that what moves now and then does not go in and out of it at every step.
 constexpr std::uint32_t kSettledPictures = 12;
 
+/// The layer is drawn again once this many cells have been drawn again while it was stale in them, counted
+/// picture by picture: in the idle hall about every tenth picture, where drawing it at every one cost the
+/// driver a scene of its own each time.
+constexpr std::size_t kStaleCellsForLayer = 256;
+
 SdlHandle<SDL_Renderer> OpenRenderer(SDL_Window* window, bool waitsForDisplay) {
     return OwnOrThrow(OpenWindowRenderer(window, waitsForDisplay), "a renderer");
 }
@@ -204,11 +209,10 @@ struct Renderer::Device {
         SDL_RenderFillRects(renderer.get(), rects.data(), static_cast<int>(rects.size()));
     }
 
-    /// Brings the layer of still shapes up to date with `still`, drawing it again only in the cells whose
-    /// shapes there have changed since it was drawn.
+    /// Brings the layer of still shapes up to date with `still`, whose cells hold `contents`, drawing it
+    /// again only in the cells whose shapes there have changed since it was drawn.
     void UpdateLayer(const DrawList& list, const PictureChange::Still& still,
-                     std::span<const ShapeMark> reach) {
-        std::vector<std::uint64_t> contents = still.Contents(reach);
+                     std::span<const ShapeMark> reach, std::vector<std::uint64_t> contents) {
         const SDL_Rect whole{0, 0, area.w, area.h};
         int layerWidth = 0;
         int layerHeight = 0;
@@ -221,6 +225,7 @@ struct Renderer::Device {
         } else if (layerContents.size() != contents.size()) {
             layerContents.clear();
         }
+        layerDrawnAt.resize(contents.size());
         std::vector<Rect> differing;
         for (int row = 0; row < still.rows; ++row)
             for (int column = 0; column < still.columns; ++column) {
@@ -228,9 +233,11 @@ struct Renderer::Device {
                 if (layerContents.empty() || layerContents[cell] != contents[cell]) {
                     const Vec2 corner = Vec2(column, row) * PictureChange::kStillCell;
                     differing.push_back({corner, corner + PictureChange::kStillCell});
+                    layerDrawnAt[cell] = shownPictures;
                 }
             }
         layerContents = std::move(contents);
+        staleCells = 0;
         std::vector<SDL_Rect> rects;
         for (const Rect& rect : PictureChange::Gather(differing, Vec2(area.w, area.h)))
             if (const SDL_Rect pixels = ToPixels(rect, whole); !SDL_RectEmpty(&pixels))
@@ -383,6 +390,7 @@ struct Renderer::Device {
         }
         shownShapes.swap(nextShown);
         std::swap(shownCorners, nextCorners);
+        ++shownPictures;
         changed.clear();
         textures.Sweep();
     }
@@ -455,18 +463,68 @@ struct Renderer::Device {
         const std::span<const ShapeMark> drawn = list.GetShapes();
         for (std::size_t shape = 0; shape < reach.size() && shape < drawn.size(); ++shape)
             reach[shape].bounds = reach[shape].bounds.Union(drawn[shape].bounds);
-        const PictureChange::Still still =
-            PictureChange::FindStill(reach, changing, Vec2(area.w, area.h), kSettledPictures);
-        UpdateLayer(list, still, reach);
+        const Vec2 size(area.w, area.h);
+        const PictureChange::Still still = PictureChange::FindStill(reach, changing, size, kSettledPictures);
+        std::vector<std::uint64_t> contents = still.Contents(reach);
+        const std::vector<Rect> areas = ToAreas(changed);
+        // Drawing the layer is a scene of its own for the driver, whose threads all wake for it however
+        // little is drawn: it is drawn again only once the cells drawn from it stale have added up to what
+        // that costs. In between, a cell is drawn from what the layer still holds right there, or whole.
+        if (IsLayerDue(contents, areas))
+            UpdateLayer(list, still, reach, std::move(contents));
+        std::vector<std::uint32_t> heldFor(layerContents.size());
+        for (std::size_t cell = 0; cell < heldFor.size(); ++cell)
+            heldFor[cell] = shownPictures - layerDrawnAt[cell];
+        const PictureChange::Taken taken =
+            PictureChange::TakeFromLayer(reach, layerContents, heldFor, areas, size);
         SDL_SetRenderTarget(renderer.get(), target);
         if (!target)
             SDL_RenderSetViewport(renderer.get(), &area);
-        CopyRects(layer.get(), changed);
-        const std::vector<Rect> areas = ToAreas(changed);
+        const SDL_Rect whole{0, 0, area.w, area.h};
+        std::vector<SDL_Rect> copied;
+        for (const Rect& rect : taken.copied)
+            if (const SDL_Rect pixels = ToPixels(rect, whole); !SDL_RectEmpty(&pixels))
+                copied.push_back(pixels);
+        CopyRects(layer.get(), copied);
+        std::vector<SDL_Rect> cleared;
+        for (const Rect& rect : taken.cleared)
+            if (const SDL_Rect pixels = ToPixels(rect, whole); !SDL_RectEmpty(&pixels))
+                cleared.push_back(pixels);
+        if (!cleared.empty())
+            ClearRects(cleared);
         for (std::size_t batch = 0; batch < list.GetBatches().size(); ++batch)
             SubmitWithin(list, batch, [&](std::size_t shape) {
-                return still.Parts(shape, reach[shape].bounds, false, areas);
+                return taken.still.Parts(shape, reach[shape].bounds, false, areas);
             });
+    }
+
+    /// Whether the layer is to be drawn again before this picture: when it has none of the cells, or the
+    /// cells drawn again while it was stale there have added up to `kStaleCellsForLayer`.
+    bool IsLayerDue(std::span<const std::uint64_t> contents, std::span<const Rect> areas) {
+        int layerWidth = 0;
+        int layerHeight = 0;
+        if (!layer || layerContents.size() != contents.size() ||
+            SDL_QueryTexture(layer.get(), nullptr, nullptr, &layerWidth, &layerHeight) != 0 ||
+            layerWidth != area.w || layerHeight != area.h)
+            return true;
+        const int columns =
+            static_cast<int>(std::ceil(static_cast<float>(area.w) / PictureChange::kStillCell));
+        std::vector<bool> isCounted(contents.size(), false);
+        for (const Rect& rect : areas) {
+            const int left = static_cast<int>(rect.min.x / PictureChange::kStillCell);
+            const int top = static_cast<int>(rect.min.y / PictureChange::kStillCell);
+            const int right = static_cast<int>(std::ceil(rect.max.x / PictureChange::kStillCell));
+            const int bottom = static_cast<int>(std::ceil(rect.max.y / PictureChange::kStillCell));
+            for (int row = top; row < bottom; ++row)
+                for (int column = left; column < right; ++column) {
+                    const auto cell = static_cast<std::size_t>(row * columns + column);
+                    if (cell < contents.size() && !isCounted[cell] && layerContents[cell] != contents[cell]) {
+                        isCounted[cell] = true;
+                        ++staleCells;
+                    }
+                }
+        }
+        return staleCells >= kStaleCellsForLayer;
     }
 
     SdlHandle<SDL_Renderer> renderer;
@@ -490,6 +548,11 @@ struct Renderer::Device {
     /// `PictureChange::Still::Contents` marks them.
     SdlHandle<SDL_Texture> layer;
     std::vector<std::uint64_t> layerContents;
+    /// Of each cell of the layer, the picture that last drew it, counted by `shownPictures`.
+    std::vector<std::uint32_t> layerDrawnAt;
+    std::uint32_t shownPictures = 0;
+    /// The cells drawn again, picture by picture, while the layer was stale in them, since it was drawn.
+    std::size_t staleCells = 0;
     std::vector<std::vector<std::size_t>> shapesOfBatch;
     /// The rectangles drawn again for each of the last pictures.
     std::deque<std::vector<Rect>> recentChanges;

@@ -712,6 +712,45 @@ TEST_F(RendererTest, AShapeThatHasCreptIsDrawnAsShownWhereAChangeBesideItIsDrawn
     EXPECT_EQ(unlike(moved, whole()), 0.0) << "drawn where it is once it has crept by more than a pixel";
 }
 
+// The layer of still shapes is drawn again only now and then: in between, where a shape in it goes or
+// changes, or one comes under what it holds, the cell is drawn without it, while a walker elsewhere keeps the
+// pictures coming. Every picture must be the one that drawing it all gives.
+TEST_F(RendererTest, WhatTheLayerHeldShowsNowhereOnceItHasChanged) {
+    Node& screen = AddWhiteScreen();
+    const auto place = [&](const char* name, Vec2 at, const char* sprite) -> Node& {
+        Node& node = Node::Create(name, screen);
+        node.SetSize({90, 70});
+        node.SetPosition(at / kPixelsPerUnit);
+        node.Add<Image>().SetSprite(sprite);
+        return node;
+    };
+    Node& under = place("Under", {-160, 100}, "button_green");
+    Node& sign = place("Sign", {60, 100}, "button_green");
+    place("Over", {-150, 110}, "rounded");
+    Node& walker = place("Walker", {-200, -200}, "rounded");
+    m_Renderer.Refresh();
+    m_Renderer.Draw();
+    std::size_t wrongPictures = 0;
+    for (int picture = 1; picture <= 90; ++picture) {
+        walker.SetPosition(Vec2(-200 + 4 * picture, -200) / kPixelsPerUnit);
+        if (picture % 30 == 0)
+            sign.SetActive(!sign.IsActive());
+        if (picture % 30 == 15)
+            under.SetPosition(Vec2(-160 + 4 * (picture % 60 == 15 ? 1 : 0), 100) / kPixelsPerUnit);
+        m_Renderer.Prepare();
+        m_Renderer.Show();
+        // What is wrong stays in the kept picture until drawn again.
+        if (picture % 5 != 2)
+            continue;
+        const Bitmap shown = m_Renderer.ReadShown();
+        const Bitmap whole = m_Renderer.Capture(shown.width, shown.height);
+        const double wrong = Difference(shown, whole, 24, {}).second * shown.width * shown.height;
+        EXPECT_EQ(wrong, 0.0) << "picture " << picture;
+        wrongPictures += wrong > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(wrongPictures, 0u);
+}
+
 /// How far a pixel of the straight run of a stretched button, `inset` pixels in from its ends, strays from
 /// the mean of its neighbours in the row: about nothing, since the stretched slice and the straight ends of
 /// the corners are the same all along, but much where a seam runs between the slices.
