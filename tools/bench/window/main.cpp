@@ -6,7 +6,7 @@
 //
 // The same for one busy scene of each wing (WingScenes.h), on a copy of a game with every wing open.
 //
-// It needs an X display, for instance: xvfb-run -a -s '-screen 0 1920x1200x24' build/release/window_bench
+// It needs an X display, for instance: xvfb-run -a -s '-screen 0 1920x1280x24' build/release/window_bench
 #include "WingScenes.h"
 #include "app/DesktopGame.h"
 #include "app/options/LaunchOptions.h"
@@ -496,12 +496,23 @@ int RunGame(const std::string& subject, glm::ivec2 size, const fs::path& data, d
             return;
         }
         SDL_Window* window = SDL_GL_GetCurrentWindow();
+        // The bare window and the peers open at the size asked; a display too small for the game's would
+        // shrink it, and the game would be measured drawing fewer pixels than they.
+        glm::ivec2 opened{};
+        SDL_GetWindowSize(window, &opened.x, &opened.y);
+        if (opened != size) {
+            std::cerr << "window_bench: the game's window opened at " << SizeText(opened) << ", not "
+                      << SizeText(size) << ": the display is too small for it\n";
+            isLost = true;
+            App::Get<Device>().RequestQuit();
+            return;
+        }
         measuring = std::thread(MeasureAfterShot, X11Window(window), std::cref(draws), seconds, shot);
     };
     PlayOnDesktop(options, {.afterStep = afterStep, .afterDraw = [&] { ++draws; }});
     if (measuring.joinable())
         measuring.join();
-    return EXIT_SUCCESS;
+    return isLost ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 int RunGameFirstPicture(glm::ivec2 size, const fs::path& data) {
