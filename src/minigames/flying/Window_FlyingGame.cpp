@@ -35,6 +35,10 @@ constexpr float kCapHeight = 36;
 constexpr float kCapWidth = 124;
 /// How much of the top pillar is drawn above the map.
 constexpr float kTopDrawn = 600;
+/// The finish flag stands on the ground past the last pair, so that it narrows no gap; its node is
+/// placed by its middle.
+constexpr float kFlagBeyond = 60;
+constexpr float kFlagHalfHeight = 48;
 /// The backdrop's tiles are this wide, and repeat.
 constexpr float kTileWidth = 640;
 constexpr float kFarParallax = 0.15f;
@@ -117,7 +121,7 @@ void Window_FlyingGame::MInitGame() {
             Place(*cap, {(info->width - kCapWidth) / 2, topFoot}, {kCapWidth, kCapHeight});
         if (const Ref<Node> flag = pair.FindDescendant("Flag")) {
             flag->SetActive(info->isLast);
-            flag->SetAnchoredPosition({info->width / 2, bottom + 44});
+            flag->SetAnchoredPosition({info->width + kFlagBeyond, kFlagHalfHeight});
         }
         Ref<Animator> coin;
         if (info->hasCoin) {

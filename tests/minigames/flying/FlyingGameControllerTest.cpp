@@ -57,5 +57,41 @@ TEST_F(FlyingGameControllerTest, AFlightLeftAloneFallsToTheFloorAndEndsOnTheResu
     EXPECT_EQ(result->lotteryBonus, 1) << "the spin that every play starts with";
 }
 
+TEST_F(FlyingGameControllerTest, TheFinishFlagNarrowsNoGap) {
+    Start();
+    const std::vector<Ref<Node>> windows = Sight::FindShown("Window_FlyingGame");
+    ASSERT_FALSE(windows.empty());
+    const Ref<Node> pillars = windows.front()->FindDescendant("Pillars");
+    ASSERT_TRUE(pillars);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    int flags = 0;
+    for (const Ref<Node>& pair : pillars->GetChildren()) {
+        const Ref<Node> flag = pair->FindDescendant("Flag");
+        ASSERT_TRUE(flag);
+        if (!flag->IsActive())
+            continue;
+        ++flags;
+        // The way through: between the caps, over the pillars' width and as far again on each side, where a
+        // flyer looks for room as he comes in and as he leaves.
+        const Rect bottom = pair->FindDescendant("Bottom/Cap")->GetWorldRect();
+        const Rect top = pair->FindDescendant("Top/Cap")->GetWorldRect();
+        const Rect body = pair->FindDescendant("Bottom/Body")->GetWorldRect();
+        // Whichever way the world's y runs.
+        const bool up = bottom.min.y < top.min.y;
+        const float width = bottom.max.x - bottom.min.x;
+        const Rect gap{{bottom.min.x - width, up ? bottom.max.y : top.max.y},
+                       {bottom.max.x + width, up ? top.min.y : bottom.min.y}};
+        const float cap = bottom.max.y - bottom.min.y;
+        ASSERT_GT(gap.max.y - gap.min.y, 4 * cap) << "the gap between the caps";
+        const Rect shown = flag->GetWorldRect();
+        EXPECT_FALSE(overlaps(shown, gap)) << "the flag stands in the last gap";
+        EXPECT_NEAR(up ? shown.min.y : shown.max.y, up ? body.min.y : body.max.y, cap / 4)
+            << "it stands on the ground";
+    }
+    EXPECT_EQ(flags, 1) << "the last pair alone has the flag";
+}
+
 } // namespace
 } // namespace quorin

@@ -20,6 +20,7 @@
 #include "esports/moba/qte/turret/MOBAQteTurretGameController.h"
 #include "esports/moba/qte/ult/MOBAHandle_UltGame.h"
 #include "esports/moba/qte/ult/MOBAQteUltGameController.h"
+#include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "support/GameTest.h"
 #include "ui/buttons/UIButton.h"
@@ -116,12 +117,15 @@ TEST_F(QteControllersTest, ABushGameStartsWithAShakeWhateverTheLastOneLeft) {
     }
 }
 
-TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame) {
-    struct Case {
-        MOBARuneEnum rune;
-        const char* button;
-        std::function<bool()> pressed;
-    } cases[] = {
+/// The buttons of the games that are won by a tap at the right moment, and what each press sets.
+struct TimedButton {
+    MOBARuneEnum rune;
+    const char* button;
+    std::function<bool()> pressed;
+};
+
+std::vector<TimedButton> TimedButtons() {
+    return {
         {MOBARuneEnum::coordination, "SmiteButton",
          [] { return MOBAQteBaronGameController::Instance().model().isClicked; }},
         {MOBARuneEnum::support, "JumpButton",
@@ -129,7 +133,10 @@ TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame)
         {MOBARuneEnum::operation, "StasisButton",
          [] { return MOBAQteUltGameController::Instance().model().hasClicked; }},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame) {
+    for (const TimedButton& c : TimedButtons()) {
         SCOPED_TRACE(c.button);
         IMOBAQteController* game = MOBAQteRegistry::Find(c.rune);
         game->OpenView(m_Stage, MOBAQTEInitArgs(0.5f, false, c.rune, nullptr, nullptr), {});
@@ -141,6 +148,25 @@ TEST_F(QteControllersTest, TheButtonsAnswerOnceTheMatchHasHiddenAndShownTheGame)
         Step();
         Tap(c.button);
         EXPECT_TRUE(c.pressed());
+        game->GetRoot()->Destroy();
+        Step();
+    }
+}
+
+TEST_F(QteControllersTest, TheButtonsAnswerAsTheFingerGoesDownNotWhenItIsLifted) {
+    for (const TimedButton& c : TimedButtons()) {
+        SCOPED_TRACE(c.button);
+        IMOBAQteController* game = MOBAQteRegistry::Find(c.rune);
+        game->OpenView(m_Stage, MOBAQTEInitArgs(0.5f, false, c.rune, nullptr, nullptr), {});
+        game->StartGame();
+        Step();
+        const std::optional<Vec2> at = FindTapPoint(c.button);
+        ASSERT_TRUE(at);
+        // A mouse's click is held for about a tenth of a second: the moment is the press.
+        Send({.kind = InputEvent::Kind::PointerDown, .position = Sight::FlipY(*at)});
+        Step();
+        EXPECT_TRUE(c.pressed()) << "the finger is still down";
+        Send({.kind = InputEvent::Kind::PointerUp, .position = Sight::FlipY(*at)});
         game->GetRoot()->Destroy();
         Step();
     }

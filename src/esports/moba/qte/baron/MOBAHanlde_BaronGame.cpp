@@ -13,6 +13,7 @@
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
 #include "esports/moba/qte/baron/BaronGameHPBar.h"
+#include "esports/moba/qte/games/QtePress.h"
 #include "esports/moba/qte/games/QteViewTools.h"
 #include "ui/buttons/UIButton.h"
 
@@ -64,11 +65,11 @@ void MOBAHanlde_BaronGame::Init(const MOBAQTEInitArgs& args, float disciplinaryP
 
 void MOBAHanlde_BaronGame::OnEnable() {
     GameBase::OnEnable();
-    m_HandleButton->onClick.Add(this, &MOBAHanlde_BaronGame::OnClickSmite);
+    QtePress::Of(m_HandleButton->GetNode()).onPress.Add(this, &MOBAHanlde_BaronGame::OnClickSmite);
 }
 
 void MOBAHanlde_BaronGame::OnDisable() {
-    m_HandleButton->onClick.Remove(this, &MOBAHanlde_BaronGame::OnClickSmite);
+    QtePress::Of(m_HandleButton->GetNode()).onPress.Remove(this, &MOBAHanlde_BaronGame::OnClickSmite);
     GameBase::OnDisable();
 }
 

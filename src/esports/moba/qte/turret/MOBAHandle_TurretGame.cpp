@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
+#include "esports/moba/qte/games/QtePress.h"
 #include "esports/moba/qte/games/QteViewTools.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/tools/DisplayObjectGroup.h"
@@ -48,11 +49,11 @@ void MOBAHandle_TurretGame::DisInit() {
 void MOBAHandle_TurretGame::OnEnable() {
     GameBase::OnEnable();
     // The match hides a game's view during its intro, so the button listens only while it is shown.
-    m_Button->onClick.Add(this, &MOBAHandle_TurretGame::OnClickJump);
+    QtePress::Of(m_Button->GetNode()).onPress.Add(this, &MOBAHandle_TurretGame::OnClickJump);
 }
 
 void MOBAHandle_TurretGame::OnDisable() {
-    m_Button->onClick.Remove(this, &MOBAHandle_TurretGame::OnClickJump);
+    QtePress::Of(m_Button->GetNode()).onPress.Remove(this, &MOBAHandle_TurretGame::OnClickJump);
     // The loops end with the view, however it goes.
     DisInit();
     GameBase::OnDisable();

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAQTEHandle_TemplateBackground.h"
+#include "esports/moba/qte/games/QtePress.h"
 #include "esports/moba/qte/games/QteViewTools.h"
 #include "ui/buttons/UIButton.h"
 
@@ -47,11 +48,11 @@ void MOBAHandle_UltGame::DisInit() {
 void MOBAHandle_UltGame::OnEnable() {
     GameBase::OnEnable();
     // The match hides a game's view during its intro, so the button listens only while it is shown.
-    m_Button->onClick.Add(this, &MOBAHandle_UltGame::OnClickButton);
+    QtePress::Of(m_Button->GetNode()).onPress.Add(this, &MOBAHandle_UltGame::OnClickButton);
 }
 
 void MOBAHandle_UltGame::OnDisable() {
-    m_Button->onClick.Remove(this, &MOBAHandle_UltGame::OnClickButton);
+    QtePress::Of(m_Button->GetNode()).onPress.Remove(this, &MOBAHandle_UltGame::OnClickButton);
     GameBase::OnDisable();
 }
 
