@@ -142,15 +142,18 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
             mostFrames = FramePacer::kUnseenCatchUp;
             events.WaitUntil(pacer.NextWake(FramePacer::kUnseenWakesPerSecond, mostFrames));
         } else {
-            mostFrames = FramePacer::kMaxCatchUp;
             const auto nextFrame = pacer.NextWake(device.TargetFrameRate());
             const auto nextLook = draws.NextLook(steady_clock::now(), events.LastInput());
             if (nextLook > nextFrame) {
                 // Idle, nothing is painted before the next look: the frames until then run together at
-                // it, as many as a wake may make up at most, and a press or a move ends the wait at once.
-                // Each wake costs a switch and caches filled again, more than the frames themselves.
-                events.WaitUntil(pacer.FrameAtOrAfter(nextLook, mostFrames));
+                // it, and a press or a move ends the wait at once. Each wake costs a switch and caches
+                // filled again, more than the frames themselves. A wake that comes late, as on a busy
+                // machine, may make up as much as one at every frame could.
+                constexpr int kFramesPerLook = FramePacer::kFramesPerSecond / DrawPacer::kIdleDrawsPerSecond;
+                mostFrames = kFramesPerLook + FramePacer::kMaxCatchUp - 1;
+                events.WaitUntil(pacer.FrameAtOrAfter(nextLook, kFramesPerLook));
             } else {
+                mostFrames = FramePacer::kMaxCatchUp;
                 std::this_thread::sleep_until(nextFrame);
             }
         }
