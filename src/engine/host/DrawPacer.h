@@ -15,7 +15,10 @@ public:
     static constexpr std::chrono::milliseconds kLivelyAfterInput{1500};
     /// A change of at least this share of the pixels is shown at once.
     static constexpr float kLargeChange = 0.5f;
-    static constexpr int kIdleDrawsPerSecond = 12;
+    /// Pictures a second of an idle scene: a walk or a flicker still reads as motion, and on a software
+    /// driver at 640x1136 each picture a second costs one and a half to two points of a core
+    /// (docs/MEASURES.md).
+    static constexpr int kIdleDrawsPerSecond = 10;
 
     /// Whether a picture that changes `share` of the pixels is to be shown now.
     bool IsDue(TimePoint now, TimePoint lastInput, float share) const;
