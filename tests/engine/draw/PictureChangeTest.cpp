@@ -50,6 +50,49 @@ ShapeMark At(float x, std::uint8_t alpha = 255) {
     return mark;
 }
 
+/// A cell of the still layer's grid.
+Rect StillCell(int column, int row) {
+    const Vec2 corner = Vec2(column, row) * PictureChange::kStillCell;
+    return {corner, corner + PictureChange::kStillCell};
+}
+
+/// Whether a shape reaches into a cell, with the pixel around it.
+bool Touches(const ShapeMark& mark, const Rect& cell) {
+    return Rect{glm::floor(mark.bounds.min) - 1.0f, glm::ceil(mark.bounds.max) + 1.0f}.Overlaps(cell);
+}
+
+/// A small idle scene over a floor, picture by picture: a shape that blinks, one that walks and stops, a
+/// shade over all, a label that changes once at `labelChanges`, one that comes and goes, and, if given, a
+/// screen whose texels are written now and then.
+std::vector<ShapeMark> LayeredScene(int picture, int labelChanges, const LiveTexture* screen = nullptr) {
+    constexpr Vec2 kSize{96, 64};
+    std::vector<ShapeMark> shapes;
+    shapes.push_back(Shape(1, {{0, 0}, kSize}));
+    if (screen)
+        shapes.push_back(Shape(7, {{50, 20}, {70, 36}}, screen));
+    shapes.push_back(Shape(100 + picture % 2, {{4, 4}, {20, 20}}));
+    const float step = static_cast<float>(std::min(picture, 12) * 5);
+    shapes.push_back(Shape(200 + std::min(picture, 12), {{10 + step, 30}, {22 + step, 50}}));
+    shapes.push_back(Shape(3, {{0, 0}, kSize}));
+    shapes.push_back(Shape(picture < labelChanges ? 4 : 5, {{60, 2}, {90, 12}}));
+    if (picture % 5 < 2)
+        shapes.push_back(Shape(6, {{40, 40}, {56, 60}}));
+    return shapes;
+}
+
+/// The stillness of the picture `found`, with `recent` the changes of the pictures before it, its own
+/// added and the oldest let go past `settled`.
+PictureChange::Still StillAfter(std::deque<std::vector<Rect>>& recent, const PictureChange::Result& found,
+                                Vec2 size, std::uint32_t settled) {
+    recent.push_back(found.areas);
+    if (recent.size() > settled)
+        recent.pop_front();
+    std::vector<Rect> changing;
+    for (const std::vector<Rect>& areas : recent)
+        changing.insert(changing.end(), areas.begin(), areas.end());
+    return PictureChange::FindStill(found.shown, changing, size, settled);
+}
+
 TEST(PictureChangeTest, FindsWhereAShapeWasAndIsAndNothingElse) {
     const std::vector<ShapeMark> shown = {Shape(1, kAcross), Shape(2, kLeft), Shape(3, kRight)};
     EXPECT_TRUE(Find(shown, shown).empty());
@@ -340,25 +383,9 @@ TEST(PictureChangeTest, ALayerDrawnWhereItsContentsDifferAndDrawnOverWhereThePic
     const int columns = static_cast<int>(kSize.x / kCell);
     const int rows = static_cast<int>(kSize.y / kCell);
     using Looks = std::vector<std::uint64_t>;
-    const auto cellRect = [&](int column, int row) {
-        const Vec2 corner = Vec2(column, row) * kCell;
-        return Rect{corner, corner + kCell};
-    };
-    const auto touches = [](const ShapeMark& mark, const Rect& cell) {
-        return Rect{glm::floor(mark.bounds.min) - 1.0f, glm::ceil(mark.bounds.max) + 1.0f}.Overlaps(cell);
-    };
-    const auto scene = [&](int picture) {
-        std::vector<ShapeMark> shapes;
-        shapes.push_back(Shape(1, {{0, 0}, kSize}));                      // the floor
-        shapes.push_back(Shape(100 + picture % 2, {{4, 4}, {20, 20}}));   // blinks
-        const float step = static_cast<float>(std::min(picture, 12) * 5); // walks, then stops
-        shapes.push_back(Shape(200 + std::min(picture, 12), {{10 + step, 30}, {22 + step, 50}}));
-        shapes.push_back(Shape(3, {{0, 0}, kSize}));                       // a shade over all
-        shapes.push_back(Shape(picture < 8 ? 4 : 5, {{60, 2}, {90, 12}})); // a label, once
-        if (picture % 5 < 2)
-            shapes.push_back(Shape(6, {{40, 40}, {56, 60}})); // comes and goes
-        return shapes;
-    };
+    const auto cellRect = StillCell;
+    const auto touches = Touches;
+    const auto scene = [](int picture) { return LayeredScene(picture, 8); };
     std::vector<Looks> layer(static_cast<std::size_t>(columns * rows));
     std::vector<Looks> picture(layer.size());
     std::vector<std::uint64_t> layerContents;
@@ -368,13 +395,7 @@ TEST(PictureChangeTest, ALayerDrawnWhereItsContentsDifferAndDrawnOverWhereThePic
         const std::vector<ShapeMark> next = scene(at);
         PictureChange::Result found =
             PictureChange::Find(shown, next, [](const LiveTexture*) { return false; }, kSize);
-        recent.push_back(found.areas);
-        if (recent.size() > kSettled)
-            recent.pop_front();
-        std::vector<Rect> changing;
-        for (const std::vector<Rect>& areas : recent)
-            changing.insert(changing.end(), areas.begin(), areas.end());
-        const PictureChange::Still still = PictureChange::FindStill(found.shown, changing, kSize, kSettled);
+        const PictureChange::Still still = StillAfter(recent, found, kSize, kSettled);
         const std::vector<std::uint64_t> contents = still.Contents(found.shown);
         const auto lying = [&](const Rect& cell, bool inLayer) {
             Looks looks;
@@ -487,26 +508,9 @@ TEST(PictureChangeTest, ALayerDrawnOnlyNowAndThenStillMakesThePictureWhereItIsSt
     using Looks = std::vector<std::pair<std::uint64_t, int>>;
     const LiveTexture screen(4, 4);
     const auto isScreenWritten = [](int picture) { return picture % 7 == 6; };
-    const auto cellRect = [&](int column, int row) {
-        const Vec2 corner = Vec2(column, row) * kCell;
-        return Rect{corner, corner + kCell};
-    };
-    const auto touches = [](const ShapeMark& mark, const Rect& cell) {
-        return Rect{glm::floor(mark.bounds.min) - 1.0f, glm::ceil(mark.bounds.max) + 1.0f}.Overlaps(cell);
-    };
-    const auto scene = [&](int picture) {
-        std::vector<ShapeMark> shapes;
-        shapes.push_back(Shape(1, {{0, 0}, kSize}));                      // the floor
-        shapes.push_back(Shape(7, {{50, 20}, {70, 36}}, &screen));        // a screen, written now and then
-        shapes.push_back(Shape(100 + picture % 2, {{4, 4}, {20, 20}}));   // blinks
-        const float step = static_cast<float>(std::min(picture, 12) * 5); // walks, then stops
-        shapes.push_back(Shape(200 + std::min(picture, 12), {{10 + step, 30}, {22 + step, 50}}));
-        shapes.push_back(Shape(3, {{0, 0}, kSize}));                       // a shade over all
-        shapes.push_back(Shape(picture < 9 ? 4 : 5, {{60, 2}, {90, 12}})); // a label, once
-        if (picture % 5 < 2)
-            shapes.push_back(Shape(6, {{40, 40}, {56, 60}})); // comes and goes
-        return shapes;
-    };
+    const auto cellRect = StillCell;
+    const auto touches = Touches;
+    const auto scene = [&](int picture) { return LayeredScene(picture, 9, &screen); };
     std::vector<Looks> layer(static_cast<std::size_t>(columns * rows));
     std::vector<Looks> picture(layer.size());
     std::vector<std::uint64_t> layerContents;
@@ -524,13 +528,7 @@ TEST(PictureChangeTest, ALayerDrawnOnlyNowAndThenStillMakesThePictureWhereItIsSt
         const auto drawnAs = [&](const ShapeMark& mark) {
             return std::pair(mark.look, mark.live ? screenTexels : 0);
         };
-        recent.push_back(found.areas);
-        if (recent.size() > kSettled)
-            recent.pop_front();
-        std::vector<Rect> changing;
-        for (const std::vector<Rect>& areas : recent)
-            changing.insert(changing.end(), areas.begin(), areas.end());
-        const PictureChange::Still still = PictureChange::FindStill(found.shown, changing, kSize, kSettled);
+        const PictureChange::Still still = StillAfter(recent, found, kSize, kSettled);
         if (at % kLayerEvery == 0) {
             const std::vector<std::uint64_t> contents = still.Contents(found.shown);
             for (int row = 0; row < rows; ++row)

@@ -190,10 +190,10 @@ std::uint64_t WithLook(std::uint64_t hash, std::uint64_t look) {
     return (hash ^ look) * 0x100000001b3ull + (hash >> 29);
 }
 
-/// The cells for which `isIn` holds, as runs in a row joined with the run above of the same columns, cut to
-/// `areas`.
+/// The cells of `range` for which `isIn` holds, as runs in a row joined with the run above of the same
+/// columns, cut to `areas`.
 template <class IsIn>
-std::vector<Rect> CellsWithin(int columns, int rows, Vec2 size, std::span<const Rect> areas,
+std::vector<Rect> CellsWithin(const CellRange& range, Vec2 size, std::span<const Rect> areas,
                               const IsIn& isIn) {
     constexpr float kCell = PictureChange::kStillCell;
     const auto corner = [&](int column, int row) {
@@ -207,13 +207,13 @@ std::vector<Rect> CellsWithin(int columns, int rows, Vec2 size, std::span<const 
     std::vector<Rect> cells;
     std::vector<Run> above;
     std::vector<Run> runs;
-    for (int row = 0; row < rows; ++row) {
+    for (int row = range.top; row <= range.bottom; ++row) {
         runs.clear();
-        for (int column = 0; column < columns; ++column) {
+        for (int column = range.left; column <= range.right; ++column) {
             if (!isIn(column, row))
                 continue;
             const int begin = column;
-            while (column < columns && isIn(column, row))
+            while (column <= range.right && isIn(column, row))
                 ++column;
             const auto same = std::ranges::find_if(
                 above, [&](const Run& run) { return run.begin == begin && run.end == column; });
@@ -288,11 +288,12 @@ PictureChange::Taken PictureChange::TakeFromLayer(std::span<const ShapeMark> sha
     const auto isDrawn = [&](int column, int row) {
         return search[static_cast<std::size_t>(row * still.columns + column)] != Search::Skipped;
     };
-    taken.copied = CellsWithin(still.columns, still.rows, size, areas, [&](int column, int row) {
+    const CellRange whole{.left = 0, .right = still.columns - 1, .top = 0, .bottom = still.rows - 1};
+    taken.copied = CellsWithin(whole, size, areas, [&](int column, int row) {
         return isDrawn(column, row) &&
                still.limit[static_cast<std::size_t>(row * still.columns + column)] > 0;
     });
-    taken.cleared = CellsWithin(still.columns, still.rows, size, areas, [&](int column, int row) {
+    taken.cleared = CellsWithin(whole, size, areas, [&](int column, int row) {
         return isDrawn(column, row) &&
                still.limit[static_cast<std::size_t>(row * still.columns + column)] == 0;
     });
@@ -354,52 +355,11 @@ std::vector<std::uint64_t> PictureChange::Still::Contents(std::span<const ShapeM
 
 std::vector<Rect> PictureChange::Still::Parts(std::size_t shape, const Rect& bounds, bool inLayer,
                                               std::span<const Rect> areas) const {
-    std::vector<Rect> parts;
     const Rect reach = Padded(bounds);
     if (std::ranges::none_of(areas, [&](const Rect& area) { return area.Overlaps(reach); }))
-        return parts;
-    const CellRange range = CellsOf(reach, size, columns, rows);
-    if (range.right < range.left)
-        return parts;
-    const auto corner = [&](int column, int row) {
-        return glm::min(Vec2(static_cast<float>(column), static_cast<float>(row)) * kStillCell, size);
-    };
-    // Runs of cells in a row, joined with the run above of the same columns.
-    struct Run {
-        int begin;
-        int end;
-        std::size_t part;
-    };
-    std::vector<Rect> cells;
-    std::vector<Run> above;
-    std::vector<Run> runs;
-    for (int row = range.top; row <= range.bottom; ++row) {
-        runs.clear();
-        for (int column = range.left; column <= range.right; ++column) {
-            if (IsIn(shape, column, row) != inLayer)
-                continue;
-            const int begin = column;
-            while (column <= range.right && IsIn(shape, column, row) == inLayer)
-                ++column;
-            const auto same = std::ranges::find_if(
-                above, [&](const Run& run) { return run.begin == begin && run.end == column; });
-            if (same != above.end()) {
-                cells[same->part].max.y = corner(0, row + 1).y;
-                runs.push_back({begin, column, same->part});
-            } else {
-                cells.push_back({corner(begin, row), corner(column, row + 1)});
-                runs.push_back({begin, column, cells.size() - 1});
-            }
-        }
-        std::swap(above, runs);
-    }
-    for (const Rect& cell : cells)
-        for (const Rect& area : areas) {
-            const Rect part{glm::max(cell.min, area.min), glm::min(cell.max, area.max)};
-            if (part.min.x < part.max.x && part.min.y < part.max.y)
-                parts.push_back(part);
-        }
-    return parts;
+        return {};
+    return CellsWithin(CellsOf(reach, size, columns, rows), size, areas,
+                       [&](int column, int row) { return IsIn(shape, column, row) == inLayer; });
 }
 
 std::vector<Rect> PictureChange::Gather(std::span<const Rect> changed, Vec2 size) {
