@@ -15,6 +15,51 @@ Rect Padded(const Rect& bounds) {
     return Rect{glm::floor(bounds.min) - 1.0f, glm::ceil(bounds.max) + 1.0f};
 }
 
+struct CellRange {
+    int left = 0;
+    int right = -1;
+    int top = 0;
+    int bottom = -1;
+};
+
+/// Of the cells of `range` on a grid of `cell` pixels, those for which `isIn` holds, as few rectangles: a run
+/// of cells in a row, joined with the run above it of the same columns.
+template <class IsIn>
+std::vector<Rect> JoinedCells(const CellRange& range, float cell, Vec2 size, const IsIn& isIn) {
+    const auto corner = [&](int column, int row) {
+        return glm::min(Vec2(static_cast<float>(column), static_cast<float>(row)) * cell, size);
+    };
+    struct Run {
+        int begin;
+        int end;
+        std::size_t part;
+    };
+    std::vector<Rect> cells;
+    std::vector<Run> above;
+    std::vector<Run> runs;
+    for (int row = range.top; row <= range.bottom; ++row) {
+        runs.clear();
+        for (int column = range.left; column <= range.right; ++column) {
+            if (!isIn(column, row))
+                continue;
+            const int begin = column;
+            while (column <= range.right && isIn(column, row))
+                ++column;
+            const auto same = std::ranges::find_if(
+                above, [&](const Run& run) { return run.begin == begin && run.end == column; });
+            if (same != above.end()) {
+                cells[same->part].max.y = corner(0, row + 1).y;
+                runs.push_back({begin, column, same->part});
+            } else {
+                cells.push_back({corner(begin, row), corner(column, row + 1)});
+                runs.push_back({begin, column, cells.size() - 1});
+            }
+        }
+        std::swap(above, runs);
+    }
+    return cells;
+}
+
 std::vector<Rect> GatherOnCells(std::span<const Rect> changed, Vec2 size, float cell) {
     const int columns = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
     const int rows = std::max(1, static_cast<int>(std::ceil(size.y / cell)));
@@ -34,37 +79,9 @@ std::vector<Rect> GatherOnCells(std::span<const Rect> changed, Vec2 size, float 
                 isTouched[static_cast<std::size_t>(row * columns + column)] = true;
     }
 
-    const auto corner = [&](int column, int row) {
-        return glm::min(Vec2(static_cast<float>(column), static_cast<float>(row)) * cell, size);
-    };
-    struct Run {
-        int begin;
-        int end;
-        std::size_t area;
-    };
-    std::vector<Rect> areas;
-    std::vector<Run> above;
-    for (int row = 0; row < rows; ++row) {
-        std::vector<Run> runs;
-        for (int column = 0; column < columns; ++column) {
-            if (!isTouched[static_cast<std::size_t>(row * columns + column)])
-                continue;
-            const int begin = column;
-            while (column < columns && isTouched[static_cast<std::size_t>(row * columns + column)])
-                ++column;
-            const auto same = std::ranges::find_if(
-                above, [&](const Run& run) { return run.begin == begin && run.end == column; });
-            if (same != above.end()) {
-                areas[same->area].max.y = corner(0, row + 1).y;
-                runs.push_back({begin, column, same->area});
-            } else {
-                areas.push_back({corner(begin, row), corner(column, row + 1)});
-                runs.push_back({begin, column, areas.size() - 1});
-            }
-        }
-        above = std::move(runs);
-    }
-    return areas;
+    return JoinedCells(
+        {.left = 0, .right = columns - 1, .top = 0, .bottom = rows - 1}, cell, size,
+        [&](int column, int row) { return isTouched[static_cast<std::size_t>(row * columns + column)]; });
 }
 
 } // namespace
@@ -163,13 +180,6 @@ PictureChange::Result PictureChange::Find(std::span<const ShapeMark> shown, std:
 namespace {
 
 /// The cells of the still grid that a rectangle touches, or none when it lies off the picture.
-struct CellRange {
-    int left = 0;
-    int right = -1;
-    int top = 0;
-    int bottom = -1;
-};
-
 CellRange CellsOf(const Rect& bounds, Vec2 size, int columns, int rows) {
     constexpr float kCell = PictureChange::kStillCell;
     if (bounds.IsEmpty() || bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x ||
@@ -190,43 +200,11 @@ std::uint64_t WithLook(std::uint64_t hash, std::uint64_t look) {
     return (hash ^ look) * 0x100000001b3ull + (hash >> 29);
 }
 
-/// The cells of `range` for which `isIn` holds, as runs in a row joined with the run above of the same
-/// columns, cut to `areas`.
+/// The still cells of `range` for which `isIn` holds, as `JoinedCells` gives them, cut to `areas`.
 template <class IsIn>
 std::vector<Rect> CellsWithin(const CellRange& range, Vec2 size, std::span<const Rect> areas,
                               const IsIn& isIn) {
-    constexpr float kCell = PictureChange::kStillCell;
-    const auto corner = [&](int column, int row) {
-        return glm::min(Vec2(static_cast<float>(column), static_cast<float>(row)) * kCell, size);
-    };
-    struct Run {
-        int begin;
-        int end;
-        std::size_t part;
-    };
-    std::vector<Rect> cells;
-    std::vector<Run> above;
-    std::vector<Run> runs;
-    for (int row = range.top; row <= range.bottom; ++row) {
-        runs.clear();
-        for (int column = range.left; column <= range.right; ++column) {
-            if (!isIn(column, row))
-                continue;
-            const int begin = column;
-            while (column <= range.right && isIn(column, row))
-                ++column;
-            const auto same = std::ranges::find_if(
-                above, [&](const Run& run) { return run.begin == begin && run.end == column; });
-            if (same != above.end()) {
-                cells[same->part].max.y = corner(0, row + 1).y;
-                runs.push_back({begin, column, same->part});
-            } else {
-                cells.push_back({corner(begin, row), corner(column, row + 1)});
-                runs.push_back({begin, column, cells.size() - 1});
-            }
-        }
-        std::swap(above, runs);
-    }
+    const std::vector<Rect> cells = JoinedCells(range, PictureChange::kStillCell, size, isIn);
     std::vector<Rect> parts;
     for (const Rect& cell : cells)
         for (const Rect& area : areas) {
