@@ -19,6 +19,16 @@ public:
     /// driver at 640x1136 each picture a second costs one and a half to two points of a core
     /// (docs/MEASURES.md).
     static constexpr int kIdleDrawsPerSecond = 10;
+    /// The same while the player uses another window: the scene still lives where he glances at it, and a
+    /// game left open beside his work costs him half as much.
+    static constexpr int kUnfocusedIdleDrawsPerSecond = 5;
+
+    /// Whether the window has the keyboard: without it, an idle scene is shown less often. Played, as
+    /// when the mouse moves over the window, every change is still shown.
+    void SetFocused(bool isFocused) { m_IsFocused = isFocused; }
+    int IdleDrawsPerSecond() const {
+        return m_IsFocused ? kIdleDrawsPerSecond : kUnfocusedIdleDrawsPerSecond;
+    }
 
     /// Whether a picture that changes `share` of the pixels is to be shown now.
     bool IsDue(TimePoint now, TimePoint lastInput, float share) const;
@@ -37,6 +47,9 @@ public:
     }
 
 private:
+    std::chrono::nanoseconds IdleInterval() const;
+
+    bool m_IsFocused = true;
     TimePoint m_LastShown{};
     TimePoint m_LastLarge{};
 };

@@ -78,11 +78,12 @@ TEST(DrawPacerTest, TheNextLookIsAtOnceWhilePlayedAndAtTheNextIdlePictureOtherwi
     EXPECT_GT(pacer.NextLook(start + DrawPacer::kLivelyAfterInput, idle), start) << "it has settled";
 }
 
-TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewTimesASecond) {
+TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewTimesASecondFewerUnfocused) {
     using namespace std::chrono_literals;
     const DrawPacer::TimePoint start = DrawPacer::TimePoint() + 1h;
-    const auto showsPerSecond = [&](DrawPacer::TimePoint lastInput, float share) {
+    const auto showsPerSecond = [&](DrawPacer::TimePoint lastInput, float share, bool isFocused = true) {
         DrawPacer pacer;
+        pacer.SetFocused(isFocused);
         int shown = 0;
         for (int frame = 0; frame < 60; ++frame) {
             const auto now = start + frame * 16667us;
@@ -96,6 +97,11 @@ TEST(DrawPacerTest, ShowsEveryChangeWhilePlayedAndSmallChangesOfAnIdleSceneAFewT
     EXPECT_EQ(showsPerSecond(start, 0.01f), 60) << "just tapped";
     EXPECT_EQ(showsPerSecond(start - 1min, 0.5f), 60) << "a popup slides in by itself";
     EXPECT_EQ(showsPerSecond(start - 1min, 0.01f), DrawPacer::kIdleDrawsPerSecond) << "idle";
+    // In a window that the player is not using, an idle scene is shown less often; what he does there is not.
+    EXPECT_EQ(showsPerSecond(start - 1min, 0.01f, false), DrawPacer::kUnfocusedIdleDrawsPerSecond);
+    EXPECT_LT(DrawPacer::kUnfocusedIdleDrawsPerSecond, DrawPacer::kIdleDrawsPerSecond);
+    EXPECT_EQ(showsPerSecond(start, 0.01f, false), 60) << "the mouse moves over it";
+    EXPECT_EQ(showsPerSecond(start - 1min, 0.5f, false), 60) << "a popup slides in there";
     // Played, every shape is drawn exactly where it is; idle, a slow creep in whole pixels.
     EXPECT_TRUE(DrawPacer::IsPlayed(start + 1s, start));
     EXPECT_FALSE(DrawPacer::IsPlayed(start + DrawPacer::kLivelyAfterInput, start));

@@ -101,6 +101,7 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
     int mostFrames = FramePacer::kMaxCatchUp;
     for (events.Poll(); !device.IsQuitRequested(); events.Poll()) {
         device.SetInSight(!events.IsOutOfSight());
+        draws.SetFocused(events.IsFocused());
         if (device.IsPaused()) {
             m_Audio->SetPaused(true);
             while (device.IsPaused() && !device.IsQuitRequested()) {
@@ -122,8 +123,18 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
             stepFrame();
         }
         Animator::SetPosesDrawn(true);
-        if (events.TakeExposure(steady_clock::now()))
+        // Uncovered, the window is sent the picture kept for it: drawing it all again would cost a whole
+        // picture's work twice, and the driver a few MiB more at its peak (docs/MEASURES.md).
+        switch (events.TakeExposure(steady_clock::now())) {
+        case EventPump::Exposure::Pixels:
+            renderer.ShowAgain();
+            break;
+        case EventPump::Exposure::Picture:
             renderer.Refresh();
+            break;
+        case EventPump::Exposure::None:
+            break;
+        }
         // Out of sight, the game plays on but draws nothing.
         if (!events.IsOutOfSight() && draws.IsWorthLooking(steady_clock::now(), events.LastInput())) {
             const Renderer::Change change =
@@ -149,9 +160,9 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
                 // it, and a press or a move ends the wait at once. Each wake costs a switch and caches
                 // filled again, more than the frames themselves. A wake that comes late, as on a busy
                 // machine, may make up as much as one at every frame could.
-                constexpr int kFramesPerLook = FramePacer::kFramesPerSecond / DrawPacer::kIdleDrawsPerSecond;
-                mostFrames = kFramesPerLook + FramePacer::kMaxCatchUp - 1;
-                events.WaitUntil(pacer.FrameAtOrAfter(nextLook, kFramesPerLook));
+                const int framesPerLook = FramePacer::kFramesPerSecond / draws.IdleDrawsPerSecond();
+                mostFrames = framesPerLook + FramePacer::kMaxCatchUp - 1;
+                events.WaitUntil(pacer.FrameAtOrAfter(nextLook, framesPerLook));
             } else {
                 mostFrames = FramePacer::kMaxCatchUp;
                 std::this_thread::sleep_until(nextFrame);

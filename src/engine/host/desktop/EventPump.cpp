@@ -148,12 +148,19 @@ void EventPump::Handle(const SDL_Event& event) {
     }
 }
 
-bool EventPump::TakeExposure(std::chrono::steady_clock::time_point now) {
+bool EventPump::IsFocused() const {
+    return (SDL_GetWindowFlags(m_Window.Handle()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+EventPump::Exposure EventPump::TakeExposure(std::chrono::steady_clock::time_point now) {
     if (m_ResizeSettles && now >= *m_ResizeSettles) {
         m_ResizeSettles.reset();
-        m_IsExposed = true;
+        m_IsResized = true;
     }
-    return std::exchange(m_IsExposed, false);
+    const bool isExposed = std::exchange(m_IsExposed, false);
+    return std::exchange(m_IsResized, false) ? Exposure::Picture
+           : isExposed                       ? Exposure::Pixels
+                                             : Exposure::None;
 }
 
 void EventPump::HandleWindowEvent(int kind) {
@@ -164,7 +171,7 @@ void EventPump::HandleWindowEvent(int kind) {
     // A resized window shows what the system kept of its pixels until the picture is drawn whole, and the
     // driver may fit its buffers to the new size only a few pictures later.
     if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        m_IsExposed = true;
+        m_IsResized = true;
         m_ResizeSettles = std::chrono::steady_clock::now() + kResizeSettling;
     }
     if (kind == SDL_WINDOWEVENT_MINIMIZED) {

@@ -29,8 +29,12 @@ public:
 
     /// Hidden, or covered by other windows, so that nothing drawn would be seen.
     bool IsOutOfSight() const { return m_IsHidden || m_Cover.IsCovered(); }
-    /// Whether the window's pixels were lost since the last call, as when it is uncovered or resized.
-    bool TakeExposure(std::chrono::steady_clock::time_point now);
+    /// What the window lost since the last call: its pixels, as when it is uncovered or shown again, or its
+    /// picture, as when it is resized and the driver fits its buffers to the new size.
+    enum class Exposure { None, Pixels, Picture };
+    Exposure TakeExposure(std::chrono::steady_clock::time_point now);
+    /// Whether the window has the keyboard, the window that the player uses.
+    bool IsFocused() const;
     /// When the player last pressed, moved, scrolled or typed.
     std::chrono::steady_clock::time_point LastInput() const { return m_LastInput; }
 
@@ -46,6 +50,7 @@ private:
     CoverWatch m_Cover;
     bool m_IsHidden = false;
     bool m_IsExposed = false;
+    bool m_IsResized = false;
     /// A resize is taken as an exposure again this long after it, once the driver has fitted its buffers.
     std::optional<std::chrono::steady_clock::time_point> m_ResizeSettles;
     std::chrono::steady_clock::time_point m_LastInput = std::chrono::steady_clock::now();

@@ -412,13 +412,20 @@ struct Renderer::Device {
             recentChanges.clear();
             return;
         }
-        if (changed.empty())
-            return;
-        DrawChanged(list, nullptr);
-        SDL_RenderFlush(renderer.get());
+        if (!changed.empty()) {
+            DrawChanged(list, nullptr);
+            SDL_RenderFlush(renderer.get());
+        }
         for (SDL_Rect& rect : changed) {
             rect.x += area.x;
             rect.y += area.y;
+        }
+        if (isResendDue) {
+            // The back buffer still holds the picture, and the backdrop around it: the window takes it all.
+            int width = 0;
+            int height = 0;
+            SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+            changed.assign(1, SDL_Rect{0, 0, width, height});
         }
         presenter.Present(changed);
     }
@@ -563,6 +570,8 @@ struct Renderer::Device {
     std::vector<int> copyIndices;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;
+    /// The kept picture is to be sent to the window whole at the next `Show`.
+    bool isResendDue = false;
     bool hasShownAny = false;
 };
 
@@ -593,7 +602,7 @@ Renderer::Change Renderer::Prepare(bool isPlayed) {
     float changedPixels = 0;
     for (const SDL_Rect& rect : device.changed)
         changedPixels += static_cast<float>(rect.w) * static_cast<float>(rect.h);
-    return {.isAny = !device.changed.empty() || device.isRefreshDue,
+    return {.isAny = !device.changed.empty() || device.isRefreshDue || device.isResendDue,
             .share = changedPixels / (static_cast<float>(area.w) * static_cast<float>(area.h))};
 }
 
@@ -607,11 +616,17 @@ void Renderer::Show() {
     m_Device->ShowChanged(*m_Device->prepared);
     m_Device->prepared = nullptr;
     m_Device->isRefreshDue = false;
+    m_Device->isResendDue = false;
 }
 
 void Renderer::Draw() {
     Prepare();
     Show();
+}
+
+void Renderer::ShowAgain() {
+    // Without a kept picture the next one is drawn whole anyway.
+    m_Device->isResendDue = m_Device->IsKept();
 }
 
 void Renderer::Refresh() {

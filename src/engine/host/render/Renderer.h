@@ -38,7 +38,10 @@ public:
     void Show();
     /// Both in one, and shows even a picture that has not changed.
     void Draw();
-    /// The next `Show` draws the whole picture again, as after the window was uncovered.
+    /// The next `Show` sends the kept picture to the window whole, as after the window was uncovered, and
+    /// draws only what changed into it: what covered the window took its pixels, not the picture.
+    void ShowAgain();
+    /// The next `Show` draws the whole picture again, as after the window was resized.
     void Refresh();
     /// The picture kept between frames, as last shown; empty before the second.
     Bitmap ReadShown();

@@ -28,21 +28,32 @@ protected:
 
 /// A resized window holds what the system kept of its old pixels: the picture is drawn whole at once, and
 /// once more when the driver has had time to fit its buffers, which on some drivers takes a few pictures.
-TEST_F(EventPumpTest, AResizeLosesThePictureAtOnceAndOnceMoreAfterItSettles) {
+/// An uncovered window, or one shown again, has lost only the pixels that the window showed: the picture
+/// kept for it is still whole.
+TEST_F(EventPumpTest, AResizeLosesThePictureAtOnceAndOnceMoreAfterItSettlesAndUncoveringOnlyThePixels) {
     using namespace std::chrono;
+    using Exposure = EventPump::Exposure;
     // Whatever the window's opening brought is taken first.
     m_Events.Poll();
     m_Events.TakeExposure(steady_clock::now() + hours(1));
     Send(SDL_WINDOWEVENT_SIZE_CHANGED);
     const auto now = steady_clock::now();
-    EXPECT_TRUE(m_Events.TakeExposure(now));
-    EXPECT_FALSE(m_Events.TakeExposure(now));
-    EXPECT_TRUE(m_Events.TakeExposure(now + seconds(1)));
-    EXPECT_FALSE(m_Events.TakeExposure(now + seconds(2))) << "only once";
+    EXPECT_EQ(m_Events.TakeExposure(now), Exposure::Picture);
+    EXPECT_EQ(m_Events.TakeExposure(now), Exposure::None);
+    EXPECT_EQ(m_Events.TakeExposure(now + seconds(1)), Exposure::Picture);
+    EXPECT_EQ(m_Events.TakeExposure(now + seconds(2)), Exposure::None) << "only once";
 
+    for (const SDL_WindowEventID kind : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN}) {
+        Send(kind);
+        EXPECT_EQ(m_Events.TakeExposure(now + seconds(3)), Exposure::Pixels);
+        EXPECT_EQ(m_Events.TakeExposure(now + hours(1)), Exposure::None)
+            << "an uncovered window needs no second picture";
+    }
+    // Uncovered as it is resized, the picture is drawn whole.
     Send(SDL_WINDOWEVENT_EXPOSED);
-    EXPECT_TRUE(m_Events.TakeExposure(now + seconds(3)));
-    EXPECT_FALSE(m_Events.TakeExposure(now + hours(1))) << "an uncovered window needs no second picture";
+    Send(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(m_Events.TakeExposure(now + seconds(4)), Exposure::Picture);
+    EXPECT_EQ(m_Events.TakeExposure(now + seconds(4)), Exposure::None);
 }
 
 /// Out of sight the game sleeps up to a second between its wakes. The window's coming back into sight, and a
@@ -66,7 +77,8 @@ TEST_F(EventPumpTest, AnEventEndsTheSleepOutOfSightAtOnce) {
     uncover.join();
     EXPECT_LT(slept, milliseconds(500)) << "slept through the window's coming back";
     m_Events.Poll();
-    EXPECT_TRUE(m_Events.TakeExposure(steady_clock::now())) << "drawn again as soon as it is seen";
+    EXPECT_EQ(m_Events.TakeExposure(steady_clock::now()), EventPump::Exposure::Pixels)
+        << "shown again as soon as it is seen";
 }
 
 } // namespace

@@ -618,6 +618,9 @@ void ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(
         runSeconds(0.05);
         if (frame == 20)
             showcase.FindDescendant("Overlay")->SetActive(false);
+        // As when the window is uncovered while the walker walks.
+        if (frame == 30)
+            renderer.ShowAgain();
         const Renderer::Change change = renderer.Prepare();
         changedFrames += change.isAny ? 1 : 0;
         // The first is drawn whole into the kept picture, and the overlay covers it all.
@@ -662,6 +665,30 @@ void ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(
 TEST_F(RendererTest, DrawingOnlyWhatChangedMakesThePictureThatDrawingItAllWould) {
     ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(m_Renderer,
                                                                       [this](double s) { RunSeconds(s); });
+}
+
+// Uncovered, the window is sent the picture as kept, drawing nothing again; resized, it is drawn whole.
+TEST_F(RendererTest, AnUncoveredWindowIsSentTheKeptPictureWithNothingDrawnAgain) {
+    Node& screen = AddWhiteScreen();
+    Node& button = Node::Create("Button", screen);
+    button.SetSize({180, 70});
+    button.Add<Image>().SetSprite("button_green");
+    m_Renderer.Draw();
+    m_Renderer.Draw();
+    const Bitmap kept = m_Renderer.ReadShown();
+    ASSERT_FALSE(m_Renderer.Prepare().isAny) << "nothing moves";
+
+    m_Renderer.ShowAgain();
+    const Renderer::Change again = m_Renderer.Prepare();
+    EXPECT_TRUE(again.isAny) << "shown, though nothing changed";
+    EXPECT_EQ(again.share, 0) << "not a pixel drawn";
+    m_Renderer.Show();
+    EXPECT_EQ(m_Renderer.ReadShown().rgba, kept.rgba);
+    EXPECT_FALSE(m_Renderer.Prepare().isAny) << "only once";
+
+    m_Renderer.Refresh();
+    EXPECT_EQ(m_Renderer.Prepare().share, 1) << "a resized window's picture is drawn whole";
+    m_Renderer.Show();
 }
 
 // A shape that creeps by less than a pixel is left as it was drawn, even where a walker beside it has its
