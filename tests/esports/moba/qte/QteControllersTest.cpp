@@ -252,6 +252,23 @@ TEST_F(QteControllersTest, TheStripShowsTheDifficultyAndTheRuneValuesOnlyInTheLa
     }
 }
 
+/// The difficulty names its floor, so that the easiest game's "100" is not read as the hardest; in every
+/// language it fits its pill, which the ladder's rune values leave no wider.
+TEST_F(QteControllersTest, TheStripsDifficultyFitsItsPillInEveryLanguage) {
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        Node& strip = App::Get<Assets>().GetTemplate("QteStrip").Instantiate(m_Stage);
+        strip.Get<MOBAQTEHandle_TemplateBackground>()->InitBackground(
+            MOBAQTEInitArgs(0, true, MOBARuneEnum::consciousness, nullptr, nullptr));
+        Step();
+        const Ref<Text> label = strip.Find("Hard/Label")->Get<Text>();
+        EXPECT_FALSE(label->Overflows()) << language.code << ": " << label->GetShownText();
+        EXPECT_NE(label->GetShownText().find("100"), std::string::npos) << language.code << ": no floor";
+        strip.Destroy();
+        Step();
+    }
+}
+
 TEST_F(QteControllersTest, TheBannerWaitsASecondForItsTapThenStaysLongerAfterAWin) {
     for (const bool isWin : {true, false}) {
         SCOPED_TRACE(isWin);
