@@ -13,7 +13,7 @@ REGISTER_COMPONENT(UIFloatText)
 
 namespace {
 
-/// Below the buttons at the foot of the tallest popup.
+/// Below the buttons of a popup of the usual size, and far below the title of a tall one.
 constexpr Vec2 kToastFootAnchor{0.5f, 0};
 constexpr float kToastFootLift = 110;
 
