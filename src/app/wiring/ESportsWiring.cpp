@@ -13,6 +13,8 @@
 #include "guide/observers/GameObserverManager.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/PopQueueHold.h"
+#include "ui/views/GameViewManager.h"
 #include "ui/wings/WingLinks.h"
 
 #include <memory>
@@ -82,7 +84,19 @@ void JumpToTraining(const TutorialMissionCfg& mission) {
     });
 }
 
+bool WingInView() {
+    return GameViewManager::Instance().IsInGameView(GameViewSceneType::ESports);
+}
+
+/// The hall's news, which it brings up by itself: a guest new to the cafe, a poster's event. Whatever the
+/// player opens in the wing comes up there, the hall's screens from the HUD too.
+bool IsNotTheHallsNews(PopName name) {
+    return name != PopName::Pop_NewCusEnter && name != PopName::Pop_PopupEvent;
+}
+
 void WireESports() {
+    // The hall's news waits for the hall, as its banners do.
+    PopQueueHold::Instance().Add(&WingInView, &IsNotTheHallsNews);
     WingLinks::RegisterESportsArea("ESportsScene");
     WingLinks::Register(WingLink::ESportsTeam,
                         {.open = Callback<>::Unowned([] {

@@ -2,6 +2,7 @@
 
 #include "core/log/LLog.h"
 #include "engine/draw/CanvasGroup.h"
+#include "engine/scene/FrameClock.h"
 #include "ui/popups/PopQueueHold.h"
 #include "ui/root/GuideState.h"
 #include "ui/root/UIManager.h"
@@ -58,11 +59,12 @@ void PopManager::OnPopClosed(const PopBase& pop) {
 }
 
 void PopManager::OnUpdate() {
+    const PopQueueHold& hold = PopQueueHold::Instance();
+    hold.Watch();
     if (!HandlingProcessWindow_) {
         // A popup that is held waits in its place, and those behind it that may come up go ahead.
-        const PopQueueHold& hold = PopQueueHold::Instance();
         const auto next = std::ranges::find_if(ProcessedPops_, [&hold](const ProcessPopArgs& entry) {
-            return entry.passesHold || !entry.Pop || !hold.Holds(entry.Pop->GetPopName());
+            return entry.passesHold || !entry.Pop || !hold.Holds(entry.Pop->GetPopName(), entry.askedInFrame);
         });
         if (next != ProcessedPops_.end()) {
             const ProcessPopArgs entry = std::move(*next);
@@ -100,10 +102,12 @@ Ref<PopBase> PopManager::OpenFirst(PopName name, ExcuteOnPopCreate<PopBase> hand
 void PopManager::Enqueue(ProcessPopArgs entry, bool isDuplicate) {
     if (!entry.Pop)
         return;
-    if (isDuplicate)
+    if (isDuplicate) {
         LLog::w("弹窗", "不允许创建相同弹窗 " + entry.Pop->GetNode().GetName());
-    else
+    } else {
+        entry.askedInFrame = FrameClock::Instance().FrameCount();
         ProcessedPops_.push_back(std::move(entry));
+    }
     HideGuideHint();
 }
 

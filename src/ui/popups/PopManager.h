@@ -6,6 +6,7 @@
 #include "ui/root/ScreenCache.h"
 
 #include <any>
+#include <cstdint>
 #include <deque>
 
 namespace quorin {
@@ -80,6 +81,7 @@ private:
         std::any Handler;
         /// Opens even while the queue is held.
         bool passesHold = false;
+        std::int64_t askedInFrame = 0;
     };
 
     void OnUpdate() override;

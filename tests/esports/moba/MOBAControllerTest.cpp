@@ -1,4 +1,5 @@
 #include "esports/moba/controller/MOBAController.h"
+#include "characters/customers/CustomerController.h"
 #include "config/esports/ESportsMatchCfgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
@@ -43,6 +44,28 @@ TEST_F(MOBAControllerTest, LeavingALostLadderMatchKeepsTheTournamentUnderWay) {
     EXPECT_TRUE(record.IsMatching());
     EXPECT_EQ(record.ExcutingMatcheID_, "match_1001");
     EXPECT_EQ(record.OrderTimes_, 1);
+}
+
+// A guest new to the cafe who came while a match was played waits a moment after it, until the gains of the
+// claim have floated away. A popup that opens while they still float keeps its title in sight.
+TEST_F(MOBAControllerTest, AfterAMatchTheHallsNewsWaitsAMomentAndTheGainsKeepClearOfAPopupsTitle) {
+    Play("enter\ndismiss\nopen Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch\ntap Start\n"
+         "until Window_MOBA");
+    CustomerController::Instance().SetCusCome("cus_1021");
+    Play("tactic win\nquicktime win\nquicktime win\nuntil Claim 120\ntap Claim\ngone Window_MOBA 10");
+    const Node& gains = *UIManager::Instance().GetNode().FindDescendant("UIFloatItems")->Find("Box");
+    ASSERT_TRUE(gains.IsActiveInTree()) << "the experience gained still floats";
+    // The window goes in the frame in which the match lets the queue go.
+    Wait(0.1);
+    Play("open Pop_Settings");
+    const Node& settings = Until("Pop_Settings");
+    EXPECT_FALSE(gains.GetWorldRect().Overlaps(settings.Find("Ribbon")->GetWorldRect()));
+    EXPECT_TRUE(gains.IsActiveInTree());
+    PopManager::Instance().Close(PopName::Pop_Settings);
+    Wait(0.5);
+    EXPECT_FALSE(PopManager::Instance().IsOpening(PopName::Pop_NewCusEnter)) << "the gains still float";
+    Until("Pop_NewCusEnter", 3);
+    EXPECT_FALSE(gains.IsActiveInTree());
 }
 
 // Over a tournament's awards the selection page says whether they are what the stage under way pays, or

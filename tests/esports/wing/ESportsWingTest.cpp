@@ -27,6 +27,7 @@
 #include "support/GameTest.h"
 
 #include "app/manager/GameManager.h"
+#include "characters/customers/CustomerController.h"
 #include "config/esports/TeamMemberCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/events/EventArgs.h"
@@ -44,6 +45,7 @@
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/tools/GameResources.h"
+#include "ui/views/GameViewManager.h"
 #include "ui/widgets/goods/GoodsItems.h"
 #include "ui/widgets/goods/GoodsItemsGroup.h"
 #include "ui/widgets/messages/UINotification.h"
@@ -181,6 +183,32 @@ TEST_F(ESportsWingTest, TheHallsNewsWaitsForTheHallAndLeavesTheBigScreenClear) {
     EXPECT_FALSE(banner.IsShownNotification());
     EXPECT_TRUE(banner.HasNeedInfo(
         [](const UINotificationPlayInfo& info) { return info.id == "WingTest_News"; }, false));
+}
+
+// So do the hall's popups that come by themselves, as a guest new to the cafe does, while the wing's own and
+// what the player opens from the HUD come up in the wing. Back in the hall they give him a moment first.
+TEST_F(ESportsWingTest, TheHallsNewGuestWaitsForTheHallWhileTheWingsPopupsComeUp) {
+    OpenWing();
+    const PopManager& pops = PopManager::Instance();
+    CustomerController::Instance().SetCusCome("cus_1021");
+    Play("wait 8");
+    EXPECT_FALSE(pops.IsOpening(PopName::Pop_NewCusEnter));
+    for (const char* button : {"Btn_Team", "Btn_Collects"}) {
+        SCOPED_TRACE(button);
+        Play(std::string("tap ") + button + "\nwait 1");
+        const Ref<PopBase> shown = pops.GetShownPop();
+        ASSERT_TRUE(shown);
+        EXPECT_NE(shown->GetPopName(), PopName::Pop_NewCusEnter);
+        PopManager::Instance().Close(shown->GetPopName());
+        Play("wait 1");
+    }
+    EXPECT_FALSE(pops.IsOpening(PopName::Pop_NewCusEnter));
+
+    Play("tap Btn_ZoneRight");
+    ASSERT_TRUE(WaitFor([] { return GameViewManager::Instance().IsInGameView(GameViewSceneType::Hall); }, 2));
+    Wait(1);
+    EXPECT_FALSE(pops.IsOpening(PopName::Pop_NewCusEnter)) << "a moment to see the hall";
+    Until("Pop_NewCusEnter", 2);
 }
 
 TEST_F(ESportsWingTest, EveryAreaIsBuiltAndRebuiltByTaps) {

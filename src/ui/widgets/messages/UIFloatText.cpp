@@ -3,11 +3,39 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 #include "ui/widgets/text/CustomImageText.h"
 
 namespace quorin {
 
 REGISTER_COMPONENT(UIFloatText)
+
+namespace {
+
+/// Below the buttons of a popup of the usual size, and far below the title of a tall one.
+constexpr Vec2 kToastFootAnchor{0.5f, 0};
+constexpr float kToastFootLift = 110;
+
+} // namespace
+
+void UIFloatText::OnUpdate() {
+    SetHeight();
+    if (m_ClearOfPopups)
+        StandClearOfPopups();
+}
+
+void UIFloatText::StandClearOfPopups() {
+    Node& node = GetNode();
+    if (!m_OwnPlace)
+        m_OwnPlace = {node.GetAnchors(), node.GetAnchoredPosition()};
+    const bool atFoot = PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
+    if (atFoot == m_AtFoot)
+        return;
+    m_AtFoot = atFoot;
+    node.SetAnchors(atFoot ? Rect{kToastFootAnchor, kToastFootAnchor} : m_OwnPlace->first);
+    node.SetAnchoredPosition(atFoot ? Vec2(0, kToastFootLift) : m_OwnPlace->second);
+}
 
 void UIFloatText::Show(std::string_view text) {
     m_ShownFrame = FrameClock::Instance().FrameCount();

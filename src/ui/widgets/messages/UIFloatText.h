@@ -3,13 +3,16 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace quorin {
 
 class Animator;
 class CustomImageText;
 
-/// A message that pops up, drifts and fades by itself. Its box is as high as its words need.
+/// A message that pops up, drifts and fades by itself. Its box is as high as its words need. One that stands
+/// clear of popups goes to the foot of the screen while a popup is open, below its title and its buttons.
 class UIFloatText : public Component {
 public:
     void Show(std::string_view text);
@@ -22,15 +25,20 @@ public:
     void SetHeight();
 
 private:
-    FIELDS(m_Text, Animator_, m_Border)
+    FIELDS(m_Text, Animator_, m_Border, m_ClearOfPopups)
 
-    void OnUpdate() override { SetHeight(); }
+    void OnUpdate() override;
+    void StandClearOfPopups();
 
     Ref<CustomImageText> m_Text;
     Ref<Animator> Animator_;
     /// The height beyond that of the words.
     float m_Border = 40;
     std::int64_t m_ShownFrame = 0;
+    bool m_ClearOfPopups = false;
+    /// Where its template puts it: anchors and position.
+    std::optional<std::pair<Rect, Vec2>> m_OwnPlace;
+    bool m_AtFoot = false;
 };
 
 } // namespace quorin
