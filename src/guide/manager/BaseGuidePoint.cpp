@@ -19,7 +19,6 @@
 #include "save/GameDataManager.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
-#include "ui/popups/StackPopManager.h"
 
 namespace quorin {
 
@@ -315,7 +314,7 @@ void BaseGuidePoint::ShowGuideCharacter(const std::vector<std::string>& texts, C
     pages.reserve(texts.size());
     for (const std::string& id : texts)
         pages.push_back(ToLanguage(id));
-    const bool overPopup = PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
+    const bool overPopup = IsAnyPopupOpen();
     GuideManager::Instance().GetCharacterTips()->ShowGuide(pages, std::move(onComplete), overPopup);
 }
 

@@ -77,7 +77,7 @@ bool CGuide_Subbranch::TryStart() {
     if (!GameDataManager::ESportsMatchUserData().MatchIsWin(
             GameDataManager::GameSetting().UnlockBranchCondition))
         return false;
-    if (PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll())
+    if (IsAnyPopupOpen())
         return false;
     guides->StartGuide(GetGuideGroupType());
     return true;

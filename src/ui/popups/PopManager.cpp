@@ -4,6 +4,7 @@
 #include "engine/draw/CanvasGroup.h"
 #include "engine/scene/FrameClock.h"
 #include "ui/popups/PopQueueHold.h"
+#include "ui/popups/StackPopManager.h"
 #include "ui/root/GuideState.h"
 #include "ui/root/UIManager.h"
 
@@ -116,6 +117,10 @@ void PopManager::ShowMask(bool visible) {
         return;
     PopMask_->SetTakesTaps(visible);
     PopMask_->GetNode().SetActive(visible);
+}
+
+bool IsAnyPopupOpen() {
+    return PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
 }
 
 } // namespace quorin

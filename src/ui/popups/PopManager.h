@@ -95,4 +95,7 @@ private:
     Ref<CanvasGroup> PopMask_;
 };
 
+/// Whether a popup of either kind is open: one of the queue's, or a stacked one.
+bool IsAnyPopupOpen();
+
 } // namespace quorin

@@ -4,7 +4,6 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "ui/popups/PopManager.h"
-#include "ui/popups/StackPopManager.h"
 #include "ui/widgets/text/CustomImageText.h"
 
 namespace quorin {
@@ -29,7 +28,7 @@ void UIFloatText::StandClearOfPopups() {
     Node& node = GetNode();
     if (!m_OwnPlace)
         m_OwnPlace = {node.GetAnchors(), node.GetAnchoredPosition()};
-    const bool atFoot = PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll();
+    const bool atFoot = IsAnyPopupOpen();
     if (atFoot == m_AtFoot)
         return;
     m_AtFoot = atFoot;

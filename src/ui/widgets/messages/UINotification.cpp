@@ -8,7 +8,6 @@
 #include "save/KeyValueTools.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/PopQueueHold.h"
-#include "ui/popups/StackPopManager.h"
 #include "ui/widgets/goods/GoodsItems.h"
 
 namespace quorin {
@@ -26,8 +25,7 @@ bool IsHint(const UINotificationPlayInfo& info) {
 
 /// Also while the queue of popups is held for something that fills the screen, such as a game.
 bool AnyPopupOpen() {
-    return PopManager::Instance().HasOpenedPop() || !StackPopManager::Instance().IsCloseAll() ||
-           PopQueueHold::Instance().IsHeld();
+    return IsAnyPopupOpen() || PopQueueHold::Instance().IsHeld();
 }
 
 /// Where a hint stands while a popup is open: at the foot of the screen, clear of every popup's title and
