@@ -4,6 +4,8 @@
 #include "engine/controls/TextField.h"
 #include "engine/controls/Toggle.h"
 #include "engine/host/Device.h"
+#include "engine/host/DrawPacer.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/input/Input.h"
 #include "engine/storage/DataFolder.h"
@@ -20,6 +22,12 @@ struct WindowStep {
     std::function<bool()> isTaken;
 };
 
+/// Runs xdotool's commands on the game's window, and waits until they are done.
+void OnGameWindow(const std::string& commands) {
+    const auto command = Format("xdotool search --sync --onlyvisible --name '^Quorin$' {}", commands);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 /// Returns how many steps the game took before it stopped answering.
 std::size_t PlayInWindow(Game& game, DesktopHost& host, const std::vector<WindowStep>& steps) {
     constexpr int kPatienceFrames = 600;
@@ -30,9 +38,7 @@ std::size_t PlayInWindow(Game& game, DesktopHost& host, const std::vector<Window
         if (done == steps.size() || framesWaited > kPatienceFrames) {
             App::Get<Device>().RequestQuit();
         } else if (framesWaited++ == 0) {
-            const auto command =
-                Format("xdotool search --sync --onlyvisible --name '^Quorin$' {}", steps[done].xdotool);
-            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            OnGameWindow(steps[done].xdotool);
         } else if (steps[done].isTaken()) {
             ++done;
             framesWaited = 0;
@@ -85,6 +91,45 @@ TEST(RealWindow, TakesClicksKeysAndTheWheelAlsoAfterAResize) {
         {"key Escape", [] { return App::Get<Input>().WasBackKeyReleased(); }},
     };
     EXPECT_EQ(PlayInWindow(game, host, steps), steps.size());
+}
+
+// A field may take the caret in a frame after which the game sleeps until its next idle picture, as after
+// a stall: what the player typed meanwhile is read as the game sleeps, and must still be text.
+TEST(RealWindow, KeepsWhatIsTypedWhileTheGameSleepsJustAfterAFieldTookTheCaret) {
+    if (!std::getenv("QUORIN_SPARE_DISPLAY"))
+        GTEST_SKIP() << "Run it as `ctest -R window`";
+
+    const DataFolder folder;
+    Window window(Window::Mode::OnDisplay, glm::ivec2(320, 569));
+    Game game({.contentFolder = ProgramFolder() / "testdata",
+               .dataFolder = folder.Persistent(),
+               .firstScene = "Workbench"});
+    DesktopHost host(window);
+    game.Start();
+
+    TextField& field = *Scene::Instance().Find<TextField>();
+    // Untouched this long, the game counts as idle and sleeps between its pictures.
+    constexpr int kIdleFrames =
+        FramePacer::kFramesPerSecond * (DrawPacer::kLivelyAfterInput.count() + 500) / 1000;
+    constexpr int kPatienceFrames = 300;
+    int frame = 0;
+    bool isTyped = false;
+    host.Run([&] {
+        game.Step();
+        ++frame;
+        if (frame == 1) {
+            OnGameWindow("windowfocus --sync");
+        } else if (frame == kIdleFrames) {
+            field.SetFocus(true);
+        } else if (!isTyped && App::Get<Input>().TextCaret()) {
+            OnGameWindow("key c a f e");
+            isTyped = true;
+        }
+        if (field.GetText() == "cafe" || frame > kIdleFrames + kPatienceFrames)
+            App::Get<Device>().RequestQuit();
+    });
+    EXPECT_TRUE(isTyped);
+    EXPECT_EQ(field.GetText(), "cafe");
 }
 
 } // namespace

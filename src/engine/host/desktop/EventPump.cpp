@@ -77,6 +77,7 @@ void EventPump::Poll() {
 void EventPump::Wait() {
     // A signal only sets a flag, which SDL looks at when it wakes.
     constexpr int kLongestSleepMs = 250;
+    FollowTextEntry();
     SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
     Poll();
 }
@@ -85,8 +86,12 @@ void EventPump::WaitUntil(std::chrono::steady_clock::time_point time) {
     using namespace std::chrono;
     // Rounded up: waking a millisecond early would find nothing due and sleep again.
     const auto wait = ceil<milliseconds>(time - steady_clock::now());
-    if (wait > milliseconds::zero())
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+    if (wait <= milliseconds::zero())
+        return;
+    // Waiting reads the system's events, and SDL turns a key into text only as it reads it: a field that
+    // took the caret in the frames just run must take text before then.
+    FollowTextEntry();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
 }
 
 void EventPump::Handle(const SDL_Event& event) {

@@ -43,6 +43,7 @@ private:
     void HandleWindowEvent(int kind);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void PushPointer(InputEvent::Kind kind, int x, int y);
+    /// Has SDL take text while a field has the caret; called before every read of the system's events.
     void FollowTextEntry();
 
     const Window& m_Window;
