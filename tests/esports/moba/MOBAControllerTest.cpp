@@ -335,6 +335,39 @@ TEST_F(MOBAControllerTest, OnlyALadderMatchAnnouncesItsEndAsItsWindowCloses) {
     EXPECT_EQ(*heard, 1);
 }
 
+// A defeat's tip stands over the goods that a lost ladder match still pays; a lost tournament pays nothing,
+// and its tip stands alone in the middle of the panel rather than over an empty gap.
+TEST_F(MOBAControllerTest, ADefeatsTipStandsOverItsGoodsOrAloneInTheMiddleOfThePanel) {
+    Play("enter\ndismiss");
+    const auto lose = "tactic lose\nquicktime lose\nquicktime lose\nuntil Leave 120\nwait 1";
+    for (const bool isLadder : {false, true}) {
+        SCOPED_TRACE(isLadder ? "ladder" : "tournament");
+        if (isLadder)
+            MOBAController::Instance().OpenLadderView(Champion(), 1, {});
+        else
+            Play("open Pop_ESportsSelectMatch\ntap Enter\ntap Start");
+        Play(lose);
+        const Node& panel = *Until("Window_MOBA").FindDescendant("Result/Normal/Panel/Lose");
+        const Rect title = panel.Find("Title")->GetWorldRect();
+        const Rect tips = panel.Find("Tips")->GetWorldRect();
+        const Rect buttons = panel.Find("Buttons/Leave")->GetWorldRect();
+        const Node& goods = *panel.Find("AwardsFrame");
+        EXPECT_EQ(goods.IsActive(), isLadder);
+        const float above = title.min.y - tips.max.y;
+        const float below = tips.min.y - buttons.max.y;
+        EXPECT_GE(above, 0);
+        if (isLadder) {
+            const float frame = goods.GetWorldRect().Center().y;
+            EXPECT_LT(frame, tips.min.y);
+            EXPECT_GT(frame, buttons.max.y);
+        } else {
+            EXPECT_LT(std::abs(above - below), (above + below) / 3)
+                << above << " above, " << below << " below";
+        }
+        Play("tap Leave\ngone Window_MOBA 10");
+    }
+}
+
 // A game closed in the middle of a stage keeps the tournament where it was: the same stage waits, with no
 // break to sit out and nothing won.
 TEST_F(MOBAControllerTest, AGameClosedInTheMiddleOfAStageOffersThatStageAgain) {

@@ -102,12 +102,15 @@ void MOBAController::OpenRuneDuel() {
                                 MOBARuneEnum::coordination};
     for (std::size_t index = 0; index < kRunes.size(); ++index) {
         const MOBARuneEnum rune = kRunes[index];
-        view->SetButton(static_cast<int>(index),
-                        ToLanguage(EnumName(rune)) + ":" + std::to_string(player->GetAttributeByType(rune)),
+        view->SetButton(static_cast<int>(index), RuneAnswer(rune, player->GetAttributeByType(rune)),
                         {this, [this, rune] { OnRuneChosen(rune); }});
     }
     const MOBARuneEnum opening = kRunes[RandomIndex(kRunes.size())];
     view->Play(m_Model.GetLadderFirstEventLan(opening), MOBAFactory::GetIllustractionBig(opening));
+}
+
+std::string MOBAController::RuneAnswer(MOBARuneEnum rune, int level) {
+    return ToLanguage(EnumName(rune)) + ": " + std::to_string(level);
 }
 
 void MOBAController::OnRuneChosen(MOBARuneEnum rune) {

@@ -104,6 +104,18 @@ void MOBANormalResult::SetGoods(bool isWin, const std::vector<DefaultGoods>& goo
     const bool visible = !goods.empty() && !goods.front().IsEmptyGoods();
     for (const Ref<Node>& frame : m_GoodsVisible)
         frame->SetActive(visible);
+    // Without goods the tip stands in the middle of the room that it shares with them, not over a gap.
+    Node& tips = m_TipsText->GetNode();
+    if (!m_TipsOverGoodsAt)
+        m_TipsOverGoodsAt = tips.GetAnchoredPosition();
+    Vec2 at = *m_TipsOverGoodsAt;
+    if (!visible && !m_GoodsVisible.empty()) {
+        const Node& frame = *m_GoodsVisible.front();
+        const float top = at.y + tips.GetSizeDelta().y / 2;
+        const float bottom = frame.GetAnchoredPosition().y - frame.GetSizeDelta().y / 2;
+        at.y = (top + bottom) / 2;
+    }
+    tips.SetAnchoredPosition(at);
 }
 
 void MOBANormalResult::MToggleVisible(bool visible) {

@@ -63,6 +63,8 @@ private:
     bool m_WinPays = false;
     /// Where the template puts the claim beside the advert.
     std::optional<Vec2> m_PairedClaimAt;
+    /// Where the template puts the tip of a defeat above its goods.
+    std::optional<Vec2> m_TipsOverGoodsAt;
     RoutineHandle m_Enter;
 };
 
