@@ -28,6 +28,18 @@ void OnGameWindow(const std::string& commands) {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+/// The engine's workbench scene, in a small window of the display.
+struct WorkbenchWindow {
+    WorkbenchWindow() { game.Start(); }
+
+    const DataFolder folder;
+    Window window{Window::Mode::OnDisplay, glm::ivec2(320, 569)};
+    Game game{{.contentFolder = ProgramFolder() / "testdata",
+               .dataFolder = folder.Persistent(),
+               .firstScene = "Workbench"}};
+    DesktopHost host{window};
+};
+
 /// Returns how many steps the game took before it stopped answering.
 std::size_t PlayInWindow(Game& game, DesktopHost& host, const std::vector<WindowStep>& steps) {
     constexpr int kPatienceFrames = 600;
@@ -70,13 +82,7 @@ TEST(RealWindow, TakesClicksKeysAndTheWheelAlsoAfterAResize) {
     if (!std::getenv("QUORIN_SPARE_DISPLAY"))
         GTEST_SKIP() << "Run it as `ctest -R window`";
 
-    const DataFolder folder;
-    Window window(Window::Mode::OnDisplay, glm::ivec2(320, 569));
-    Game game({.contentFolder = ProgramFolder() / "testdata",
-               .dataFolder = folder.Persistent(),
-               .firstScene = "Workbench"});
-    DesktopHost host(window);
-    game.Start();
+    WorkbenchWindow bench;
 
     const Scene& scene = Scene::Instance();
     const std::vector<WindowStep> steps = {
@@ -90,7 +96,7 @@ TEST(RealWindow, TakesClicksKeysAndTheWheelAlsoAfterAResize) {
         {"key c a t BackSpace f e", [&] { return scene.Find<TextField>()->GetText() == "cafe"; }},
         {"key Escape", [] { return App::Get<Input>().WasBackKeyReleased(); }},
     };
-    EXPECT_EQ(PlayInWindow(game, host, steps), steps.size());
+    EXPECT_EQ(PlayInWindow(bench.game, bench.host, steps), steps.size());
 }
 
 // A field may take the caret in a frame after which the game sleeps until its next idle picture, as after
@@ -99,13 +105,7 @@ TEST(RealWindow, KeepsWhatIsTypedWhileTheGameSleepsJustAfterAFieldTookTheCaret) 
     if (!std::getenv("QUORIN_SPARE_DISPLAY"))
         GTEST_SKIP() << "Run it as `ctest -R window`";
 
-    const DataFolder folder;
-    Window window(Window::Mode::OnDisplay, glm::ivec2(320, 569));
-    Game game({.contentFolder = ProgramFolder() / "testdata",
-               .dataFolder = folder.Persistent(),
-               .firstScene = "Workbench"});
-    DesktopHost host(window);
-    game.Start();
+    WorkbenchWindow bench;
 
     TextField& field = *Scene::Instance().Find<TextField>();
     // Untouched this long, the game counts as idle and sleeps between its pictures.
@@ -114,8 +114,8 @@ TEST(RealWindow, KeepsWhatIsTypedWhileTheGameSleepsJustAfterAFieldTookTheCaret) 
     constexpr int kPatienceFrames = 300;
     int frame = 0;
     bool isTyped = false;
-    host.Run([&] {
-        game.Step();
+    bench.host.Run([&] {
+        bench.game.Step();
         ++frame;
         if (frame == 1) {
             OnGameWindow("windowfocus --sync");
