@@ -46,7 +46,8 @@ GlyphBrush::GlyphBrush(const Painter& painter, float rasterScale, Vec2 origin)
     : m_Painter(painter.With(RasterToDevice(painter.GetSetting().toDevice, rasterScale, origin))),
       m_Atlas(App::Get<GlyphAtlas>()),
       m_RasterScale(rasterScale),
-      m_Origin(origin) {}
+      m_Origin(origin),
+      m_Whole(m_Painter.StartWhole()) {}
 
 void GlyphBrush::PaintPlain(std::span<const PlacedGlyph> glyphs, Color color, KeptGlyphs& kept) {
     Keep(glyphs, false, kept);
@@ -107,7 +108,7 @@ KeptGlyphs::Piece GlyphBrush::Place(const PlacedGlyph& glyph, GlyphRequest style
 
 void GlyphBrush::PaintPiece(const KeptGlyphs::Piece& piece, Color color) {
     if (piece.page)
-        m_Painter.Fill(Polygon(piece.area, piece.uv), {.live = piece.page}, color);
+        m_Painter.Fill(Polygon(piece.area, piece.uv), {.live = piece.page}, color, m_Whole);
 }
 
 } // namespace quorin

@@ -54,6 +54,9 @@ private:
     GlyphAtlas& m_Atlas;
     float m_RasterScale;
     Vec2 m_Origin;
+    /// The letters are one drawing: where one is drawn again, those that have crept are drawn where they
+    /// are too, and not left stretched beside it as they were shown while the label moved.
+    std::uint32_t m_Whole;
 };
 
 } // namespace quorin

@@ -845,6 +845,36 @@ TEST_F(RendererTest, AStretchedSpriteShowsNoSeamBetweenItsSlices) {
     ExpectNoSeamWhileAButtonOpens(m_Renderer, button, kRoundEnds, kSmooth);
 }
 
+// A banner eases in by scale, overshooting, and turns back level while the scene is idle, as a lost
+// quick-time game's does; its line, stretched on the way, is set on whole pixels once it rests. Its letters
+// are one drawing: those that crept by less than a pixel are drawn where they rest with those that moved
+// further, or they would stay stretched, blurred, among sharp ones.
+TEST_F(RendererTest, ALabelThatEasedInRestsAsDrawingItAllWould) {
+    Node& banner = Node::Create("Banner", AddWhiteScreen());
+    banner.SetSize({460, 56});
+    banner.SetScale(0);
+    Text& line = banner.Add<Text>();
+    line.SetText("We walked into the ambush...");
+    line.SetFontSize(21);
+    line.SetColor({0.2f, 0.15f, 0.3f, 1});
+    m_Renderer.Refresh();
+    m_Renderer.Draw();
+    constexpr int kSteps = 30;
+    constexpr int kTurnSteps = 12;
+    constexpr float kBack = 1.70158f;
+    for (int step = 1; step <= kSteps + 10; ++step) {
+        const int left = std::max(kSteps - step, 0);
+        const float t = -static_cast<float>(left) / kSteps;
+        banner.SetScale(1 + (kBack + 1) * t * t * t + kBack * t * t);
+        banner.SetRotation(-3.0f * static_cast<float>(std::min(left, kTurnSteps)) / kTurnSteps);
+        m_Renderer.Prepare();
+        m_Renderer.Show();
+    }
+    const Bitmap shown = m_Renderer.ReadShown();
+    const Bitmap whole = m_Renderer.Capture(shown.width, shown.height);
+    EXPECT_EQ(Difference(shown, whole, 24, {}).second * shown.width * shown.height, 0.0);
+}
+
 // A window on a display keeps its picture in its own back buffer, where the driver lets it, and shows
 // only the rectangles that changed.
 TEST(RealWindow, DrawsOnlyWhatChangedAsItWouldDrawItAll) {
