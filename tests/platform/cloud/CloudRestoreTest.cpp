@@ -48,7 +48,7 @@ protected:
         return isRestored.value_or(false);
     }
 
-    /// Every file and folder below the data folder but the device's own, with what each file holds.
+    /// Every file and folder below the data folder but the device's own, with a fingerprint of each file.
     static std::map<std::string, std::string> Everything() {
         GameDataSaveBufferHelper::Flush();
         const fs::path saves = CosConst::SaveFolder();
@@ -59,7 +59,9 @@ protected:
             if (entry.depth() == 0 && IsTheDevicesOwn(name))
                 entry.disable_recursion_pending();
             else
-                entries[name] = entry->is_directory() ? "a folder" : ReadFile(entry->path());
+                entries[name] = entry->is_directory()
+                                    ? "a folder"
+                                    : std::to_string(std::hash<std::string>()(ReadFile(entry->path())));
         }
         return entries;
     }
