@@ -25,7 +25,7 @@ bool GetGoodsAwardsOperation::ClaimAwards() {
 bool GetGoodsAwardsOperation::PutInBag(const std::vector<DefaultGoods>& goods) {
     bool all = true;
     for (const DefaultGoods& item : goods) {
-        if (item.Count() != 0)
+        if (item.Count() > 0)
             all = GoodsBagUtility::Item(item.goodsID).Add(item.Count()) && all;
         else if (!item.IsEmptyGoods())
             all = false;

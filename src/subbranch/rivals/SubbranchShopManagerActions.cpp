@@ -26,18 +26,6 @@
 
 namespace quorin {
 
-namespace {
-
-/// Shards into the bag, without a word: the reveal shows them.
-void PutInBag(const std::string& goodsID, std::int64_t count) {
-    GetGoodsAwardsOperation shards({DefaultGoods(goodsID, count)});
-    shards.showMessage = false;
-    if (count > 0)
-        shards.ClaimAwards();
-}
-
-} // namespace
-
 std::function<void()> SubbranchShopManagerShards::Grant(const DefaultGoods& shards, bool isNormal,
                                                         bool isDouble) {
     const auto sound = [] { MAudioManager::Instance().PlaySound("SoundEffect_GetManager"); };
@@ -45,20 +33,20 @@ std::function<void()> SubbranchShopManagerShards::Grant(const DefaultGoods& shar
         GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(shards.goodsID);
     const std::int64_t count = shards.Count();
     if (!manager) {
-        PutInBag(shards.goodsID, count);
+        GetGoodsAwardsOperation::PutInBag({shards});
         return sound;
     }
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
     SubbranchFindShopManagerInfo shown{.goodsId = shards.goodsID, .count = count};
     if (managers.HasShopManagerByID(manager->ID)) {
-        PutInBag(shards.goodsID, count);
+        GetGoodsAwardsOperation::PutInBag({shards});
         shown.isDebris = true;
         shown.isNormal = isNormal;
         shown.isDoubleDebris = isDouble;
     } else {
         // One shard is spent on the hire itself.
         managers.AddShopManager(manager->ID);
-        PutInBag(shards.goodsID, count - 1);
+        GetGoodsAwardsOperation::PutInBag({DefaultGoods(shards.goodsID, count - 1)});
     }
     return [sound, id = manager->ID, shown] {
         sound();

@@ -35,10 +35,7 @@ private:
     bool SetClaimGoods() override {
         GameDataManager::SubbranchUserData().assets.push_back({.id = m_Cell.itemID});
         Subbranch::SaveMainUserData();
-        GetGoodsAwardsOperation reputation({DefaultGoods(GoodsIDs::kReputation, m_Cell.itemAward)});
-        reputation.showMessage = false;
-        if (m_Cell.itemAward > 0)
-            reputation.ClaimAwards();
+        GetGoodsAwardsOperation::PutInBag({DefaultGoods(GoodsIDs::kReputation, m_Cell.itemAward)});
         return true;
     }
 

@@ -84,10 +84,7 @@ void SubbranchCityUnlock::CheckDeafultUnlock() {
     SubbranchUserData& chain = GameDataManager::SubbranchUserData();
     chain.hp.current = static_cast<float>(setting.DefaultPower);
     chain.SaveData();
-    GetGoodsAwardsOperation diamonds({DefaultGoods(GoodsIDs::kDiamond, setting.DeafultDiamand)});
-    diamonds.showMessage = false;
-    if (setting.DeafultDiamand > 0)
-        diamonds.ClaimAwards();
+    GetGoodsAwardsOperation::PutInBag({DefaultGoods(GoodsIDs::kDiamond, setting.DeafultDiamand)});
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
     managers.spClaimNeedNormal = setting.UnlockBossHire;
     managers.SaveData();
