@@ -9,7 +9,6 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/timers/CoroutineManager.h"
 #include "core/timers/DelayCallAction.h"
-#include "core/timers/TimeMgr.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "esports/moba/ladder/MOBAOfflineController.h"
@@ -58,7 +57,6 @@ void GameManager::TearDown() {
     MEventCentre::RemoveAll();
     GameFactoryManager::Instance().Clear();
     GoodsBagUtility::Clear();
-    TimeMgr::Instance().RemoveAll();
 
     AssetBundleManager::Instance().LoadAssetbundleAsync(EnumName(MMCustomResManifest::firstscene),
                                                         {this, &GameManager::GetUserData});

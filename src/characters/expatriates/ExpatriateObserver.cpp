@@ -7,7 +7,6 @@
 #include "core/events/EventArgs.h"
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
-#include "core/timers/TimeMgr.h"
 #include "core/timers/TimerManager.h"
 #include "hall/scene/HallSceneNode.h"
 #include "save/records/people/ExpatriatesUserData.h"
@@ -19,6 +18,7 @@ namespace {
 constexpr float kFirstOfferDelay = 30;
 constexpr float kOfferDelayAfterErrand = 180;
 constexpr float kOfferDelayAfterRefusal = 300;
+constexpr std::string_view kPersecondTimer = "ExpatriateObserver.Persecond";
 
 } // namespace
 
@@ -26,13 +26,14 @@ void ExpatriateObserver::Init() {
     MEventCentre::AddListener(MEventType::OnExpatriatesComplete, this,
                               [this](const OnExpatriatesCompleteArgs&) { OnMissionComplete(); });
     EventCenter::AddEvent(this, "GameViewMainOpen", &ExpatriateObserver::FirstCheck);
-    TimeMgr::Instance().AddTask(1, true, {this, &ExpatriateObserver::Persecond});
+    TimerManager::Instance().AddTimerRepeat(std::string(kPersecondTimer), 1,
+                                            {this, &ExpatriateObserver::Persecond}, TimerClock::FrameSteps);
 }
 
 void ExpatriateObserver::Clear() {
     MEventCentre::RemoveListener(this);
     EventCenter::RemoveEvent(this);
-    TimeMgr::Instance().RemoveTask({this, &ExpatriateObserver::Persecond});
+    TimerManager::Instance().Destroy(std::string(kPersecondTimer));
     TimerManager::Instance().Destroy(m_CreateTimer);
 }
 

@@ -10,7 +10,6 @@
 #include "core/time/GetServerTime.h"
 #include "core/timers/DelayCallAction.h"
 #include "core/timers/MainDispatcher.h"
-#include "core/timers/TimeMgr.h"
 #include "core/tools/PlayerIdentity.h"
 #include "core/tools/Tools.h"
 #include "engine/host/Device.h"
@@ -105,7 +104,6 @@ void MSDK::Init() {
         partners->StartAnalytics();
         partners->StartAds();
     }
-    TimeMgr::Instance();
 
     Log::i(
         Format("===渠道: {} --渠道ID:{}", Tools::GetChannelStr(), static_cast<int>(Tools::GetChannelID())));

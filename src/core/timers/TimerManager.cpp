@@ -1,5 +1,7 @@
 #include "core/timers/TimerManager.h"
 
+#include "engine/scene/FrameClock.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -14,18 +16,20 @@ auto EntriesWithPrefix(auto& timers, std::string_view prefix) {
 
 } // namespace
 
-bool TimerManager::AddTimer(const std::string& key, float duration, Callback<> handler) {
-    return Add(key, TIMER_MODE::NORMAL, duration, std::move(handler));
+bool TimerManager::AddTimer(const std::string& key, float duration, Callback<> handler, TimerClock clock) {
+    return Add(key, TIMER_MODE::NORMAL, duration, std::move(handler), clock);
 }
 
-bool TimerManager::AddTimerRepeat(const std::string& key, float duration, Callback<> handler) {
-    return Add(key, TIMER_MODE::REPEAT, duration, std::move(handler));
+bool TimerManager::AddTimerRepeat(const std::string& key, float duration, Callback<> handler,
+                                  TimerClock clock) {
+    return Add(key, TIMER_MODE::REPEAT, duration, std::move(handler), clock);
 }
 
-bool TimerManager::Add(const std::string& key, TIMER_MODE mode, float duration, Callback<> handler) {
+bool TimerManager::Add(const std::string& key, TIMER_MODE mode, float duration, Callback<> handler,
+                       TimerClock clock) {
     if (key.empty() || duration < 0)
         return false;
-    m_AddTimerList.insert_or_assign(key, Timer(mode, duration, std::move(handler)));
+    m_AddTimerList.insert_or_assign(key, Timer(mode, duration, std::move(handler), clock));
     return true;
 }
 
@@ -73,7 +77,9 @@ float TimerManager::GetTimerLeftWithPrefix(std::string_view prefix) const {
 
 void TimerManager::OnUpdate() {
     ApplyStagedChanges();
+    const float frameSeconds = FrameClock::Instance().DeltaTime();
     for (auto& [key, timer] : m_TimerList) {
+        timer.Step(frameSeconds);
         if (!timer.IsDue())
             continue;
         Guarded(key, timer.Handler());

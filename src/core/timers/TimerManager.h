@@ -11,7 +11,8 @@
 
 namespace quorin {
 
-/// Named timers on the game clock, which the game speed does not affect. A timer fires at most once a frame.
+/// Named timers on the game clock (or on `TimerClock::FrameSteps`), which the game speed does not affect and
+/// which stand still under an advert. A timer fires at most once a frame.
 ///
 /// Adds and removals take effect at the start of the next pass, so a handler may make either. Until then a
 /// new timer is invisible to every other call here: it cannot be paused or destroyed in the frame of its
@@ -21,8 +22,10 @@ public:
     void Init() override {}
 
     /// Replaces a timer of the same key. Refuses an empty key and a negative duration.
-    bool AddTimer(const std::string& key, float duration, Callback<> handler);
-    bool AddTimerRepeat(const std::string& key, float duration, Callback<> handler);
+    bool AddTimer(const std::string& key, float duration, Callback<> handler,
+                  TimerClock clock = TimerClock::Game);
+    bool AddTimerRepeat(const std::string& key, float duration, Callback<> handler,
+                        TimerClock clock = TimerClock::Game);
 
     /// False when no such timer is running.
     bool Destroy(const std::string& key);
@@ -46,7 +49,7 @@ private:
     using Timers = std::map<std::string, Timer, std::less<>>;
 
     void OnUpdate() override;
-    bool Add(const std::string& key, TIMER_MODE mode, float duration, Callback<> handler);
+    bool Add(const std::string& key, TIMER_MODE mode, float duration, Callback<> handler, TimerClock clock);
     void ApplyStagedChanges();
 
     Timers m_TimerList;

@@ -3,7 +3,7 @@
 #include "core/io/FileUtil.h"
 #include "core/log/Log.h"
 #include "core/net/ServiceUrl.h"
-#include "core/timers/TimeMgr.h"
+#include "core/timers/TimerManager.h"
 #include "core/tools/Tools.h"
 #include "engine/data/Settings.h"
 #include "platform/cloud/CosConst.h"
@@ -14,6 +14,8 @@
 
 namespace quorin {
 namespace {
+
+const std::string kHideLoadingTimer = "CosMgr.HideLoading";
 
 /// A site, "mainland", "overseas" or "shared", has a bucket and a key service.
 CosArgsConfig ConfigOfSite(std::string_view site, std::string_view region) {
@@ -71,12 +73,21 @@ Callback<const Result&> CosMgr::WithLoading(Callback<const Result&> answer) {
 
 void CosMgr::AddTimerHideLoading() {
     constexpr float kLoadingLimitSeconds = 20;
-    TimeMgr::Instance().AddTask(kLoadingLimitSeconds, false, {this, &CosMgr::HideLoading});
+    ++m_OpenWaits;
+    // A limit outlives the answers that came in the frame of its start, which cannot remove it yet.
+    TimerManager::Instance().AddTimer(kHideLoadingTimer, kLoadingLimitSeconds,
+                                      {this,
+                                       [this] {
+                                           if (m_OpenWaits > 0)
+                                               HideLoading();
+                                       }},
+                                      TimerClock::FrameSteps);
 }
 
 void CosMgr::RemoveHideLoading() {
     HideLoading();
-    TimeMgr::Instance().RemoveTask({this, &CosMgr::HideLoading});
+    if (m_OpenWaits > 0 && --m_OpenWaits == 0)
+        TimerManager::Instance().Destroy(kHideLoadingTimer);
 }
 
 void CosMgr::HideLoading() {

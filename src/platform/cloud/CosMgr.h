@@ -53,6 +53,8 @@ private:
 
     CosArgsConfig cosArgsConfig;
     bool isInit = false;
+    /// Operations whose answer has not come yet.
+    int m_OpenWaits = 0;
 };
 
 } // namespace quorin

@@ -3,7 +3,6 @@
 #include "core/timers/DelayCallAction.h"
 #include "core/timers/GameAccel.h"
 #include "core/timers/MainDispatcher.h"
-#include "core/timers/TimeMgr.h"
 #include "engine/scene/FrameClock.h"
 #include "support/AppTest.h"
 
@@ -34,11 +33,6 @@ public:
     Routine PlayRound(float seconds) {
         co_await WaitForSecondsGameAccelable(seconds);
         m_Trail += 'r';
-    }
-
-    void RemoveOwnTask() {
-        m_Trail += 'x';
-        TimeMgr::Instance().RemoveTask({this, &DelayedCallsTest::RemoveOwnTask});
     }
 
     std::string m_Trail;
@@ -74,17 +68,6 @@ TEST_F(DelayedCallsTest, UpdatesFollowRealTimeOrTheFixedStep) {
     EXPECT_EQ(slow, 2);
     EXPECT_NEAR(fast, 5, 0.03);
     EXPECT_EQ(m_Log->Count("协程Update"), 1);
-}
-
-TEST_F(DelayedCallsTest, ATaskThatRemovesItselfDoesNotCostTheNextItsTurn) {
-    auto& tasks = TimeMgr::Instance();
-    tasks.AddTask(0, true, {this, &DelayedCallsTest::RemoveOwnTask});
-    tasks.AddTask(0, false, Note('a'));
-    tasks.AddTask(1, true, Note('b'));
-    RunFrames();
-    EXPECT_EQ(m_Trail, "xa");
-    RunSeconds(2.5);
-    EXPECT_EQ(m_Trail, "xabb");
 }
 
 TEST_F(DelayedCallsTest, AnUpdateActionAddedInAPassRunsFromTheNext) {

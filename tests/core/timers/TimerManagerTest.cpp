@@ -1,5 +1,6 @@
 #include "core/timers/TimerManager.h"
 #include "core/timers/CountdownValueBufferTool.h"
+#include "engine/scene/FrameClock.h"
 #include "support/AppTest.h"
 
 namespace quorin {
@@ -63,6 +64,29 @@ TEST_F(TimerManagerTest, TimersGoByPrefixOrWithTheirOwner) {
     RunFrames();
     EXPECT_EQ(m_Timers.Count(), 2);
     EXPECT_TRUE(m_Timers.IsRunning("11Tick") && m_Timers.IsRunning("13Tick"));
+}
+
+TEST_F(TimerManagerTest, AFrameStepTimerKeepsItsPaceAndEveryTimerStandsStillWithTheClock) {
+    int onGameClock = 0;
+    int onFrameSteps = 0;
+    m_Timers.AddTimerRepeat("game", 1, {this, [&] { ++onGameClock; }});
+    m_Timers.AddTimerRepeat("steps", 1, {this, [&] { ++onFrameSteps; }}, TimerClock::FrameSteps);
+    m_Timers.AddTimer("limit", 2, Counter(), TimerClock::FrameSteps);
+    FrameClock::Instance().SetTimeScale(0);
+    RunFrames(600);
+    EXPECT_EQ(onGameClock + onFrameSteps + m_Fired, 0);
+    EXPECT_EQ(m_Timers.GetTimerLeft("limit"), 2);
+
+    FrameClock::Instance().SetTimeScale(1);
+    m_Timers.BreakTimer("limit");
+    RunFrames(3630);
+    // 60 frames a second on the game clock, 61 by the frames' summed times.
+    EXPECT_EQ(onGameClock, 60);
+    EXPECT_EQ(onFrameSteps, 59);
+    EXPECT_EQ(m_Fired, 0);
+    m_Timers.ResumeTimer("limit");
+    RunFrames(125);
+    EXPECT_EQ(m_Fired, 1);
 }
 
 TEST_F(TimerManagerTest, AThrowingTimerFiresOnceAndHoldsUpNoOther) {

@@ -1,6 +1,7 @@
 #include "core/language/ToLanguage.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/native/NativeMessages.h"
+#include "core/timers/TimerManager.h"
 #include "economy/CenterMessages.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,20 @@ TEST_F(RewardedAdTest, AWatchedAdvertGrantsOnceAndHoldsTheGameMeanwhile) {
 
     AdManager::Instance().OnAdClose();
     EXPECT_EQ(m_Grants, 1);
+}
+
+TEST_F(RewardedAdTest, TheErrandRunnersCheckWaitsOutAnAdvert) {
+    const std::string check = "ExpatriateObserver.Persecond";
+    const TimerManager& timers = TimerManager::Instance();
+    ASSERT_TRUE(timers.IsRunning(check));
+    ASSERT_EQ(Ask(), AdsRewardPlayResult::Suc);
+    Wait(0.5);
+    const float left = timers.GetTimerLeft(check);
+    Wait(3);
+    EXPECT_EQ(timers.GetTimerLeft(check), left);
+
+    WatchToTheEnd();
+    EXPECT_NE(timers.GetTimerLeft(check), left);
 }
 
 TEST_F(RewardedAdTest, ASkippedMissingOrBrokenVideoGrantsNothing) {
