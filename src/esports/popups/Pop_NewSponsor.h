@@ -14,7 +14,7 @@ class Animator;
 class GoodsItemsGroup;
 class PreinstallButton;
 class UIButton;
-class UITimerTraceInfo2;
+class UITimerTraceInfo;
 
 /// The red dot on the HUD's sponsor button: a free sponsor is there to be had, with no wait before it.
 class SponsorReadyDot : public GameBase {
@@ -44,14 +44,14 @@ private:
 class NewSponsor_Item : public GameBase {
 public:
     PreinstallButton& GetMainButton() const { return *MainButton_; }
-    UITimerTraceInfo2& GetItemCD() const { return *ItemCD_; }
+    UITimerTraceInfo& GetItemCD() const { return *ItemCD_; }
 
 private:
     FIELDS(MainButton_, Glass_, ItemCD_)
 
     Ref<PreinstallButton> MainButton_;
     Ref<Sponsor_MagnifyingGlass> Glass_;
-    Ref<UITimerTraceInfo2> ItemCD_;
+    Ref<UITimerTraceInfo> ItemCD_;
 };
 
 /// The reveal of three sponsor gifts, granted already. They are shown when the player taps it away.

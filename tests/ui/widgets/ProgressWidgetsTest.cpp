@@ -48,7 +48,7 @@ TEST_F(ProgressWidgetsTest, ACooldownThatIsAlreadyOverHidesAtOnceAndANewOneShows
 TEST_F(ProgressWidgetsTest, BothCountdownsFollowTheirGetterAndHideAtZero) {
     float seconds = 3725;
     auto& steady = Make<UITimerTraceInfo>("Countdown");
-    auto& simple = Make<UITimerTraceInfo2>("Countdown2");
+    auto& simple = Make<UITimerTraceInfo>("Countdown2");
     steady.Init([&] { return seconds; }, "{0} to go");
     simple.Init([&] { return seconds; });
     EXPECT_EQ(Words(steady, "Label"), "62:05 to go");

@@ -13,7 +13,6 @@ namespace quorin {
 
 REGISTER_COMPONENT(CountdownLabel)
 REGISTER_COMPONENT(UITimerTraceInfo)
-REGISTER_COMPONENT(UITimerTraceInfo2)
 
 float CountdownLabel::ReadSeconds() const {
     return IsAlive() && secondGetter ? secondGetter() : 0;
@@ -37,23 +36,28 @@ void UITimerTraceInfo::Init(SecondGetter getter, std::string format) {
 void UITimerTraceInfo::ForceUpdate() {
     if (CDCountDown_)
         CDCountDown_->ForceUpdate();
+    else if (WhileShown_)
+        ShowSeconds(ReadSeconds());
+}
+
+void UITimerTraceInfo::OnStart() {
+    StartRecord();
+}
+
+void UITimerTraceInfo::OnEnable() {
+    if (WhileShown_)
+        StartRoutine(LookEverySecond());
 }
 
 void UITimerTraceInfo::StartRecord() {
-    if (CDCountDown_)
+    if (CDCountDown_ || WhileShown_)
         return;
     CDCountDown_ = CountdownValueBufferTool::Create(
         HashKey::Create(this), [this] { return ReadSeconds(); },
         {this, [this](CountdownValueBufferTool& tool) { ShowSeconds(tool.GetValue()); }});
 }
 
-void UITimerTraceInfo2::Init(SecondGetter getter, std::string format) {
-    secondGetter = std::move(getter);
-    formatText = std::move(format);
-    ShowSeconds(ReadSeconds());
-}
-
-Routine UITimerTraceInfo2::CountDown() {
+Routine UITimerTraceInfo::LookEverySecond() {
     while (true) {
         ShowSeconds(ReadSeconds());
         co_await WaitSeconds(1);

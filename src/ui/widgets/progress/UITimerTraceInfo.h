@@ -34,27 +34,25 @@ private:
     Ref<Text> CDText_;
 };
 
-/// Runs while it is hidden too, so it may be among the things that it hides.
+/// The countdown label: it shows what its getter returns. It reads the getter once a second and counts on
+/// in tenths between reads, also while it is hidden, so it may be among the things that it hides. With
+/// `whileShown` it reads the getter once a second of game time instead, and only while it is shown.
 class UITimerTraceInfo : public CountdownLabel {
 public:
     void Init(SecondGetter getter, std::string format = {});
+    /// Reads the getter and redraws at once.
     void ForceUpdate();
 
 private:
-    void OnStart() override { StartRecord(); }
+    FIELDS_AFTER(CountdownLabel, WhileShown_)
+
+    void OnStart() override;
+    void OnEnable() override;
     void StartRecord();
+    Routine LookEverySecond();
 
+    bool WhileShown_ = false;
     std::shared_ptr<CountdownValueBufferTool> CDCountDown_;
-};
-
-/// Looks once a second, and only while it is shown.
-class UITimerTraceInfo2 : public CountdownLabel {
-public:
-    void Init(SecondGetter getter, std::string format = {});
-
-private:
-    void OnEnable() override { StartRoutine(CountDown()); }
-    Routine CountDown();
 };
 
 } // namespace quorin
