@@ -812,6 +812,13 @@ TEST_F(ESportsWingTest, ANewcomerWhoOpensTheWingIsShownRoundIt) {
          "tap Btn_UnlockESports\nahead ESports\nfollow 400\ndone ESports");
     EXPECT_EQ(Member("esports_teamMember_1005").Level, 2);
     EXPECT_FALSE(Area(ReplayArea).ID.ends_with("_0"));
+    // The guide that pointed at the member he levelled up called him by his name, in every language.
+    const TeamMemberCfg& pointedAt = *GameDataManager::TeamMemberCfgs().FindConfig("esports_teamMember_1005");
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        EXPECT_NE(ToLanguage("Guide_1310_Say1").find(ToLanguage(pointedAt.NameID)), std::string::npos)
+            << language.code << ": " << ToLanguage("Guide_1310_Say1");
+    }
 }
 
 } // namespace

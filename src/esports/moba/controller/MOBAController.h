@@ -159,6 +159,8 @@ private:
     bool m_Closing = false;
     bool m_HoldsTheHall = false;
     std::string m_TacticsEvent;
+    /// The text id of the name of what decides the turn under way, kept with its outcome.
+    std::string m_TurnGame;
     IMOBAQteController* m_CurrentQte = nullptr;
     MOBARuneEnum m_DrawnRune = MOBARuneEnum::coordination;
     std::optional<RankRise> m_PendingRankRise;

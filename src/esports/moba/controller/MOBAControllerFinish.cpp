@@ -3,6 +3,7 @@
 #include "core/audio/MAudioManager.h"
 #include "core/base/GameRootManager.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "core/timers/TimerManager.h"
@@ -63,6 +64,7 @@ void MOBAController::OpenTactics() {
         return;
     }
     const NewMOBAEvt& event = events[RandomIndex(events.size())];
+    m_TurnGame = "UI_MOBA_Game_Tactics";
     std::array answers{event.WinButton, event.DrawButton, event.DefeatButton};
     RandomSortList(answers);
 
@@ -96,6 +98,7 @@ void MOBAController::OpenRuneDuel() {
     }
     m_TacticsView = view->GetNode();
     m_TacticsEvent.clear();
+    m_TurnGame = "UI_MOBA_Game_RuneDuel";
     const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
     view->SetResetAllButton();
     constexpr std::array kRunes{MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
@@ -244,11 +247,11 @@ void MOBAController::ShowResult(bool won) {
         m_LadderGoods = m_Model.GetLadderAwards(false);
         m_LadderClaimed = false;
         normal->SetGoods(false, m_LadderGoods);
-        normal->SetFailTips("UI_MOBALadderLoseTips");
+        normal->SetFailTipsText(m_Model.GetDefeatReason() + "\n" + ToLanguage("UI_MOBALadderLoseTips"));
         normal->SetNormalButton(false, "UI_ExitMatch", {this, [this] { ClaimLadder(1); }});
         return;
     }
-    normal->SetFailTips("UI_MOBANormalLoseTips");
+    normal->SetFailTipsText(m_Model.GetDefeatReason() + "\n" + ToLanguage("UI_MOBANormalLoseTips"));
     normal->SetGoods(false, {});
     normal->SetNormalButton(false, "UI_ExitMatch", {this, [this] { ExitLostMatch(true); }});
 }

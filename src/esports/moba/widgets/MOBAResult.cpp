@@ -73,6 +73,10 @@ void MOBANormalResult::SetFailTips(const std::string& lanID) {
     m_TipsText->SetTextId(TextId(lanID));
 }
 
+void MOBANormalResult::SetFailTipsText(const std::string& text) {
+    m_TipsText->SetText(text);
+}
+
 void MOBANormalResult::SetAdsButton(bool isWin, const std::string& adsButtonTextID, Callback<> onClick) {
     PreinstallButton& button = isWin ? *m_WinAdsButton : *m_FailAdsButton;
     button.SetRewardText(adsButtonTextID);

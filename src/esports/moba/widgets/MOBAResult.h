@@ -27,6 +27,8 @@ public:
     void PlayAnimWinner();
     void PlayAnimDefeat();
     void SetFailTips(const std::string& lanID);
+    /// A tip already put into words, such as what lost the match.
+    void SetFailTipsText(const std::string& text);
     void SetAdsButton(bool isWin, const std::string& adsButtonTextID, Callback<> onClick);
     void SetNormalButton(bool isWin, const std::string& buttonTextID, Callback<> onClick);
     void SetGoods(bool isWin, const std::vector<DefaultGoods>& goods);

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -378,20 +380,51 @@ TEST_F(QteControllersTest, TheBeastsOutcomeStandsClearOfTheHint) {
     }
 }
 
-TEST_F(QteControllersTest, TheArrowDodgersFigureWearsAMembersSkinOfThePlayersOwnTeam) {
-    const auto reports = std::make_shared<std::vector<bool>>();
-    IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
-    const Ref<Node> look = game.GetRoot()->FindDescendant("Field/Hero/Look");
-    ASSERT_TRUE(look);
-    const std::set<std::string> worn = SpritesOf(*look);
-    bool isMember = false;
+/// The games draw the player's own team in its members' skins and the other side in the rivals' jersey,
+/// never a guest of the hall.
+TEST_F(QteControllersTest, EveryGamesFiguresWearTheTeamsSkinsOrTheRivalsJersey) {
+    // A face changes with what the figure does; the jersey says whose side it is on.
+    std::set<std::string> jerseys;
     for (const TeamMemberCfg& member : GameDataManager::TeamMemberCfgs().DesList()) {
         Node& skin = App::Get<Assets>().GetTemplate(member.ItemPrefab).Instantiate();
-        isMember = isMember || SpritesOf(skin) == worn;
+        for (const std::string& sprite : SpritesOf(skin))
+            if (sprite.ends_with("_torso"))
+                jerseys.insert(sprite);
         skin.Destroy();
     }
-    ASSERT_FALSE(worn.empty());
-    EXPECT_TRUE(isMember) << "the figure is one of the team, not a rival";
+    ASSERT_EQ(jerseys.size(), GameDataManager::TeamMemberCfgs().DesList().size());
+    struct Figure {
+        const char* path;
+        bool ours;
+    };
+    struct Case {
+        MOBARuneEnum rune;
+        std::vector<Figure> figures;
+    };
+    const Case cases[] = {
+        {MOBARuneEnum::operation, {{"Field/Hero/Look", true}}},
+        {MOBARuneEnum::support, {{"Field/Diver/Look", true}, {"Field/Sniper/Look", false}}},
+        {MOBARuneEnum::consciousness, {{"Field/Scout/Look", true}}},
+        {MOBARuneEnum::coordination,
+         {{"Field/Tank/Look", true}, {"Field/Mage/Look", true}, {"Field/Jungler/Look", true}}},
+    };
+    for (const Case& c : cases) {
+        const auto reports = std::make_shared<std::vector<bool>>();
+        IMOBAQteController& game = Open(c.rune, reports);
+        for (const Figure& figure : c.figures) {
+            SCOPED_TRACE(EnumName(c.rune) + " " + figure.path);
+            const Ref<Node> look = game.GetRoot()->FindDescendant(figure.path);
+            ASSERT_TRUE(look);
+            const std::set<std::string> worn = SpritesOf(*look);
+            ASSERT_FALSE(worn.empty());
+            const bool teams =
+                std::ranges::any_of(worn, [&](const std::string& s) { return jerseys.contains(s); });
+            EXPECT_EQ(teams, figure.ours) << "in a member's jersey";
+            EXPECT_EQ(worn.contains("rival_torso"), !figure.ours) << "in the rivals' jersey";
+        }
+        ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 20));
+        Wait(3);
+    }
 }
 
 TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOneShowsWhereItHid) {
