@@ -9,7 +9,9 @@
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
+#include "esports/moba/model/MOBAModel.h"
 #include "esports/operations/NewSponsorController.h"
 #include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
 #include "esports/popups/Pop_NewSponsor.h"
@@ -338,6 +340,27 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
     EXPECT_EQ(Count("goods_exp"), 0);
     EXPECT_EQ(Count("goods_gold"), 900000 + 400 - GameDataManager::GameSetting().UnlockESportsConsumeCoin -
                                        ToLong(third.NeedGoodsCount1));
+}
+
+/// The big screen's battle points follow a level-up at once, as the tournament's popup does.
+TEST_F(ESportsWingTest, TheBigScreensBattlePointsFollowALevelUp) {
+    OpenWing();
+    Play("tap Screen/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    const Ref<Text> points = Until("Screen/Board/BP").Get<Text>();
+    const auto shown = [] {
+        return Format(ToLanguage("UI_ESportsMatchBoard_BattlePoint_Format1"),
+                      MOBAModel::GetBattlePointTotal());
+    };
+    EXPECT_EQ(points->GetText(), shown());
+    const std::string before = points->GetText();
+    const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
+    Play("give goods_exp " + zip.FindLv(1)->LevelNeedExp);
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\n"
+         "tap Buttons/LevelUp\nwait 1");
+    ASSERT_EQ(Member(kZip).Level, 2);
+    EXPECT_NE(points->GetText(), before);
+    EXPECT_EQ(points->GetText(), shown());
 }
 
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {

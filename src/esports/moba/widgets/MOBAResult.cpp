@@ -112,14 +112,20 @@ void MOBANormalResult::SetGoods(bool isWin, const std::vector<DefaultGoods>& goo
     Node& tips = m_TipsText->GetNode();
     if (!m_TipsOverGoodsAt)
         m_TipsOverGoodsAt = tips.GetAnchoredPosition();
+    if (!m_TipsSize)
+        m_TipsSize = tips.GetSizeDelta();
     Vec2 at = *m_TipsOverGoodsAt;
+    Vec2 size = *m_TipsSize;
     if (!visible && !m_GoodsVisible.empty()) {
+        // The room is the tip's own: what lost the match reads at a size for reading, over up to four lines.
         const Node& frame = *m_GoodsVisible.front();
-        const float top = at.y + tips.GetSizeDelta().y / 2;
+        const float top = at.y + size.y / 2;
         const float bottom = frame.GetAnchoredPosition().y - frame.GetSizeDelta().y / 2;
         at.y = (top + bottom) / 2;
+        size.y = std::min(top - bottom, size.y * kTipsGrowthWithoutGoods);
     }
     tips.SetAnchoredPosition(at);
+    tips.SetSizeDelta(size);
 }
 
 void MOBANormalResult::MToggleVisible(bool visible) {

@@ -23,6 +23,8 @@ class MOBANormalResult : public GameBase {
 public:
     static constexpr float kWinEnterSeconds = 5;
     static constexpr float kLoseEnterSeconds = 3.5f;
+    /// How much taller the tip of a defeat grows where no goods share its room.
+    static constexpr float kTipsGrowthWithoutGoods = 1.8f;
 
     void PlayAnimWinner();
     void PlayAnimDefeat();
@@ -67,6 +69,7 @@ private:
     std::optional<Vec2> m_PairedClaimAt;
     /// Where the template puts the tip of a defeat above its goods.
     std::optional<Vec2> m_TipsOverGoodsAt;
+    std::optional<Vec2> m_TipsSize;
     RoutineHandle m_Enter;
 };
 
