@@ -363,6 +363,19 @@ TEST_F(ESportsWingTest, TheBigScreensBattlePointsFollowALevelUp) {
     EXPECT_EQ(points->GetText(), shown());
 }
 
+/// A member's page opens over the team as its next page: one ribbon and one close button show, and the
+/// team's come back with it.
+TEST_F(ESportsWingTest, AMembersPageOverTheTeamShowsOneRibbonAndOneCloseButton) {
+    OpenWing();
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo");
+    Node& team = Until("Pop_ESports_AreaAndTeamMember");
+    for (const char* head : {"Ribbon", "Close"})
+        EXPECT_FALSE(team.Find(head)->IsActive()) << head;
+    Play("tap StackPop_ESports_MemberInfo/Close\ngone StackPop_ESports_MemberInfo");
+    for (const char* head : {"Ribbon", "Close"})
+        EXPECT_TRUE(team.Find(head)->IsActive()) << head;
+}
+
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
     OpenWing();
     const int rankLevel = OpenAMemberOneLevelBelowARankRise();
