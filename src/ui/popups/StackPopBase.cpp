@@ -41,10 +41,13 @@ void StackPopBase::CoverParentsHead(bool cover) {
                 node->SetActive(true);
         return;
     }
-    const Ref<PopBase> parent = m_CoversParentsHead ? GetParentPop() : Ref<PopBase>();
+    const Ref<PopBase> parent = m_CoversParentsHead && CoveredPop() != PopName::Any
+                                    ? PopManager::Instance().GetActive(CoveredPop())
+                                    : Ref<PopBase>();
     if (!parent)
         return;
-    for (const char* name : {"Ribbon", "Close"})
+    // A smaller page over a popup with tabs would leave their tops showing above it.
+    for (const char* name : {"Ribbon", "Close", "Body/Tabs"})
         if (const Ref<Node> node = parent->GetNode().Find(name); node && node->IsActive()) {
             node->SetActive(false);
             m_CoveredHead.push_back(node);

@@ -22,6 +22,9 @@ public:
     virtual PopName ParentPop() const { return PopName::Any; }
     virtual bool CanOpen() const;
     Ref<PopBase> GetParentPop() const;
+    /// The popup whose ribbon and close button this page hides while it stands over it: the parent, unless
+    /// the page may open alone too.
+    virtual PopName CoveredPop() const { return ParentPop(); }
 
     void Open();
     void Close();
@@ -45,7 +48,7 @@ private:
     FIELDS(CloseButtonDefault_, m_UseApearEffect, isCloseByClickMask_, m_CoversParentsHead)
 
     void HearLanguageChange();
-    /// Hides the parent's ribbon and close button while this page stands over it, or shows them again.
+    /// Hides the parent's ribbon, close button and tabs while this page stands over it, or shows them again.
     void CoverParentsHead(bool cover);
 
     OptionalRef<UIButton> CloseButtonDefault_;

@@ -369,11 +369,33 @@ TEST_F(ESportsWingTest, AMembersPageOverTheTeamShowsOneRibbonAndOneCloseButton) 
     OpenWing();
     Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo");
     Node& team = Until("Pop_ESports_AreaAndTeamMember");
-    for (const char* head : {"Ribbon", "Close"})
+    for (const char* head : {"Ribbon", "Close", "Body/Tabs"})
         EXPECT_FALSE(team.Find(head)->IsActive()) << head;
     Play("tap StackPop_ESports_MemberInfo/Close\ngone StackPop_ESports_MemberInfo");
-    for (const char* head : {"Ribbon", "Close"})
+    for (const char* head : {"Ribbon", "Close", "Body/Tabs"})
         EXPECT_TRUE(team.Find(head)->IsActive()) << head;
+}
+
+/// An area still to be built says in the middle of its board what building it brings, where a built one
+/// shows its level beside the next; without a state's cost to show, the page is no taller than it needs.
+TEST_F(ESportsWingTest, AnAreasPageShowsWhatBuildingItBringsOrItsLevelBesideTheNext) {
+    OpenWing();
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/A2\n"
+         "until StackPop_ESports_AreaBuild\nwait 1");
+    Node& page = Until("StackPop_ESports_AreaBuild");
+    const Node& board = *page.FindDescendant("Body/LevelUp");
+    const Node& now = *board.FindDescendant("Effects/Now");
+    EXPECT_EQ(now.Find("Caption")->Get<Text>()->GetTextId().name, "UI_ESportsAreaBuild_OnceBuilt");
+    EXPECT_FALSE(board.FindDescendant("Effects/Next")->IsActive());
+    EXPECT_NEAR(now.GetWorldRect().Center().x, board.GetWorldRect().Center().x, 1);
+    const float gap = page.FindDescendant("Body/Conditions")->GetWorldRect().min.y -
+                      page.FindDescendant("Body/Buttons")->GetWorldRect().max.y;
+    EXPECT_LT(gap, 60) << "a gap where no cost is shown";
+    Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild\ntap Areas/A5\n"
+         "until StackPop_ESports_AreaBuild\nwait 1");
+    EXPECT_EQ(now.Find("Caption")->Get<Text>()->GetTextId().name, "UI_ESportsAreaBuild_Now");
+    EXPECT_TRUE(board.FindDescendant("Effects/Next")->IsActive());
+    EXPECT_LT(now.GetWorldRect().max.x, board.GetWorldRect().Center().x);
 }
 
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
