@@ -1,6 +1,7 @@
 #include "config/esports/TeamMemberCfgs.h"
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
+#include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Canvas.h"
@@ -256,18 +257,24 @@ TEST_F(QteControllersTest, TheStripShowsTheDifficultyAndTheRuneValuesOnlyInTheLa
 
 /// The difficulty names its floor, so that the easiest game's "100" is not read as the hardest; in every
 /// language it fits its pill, which the ladder's rune values leave no wider.
+/// The hardest degree names the floor beside its own; the easiest says that it is the easiest, rather than
+/// "100 %" beside "easiest 100 %".
 TEST_F(QteControllersTest, TheStripsDifficultyFitsItsPillInEveryLanguage) {
     for (const LanguageCode& language : kLanguageCodes) {
         LanguageManager::Instance().ChangeLanguage(language.language);
-        Node& strip = App::Get<Assets>().GetTemplate("QteStrip").Instantiate(m_Stage);
-        strip.Get<MOBAQTEHandle_TemplateBackground>()->InitBackground(
-            MOBAQTEInitArgs(0, true, MOBARuneEnum::consciousness, nullptr, nullptr));
-        Step();
-        const Ref<Text> label = strip.Find("Hard/Label")->Get<Text>();
-        EXPECT_FALSE(label->Overflows()) << language.code << ": " << label->GetShownText();
-        EXPECT_NE(label->GetShownText().find("100"), std::string::npos) << language.code << ": no floor";
-        strip.Destroy();
-        Step();
+        for (const float degree : {0.0f, 1.0f}) {
+            Node& strip = App::Get<Assets>().GetTemplate("QteStrip").Instantiate(m_Stage);
+            strip.Get<MOBAQTEHandle_TemplateBackground>()->InitBackground(
+                MOBAQTEInitArgs(degree, true, MOBARuneEnum::consciousness, nullptr, nullptr));
+            Step();
+            const Ref<Text> label = strip.Find("Hard/Label")->Get<Text>();
+            EXPECT_FALSE(label->Overflows()) << language.code << ": " << label->GetShownText();
+            EXPECT_NE(label->GetShownText().find("100"), std::string::npos) << language.code << ": no floor";
+            if (degree == 1)
+                EXPECT_EQ(label->GetShownText(), ToLanguage("UI_MOBAQTE_Hard_Easiest")) << language.code;
+            strip.Destroy();
+            Step();
+        }
     }
 }
 
