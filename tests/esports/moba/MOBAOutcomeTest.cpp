@@ -1,4 +1,6 @@
 #include "config/moba/NewMOBAGameSettings.h"
+#include "core/language/LanguageCodes.h"
+#include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
@@ -9,6 +11,9 @@
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace quorin {
 namespace {
@@ -64,6 +69,29 @@ TEST_F(MOBAOutcomeTest, ALeadThatIsAboutToBeLostIsToldAsAChaseAndTheDefeatNamesW
         EXPECT_NE(tip.find(ToLanguage(outcomes[turn].game)), std::string::npos) << tip;
     }
     Play("until Leave 30\ntap Leave\ngone Window_MOBA 10");
+}
+
+/// Every line of commentary is a sentence, closed as one in every language.
+TEST_F(MOBAOutcomeTest, EveryLineOfCommentaryEndsAsASentenceInEveryLanguage) {
+    Play("load");
+    const NewMOBAGameSetting& settings = GameDataManager::MOBAGameSetting();
+    std::vector<std::string> ids{"战术失败", "平局", "战术胜利"};
+    for (const std::vector<std::string>* lines :
+         {&settings.MOBATextBoradTurn1Blue, &settings.MOBATextBoradTurn1Red, &settings.MOBATextBoradTurn2Blue,
+          &settings.MOBATextBoradTurn2Red, &settings.MOBATextBoradTurn3Blue, &settings.MOBATextBoradTurn3Red})
+        ids.insert(ids.end(), lines->begin(), lines->end());
+    for (const char* chase : {"Red", "Blue"})
+        for (int line = 1; line <= 5; ++line)
+            ids.push_back(std::string("Commentary_Turn3_") + chase + "Catching_" + std::to_string(line));
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        for (const std::string& id : ids) {
+            const std::string line = ToLanguage(id);
+            const bool closed = std::ranges::any_of(std::array{".", "!", "?", "…", "。", "！", "？"},
+                                                    [&line](const char* end) { return line.ends_with(end); });
+            EXPECT_TRUE(closed) << language.code << " " << id << ": " << line;
+        }
+    }
 }
 
 } // namespace
