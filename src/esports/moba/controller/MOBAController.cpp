@@ -308,6 +308,8 @@ Routine MOBAController::QteResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeT
         onComplete();
         co_return;
     }
+    if (m_CurrentQte)
+        m_CurrentQte->OnResultBannerShown();
     const auto complete = std::make_shared<bool>(false);
     banner->PlayResultAnim(isSuc, runeType, {this, [root, complete](MOBAEventWinLoseState state) {
                                                  if (state == MOBAEventWinLoseState::MakeSure)
