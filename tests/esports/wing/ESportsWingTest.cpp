@@ -471,6 +471,21 @@ TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     EXPECT_EQ(GameDataManager::DailyUserData().DailySponsor_.FreeTimesRemain_, 2);
 }
 
+/// The gifts' reveal shades the whole popup, its ribbon too, and its hint stands on a plate of its own
+/// rather than on the dimmed card below.
+TEST_F(ESportsWingTest, TheSponsorsRevealShadesTheRibbonAndItsHintStandsOnItsOwnPlate) {
+    OpenWing();
+    Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Normal/Buy\nuntil Reveal\nwait 3");
+    Node& popup = Until("Pop_NewSponsor");
+    const Rect shade = Until("Reveal/Cap").GetWorldRect();
+    const Rect ribbon = popup.Find("Ribbon")->GetWorldRect();
+    EXPECT_GE(shade.max.y, ribbon.max.y);
+    EXPECT_LE(shade.min.y, ribbon.min.y + 1);
+    const Rect plate = Until("Goods/TapPlate").GetWorldRect();
+    const Rect hint = Until("TapPlate/Tap").GetWorldRect();
+    EXPECT_TRUE(plate.Contains(hint.min) && plate.Contains(hint.max));
+}
+
 TEST_F(ESportsWingTest, GiftsOnShowAreTakenWhenThePlayerLeavesTheSponsors) {
     OpenWing();
     const std::int64_t coins = Count("goods_gold");
