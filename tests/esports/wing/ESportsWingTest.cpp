@@ -894,5 +894,21 @@ TEST_F(ESportsWingTest, ANewcomerWhoOpensTheWingIsShownRoundIt) {
     }
 }
 
+/// After a first match that is lost the guide does not cheer it: she says that the player now knows what
+/// decided it.
+TEST_F(ESportsWingTest, TheGuideAfterALostFirstMatchSaysWhatItTaught) {
+    Play("newcomer\nfollow");
+    GuideDataModel& model = *GuideManager::Instance().GetModel();
+    for (const GuideGroupType group : EnumValues<GuideGroupType>())
+        if (group != GuideGroupType::Null && group != GuideGroupType::ESportsMatch)
+            model.SetGuideComplete(EnumName(group));
+    Play("give goods_vip 3000\ngive goods_gold 900000\nwait 2\ndismiss\ntap Btn_ZoneLeft\nwait 2\ndismiss\n"
+         "tap Btn_UnlockESports\nwait 2\ndismiss\ntap Btn_Match\nuntil Pop_ESportsSelectMatch\nwait 2\n"
+         "tap NextPage\nwait 1\ntap Enter\nwait 1\ntap Start\ntactic lose\nquicktime lose\nquicktime lose\n"
+         "until Leave 120\n"
+         "wait 1\ntap Leave\nwait 4");
+    Sees(ToLanguage("Guide_1405_Say1").substr(0, 12));
+}
+
 } // namespace
 } // namespace quorin
