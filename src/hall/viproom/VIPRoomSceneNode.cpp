@@ -1,6 +1,7 @@
 #include "hall/viproom/VIPRoomSceneNode.h"
 
 #include "config/settings/GameSettings.h"
+#include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
@@ -19,6 +20,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/widgets/goods/GoodsNames.h"
 #include "ui/widgets/text/CustomImageText.h"
+#include "engine/text/Text.h"
 
 namespace quorin {
 
@@ -62,6 +64,8 @@ void VIPRoomSceneNode::OnEnable() {
     UpdateUnlockNeeds();
     MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs,
                               Callback<>{this, &VIPRoomSceneNode::UpdateUnlockNeeds});
+    MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this,
+                              [this](const OnESportsMatchCompleteArgs&) { UpdateUnlockNeeds(); });
 }
 
 void VIPRoomSceneNode::OnStart() {
@@ -71,6 +75,7 @@ void VIPRoomSceneNode::OnStart() {
 void VIPRoomSceneNode::OnDisable() {
     MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
                                  Callback<>{this, &VIPRoomSceneNode::UpdateUnlockNeeds});
+    MEventCentre::RemoveListener(this);
 }
 
 void VIPRoomSceneNode::UpdateUnlockNeeds() {
@@ -78,12 +83,16 @@ void VIPRoomSceneNode::UpdateUnlockNeeds() {
                                         Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
                                                GameDataManager::GameSetting().UnlockVIPRoom)));
     LockTrans_->SetActive(!GameDataManager::VipRoomUserData().IsUnlock);
+    // Until the cup is won the button looks refused, and a tap says what it waits for.
+    const bool cupWon = GameDataManager::ESportsMatchUserData().MatchIsWin(kProvincialFinal);
+    UnlockButton_->SetInteractable(cupWon);
+    m_UnlockHint->SetTextId(TextId(cupWon ? "VipRoom_Unlocked_Hint" : "VipRoom_Locked_Hint"));
 }
 
 void VIPRoomSceneNode::Btn_UnlockESports() {
     if (!GameDataManager::VipRoomUserData().IsUnlock) {
         if (!GameDataManager::ESportsMatchUserData().FindHistory(kProvincialFinal)) {
-            UIManager::ShowMessageCenter("需要电竞省级比赛夺冠");
+            UIManager::ShowMessageCenter("VipRoom_Locked_Hint");
             return;
         }
         // The command tells everyone that the room is open.

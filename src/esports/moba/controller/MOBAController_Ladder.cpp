@@ -193,6 +193,8 @@ void MOBAController::SetLadderSeasonButtons() {
         if (MOBASeasonController::Instance().model().GetBonusCountLastRank() <= 0) {
             data.ladderSeasonState = kSeasonRunning;
             data.SaveData();
+            // No bonus comes up for a season that paid nothing, so the end is told here, once.
+            UIManager::ShowMessageCenter(MOBASeasonModel::StandingText(data.lastLadderRankingResult, true));
             text = "Msg_MOBASeasonResult_Enter";
         } else {
             text = "Msg_MOBASeasonResultClaim_Enter";
