@@ -129,6 +129,8 @@ private:
     void OnRuneChosen(MOBARuneEnum rune);
     void ShowResult(bool won);
     void ClaimStage(bool getDouble);
+    /// A ladder win's rank as the claim will leave it, and where it came from.
+    std::string LadderWinLine() const;
     void ClaimLadder(int factor);
     void OnLadderChallenge(int order, const MOBALadderPerson& enemy);
     void FillLadderRunes();

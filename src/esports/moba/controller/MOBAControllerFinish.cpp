@@ -3,10 +3,12 @@
 #include "core/audio/MAudioManager.h"
 #include "core/base/GameRootManager.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "core/timers/TimerManager.h"
 #include "economy/operations/GetGoodsAwardsOperation.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/factory/MOBAFactory.h"
@@ -28,6 +30,7 @@
 #include "ui/views/TransitionTool.h"
 #include "ui/views/WindowManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorin {
@@ -229,6 +232,7 @@ void MOBAController::ShowResult(bool won) {
         m_LadderGoods = m_Model.GetLadderAwards(true);
         m_LadderClaimed = false;
         normal->PlayAnimWinner();
+        normal->SetWinLine(LadderWinLine());
         normal->SetGoods(true, m_LadderGoods);
         normal->SetAdsButton(
             true, "UI_PopHardwareResultMaterial_AdsButton",
@@ -261,6 +265,21 @@ void MOBAController::ClaimStage(bool getDouble) {
         claim->ClaimAwards(getDouble);
     HideNormalResult();
     CloseView();
+}
+
+std::string MOBAController::LadderWinLine() const {
+    const int before = GameDataManager::MOBAUserData().ranking;
+    const MOBALadderPerson& enemy = m_Model.ladderEnemy;
+    // The claim takes the beaten opponent's rank when it is the better one.
+    const int after = enemy && enemy->rank < before ? enemy->rank : before;
+    const std::string level =
+        ToLanguage("UI_MOBALadder_Level" + std::to_string(std::clamp(MOBAModel::GetRankLevel(after), 1, 10)));
+    const std::string rank = Format(ToLanguage("UI_Rank_Format1"), after);
+    if (after == before)
+        return Format(ToLanguage("UI_MOBALadderResult_Kept_Format2"), rank, level);
+    const std::string from = before == MOBAUserData::kUnranked ? ToLanguage("UI_MOBALadderranking_NoRank")
+                                                               : Format(ToLanguage("UI_Rank_Format1"), before);
+    return Format(ToLanguage("UI_MOBALadderResult_Climb_Format3"), from, rank, level);
 }
 
 void MOBAController::ClaimLadder(int factor) {
