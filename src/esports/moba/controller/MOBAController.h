@@ -67,6 +67,8 @@ public:
     /// top ten and the runes.
     void OpenLadderSelectPop();
     void OpenLadderRunePop(MOBARuneEnum runeType);
+    /// The rune is below its top level and the bag holds its next level's price.
+    static bool CanLevelUpRune(MOBARuneEnum runeType);
     void OpenLadderTimesAddPop();
     /// What a challenge from the offer at `order` (1 to 3, best rank first) multiplies its award by; 0 off
     /// it.

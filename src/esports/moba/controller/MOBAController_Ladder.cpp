@@ -82,6 +82,10 @@ void FillRuneView(MOBARuneView& view) {
 
 } // namespace
 
+bool MOBAController::CanLevelUpRune(MOBARuneEnum runeType) {
+    return CanLevelUp(runeType);
+}
+
 float MOBAController::LadderAwardMul(int order) {
     if (order < 1 || order > static_cast<int>(kAwardMuls.size()))
         return 0;

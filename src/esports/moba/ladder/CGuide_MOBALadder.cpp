@@ -95,10 +95,15 @@ Routine CGuide_MOBADebris::OnStartGuide_Loop() {
         const Ref<MOBARuneView> runes = ladder->MOBARuneView();
         co_await IWaitUntilClickButton(runes ? runes->Operation()->Button() : Ref<UIButton>(), "cguide_2303");
         co_await WaitSeconds(kStepSeconds);
+        // Only a level-up that the bag can pay is asked for; otherwise she says where the dust comes from.
         if (const auto rune =
-                StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune))
-            co_await IWaitUntilClickButton(Ref<UIButton>(&rune->PurchaseButton()->GetButton()),
-                                           "cguide_2304");
+                StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune)) {
+            if (MOBAController::CanLevelUpRune(MOBARuneEnum::operation))
+                co_await IWaitUntilClickButton(Ref<UIButton>(&rune->PurchaseButton()->GetButton()),
+                                               "cguide_2304");
+            else
+                co_await IWaitUntilMakeSure(Ref<Node>(rune->PurchaseButton()->GetNode()), "cguide_2306");
+        }
         co_await WaitSeconds(kStepSeconds);
     }
     co_await IShowCharacterIfNeed("cguide_2305");
