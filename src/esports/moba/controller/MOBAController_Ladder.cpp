@@ -1,6 +1,7 @@
 #include "esports/moba/controller/MOBAController.h"
 
 #include "config/moba/NewMOBAGameSettings.h"
+#include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "config/moba/NewMOBARuneLevelUpCfgs.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
@@ -46,8 +47,10 @@ std::string SeasonEndText() {
     if (end == 0)
         return {};
     const std::chrono::year_month_day date = Tools::GetDateTime(end, true).Date();
-    return Format(ToLanguage("UI_MOBALadder_SeasonEndFormat2"), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()));
+    // {2} is the month's name, for the languages in which a date of two numbers reads either way.
+    const unsigned month = static_cast<unsigned>(date.month());
+    return Format(ToLanguage("UI_MOBALadder_SeasonEndFormat2"), month, static_cast<unsigned>(date.day()),
+                  ToLanguage("UI_MOBALadder_Month" + std::to_string(month)));
 }
 
 std::vector<DefaultConsume> RuneCosts(const NewMOBARuneLevelUpCfg& row) {
@@ -174,6 +177,10 @@ void MOBAController::FillLadderRemainTimes() {
         return;
     const Ref<MOBALadderChooseView> choose = m_LadderPop->LadderChoose();
     choose->SetTextTimeRemain(m_Model.MOBALadderRremainTimes.Get());
+    // The band of the player's own rank pays a win; the offers' badges multiply it.
+    const NewMOBALadderEnemyCfg* band = MOBAModel::GetEnemyConfigByRank(GameDataManager::MOBAUserData().ranking);
+    choose->SetChallengeTerms(MOBAModel::GetGameSettings().LadderChallengeTimesPerday,
+                              band ? band->AwardDebrisCount : 0);
     choose->SetPlusButton(true, {this, &MOBAController::OpenLadderTimesAddPop});
 }
 
