@@ -1,7 +1,6 @@
 #include "guide/tutorials/VipRoomGuides.h"
 
 #include "core/events/EventArgs.h"
-#include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "core/input/SpriteButton.h"
 #include "core/log/LLog.h"
@@ -52,11 +51,10 @@ bool CGuide_VipRoomOpen::IsOwed() {
 
 void CGuide_VipRoomOpen::OnEnable() {
     BaseGuidePoint::OnEnable();
-    if (std::exchange(m_Subscribed, true))
-        return;
+    // Every time: a match closes the hall, which disables the point and drops its listeners, and the final
+    // is won while it is so. The hall's return, or the next start, asks for the moment if it is owed.
     MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this, &CGuide_VipRoomOpen::OnMatchComplete);
-    // A game left before the moment came gets it at its next start.
-    EventCenter::AddEvent(this, "GameViewMainOpen", &CGuide_VipRoomOpen::Request);
+    Request();
 }
 
 void CGuide_VipRoomOpen::OnMatchComplete(const OnESportsMatchCompleteArgs& args) {

@@ -18,8 +18,6 @@ private:
     void OnMatchComplete(const OnESportsMatchCompleteArgs& args);
     static void Request();
     Routine OnStartGuide_Loop() override;
-
-    bool m_Subscribed = false;
 };
 
 /// The VIP room's idle income. Opening the room asks for this tutorial and then for the two below.

@@ -156,6 +156,37 @@ TEST_F(MOBALadderScreensTest, ASeasonBonusReachesTheBracketsOfTheFinalRankAndIsP
     EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), paid) << "the season was paid already";
 }
 
+TEST_F(MOBALadderScreensTest, TheSeasonBonusSaysWhereTheRankStandsAgainstItsBrackets) {
+    Play("enter\ndismiss");
+    constexpr int kUnranked = MOBAUserData::kUnranked;
+    struct Case {
+        int rank;
+        bool ended;
+        const char* says;
+    };
+    // The brackets are the top 3000, 1000, 200, 50 and 10.
+    for (const Case& c :
+         {Case{1, true, "The season ended with you at #1: Top 10 pays you"},
+          Case{150, false, "You stand at #150: were the season to end now, Top 200 would pay you"},
+          Case{3000, true, "The season ended with you at #3000: Top 3000 pays you"},
+          Case{3001, true, "The season ended with you at #3001: only the top 3000 were paid"},
+          Case{3001, false, "You stand at #3001: only the top 3000 are paid, so climb!"},
+          Case{kUnranked, true, "The season ended with you unranked, so it paid nothing"},
+          Case{kUnranked, false, "You are unranked: win a ladder match to get on the board"}})
+        EXPECT_EQ(MOBASeasonModel::StandingText(c.rank, c.ended), c.says) << c.rank << (c.ended ? " ended" : "");
+
+    // Both popups say it over their rows: the claim by the final rank, the overview by the present one.
+    MOBAUserData& ladder = GameDataManager::MOBAUserData();
+    ladder.lastLadderRankingResult = 150;
+    ladder.ladderSeasonState = 1;
+    Rank(4000);
+    ASSERT_TRUE(MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop());
+    Play("until StackPop_MOBASeasonBonusClaim\nsees The season ended with you at #150: Top 200 pays you\n"
+         "tap StackPop_MOBASeasonBonusClaim/Close\ngone StackPop_MOBASeasonBonusClaim");
+    ASSERT_TRUE(MOBASeasonController::Instance().OpenLadderSeasonBonusPop());
+    Play("until StackPop_MOBASeasonBonus\nsees You stand at #4000: only the top 3000 are paid");
+}
+
 TEST_F(MOBALadderScreensTest, ASeasonThatEndsWhileTheGameIsClosedTakesTheRankBeforeAnyAttack) {
     struct Case {
         int finalRank;

@@ -1,7 +1,6 @@
 #include "esports/moba/guide/CGuide_CupUnlocks.h"
 
 #include "core/events/EventArgs.h"
-#include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
@@ -38,20 +37,15 @@ void RequestCityOpen() {
 
 void CGuide_CityOpen::OnEnable() {
     BaseGuidePoint::OnEnable();
-    if (std::exchange(m_Subscribed, true))
-        return;
+    // Every time: a match closes the hall, which disables the point and drops its listeners, and the final
+    // is won while it is so. The hall's return, or the next start, asks for the moment if it is owed.
     MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this, &CGuide_CityOpen::OnMatchComplete);
-    // A game left before the moment came gets it at its next start.
-    EventCenter::AddEvent(this, "GameViewMainOpen", &CGuide_CityOpen::OnMainViewOpen);
+    RequestCityOpen();
 }
 
 void CGuide_CityOpen::OnMatchComplete(const OnESportsMatchCompleteArgs& args) {
     if (args.IsCompleteAll && args.MatchID == kFirstCup)
         RequestCityOpen();
-}
-
-void CGuide_CityOpen::OnMainViewOpen() {
-    RequestCityOpen();
 }
 
 Routine CGuide_CityOpen::OnStartGuide_Loop() {

@@ -16,10 +16,7 @@ public:
 private:
     void OnEnable() override;
     void OnMatchComplete(const OnESportsMatchCompleteArgs& args);
-    void OnMainViewOpen();
     Routine OnStartGuide_Loop() override;
-
-    bool m_Subscribed = false;
 };
 
 } // namespace quorin
