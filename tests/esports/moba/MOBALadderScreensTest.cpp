@@ -1,3 +1,4 @@
+#include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
@@ -287,6 +288,32 @@ TEST_F(MOBALadderWestScreensTest, TheTopTenRestsOnTheFirstDayOfANewSeasonInThePl
         ASSERT_TRUE(ladder) << c.when;
         EXPECT_EQ(ladder->MOBALadderTop10()->ShownCount(), c.shown ? 10 : 0) << c.when;
         Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    }
+}
+
+TEST_F(MOBALadderWestScreensTest, TheDaysChallengesComeBackAtThePlayersOwnMidnight) {
+    struct Case {
+        const char* how;
+        /// From 22:00, five hours away: past his midnight, though not past UTC's or UTC+8's.
+        const char* away;
+    };
+    Play("enter\ndismiss");
+    const int perDay = MOBAModel::GetGameSettings().LadderChallengeTimesPerday;
+    // Tuesday 07:00 where he is; 22:00 after this.
+    Play("away 54000\nenter\ndismiss");
+    for (const Case& c : {Case{"minimised", "pause 18000"}, Case{"closed", "away 18000\nenter\ndismiss"}}) {
+        MOBAController::Instance().model().MOBALadderRremainTimes.Set(perDay - 2);
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1\nsees " + std::to_string(perDay - 2) +
+             "\ntap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+        Play(std::string(c.away) + "\nwait 2\ndismiss");
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1");
+        const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
+        ASSERT_TRUE(ladder) << c.how;
+        EXPECT_EQ(TextOf(ladder->LadderChoose()->GetNode(), "View/Remain/Count"), std::to_string(perDay))
+            << c.how;
+        Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder\naway 61200\nenter\ndismiss");
     }
 }
 

@@ -95,9 +95,9 @@ public:
     static void TurnGraphicAlphaIncludeSkeleton(bool isOn, Ref<Node> root, float turnTime);
     void MSetTacticsResult(GameTacticsResult result);
     GameTacticsResult MGetBattleResult(int playerAttribute, MOBARuneEnum runeType) const;
-    /// The rune duel's answer for a rune: its name and the player's level of it, with a blank between
-    /// where a narrow button may break the line.
-    static std::string RuneAnswer(MOBARuneEnum rune, int level);
+    /// The rune duel's answer for a rune: its name, the player's level of it and the opponent's, with
+    /// blanks between where a narrow button may break the line.
+    static std::string RuneAnswer(MOBARuneEnum rune, int level, int rivalLevel);
     void MFinishGame();
     void MLastClaimLogic(const std::string& matchingID);
     void MRetryGame();

@@ -105,15 +105,18 @@ void MOBAController::OpenRuneDuel() {
                                 MOBARuneEnum::coordination};
     for (std::size_t index = 0; index < kRunes.size(); ++index) {
         const MOBARuneEnum rune = kRunes[index];
-        view->SetButton(static_cast<int>(index), RuneAnswer(rune, player->GetAttributeByType(rune)),
+        view->SetButton(static_cast<int>(index),
+                        RuneAnswer(rune, player->GetAttributeByType(rune),
+                                   m_Model.ladderEnemy ? m_Model.ladderEnemy->GetAttributeByType(rune) : 0),
                         {this, [this, rune] { OnRuneChosen(rune); }});
     }
     const MOBARuneEnum opening = kRunes[RandomIndex(kRunes.size())];
     view->Play(m_Model.GetLadderFirstEventLan(opening), MOBAFactory::GetIllustractionBig(opening));
 }
 
-std::string MOBAController::RuneAnswer(MOBARuneEnum rune, int level) {
-    return ToLanguage(EnumName(rune)) + ": " + std::to_string(level);
+std::string MOBAController::RuneAnswer(MOBARuneEnum rune, int level, int rivalLevel) {
+    // Both levels, since the duel is one against the other: the higher takes the turn.
+    return Format(ToLanguage("UI_MOBALadder_DuelAnswer_Format3"), ToLanguage(EnumName(rune)), level, rivalLevel);
 }
 
 void MOBAController::OnRuneChosen(MOBARuneEnum rune) {
