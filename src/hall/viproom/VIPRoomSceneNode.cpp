@@ -92,7 +92,7 @@ void VIPRoomSceneNode::UpdateUnlockNeeds() {
 void VIPRoomSceneNode::Btn_UnlockESports() {
     if (!GameDataManager::VipRoomUserData().IsUnlock) {
         if (!GameDataManager::ESportsMatchUserData().FindHistory(kProvincialFinal)) {
-            UIManager::ShowMessageCenter("VipRoom_Locked_Hint");
+            UIManager::ShowMessageCenter("需要电竞省级比赛夺冠");
             return;
         }
         // The command tells everyone that the room is open.
