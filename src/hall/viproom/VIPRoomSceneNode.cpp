@@ -11,6 +11,7 @@
 #include "economy/operations/UseHallDecOperation.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Register.h"
+#include "engine/text/Text.h"
 #include "hall/decorations/BaseUseableDecorateNode.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
@@ -20,7 +21,6 @@
 #include "ui/root/UIManager.h"
 #include "ui/widgets/goods/GoodsNames.h"
 #include "ui/widgets/text/CustomImageText.h"
-#include "engine/text/Text.h"
 
 namespace quorin {
 

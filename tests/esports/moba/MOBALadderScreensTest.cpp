@@ -174,7 +174,8 @@ TEST_F(MOBALadderScreensTest, TheSeasonBonusSaysWhereTheRankStandsAgainstItsBrac
           Case{3001, false, "You stand at #3001: only the top 3000 are paid, so climb!"},
           Case{kUnranked, true, "The season ended with you unranked, so it paid nothing"},
           Case{kUnranked, false, "You are unranked: win a ladder match to get on the board"}})
-        EXPECT_EQ(MOBASeasonModel::StandingText(c.rank, c.ended), c.says) << c.rank << (c.ended ? " ended" : "");
+        EXPECT_EQ(MOBASeasonModel::StandingText(c.rank, c.ended), c.says)
+            << c.rank << (c.ended ? " ended" : "");
 
     // Both popups say it over their rows: the claim by the final rank, the overview by the present one.
     MOBAUserData& ladder = GameDataManager::MOBAUserData();

@@ -54,7 +54,8 @@ constexpr double kPointPatience = 30;
 /// A tutorial runs and its hand taps a shown node of that name.
 bool HandIsOn(std::string_view name) {
     const GuideManager& guide = GuideManager::Instance();
-    const std::optional<Vec2> target = guide.GetHandTips() ? guide.GetHandTips()->GetTapPoint() : std::nullopt;
+    const std::optional<Vec2> target =
+        guide.GetHandTips() ? guide.GetHandTips()->GetTapPoint() : std::nullopt;
     if (!target || !guide.IsGuiding())
         return false;
     const Vec2 point = Sight::FlipY(Camera::WorldToScreen(*target));
@@ -62,15 +63,15 @@ bool HandIsOn(std::string_view name) {
                                [&](const Ref<Node>& node) { return node && Sight::Reaches(point, *node); });
 }
 
-const Verb kPointed("pointed NAME [S]",
-                    "Waits until a tutorial's hand points at the node, as it does at what it asks to tap; 30 s "
-                    "unless given.",
-                    [](GameDriver& game, const Arguments& arguments) {
-                        const std::string& name = arguments.Word(0);
-                        if (!game.WaitFor([&] { return HandIsOn(name); },
-                                          arguments.Seconds(1, kPointPatience)))
-                            throw PlayFailure("no tutorial's hand points at {}", name);
-                    });
+const Verb
+    kPointed("pointed NAME [S]",
+             "Waits until a tutorial's hand points at the node, as it does at what it asks to tap; 30 s "
+             "unless given.",
+             [](GameDriver& game, const Arguments& arguments) {
+                 const std::string& name = arguments.Word(0);
+                 if (!game.WaitFor([&] { return HandIsOn(name); }, arguments.Seconds(1, kPointPatience)))
+                     throw PlayFailure("no tutorial's hand points at {}", name);
+             });
 
 } // namespace
 } // namespace quorin

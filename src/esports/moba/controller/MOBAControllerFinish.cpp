@@ -116,7 +116,8 @@ void MOBAController::OpenRuneDuel() {
 
 std::string MOBAController::RuneAnswer(MOBARuneEnum rune, int level, int rivalLevel) {
     // Both levels, since the duel is one against the other: the higher takes the turn.
-    return Format(ToLanguage("UI_MOBALadder_DuelAnswer_Format3"), ToLanguage(EnumName(rune)), level, rivalLevel);
+    return Format(ToLanguage("UI_MOBALadder_DuelAnswer_Format3"), ToLanguage(EnumName(rune)), level,
+                  rivalLevel);
 }
 
 void MOBAController::OnRuneChosen(MOBARuneEnum rune) {
@@ -280,8 +281,9 @@ std::string MOBAController::LadderWinLine() const {
     const std::string rank = Format(ToLanguage("UI_Rank_Format1"), after);
     if (after == before)
         return Format(ToLanguage("UI_MOBALadderResult_Kept_Format2"), rank, level);
-    const std::string from = before == MOBAUserData::kUnranked ? ToLanguage("UI_MOBALadderranking_NoRank")
-                                                               : Format(ToLanguage("UI_Rank_Format1"), before);
+    const std::string from = before == MOBAUserData::kUnranked
+                                 ? ToLanguage("UI_MOBALadderranking_NoRank")
+                                 : Format(ToLanguage("UI_Rank_Format1"), before);
     return Format(ToLanguage("UI_MOBALadderResult_Climb_Format3"), from, rank, level);
 }
 

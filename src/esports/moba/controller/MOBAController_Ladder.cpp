@@ -178,7 +178,8 @@ void MOBAController::FillLadderRemainTimes() {
     const Ref<MOBALadderChooseView> choose = m_LadderPop->LadderChoose();
     choose->SetTextTimeRemain(m_Model.MOBALadderRremainTimes.Get());
     // The band of the player's own rank pays a win; the offers' badges multiply it.
-    const NewMOBALadderEnemyCfg* band = MOBAModel::GetEnemyConfigByRank(GameDataManager::MOBAUserData().ranking);
+    const NewMOBALadderEnemyCfg* band =
+        MOBAModel::GetEnemyConfigByRank(GameDataManager::MOBAUserData().ranking);
     choose->SetChallengeTerms(MOBAModel::GetGameSettings().LadderChallengeTimesPerday,
                               band ? band->AwardDebrisCount : 0);
     choose->SetPlusButton(true, {this, &MOBAController::OpenLadderTimesAddPop});

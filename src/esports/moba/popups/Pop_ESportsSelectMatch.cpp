@@ -84,10 +84,10 @@ void ESportsSelectMatch_PagePrefab::UpdateAwards() {
     // Only the stage under way pays what the row shows; elsewhere the row lists what may come, one of each.
     const bool underWay = !MOBAModel::GetIfMatchComlete(m_ReadID) && record.ExcutingMatcheID_ == m_ReadID;
     if (m_AwardsTopic)
-        m_AwardsTopic->SetTextId(
-            TextId(underWay                                ? "UI_ESportsInMatch_AwardsTopic"
-                   : MOBAModel::GetIfMatchComlete(m_ReadID) ? "UI_PopESporstSponsor_AwardsGrid_Topc"
-                                                            : "UI_ESportsSelectMatch_AwardsTopic"));
+        m_AwardsTopic->SetTextId(TextId(underWay ? "UI_ESportsInMatch_AwardsTopic"
+                                        : MOBAModel::GetIfMatchComlete(m_ReadID)
+                                            ? "UI_PopESporstSponsor_AwardsGrid_Topc"
+                                            : "UI_ESportsSelectMatch_AwardsTopic"));
     std::vector<DefaultGoods> goods;
     if (MOBAModel::GetIfMatchComlete(m_ReadID)) {
         for (const ESportsMatchCfg_Practice& entry : tournament->Practice)
