@@ -47,10 +47,11 @@ std::string SeasonEndText() {
     if (end == 0)
         return {};
     const std::chrono::year_month_day date = Tools::GetDateTime(end, true).Date();
-    // {2} is the month's name, for the languages in which a date of two numbers reads either way.
+    // One pattern a month, with the month's name where a date of two numbers reads either way; a whole
+    // pattern is what a change of language can make again.
     const unsigned month = static_cast<unsigned>(date.month());
-    return Format(ToLanguage("UI_MOBALadder_SeasonEndFormat2"), month, static_cast<unsigned>(date.day()),
-                  ToLanguage("UI_MOBALadder_Month" + std::to_string(month)));
+    return Format(ToLanguage(Format("UI_MOBALadder_SeasonEnd{0}_Format1", month)),
+                  static_cast<unsigned>(date.day()));
 }
 
 std::vector<DefaultConsume> RuneCosts(const NewMOBARuneLevelUpCfg& row) {
