@@ -907,7 +907,7 @@ TEST_F(ESportsWingTest, TheGuideAfterALostFirstMatchSaysWhatItTaught) {
          "tap NextPage\nwait 1\ntap Enter\nwait 1\ntap Start\ntactic lose\nquicktime lose\nquicktime lose\n"
          "until Leave 120\n"
          "wait 1\ntap Leave\nwait 4");
-    Sees(ToLanguage("Guide_1405_Say1").substr(0, 12));
+    Sees(ToLanguage("Guide_1407_Say1").substr(0, 12));
 }
 
 } // namespace

@@ -83,7 +83,7 @@ Routine CGuide_ESportsMatch::OnStartGuide_Loop() {
     Mask().ToggleMaskVisible(true);
     // After a defeat the guide says what lost it rather than cheer the match.
     co_await IShowCharacterIfNeed(
-        MOBAController::Instance().model().GetIfBlueProgressBigger() ? "cguide_1404" : "cguide_1405");
+        MOBAController::Instance().model().GetIfBlueProgressBigger() ? "cguide_1404" : "cguide_1407");
     SetNext();
 }
 

@@ -140,7 +140,15 @@ void MOBANormalResult::RemoveListeners() {
     m_FailNormaltButton->onClick.Clear();
 }
 
+void MOBANormalResult::SetWinLine(const std::string& text) {
+    if (!m_WinLine)
+        return;
+    m_WinLine->SetText(text);
+    m_WinLine->GetNode().SetActive(!text.empty());
+}
+
 void MOBANormalResult::Hide() {
+    SetWinLine({});
     m_Enter.Stop();
     m_ReadyToClick = false;
     RemoveListeners();

@@ -31,6 +31,8 @@ public:
     void SetFailTips(const std::string& lanID);
     /// A tip already put into words, such as what lost the match.
     void SetFailTipsText(const std::string& text);
+    /// A line under a win's title, such as a ladder match's new rank; empty hides it until the next `Hide`.
+    void SetWinLine(const std::string& text);
     void SetAdsButton(bool isWin, const std::string& adsButtonTextID, Callback<> onClick);
     void SetNormalButton(bool isWin, const std::string& buttonTextID, Callback<> onClick);
     void SetGoods(bool isWin, const std::vector<DefaultGoods>& goods);
@@ -41,7 +43,7 @@ public:
 private:
     FIELDS(m_ResultAnim, m_DefaultBackgroundButton, m_WinAdsButton, m_WinNormaltButton,
            m_WinNormaltButtonText, m_WinGoods, m_FailAdsButton, m_FailNormaltButton, m_FailNormaltButtonText,
-           m_FailGoods, m_GoodsVisible, m_TipsText, m_WinGroup, m_FailGroup)
+           m_FailGoods, m_GoodsVisible, m_TipsText, m_WinGroup, m_FailGroup, m_WinLine)
 
     void OnDisable() override { RemoveListeners(); }
     Routine Enter(bool isWin);
@@ -60,6 +62,7 @@ private:
     Ref<GoodsItemsGroup> m_FailGoods;
     std::vector<Ref<Node>> m_GoodsVisible;
     Ref<Text> m_TipsText;
+    OptionalRef<Text> m_WinLine;
     Ref<Node> m_WinGroup;
     Ref<Node> m_FailGroup;
     bool m_ReadyToClick = false;
