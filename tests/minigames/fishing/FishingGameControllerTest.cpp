@@ -56,8 +56,8 @@ TEST_F(FishingGameControllerTest, TheClockRunsOutOnTheResultPanelAndTheClaimPays
     EXPECT_FALSE(Ticking());
     const MiniGamePlayResultModel* result = Claim();
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->isWin) << "every play of the pond counts as a win";
     EXPECT_EQ(result->score, 0);
+    EXPECT_FALSE(result->isWin) << "nothing caught: the panel says Game Over, not You did it!";
 }
 
 } // namespace
