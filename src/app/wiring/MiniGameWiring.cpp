@@ -24,8 +24,9 @@ class ArcadePlay final : public VipGameState {
     bool IsRunning() const override { return MiniGameController::Instance().isMiniGameRun; }
 };
 
+/// From the intro to the result panel's confirm: no popup of the cafe lands on the round or its result.
 bool ArcadeRoundRuns() {
-    return MiniGameController::Instance().IsAnyGamePlaying() ||
+    return MiniGameController::Instance().GetIfAnyViewOpening() ||
            HardwareGameController::Instance().IsDigging();
 }
 
