@@ -1,4 +1,5 @@
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/text/Text.h"
 #include "minigames/vip/LotteryGame.h"
 #include "minigames/vip/LotteryItems.h"
 #include "minigames/vip/Pop_VipGameLottery.h"
@@ -78,6 +79,11 @@ TEST_P(PrizeWheelShapesTest, EachPrizeIsToldWhereItCoversNoSlot) {
     popup->GenerateItem("Game1001", 3);
     Until("Pop_VipGameLottery");
     LotteryGame& wheel = popup->GetLottery();
+    for (const Ref<LotteryItems>& slot : wheel.Slots()) {
+        const Ref<Node> label = slot->GetNode().Find("Name");
+        ASSERT_TRUE(label) << "each prize has its name under its picture";
+        EXPECT_EQ(label->Get<Text>()->GetShownText(), slot->Award()->GetGoodsName());
+    }
     for (int spin = 1; spin <= 3; ++spin) {
         SCOPED_TRACE(spin);
         Tap("Spin");
@@ -87,6 +93,14 @@ TEST_P(PrizeWheelShapesTest, EachPrizeIsToldWhereItCoversNoSlot) {
         std::vector<Ref<Node>> told = Sight::FindShown("Prize/Box");
         std::ranges::copy(Sight::FindShown("CenterMessage/Box"), std::back_inserter(told));
         ASSERT_EQ(told.size(), 1u) << "the prize is told once";
+        const Ref<LotteryItems> won = *std::ranges::find_if(wheel.Slots(), [](const auto& slot) {
+            return slot->IsFocused();
+        });
+        const std::string name = won->Award()->GetGoodsName();
+        ASSERT_FALSE(name.empty());
+        const Ref<Text> words = told.front()->GetInChildren<Text>(Search::All);
+        ASSERT_TRUE(words);
+        EXPECT_NE(words->GetShownText().find(name), std::string::npos) << "the prize is told by its name";
         const Rect message = told.front()->GetWorldRect();
         for (const Ref<LotteryItems>& slot : wheel.Slots())
             EXPECT_FALSE(slot->GetNode().GetWorldRect().Overlaps(message)) << slot->GetNode().GetName();
