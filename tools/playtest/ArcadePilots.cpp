@@ -121,7 +121,8 @@ bool HopPilot::Watch() {
     const float middle = courier->ToWorld({0, 0}).x;
     if (std::abs(moved) < 0.01f) {
         // A crate that stands still beside him waits for his jump.
-        const float beside = std::max((middle - kHalfCourier * unit) - right, left - (middle + kHalfCourier * unit));
+        const float beside =
+            std::max((middle - kHalfCourier * unit) - right, left - (middle + kHalfCourier * unit));
         if (!seenBefore || beside < 0 || beside > kWaitingCrateReach * unit)
             return false;
         m_Standing = 0;

@@ -179,7 +179,8 @@ TEST(JumpingGameModelTest, TheFirstBoxWaitsBesideTheJumperForHisFirstJump) {
         for (float elapsed = 0; elapsed < late + 3; elapsed += kFrame)
             ASSERT_FALSE(model.MTick(kFrame).died) << late;
         const JumpingGameModel::Box& first = *model.GetMovingBox();
-        EXPECT_FLOAT_EQ(first.x.Get() + first.width, model.PlayerRect().min.x - JumpingGameModel::kFirstBoxWait)
+        EXPECT_FLOAT_EQ(first.x.Get() + first.width,
+                        model.PlayerRect().min.x - JumpingGameModel::kFirstBoxWait)
             << late;
         EXPECT_FALSE(first.hasFixed.Get());
         EXPECT_TRUE(model.WaitingForFirstJump());

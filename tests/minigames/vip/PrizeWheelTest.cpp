@@ -93,9 +93,8 @@ TEST_P(PrizeWheelShapesTest, EachPrizeIsToldWhereItCoversNoSlot) {
         std::vector<Ref<Node>> told = Sight::FindShown("Prize/Box");
         std::ranges::copy(Sight::FindShown("CenterMessage/Box"), std::back_inserter(told));
         ASSERT_EQ(told.size(), 1u) << "the prize is told once";
-        const Ref<LotteryItems> won = *std::ranges::find_if(wheel.Slots(), [](const auto& slot) {
-            return slot->IsFocused();
-        });
+        const Ref<LotteryItems> won =
+            *std::ranges::find_if(wheel.Slots(), [](const auto& slot) { return slot->IsFocused(); });
         const std::string name = won->Award()->GetGoodsName();
         ASSERT_FALSE(name.empty());
         const Ref<Text> words = told.front()->GetInChildren<Text>(Search::All);

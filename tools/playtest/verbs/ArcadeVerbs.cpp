@@ -4,8 +4,8 @@
 #include "playtest/Verb.h"
 
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
 
 // The arcade games played by eye: each verb watches what the screen shows for its cue and taps, as a
 // player would. None of them asks a game's rules for anything.
@@ -67,10 +67,11 @@ void Shoot(GameDriver& game, const std::string& target, double late) {
     game.Tap(kPlayArea);
 }
 
-const Verb kShoot("shoot TARGET",
-                  "Waits for the archer's aim, follows the line until it points at the enemy's head or body, or "
-                  "high over it for a miss, and taps.",
-                  [](GameDriver& game, const Arguments& arguments) { Shoot(game, arguments.Word(0), 0); });
+const Verb
+    kShoot("shoot TARGET",
+           "Waits for the archer's aim, follows the line until it points at the enemy's head or body, or "
+           "high over it for a miss, and taps.",
+           [](GameDriver& game, const Arguments& arguments) { Shoot(game, arguments.Word(0), 0); });
 
 const Verb kShootLate("shoot TARGET late S",
                       "The same as a newcomer plays it: the tap comes S seconds after the line points there.",

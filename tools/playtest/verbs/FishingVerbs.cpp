@@ -59,21 +59,23 @@ void Fish(GameDriver& game, int wanted, double late) {
     }
 }
 
-const Verb kFish("fish CATCHES",
-                 "Waits for a bite, strikes, reels in with quick taps, and again until CATCHES fish are on the "
-                 "line; leaves the button alone while the float only trembles.",
-                 [](GameDriver& game, const Arguments& arguments) {
-                     Fish(game, static_cast<int>(arguments.Number(0)), 0);
-                 });
+const Verb
+    kFish("fish CATCHES",
+          "Waits for a bite, strikes, reels in with quick taps, and again until CATCHES fish are on the "
+          "line; leaves the button alone while the float only trembles.",
+          [](GameDriver& game, const Arguments& arguments) {
+              Fish(game, static_cast<int>(arguments.Number(0)), 0);
+          });
 
-const Verb kFishLate("fish CATCHES late S",
-                     "The same as a newcomer plays it: the first strike comes S seconds later than a player's "
-                     "usual reaction to the bite.",
-                     [](GameDriver& game, const Arguments& arguments) {
-                         if (arguments.Word(1) != "late")
-                             throw PlayFailure("fish CATCHES late S");
-                         Fish(game, static_cast<int>(arguments.Number(0)), arguments.Seconds(2));
-                     });
+const Verb
+    kFishLate("fish CATCHES late S",
+              "The same as a newcomer plays it: the first strike comes S seconds later than a player's "
+              "usual reaction to the bite.",
+              [](GameDriver& game, const Arguments& arguments) {
+                  if (arguments.Word(1) != "late")
+                      throw PlayFailure("fish CATCHES late S");
+                  Fish(game, static_cast<int>(arguments.Number(0)), arguments.Seconds(2));
+              });
 
 /// A poor angler: strikes as soon as the float trembles, and loses the fish.
 const Verb kStrikeEarly("strike early",

@@ -40,12 +40,13 @@ void FlyPairs(GameDriver& game, int wanted, double late) {
     }
 }
 
-const Verb kFly("fly PAIRS",
-                "Keeps the flyer in the gap ahead, tapping as it hovers or sinks below the middle, until PAIRS "
-                "pillar pairs have gone past it or none is left; then stops tapping.",
-                [](GameDriver& game, const Arguments& arguments) {
-                    FlyPairs(game, static_cast<int>(arguments.Number(0)), 0);
-                });
+const Verb
+    kFly("fly PAIRS",
+         "Keeps the flyer in the gap ahead, tapping as it hovers or sinks below the middle, until PAIRS "
+         "pillar pairs have gone past it or none is left; then stops tapping.",
+         [](GameDriver& game, const Arguments& arguments) {
+             FlyPairs(game, static_cast<int>(arguments.Number(0)), 0);
+         });
 
 const Verb kFlyLate("fly PAIRS late S",
                     "The same as a newcomer plays it: the first tap comes S seconds after its cue.",

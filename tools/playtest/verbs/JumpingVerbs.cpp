@@ -24,13 +24,15 @@ void Hop(GameDriver& game, const std::string& when, double late) {
     game.Tap(kArcadeTapPoint);
 }
 
-const Verb kHop("hop WHEN",
-                "Waits for a crate to slide in, or to stand waiting beside the courier, and taps so that he "
-                "lands in its middle (perfect), near its edge (land), back on his feet before it comes (early) "
-                "or too late to clear it (late).",
-                [](GameDriver& game, const Arguments& arguments) { Hop(game, arguments.Word(0), 0); });
+const Verb
+    kHop("hop WHEN",
+         "Waits for a crate to slide in, or to stand waiting beside the courier, and taps so that he "
+         "lands in its middle (perfect), near its edge (land), back on his feet before it comes (early) "
+         "or too late to clear it (late).",
+         [](GameDriver& game, const Arguments& arguments) { Hop(game, arguments.Word(0), 0); });
 
-const Verb kHopLate("hop WHEN late S", "The same as a newcomer plays it: the tap comes S seconds after its cue.",
+const Verb kHopLate("hop WHEN late S",
+                    "The same as a newcomer plays it: the tap comes S seconds after its cue.",
                     [](GameDriver& game, const Arguments& arguments) {
                         if (arguments.Word(1) != "late")
                             throw PlayFailure("hop WHEN late S");

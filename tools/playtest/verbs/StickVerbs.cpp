@@ -54,8 +54,8 @@ void Bridge(GameDriver& game, const std::string& where, double late) {
             const Vec2 at = player->ToWorld({0, 0});
             // Until the skater has walked over the last stick, that stick is still his move.
             const Ref<Node> sticks = FindShownForBridge("Track/Sticks");
-            const bool crossed = !sticks || sticks->GetChildren().empty() ||
-                                 BridgeWorldX(sticks->GetChildren().back()) < at.x;
+            const bool crossed =
+                !sticks || sticks->GetChildren().empty() || BridgeWorldX(sticks->GetChildren().back()) < at.x;
             still = at == last && crossed && next && next->GetAnchoredPosition().y == 0 ? still + 1 : 0;
             last = at;
             return still >= kBridgeStillFrames;
@@ -97,13 +97,14 @@ const Verb kBridge(
     "pillar's centre, its near edge, short of it, or past it.",
     [](GameDriver& game, const Arguments& arguments) { Bridge(game, arguments.Word(0), 0); });
 
-const Verb kBridgeLate("bridge WHERE late S",
-                       "The same as a newcomer plays it: the finger goes down S seconds after the skater is ready.",
-                       [](GameDriver& game, const Arguments& arguments) {
-                           if (arguments.Word(1) != "late")
-                               throw PlayFailure("bridge WHERE late S");
-                           Bridge(game, arguments.Word(0), arguments.Seconds(2));
-                       });
+const Verb
+    kBridgeLate("bridge WHERE late S",
+                "The same as a newcomer plays it: the finger goes down S seconds after the skater is ready.",
+                [](GameDriver& game, const Arguments& arguments) {
+                    if (arguments.Word(1) != "late")
+                        throw PlayFailure("bridge WHERE late S");
+                    Bridge(game, arguments.Word(0), arguments.Seconds(2));
+                });
 
 /// An advert and the draw after it.
 constexpr double kRedrawSeconds = 8;
