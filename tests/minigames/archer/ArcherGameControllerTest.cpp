@@ -49,8 +49,8 @@ TEST_F(ArcherGameControllerTest, AGameStartedWhileOneIsOpenIsRefused) {
 
 TEST_F(ArcherGameControllerTest, AMissEndsThePlayOnTheResultPanelAndRecordsTheScore) {
     Start();
-    Wait(MiniGameCommonStartIntro::kIntroSeconds + 1.5);
-    // The aim starts low, far under the enemy: a tap at once misses.
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 0.6);
+    // The aim starts low, far under the enemy: a tap as soon as it shows misses.
     Tap(Vec2(320, 760));
     Until("MiniGameCommonResultPanel", 10);
     EXPECT_FALSE(Archer().IsPlaying());
@@ -63,7 +63,7 @@ TEST_F(ArcherGameControllerTest, AMissEndsThePlayOnTheResultPanelAndRecordsTheSc
 
 TEST_F(ArcherGameControllerTest, TheAwardsHeadingStandsOnlyOverAwards) {
     Start();
-    Wait(MiniGameCommonStartIntro::kIntroSeconds + 1.5);
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 0.6);
     Tap(Vec2(320, 760));
     const Ref<MiniGameCommonResultPanel> panel =
         Until("MiniGameCommonResultPanel", 10).Get<MiniGameCommonResultPanel>();
@@ -72,10 +72,12 @@ TEST_F(ArcherGameControllerTest, TheAwardsHeadingStandsOnlyOverAwards) {
     EXPECT_TRUE(IsShown("Awards"));
     EXPECT_FALSE(IsShown("AwardsCaption"))
         << "a miss at once collects no coin, and no heading stands over nothing";
+    EXPECT_TRUE(IsShown("NoAwards")) << "the card says so in the awards' place, and has no hole";
 
     panel->Play({}, {DefaultGoods("goods_coin", 5)}, "100", false, false, 1);
     Wait(1);
     EXPECT_TRUE(IsShown("AwardsCaption"));
+    EXPECT_FALSE(IsShown("NoAwards"));
     Close();
 }
 
