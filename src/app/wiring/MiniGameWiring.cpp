@@ -30,6 +30,11 @@ bool ArcadeRoundRuns() {
            HardwareGameController::Instance().IsDigging();
 }
 
+/// The result panel's leaderboard comes up over the round.
+bool IsArcadePopup(PopName name) {
+    return name == PopName::Pop_VipRoomRanking;
+}
+
 /// A place on a leaderboard is won by playing: the way there is the way to a play.
 void JumpToPlay(const TutorialMissionCfg& mission) {
     TutorialHelper::Jump(ActionConditionTypeEnum::PlayVIPGame, mission);
@@ -37,7 +42,7 @@ void JumpToPlay(const TutorialMissionCfg& mission) {
 
 void WireMiniGames() {
     App::Provide<VipGameState>(std::make_shared<ArcadePlay>());
-    PopQueueHold::Instance().Add(&ArcadeRoundRuns);
+    PopQueueHold::Instance().Add(&ArcadeRoundRuns, &IsArcadePopup);
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
     games.Register(StickGameController::Instance());
