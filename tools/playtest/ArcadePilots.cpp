@@ -19,7 +19,8 @@ constexpr float kHalfCourier = 40;
 constexpr int kStandingFrames = 3;
 /// Every gap is 200 canvas pixels high, whatever the screen.
 constexpr float kGapPixels = 200;
-/// Frames that the flyer stays put, after the intro, before a player takes it that it waits for him.
+/// Frames that the pillars stand still, after the intro, before a player takes it that the flyer waits for
+/// him.
 constexpr int kHoverFrames = 12;
 /// How near a crate that stands still must be for a player to take it that it waits for his jump.
 constexpr float kWaitingCrateReach = 120;
@@ -64,19 +65,19 @@ FlyingPilot::Look FlyingPilot::Watch(double seconds) {
     if (!flyer)
         return {};
     const Rect body = flyer->GetWorldRect();
-    const bool intro = static_cast<bool>(FindPilotPiece("MiniGameCommonStartIntro"));
-    m_StillFrames = !intro && m_LastY && *m_LastY == body.Center().y ? m_StillFrames + 1 : 0;
-    m_LastY = body.Center().y;
-    if (m_StillFrames >= kHoverFrames && m_SinceTap >= kTapGap) {
-        // It hovers, waiting for the first tap.
-        m_SinceTap = 0;
-        m_StillFrames = 0;
-        return {.seen = true, .tap = true};
-    }
     const std::vector<FlyingGap> gaps = FlyingGapsAhead(body.min.x);
     if (gaps.empty())
         return {.seen = true, .noneLeft = m_LastRight >= 0};
     const FlyingGap& gap = gaps.front();
+    // Pillars that stand still after the intro: the flyer hovers, waiting for the first tap.
+    const bool intro = static_cast<bool>(FindPilotPiece("MiniGameCommonStartIntro"));
+    m_StillFrames = !intro && m_LastPillarX && *m_LastPillarX == gap.right ? m_StillFrames + 1 : 0;
+    m_LastPillarX = gap.right;
+    if (m_StillFrames >= kHoverFrames && m_SinceTap >= kTapGap) {
+        m_SinceTap = 0;
+        m_StillFrames = 0;
+        return {.seen = true, .tap = true};
+    }
     if (m_LastRight >= 0 && gap.right > m_LastRight + 1)
         ++m_Passed;
     m_LastRight = gap.right;

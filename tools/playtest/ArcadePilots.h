@@ -39,7 +39,7 @@ private:
     int m_Passed = 0;
     double m_SinceTap = kTapGap;
     float m_LastRight = -1;
-    std::optional<float> m_LastY;
+    std::optional<float> m_LastPillarX;
     int m_StillFrames = 0;
 };
 
