@@ -1,8 +1,10 @@
 #include "minigames/archer/ArcherGameController.h"
+#include "minigames/archer/Window_ArcherGame.h"
 #include "minigames/framework/MiniGameCommonResultPanel.h"
 #include "minigames/framework/MiniGameRoundTest.h"
 #include "save/GameDataManager.h"
 #include "save/records/vip/VipGameRankUserData.h"
+#include "ui/views/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,25 @@ protected:
 
     static ArcherGameController& Archer() { return ArcherGameController::Instance(); }
 };
+
+TEST_F(ArcherGameControllerTest, AHeadShotOnTheLeftStandSaysSoWithinTheScreen) {
+    Start();
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 0.6);
+    // The first enemy stands on the left: an arrow on its way, struck home in the head.
+    Tap(Vec2(320, 760));
+    const Ref<Window_ArcherGame> archer =
+        WindowManager::Instance().GetActive<Window_ArcherGame>(WindowName::Window_ArcherGame);
+    ASSERT_TRUE(archer);
+    ASSERT_TRUE(archer->StrikeHeadNow());
+    Wait(0.5);
+    const std::vector<Ref<Node>> floats = Sight::FindShown("MiniGameScoreFloat");
+    ASSERT_EQ(floats.size(), 1u);
+    const Rect words = floats.front()->GetWorldRect();
+    const Rect screen = Sight::FindShown("Window_ArcherGame").front()->GetWorldRect();
+    EXPECT_GE(words.min.x, screen.min.x) << "\"Head shot! +200\" whole";
+    EXPECT_LE(words.max.x, screen.max.x);
+    Close();
+}
 
 TEST_F(ArcherGameControllerTest, ClosingMidPlayPaysOnceAndLetsTheNextPlayStart) {
     Start();
