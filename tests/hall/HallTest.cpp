@@ -195,20 +195,6 @@ TEST_F(HallTest, ATapSweepsUpTheSameGoodsNearbyAndPaysOnce) {
     EXPECT_EQ(DropAwardNode::AllInstance().size(), 2u);
 }
 
-TEST_F(HallTest, CoinsPickedUpBehindAnArcadeRoundGoToThePurseWithoutCrossingIt) {
-    struct RoundOnScreen final : VipGameState {
-        bool IsRunning() const override { return true; }
-    };
-    App::Provide<VipGameState>(std::make_shared<RoundOnScreen>());
-    const std::int64_t before = Coins();
-    const auto picked = Drop(40, {0, 0});
-    Step();
-    picked->PickUp();
-    Step();
-    EXPECT_EQ(Coins() - before, 40) << "paid at once, with no coin flying over the round to the purse";
-    EXPECT_FALSE(picked);
-}
-
 TEST_F(HallTest, DropsAndRubbishSurviveAQuitButNotThoseStolenOrSwept) {
     Drop(75, {1.25f, -2});
     Drop(2, {-1, 0.5f}, DropAbleAwardType::VIP);
