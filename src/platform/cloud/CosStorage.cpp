@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "core/net/RequestSignature.h"
 #include "core/net/ServiceUrl.h"
+#include "core/text/Conversions.h"
 #include "core/timers/DelayCallAction.h"
 #include "engine/base/Format.h"
 #include "platform/cloud/CosTips.h"
@@ -42,7 +43,8 @@ void Send(const CosArgs& args, ReqType type, std::string body, Replied onReply) 
                         .url = ServiceUrl("storage", Format("/{0}/{1}", args.bucket, args.cosPath)),
                         .body = std::move(body),
                         .timeout = kTimeout,
-                        .maxReplyBytes = kMaxDownloadBytes};
+                        // A HEAD has no body, and a limit would be held against the length it tells.
+                        .maxReplyBytes = type == ReqType::Head ? 0 : kMaxDownloadBytes};
     // Dated by the key service's clock, since the device's may be wrong.
     RequestSignature::Sign(request, {args.keys.secretid, args.keys.secretkey, args.keys.token}, args.region,
                            args.keys.start_time);
@@ -69,6 +71,11 @@ CosRet ReportFailure(const std::string& operation, const NetworkReply& reply) {
 CosHeadRet ReadHead(const NetworkReply& reply) {
     using enum CosHeadRet::HeadRetType;
     if (Succeeded(reply)) {
+        const std::optional<std::int64_t> length = TryToLong(FindHeader(reply.headers, "Content-Length"));
+        if (length && *length > static_cast<std::int64_t>(kMaxDownloadBytes)) {
+            CosAnalytics::CosExc("CosHead", Format("the object holds {0} bytes", *length));
+            return {TooLarge, reply.status};
+        }
         Log::i("Async HeadObject OK");
         return {HasData};
     }
