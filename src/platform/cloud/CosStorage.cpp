@@ -43,8 +43,7 @@ void Send(const CosArgs& args, ReqType type, std::string body, Replied onReply) 
                         .url = ServiceUrl("storage", Format("/{0}/{1}", args.bucket, args.cosPath)),
                         .body = std::move(body),
                         .timeout = kTimeout,
-                        // A HEAD has no body, and a limit would be held against the length it tells.
-                        .maxReplyBytes = type == ReqType::Head ? 0 : kMaxDownloadBytes};
+                        .maxReplyBytes = kMaxDownloadBytes};
     // Dated by the key service's clock, since the device's may be wrong.
     RequestSignature::Sign(request, {args.keys.secretid, args.keys.secretkey, args.keys.token}, args.region,
                            args.keys.start_time);
