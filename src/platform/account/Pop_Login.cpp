@@ -53,11 +53,12 @@ void Pop_Login::OnHead(const CosHeadRet& head) {
     if (head.IsSuc()) {
         App::Get<GameLoader>().ReStartGame();
     } else if (head.Type == NoData || head.Type == TooLarge) {
-        // An object too large for a backup of ours is none: the next backup replaces it.
-        if (head.Type == TooLarge)
-            UIManager::ShowMessageCenter("Cloud_NotOurs");
         Close();
         Pop_BackupCloudData::Open();
+        // An object too large for a backup of ours is none: the next backup replaces it. Said over the
+        // popup, which would otherwise cover it.
+        if (head.Type == TooLarge)
+            UIManager::ShowMessageCenter("Cloud_NotOurs");
     } else {
         UIManager::ShowMessageCenter("网络错误");
     }
