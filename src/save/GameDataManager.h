@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorin {
 
@@ -185,6 +186,8 @@ public:
     static quorin::TempUserData& TempUserData();
     /// For when its file has been replaced: the next use reads it again.
     static void ForgetTempUserData();
+    /// The names of all records' files, which lie at the data folder's top: all that a backup holds.
+    static const std::vector<std::string>& RecordFileNames();
 
     /// Unix seconds of trusted time; nothing until the time sources have agreed.
     static std::optional<std::int64_t> GetServerTimeStamp();

@@ -41,6 +41,7 @@
 #include <memory>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace quorin {
 
@@ -51,6 +52,8 @@ template <class... Record>
 struct RecordSet {
     void Load() { ((std::get<std::unique_ptr<Record>>(slots) = SLTools::Load<Record>()), ...); }
     void Save() { (std::get<std::unique_ptr<Record>>(slots)->SaveData(), ...); }
+
+    static std::vector<std::string> FileNames() { return {TypeName<Record>()...}; }
 
     std::tuple<std::unique_ptr<Record>...> slots;
 };
@@ -83,6 +86,15 @@ void GameDataManager::LoadUserData() {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     LogInfo("==FromJson UserData Load total: {0} ms",
             std::chrono::round<std::chrono::milliseconds>(elapsed).count());
+}
+
+const std::vector<std::string>& GameDataManager::RecordFileNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = Records::FileNames();
+        all.push_back(TypeName<quorin::TempUserData>());
+        return all;
+    }();
+    return names;
 }
 
 void GameDataManager::SaveAllData() {

@@ -41,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(archive, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
+        constexpr std::size_t kMostNames = 40;
+        if (quorin::ZipArchive::EntryNames(archive, kMostNames).size() > kMostNames)
+            std::abort();
+    } catch (const std::exception&) {
+    }
+    try {
         quorin::ZipArchive::HasEscapingEntry(archive);
         quorin::ZipArchive::Unpack(archive, target, "");
     } catch (const std::exception&) {

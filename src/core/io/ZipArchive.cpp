@@ -182,4 +182,20 @@ bool HasEscapingEntry(const std::string& archivePath) {
     return false;
 }
 
+std::vector<std::string> EntryNames(const std::string& archivePath, std::size_t most) {
+    const Archive archive = Open(archivePath, ZIP_RDONLY);
+    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+    if (count > most) {
+        throw std::runtime_error("The archive holds " + std::to_string(count) + " entries, more than " +
+                                 std::to_string(most));
+    }
+    std::vector<std::string> names;
+    for (zip_uint64_t index = 0; index < count; ++index) {
+        const char* name = zip_get_name(archive.get(), index, 0);
+        Check(name != nullptr, archive);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
 } // namespace quorin::ZipArchive

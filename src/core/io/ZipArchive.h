@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// The blocking work behind `ZipHelper`. All operations throw on failure and may run on any thread.
 namespace quorin::ZipArchive {
@@ -22,5 +23,9 @@ void Unpack(const std::string& archivePath, const std::string& targetFolder, con
 
 /// Whether `Unpack` would skip an entry for leading out of the target folder.
 bool HasEscapingEntry(const std::string& archivePath);
+
+/// The names of the entries, as the archive gives them. Throws when there are more than `most`, before
+/// reading any.
+std::vector<std::string> EntryNames(const std::string& archivePath, std::size_t most);
 
 } // namespace quorin::ZipArchive

@@ -14,7 +14,7 @@ bool IsSameWord(std::string_view a, std::string_view b) {
 
 std::optional<MultiLanguageType> FindLanguage(std::string_view codeOrName) {
     for (const auto& [language, code] : kLanguageCodes)
-        if (codeOrName == code || IsSameWord(codeOrName, EnumName(language)))
+        if (IsSameWord(codeOrName, code) || IsSameWord(codeOrName, EnumName(language)))
             return language;
     return std::nullopt;
 }

@@ -7,8 +7,11 @@
 #include "platform/cloud/CosConst.h"
 #include "platform/cloud/CosMgr.h"
 #include "platform/cloud/CosTips.h"
-#include "platform/cloud/FileTransaction.h"
+#include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
+#include "save/files/SaveSwap.h"
+
+#include <set>
 
 namespace quorin::CosZipUtil {
 namespace {
@@ -33,21 +36,16 @@ bool Attempt(Steps steps) {
     }
 }
 
-std::vector<fs::path> TopLevelFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    return files;
-}
-
 void Stage(const fs::path& source, const fs::path& staging) {
     GameDataSaveBufferHelper::Flush();
     fs::remove_all(staging);
     fs::create_directories(staging);
     if (source != CosConst::SaveFolder())
         FileUtil::CopyFolder(source, staging, true);
-    FileUtil::CopyFolder(CosConst::SaveFolder(), staging, false);
+    // Only the records: whatever else lies there is no part of the game, and may be large.
+    for (const std::string& name : GameDataManager::RecordFileNames())
+        if (const fs::path file = CosConst::SaveFolder() / name; fs::is_regular_file(file))
+            fs::copy_file(file, staging / name, fs::copy_options::overwrite_existing);
 }
 
 bool IsSmallEnough(const fs::path& archive) {
@@ -55,40 +53,31 @@ bool IsSmallEnough(const fs::path& archive) {
     return fs::file_size(archive, error) <= kMaxArchiveBytes && !error;
 }
 
-/// Throws unless what was unpacked looks like a backup and nothing else.
-void CheckIsBackup(const fs::path& archive, const fs::path& unpacked) {
-    if (ZipArchive::HasEscapingEntry(archive))
-        throw std::runtime_error("The archive reaches outside the save folder");
-    for (const fs::path& reserved : {App::Get<DataFolder>().Private(), CosConst::WorkFolder()})
-        if (fs::exists(unpacked / reserved.filename()))
-            throw std::runtime_error("The archive reaches into this device's own files");
-    if (TopLevelFiles(unpacked).empty())
+/// Throws unless the archive holds what a backup can and nothing else: records' files, each once, at the
+/// top. A folder where a record's file goes would keep that record from ever being saved.
+void CheckIsBackup(const fs::path& archive) {
+    constexpr std::size_t kLongestNameShown = 80;
+    const std::vector<std::string>& records = GameDataManager::RecordFileNames();
+    const std::set<std::string> known(records.begin(), records.end());
+    std::set<std::string> names;
+    for (std::string& name : ZipArchive::EntryNames(archive, records.size())) {
+        if (!known.contains(name))
+            throw std::runtime_error("The archive holds \"" + name.substr(0, kLongestNameShown) +
+                                     "\", which no backup does");
+        if (!names.insert(std::move(name)).second)
+            throw std::runtime_error("The archive holds a record twice");
+    }
+    if (names.empty())
         throw std::runtime_error("The archive holds no saves");
 }
 
-void ReplaceSaves(const fs::path& unpacked) {
-    // A save that is still queued would land among the restored ones.
-    GameDataSaveBufferHelper::Flush();
-
-    const fs::path saves = CosConst::SaveFolder();
-    FileTransaction transaction(CosConst::WorkFolder() / "replaced");
-    for (const char* name : {"data", "db"}) {
-        if (fs::is_directory(unpacked / name)) {
-            transaction.Empty(CosConst::SdkFolder() / name);
-            transaction.CopyInto(unpacked / name, CosConst::SdkFolder() / name);
-        }
-    }
-    for (const fs::path& file : TopLevelFiles(saves))
-        transaction.Remove(file);
-    transaction.Empty(saves / "Backup");
-    transaction.CopyInto(unpacked, saves);
-    transaction.Commit();
-}
-
-bool Restore(const fs::path& archive, const fs::path& unpacked) {
+bool Restore(const fs::path& unpacked) {
     return Attempt([&] {
-        CheckIsBackup(archive, unpacked);
-        ReplaceSaves(unpacked);
+        // A save that is still queued would land among the restored ones.
+        GameDataSaveBufferHelper::Flush();
+        SaveSwap::Replace(
+            App::Get<DataFolder>(), unpacked,
+            {CosConst::WorkFolder().filename().string(), CosConst::SdkFolder().filename().string()});
     });
 }
 
@@ -138,12 +127,14 @@ void UnZipData(Callback<bool> onUnZipCallBack, bool moveData) {
             CosAnalytics::CosExc("UnZipData", error);
         if (!moveData)
             return onUnZipCallBack(isUnpacked);
-        const bool isRestored = isUnpacked && Restore(archive, unpacked);
+        const bool isRestored = isUnpacked && Restore(unpacked);
         Discard(unpacked);
         onUnZipCallBack(isRestored);
     };
     // What an earlier attempt left would be restored along with this archive.
     Discard(unpacked);
+    if (moveData && !Attempt([&] { CheckIsBackup(archive); }))
+        return onUnZipCallBack(false);
     ZipHelper::AsyncUnZip(archive, unpacked, ZipHelper::UnZipCallback::Unowned(onUnpacked));
 }
 

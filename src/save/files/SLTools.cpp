@@ -9,9 +9,11 @@
 #include "engine/storage/DataFolder.h"
 #include "save/ProgressAnalytics.h"
 #include "save/files/GameDataSaveBufferHelper.h"
+#include "save/files/SaveSwap.h"
 #include "save/files/SecretHelper.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -47,6 +49,17 @@ std::string ShortenForReport(const std::string& text) {
     return characterStarts.size() > kLongest ? text.substr(0, characterStarts[kLongest - 1]) : text;
 }
 
+/// Moves what stands at `path` into a folder of the device's own, under a name of its own.
+std::filesystem::path MakeRoomAside(const std::filesystem::path& path) {
+    const std::filesystem::path folder = App::Get<DataFolder>().Private() / "in-the-way";
+    std::filesystem::create_directories(folder);
+    std::filesystem::path aside = folder / path.filename();
+    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++copy)
+        aside = folder / Format("{0}.{1}", path.filename().string(), copy);
+    std::filesystem::rename(path, aside);
+    return aside;
+}
+
 /// What a failed write means for the player.
 SaveFault FaultOf(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
@@ -61,7 +74,14 @@ SaveFault FaultOf(const std::exception& error) {
 SLTools::SLTools()
     : m_Folder(App::Get<DataFolder>().Persistent()),
       m_DraftFolder(App::Get<DataFolder>().Temporary()),
-      m_Key(SecretHelper::dataKey()) {}
+      m_Key(SecretHelper::dataKey()) {
+    try {
+        SaveSwap::Recover(App::Get<DataFolder>());
+    } catch (const std::exception& error) {
+        // The swap stays as it is, to be completed at the next start.
+        LogWarning("A restore that was cut short cannot be completed: {0}", error.what());
+    }
+}
 
 void SLTools::Init() {
     App::Get<SLTools>();
@@ -179,7 +199,7 @@ SaveFault SLTools::WriteFileToSave(const RecordSnapshot& snapshot, const std::st
 SaveFault SLTools::WriteMainData(const std::string& fileName, const std::string& text,
                                  FileState& file) const {
     try {
-        WriteFileAtomically(PathOf(fileName, Copy::Main), kByteOrderMark + text, m_DraftFolder);
+        WriteClearingTheWay(PathOf(fileName, Copy::Main), kByteOrderMark + text);
         if (std::exchange(file.mainFault, SaveFault::None) != SaveFault::None)
             LogInfo("== {0} is saved again", fileName);
         return SaveFault::None;
@@ -204,7 +224,7 @@ bool SLTools::WriteBackupData(const std::string& fileName, Copy copy, FileState&
         // Most records have not changed since the last start, and a write has to wait for the disk.
         const std::string backupPath = PathOf(fileName, copy);
         if (FileUtil::ReadFileByPathToByte(backupPath) != bytes)
-            WriteFileAtomically(backupPath, *bytes, m_DraftFolder);
+            WriteClearingTheWay(backupPath, *bytes);
         file.isBackupFailing = false;
         return true;
     } catch (const std::exception& error) {
@@ -213,6 +233,22 @@ bool SLTools::WriteBackupData(const std::string& fileName, Copy copy, FileState&
             LogWarning("{0}", error.what());
         }
         return false;
+    }
+}
+
+void SLTools::WriteClearingTheWay(const std::string& path, std::string_view bytes) const {
+    try {
+        WriteFileAtomically(path, bytes, m_DraftFolder);
+    } catch (const std::system_error&) {
+        // Nothing of the game's is a folder there: one that a restore or a hand left would keep the record
+        // from ever being saved again.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored)))
+            throw;
+        const std::filesystem::path aside = MakeRoomAside(path);
+        LogWarning("{0} was a folder, which is moved to {1}", path, aside.string());
+        ReportSaveFault("存档位置被文件夹占用_" + std::filesystem::path(path).filename().string());
+        WriteFileAtomically(path, bytes, m_DraftFolder);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace quorin {
 
@@ -19,7 +20,8 @@ namespace quorin {
 ///     Backup/NAME           the state before the newest write
 ///     Backup/BackupC/NAME   the state with which the game last started
 ///
-/// Loading tries them in that order. Every write replaces its file in one step.
+/// Loading tries them in that order. Every write replaces its file in one step. A restore that a kill cut
+/// short is completed or undone before the first record is read.
 class SLTools {
 public:
     SLTools();
@@ -69,6 +71,8 @@ private:
     SaveFault WriteFileToSave(const RecordSnapshot& snapshot, const std::string& text);
     SaveFault WriteMainData(const std::string& fileName, const std::string& text, FileState& file) const;
     bool WriteBackupData(const std::string& fileName, Copy copy, FileState& file) const;
+    /// Writes a file, moving aside a folder that stands where it goes.
+    void WriteClearingTheWay(const std::string& path, std::string_view bytes) const;
 
     std::string m_Folder;
     /// Half-written files stay out of the folder that a cloud backup packs.

@@ -16,6 +16,8 @@ TEST(LanguageCodesTest, AWordOrALocaleNamesOneOfTheSevenOrNone) {
         {"Chinese", Chinese, std::nullopt},
         {"de", German, German},
         {"gErMaN", German, std::nullopt},
+        {"ZH", Chinese, Chinese},
+        {"Ja", Japanese, Japanese},
         {"ru_RU.UTF-8", std::nullopt, Russian},
         {"fr_CA", std::nullopt, French},
         {"ja_JP.eucJP@euro", std::nullopt, Japanese},

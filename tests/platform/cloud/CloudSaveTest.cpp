@@ -12,6 +12,7 @@
 #include "playtest/Sight.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
+#include "save/records/profile/TempUserData.h"
 #include "save/records/profile/UserDataModel.h"
 #include "standins/native/AnalyticsRecorder.h"
 #include "standins/net/CloudService.h"
@@ -310,20 +311,34 @@ TEST_F(CloudSaveTest, AnArchiveTooLargeToDownloadOrToUnpackLeavesTheLocalGame) {
     EXPECT_EQ(m_Log->Count("解压错误"), 1);
 }
 
-TEST_F(CloudSaveTest, ABackupTooLargeIsNotUploaded) {
+TEST_F(CloudSaveTest, ABackupTooLargeIsNotUploadedAndOnlyRecordsArePacked) {
     EnterGame(*this);
-    // Random bytes do not shrink in the archive.
-    std::string noise(kArchiveLimit + 1, '\0');
+    // Cipher text does not shrink in the archive.
+    std::string noise(2 * kArchiveLimit, '0');
     std::mt19937 random(7);
-    for (char& byte : noise)
-        byte = static_cast<char>(random());
-    std::ofstream(App::Get<DataFolder>().Persistent() / "Bulky", std::ios::binary) << noise;
+    for (char& digit : noise)
+        digit = "0123456789abcdef"[random() % 16];
+    GameDataManager::TempUserData().Set("Bulky", noise);
+    GameDataManager::TempUserData().SaveData();
+    // A file that is no record stays out of the backup, whatever its size.
+    std::ofstream(App::Get<DataFolder>().Persistent() / "Stray", std::ios::binary) << noise;
 
     // Packing runs on another thread, so it takes what time it takes.
     Play("open Pop_Login\ntap Providers/Btn_WeChat\nuntil Btn_Backup 600\ntap Btn_Backup\ngone Btn_Backup\n"
          "until Btn_Backup 600\nsees The backup failed");
     EXPECT_FALSE(fs::exists(ArchiveInStore()));
     EXPECT_EQ(GameDataManager::UserDataModel().sucBackupInfo, "");
+
+    GameDataManager::TempUserData().Set("Bulky", "");
+    GameDataManager::TempUserData().SaveData();
+    Play("tap Btn_Backup\nuntil DoneToday 600");
+    ASSERT_TRUE(fs::exists(ArchiveInStore()));
+    const std::vector<std::string> names = ZipArchive::EntryNames(ArchiveInStore(), 1000);
+    EXPECT_FALSE(names.empty());
+    for (const std::string& name : names)
+        EXPECT_NE(std::ranges::find(GameDataManager::RecordFileNames(), name),
+                  GameDataManager::RecordFileNames().end())
+            << name;
 }
 
 TEST_F(CloudSaveTest, RefusedKeysOrAStallingStoreLeaveTheLocalGame) {
