@@ -167,11 +167,10 @@ Routine CGuide_Subbranch4::OnStartGuide_Loop() {
         co_return;
     }
     co_await WaitSeconds(kPollSeconds);
-    popup->GetAdsButton()->SetNormalText("免费");
-    popup->isGuideFree = true;
+    popup->OfferOnTheHouse();
     co_await IWaitUntilClickTarget(Ref<UIButton>(popup->GetAdsButton()->GetButton()), "");
     if (popup)
-        popup->isGuideFree = false;
+        popup->EndOnTheHouse();
     SetNext();
 }
 
