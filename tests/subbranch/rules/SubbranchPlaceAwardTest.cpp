@@ -15,8 +15,8 @@ protected:
     static std::int64_t LastClaim(int floor) {
         return Subbranch::GetStoreFrontAwardUserData(kChengDu, floor)->lastGetAwardTime;
     }
-    /// The ground floor's income per second with its manager: 12 diamonds every 5 seconds.
-    static constexpr float kPerSecond = 12.0f / 5.0f;
+    /// The ground floor's income per second with its manager: 12 diamonds every 20 seconds.
+    static constexpr float kPerSecond = 12.0f / 20.0f;
     static std::int64_t Expected(std::int64_t seconds) {
         const auto made = static_cast<std::int64_t>(std::floor(kPerSecond * static_cast<float>(seconds)));
         const auto cap = static_cast<std::int64_t>(std::floor(43200.0f * kPerSecond));
