@@ -36,7 +36,7 @@ int RunBare(glm::ivec2 size, double seconds) {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = OpenBareWindow(size, &window);
     std::atomic<int> draws = 0;
-    std::thread measuring(MeasurePhases, Phases(X11Window(window), false), std::cref(draws), seconds);
+    std::thread measuring(MeasurePhases, Phases(X11Window(window)), std::cref(draws), seconds);
     auto next = Stopwatch::now();
     for (bool isRunning = true; isRunning;) {
         for (SDL_Event event; SDL_PollEvent(&event);)

@@ -49,7 +49,7 @@ void MeasureAfterShot(unsigned long window, const std::atomic<int>& draws, doubl
         Sleep(kSettleSeconds);
         Shell(Format("import -window {} '{}'", window, shot.string()));
     }
-    MeasurePhases(Phases(window, true), draws, seconds);
+    MeasurePhases(Phases(window), draws, seconds);
 }
 
 } // namespace

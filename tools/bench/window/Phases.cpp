@@ -51,13 +51,11 @@ int RunCover() {
     return EXIT_SUCCESS;
 }
 
-std::vector<Phase> Phases(unsigned long window, bool isGame) {
+std::vector<Phase> Phases(unsigned long window) {
     const std::string id = std::to_string(window);
     std::vector<Phase> phases = {
         {"focused", [id] { Shell("xdotool windowraise " + id + " windowfocus " + id); }, [] {}},
     };
-    if (!isGame)
-        return phases;
     auto helper = std::make_shared<pid_t>(0);
     const auto runHelper = [helper](const char* kind) {
         return [helper, kind] { *helper = Spawn({SelfProgram(), kind}); };

@@ -20,8 +20,8 @@ struct Phase {
     std::function<void()> leave;
 };
 
-/// Focused only for the bare window; for the game also unfocused, covered and minimised.
-std::vector<Phase> Phases(unsigned long window, bool isGame);
+/// Focused, unfocused, covered and minimised, each entered and left as a desktop would do it.
+std::vector<Phase> Phases(unsigned long window);
 
 /// How a run is measured, from the command line.
 struct MeasureOptions {

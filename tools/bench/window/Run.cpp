@@ -99,13 +99,24 @@ void MeasurePeer(const std::string& peer, glm::ivec2 size, double seconds, Figur
     if (seen.content)
         figures["openttd_first_content_ms@" + SizeText(size)].push_back(
             static_cast<double>(seen.content - launched) / 1e6);
+    if (!seen.window) {
+        std::cerr << "window_bench: " << peer << "'s window did not show\n";
+        Stop(process);
+        return;
+    }
     Sleep(kPeerStartSeconds);
-    const double cpuBefore = CpuSecondsOf(process);
-    const auto start = Stopwatch::now();
-    Sleep(seconds);
-    const double elapsed = std::chrono::duration<double>(Stopwatch::now() - start).count();
-    figures["openttd_focused_cpu_pct@" + SizeText(size)].push_back(100 * (CpuSecondsOf(process) - cpuBefore) /
-                                                                   elapsed);
+    // In the states the game is measured in, each after it has settled, from outside.
+    for (const Phase& phase : Phases(seen.window)) {
+        phase.enter();
+        Sleep(kSettleSeconds);
+        const double cpuBefore = CpuSecondsOf(process);
+        const auto start = Stopwatch::now();
+        Sleep(seconds);
+        const double elapsed = std::chrono::duration<double>(Stopwatch::now() - start).count();
+        figures[Format("openttd_{}_cpu_pct@{}", phase.name, SizeText(size))].push_back(
+            100 * (CpuSecondsOf(process) - cpuBefore) / elapsed);
+        phase.leave();
+    }
     figures["openttd_all_peak_mib@" + SizeText(size)].push_back(PeakMemoryMib(std::to_string(process)));
     Stop(process);
 }

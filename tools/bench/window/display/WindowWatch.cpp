@@ -98,6 +98,7 @@ FirstPictures WatchFirstPictures(const std::string& title, bool isContentWanted)
                                          : XGetImage(display, window, attributes.width / 2,
                                                      attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
             if (image) {
+                seen.window = window;
                 const std::int64_t now = asked + (NowNs() - asked) / 2;
                 if (!seen.picture && !IsWeave(XGetPixel(image, 0, 0) & 0xffffff))
                     seen.picture = now;

@@ -19,6 +19,8 @@ unsigned long X11Window(SDL_Window* window);
 struct FirstPictures {
     std::int64_t picture = 0;
     std::int64_t content = 0;
+    /// The window that showed them.
+    unsigned long window = 0;
 };
 
 /// Looks for a top window whose name begins with `title` until it shows a picture: until a program draws in
