@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that includes point down the tiers of docs/ARCHITECTURE.md, or sideways within one, and that no
-wing includes another."""
+"""Checks that includes point down the tiers of docs/ARCHITECTURE.md, or sideways within one, that no
+wing includes another, and that only the economy and the saves change a count in the bag."""
 
 import re
 import sys
@@ -22,6 +22,15 @@ RANK = {folder: rank for rank, tier in enumerate(TIERS) for folder in tier}
 # Side by side, but apart: what one wing needs of another goes through app/wiring/.
 WINGS = {"esports", "subbranch", "minigames"}
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
+# Where a count in the bag may change: everyone else runs the economy's commands, which check, grant and charge.
+# The developer panel hands out what it likes.
+BAG_WRITERS = {"economy", "save", "devtools"}
+BAG_WRITE = r"\s*\.\s*(?:Set|Add|ReleaseItem|UseItem|CheckID)\s*\("
+# A handle from the bag, written at once: `GoodsBagUtility::Diamond().Add(5)`, `BagGoodsOperation(id).Set(...)`.
+BAG_HANDLE_WRITE = re.compile(r"\b(?:GoodsBagUtility::\w+|BagGoodsOperation)\s*\([^;{}]*?\)" + BAG_WRITE)
+# A handle kept in a variable, or given by a function, of this file.
+BAG_HANDLE_NAME = re.compile(r"\bBagGoodsOperation\s+(\w+)\s*[=({;]|\bauto\s+(\w+)\s*=\s*GoodsBagUtility::")
+COMMENT = re.compile(r"//[^\n]*")
 
 
 def may_include(folder, target):
@@ -46,15 +55,30 @@ def fault_of(source, header):
     return None
 
 
+def bag_writes(text):
+    """The line numbers of `text`, a source file, on which it changes a count in the bag."""
+    text = COMMENT.sub("", text)
+    names = {name for match in BAG_HANDLE_NAME.finditer(text) for name in match.groups() if name}
+    patterns = [BAG_HANDLE_WRITE]
+    if names:
+        named = "|".join(sorted(names))
+        patterns.append(re.compile(rf"\b(?:{named})\b(?:\s*\([^;{{}}]*?\))?" + BAG_WRITE))
+    return sorted({text.count("\n", 0, match.start()) + 1 for pattern in patterns for match in pattern.finditer(text)})
+
+
 def faults(root):
     for path in sorted([*root.rglob("*.h"), *root.rglob("*.cpp")]):
         source = path.relative_to(root)
         if source.parts[0] not in (*RANK, "standins"):
             yield f"{path}: its folder belongs to no tier"
             continue
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        text = path.read_text(encoding="utf-8")
+        for number, line in enumerate(text.splitlines(), 1):
             if (include := INCLUDE.match(line)) and (fault := fault_of(source, include[1])):
                 yield f"{path}:{number}: {fault}"
+        if source.parts[0] not in BAG_WRITERS:
+            for number in bag_writes(text):
+                yield f"{path}:{number}: changes a count in the bag: run a command of economy/ instead"
 
 
 if __name__ == "__main__":

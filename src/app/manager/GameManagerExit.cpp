@@ -32,7 +32,6 @@
 #include "ui/popups/StackPopManager.h"
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
-#include "ui/viewstack/ViewController.h"
 
 namespace quorin {
 
@@ -53,7 +52,6 @@ void GameManager::TearDown() {
     InGameTimeController::Instance().Dispose();
     StackPopManager::Instance().CloseAll();
     PopManager::Instance().CloseAll();
-    ViewController::Instance().RemoveAll();
     WindowManager::Instance().CloseAll();
     TimeCountdownMgr::Instance().Clear();
     GameDataManager::Instance().StopRun();

@@ -2,7 +2,8 @@
 
 #include "config/hall/InBagItemCfgs.h"
 #include "economy/CenterMessages.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "economy/rules/AwardHelper.h"
 #include "engine/base/App.h"
 #include "save/GameDataManager.h"
@@ -43,7 +44,7 @@ GrantedAwards SubbranchFactory::Grant(const std::vector<DefaultGoods>& list, boo
         if (shards && IsShopManagerShard(award)) {
             if (std::function<void()> present = shards->Grant(award, isNormal, isDouble))
                 granted.m_Presentations.push_back(std::move(present));
-        } else if (GoodsBagUtility::GetGoods(award.goodsID).Add(award.Count())) {
+        } else if (GetGoodsAwardsOperation::PutInBag({award})) {
             granted.m_Ordinary.push_back(award);
         }
     }

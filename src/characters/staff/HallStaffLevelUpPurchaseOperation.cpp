@@ -4,7 +4,8 @@
 #include "config/people/StaffCfgs.h"
 #include "core/audio/MAudioManager.h"
 #include "economy/CenterMessages.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "save/records/people/StaffUserData.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ bool HallStaffLevelUpPurchaseOperation::SetClaimGoods() {
             TellPlayer("Msg_LevelMax");
         return false;
     }
-    GoodsBagUtility::VIP().Add(award);
+    GetGoodsAwardsOperation::PutInBag({DefaultGoods(GoodsIDs::kVIP, award)});
     if (showMessage)
         TellPlayer(wasHired ? "Msg_Staff_LevelUp" : "Msg_Staff_LevelUp_0");
     if (playLvupSound)

@@ -103,6 +103,25 @@ BagGoodsOperation GoodsBagUtility::Diamond() {
     return GetGoods(GoodsIDs::kDiamond).CheckID(0);
 }
 
+BagGoodsOperation GoodsBagUtility::Item(const std::string& id) {
+    using Accessor = BagGoodsOperation (*)();
+    const std::pair<std::string_view, Accessor> currencies[] = {
+        {GoodsIDs::kCoin, Coin},
+        {GoodsIDs::kVIP, VIP},
+        {GoodsIDs::kExp, Exp},
+        {GoodsIDs::kChip, Chip},
+        {GoodsIDs::kVipGold, VipGold},
+        {GoodsIDs::kMOBADebris, MOBADebris},
+        {GoodsIDs::kReputation, Reputation},
+        {GoodsIDs::kDiamond, Diamond},
+    };
+    for (const auto& [currency, accessor] : currencies) {
+        if (currency == id)
+            return accessor();
+    }
+    return GetGoods(id);
+}
+
 void GoodsBagUtility::Clear() {
     KeyValueTools::SetLong(GoodsIDs::kVIP, 0);
 }

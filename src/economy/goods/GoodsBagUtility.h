@@ -50,6 +50,8 @@ public:
     static BagGoodsOperation MOBADebris();
     static BagGoodsOperation Reputation();
     static BagGoodsOperation Diamond();
+    /// Any item; for a currency, what its own accessor gives, the starting amount included.
+    static BagGoodsOperation Item(const std::string& id);
 
     /// Before a restart: forgets the device's copy of the member count, which belongs to the old save.
     static void Clear();

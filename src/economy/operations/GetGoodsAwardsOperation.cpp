@@ -3,6 +3,7 @@
 #include "core/log/LLog.h"
 #include "core/math/Collections.h"
 #include "economy/CenterMessages.h"
+#include "economy/goods/GoodsBagUtility.h"
 #include "economy/rules/AwardHelper.h"
 #include "engine/base/Saturate.h"
 
@@ -19,6 +20,17 @@ bool GetGoodsAwardsOperation::ClaimAwards() {
     if (showMessage)
         TellPlayer(AwardHelper::ConvertToMsgListByGoods(m_Goods));
     return true;
+}
+
+bool GetGoodsAwardsOperation::PutInBag(const std::vector<DefaultGoods>& goods) {
+    bool all = true;
+    for (const DefaultGoods& item : goods) {
+        if (item.Count() > 0)
+            all = GoodsBagUtility::Item(item.goodsID).Add(item.Count()) && all;
+        else if (!item.IsEmptyGoods())
+            all = false;
+    }
+    return all;
 }
 
 std::vector<DefaultGoods> GetGoodsAwardsOperation::GetMul(const std::vector<DefaultGoods>& goods, int mult) {

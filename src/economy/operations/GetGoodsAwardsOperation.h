@@ -21,6 +21,10 @@ public:
     /// After the claim, multiplied as they were paid.
     const std::vector<DefaultGoods>& goods() const { return m_Goods; }
     static std::vector<DefaultGoods> GetMul(const std::vector<DefaultGoods>& goods, int mult);
+    /// Goods that come as a part of something else, which shows them: into the bag without a word. Counts of
+    /// 0 are passed over. False if one of them found no room, or was below 0 or no number, which it passes
+    /// over too.
+    static bool PutInBag(const std::vector<DefaultGoods>& goods);
 
     bool showMessage = true;
     int mul = 1;

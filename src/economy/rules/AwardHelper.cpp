@@ -36,7 +36,7 @@ std::string ToCountText(std::string_view goodsID, const std::string& count) {
 }
 
 void AwardHelper::GetAwardByGoods(const IGoods& award) {
-    GoodsBagUtility::GetGoods(award.GetGoodsID()).Add(ToGoods(award).Count());
+    GoodsBagUtility::Item(award.GetGoodsID()).Add(ToGoods(award).Count());
 }
 
 void AwardHelper::GetAwardsByGoods(const std::vector<DefaultGoods>& awards) {

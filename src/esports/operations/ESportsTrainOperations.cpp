@@ -6,7 +6,8 @@
 #include "core/text/Conversions.h"
 #include "core/text/RichText.h"
 #include "economy/CenterMessages.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "save/GameDataManager.h"
 #include "save/models/ESportsTeamMemberTrainModel.h"
 #include "save/records/esports/ESportsUserData.h"
@@ -61,7 +62,7 @@ bool GetESportsMemberTrainAwardsOperation::ClaimAwards() {
         return false;
     const std::string& awardText = m_Area.Intensify_->TrainAwardExp;
     const std::int64_t exp = ToInt(awardText);
-    GoodsBagUtility::Exp().Add(exp);
+    GetGoodsAwardsOperation::PutInBag({DefaultGoods(GoodsIDs::kExp, exp)});
     if (showMessage)
         TellPlayer(ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " x" + awardText);
     member.TrainInfo.trainTargetType.clear();

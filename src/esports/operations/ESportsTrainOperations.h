@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/ESportsEnums.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "save/models/DataGroups.h"
 
 #include <optional>
@@ -25,11 +26,11 @@ private:
 };
 
 /// Pays the experience of a finished training to the member's owner and frees the member and the area.
-class GetESportsMemberTrainAwardsOperation {
+class GetESportsMemberTrainAwardsOperation final : public IGetAwardsOperation {
 public:
     explicit GetESportsMemberTrainAwardsOperation(ESportsAreaTypeEnum areaType);
 
-    bool ClaimAwards();
+    bool ClaimAwards() override;
 
     bool showMessage = true;
 

@@ -5,7 +5,8 @@
 #include "core/input/SpriteButton.h"
 #include "core/text/Conversions.h"
 #include "core/text/Strings.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "esports/operations/NewSponsorController.h"
@@ -63,7 +64,7 @@ void CGuide_ESports::OnUnlockESports() {
 void CGuide_ESports::Grant(const std::string& configID) {
     const std::string goods(Trim(ValueOf(configID, 0)));
     if (!goods.empty())
-        GoodsBagUtility::GetGoods(goods).Add(ToLong(ValueOf(configID, 1)));
+        GetGoodsAwardsOperation::PutInBag({DefaultGoods(goods, ToLong(ValueOf(configID, 1)))});
 }
 
 Routine CGuide_ESports::OnStartGuide_Loop() {

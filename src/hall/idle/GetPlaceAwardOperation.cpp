@@ -4,7 +4,7 @@
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "economy/CenterMessages.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
 #include "save/GameDataManager.h"
 #include "save/records/profile/UserDataModel.h"
 
@@ -28,8 +28,8 @@ bool GetPlaceAwardOperation::ClaimAwards() {
     const std::int64_t amount = claimed * m_MulAward;
 
     const bool isHall = m_AwardType == AwardType::Hall;
-    const BagGoodsOperation purse = isHall ? GoodsBagUtility::Coin() : GoodsBagUtility::VipGold();
-    if (amount > 0 && !purse.Add(amount)) {
+    const DefaultGoods pay(isHall ? GoodsIDs::kCoin : GoodsIDs::kVipGold, amount);
+    if (amount > 0 && !GetGoodsAwardsOperation::PutInBag({pay})) {
         TellPlayer("Msg_GetPlaceAward_NoRoom");
         return false;
     }

@@ -34,7 +34,9 @@ void Pop_GetPlaceAwawdBase::OnInited() {
 
 void Pop_GetPlaceAwawdBase::Set(std::int64_t bonusAmount, Callback<bool> claimCallbackOnce) {
     CurrentAmount_ = bonusAmount;
-    ClaimCallBack_ = std::move(claimCallbackOnce);
+    m_Claim = std::make_shared<DoubledClaim<ClaimedGoods>>(
+        [pay = std::move(claimCallbackOnce)](const ClaimedGoods&, int times) { pay(times > 1); });
+    m_Claim->Offer({});
     UpdateAmountText();
 }
 
@@ -62,11 +64,22 @@ void Pop_GetPlaceAwawdBase::Closed() {
 }
 
 void Pop_GetPlaceAwawdBase::OnClickAdsClaim() {
-    AdsPlayManager::Reward().Play({this, [this] { Claim(true); }}, GetAdsName());
+    if (!m_Claim)
+        return;
+    m_Claim->Begin();
+    if (AdsPlayManager::Reward().Play({this, [this] { Claim(true); }}, GetAdsName()) !=
+            AdsRewardPlayResult::Suc &&
+        m_Claim)
+        m_Claim->Cancel();
 }
 
 void Pop_GetPlaceAwawdBase::Claim(bool isWatchAds) {
-    std::exchange(ClaimCallBack_, nullptr)(isWatchAds);
+    if (const std::shared_ptr<DoubledClaim<ClaimedGoods>> claim = std::exchange(m_Claim, nullptr)) {
+        if (isWatchAds)
+            claim->Complete();
+        else
+            claim->Claim();
+    }
     Close();
 }
 

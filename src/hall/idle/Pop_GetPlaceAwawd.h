@@ -1,8 +1,10 @@
 #pragma once
 
+#include "economy/operations/DoubledClaim.h"
 #include "ui/popups/PopBase.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace quorin {
@@ -13,7 +15,7 @@ class Text;
 /// Offers idle income as it is, or doubled for an ad.
 class Pop_GetPlaceAwawdBase : public PopBase {
 public:
-    /// The callback hears whether an ad was watched. Closing the popup claims nothing.
+    /// The callback hears whether an ad was watched, once. Closing the popup claims nothing.
     void Set(std::int64_t bonusAmount, Callback<bool> claimCallbackOnce);
     Ref<UIButton> GetClaimButton() const { return GetButton_; }
     /// What the popup shows now, and what a claim pays, doubled for an ad.
@@ -42,7 +44,8 @@ private:
 
     Ref<UIButton> GetButton_;
     Ref<UIButton> DoubleGetButton_;
-    Callback<bool> ClaimCallBack_;
+    /// Its one entry stands for the income shown, which the callback counts and pays.
+    std::shared_ptr<DoubledClaim<ClaimedGoods>> m_Claim;
     RoutineHandle m_Live;
 };
 

@@ -5,6 +5,8 @@
 #include "core/log/LLog.h"
 #include "core/text/RichText.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
@@ -14,7 +16,6 @@
 #include "minigames/dig/HardwareGameController.h"
 #include "platform/ads/AdsPlayManager.h"
 #include "save/GameDataManager.h"
-#include "save/records/progress/InBagItemUserData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/root/UIManager.h"
 #include "ui/widgets/goods/PreinstallButton.h"
@@ -89,9 +90,7 @@ void Pop_HardwareGameResultItems::Opened() {
 }
 
 void Pop_HardwareGameResultItems::OnClickClaim() {
-    for (const DefaultGoods& goods : _goodsList)
-        GoodsBagUtility::GetGoods(goods.goodsID).Add(goods.Count());
-    GameDataManager::InBagItemUserData().SaveData();
+    GetGoodsAwardsOperation::PutInBag(_goodsList);
     _goodsList.clear();
     Close();
 }
@@ -132,35 +131,37 @@ void Pop_HardwareGameResultMaterial::Opened() {
     }
     m_TotalAwardsCount->SetText(Format(ToLanguage("UI_PopHardwareResultMaterial_Total"),
                                        Format("{0} {1}", ToSpriteText("icon_chip"), _totalMaterialCount)));
+    using Claim = DoubledClaim<ClaimedGoods>;
+    m_Claim = std::make_shared<Claim>(PayClaimedGoods, Claim::Rule::TopUp);
+    m_Claim->Offer({.goods = {DefaultGoods(GoodsIDs::kChip, _totalMaterialCount)}});
 }
 
 void Pop_HardwareGameResultMaterial::OnClickAds() {
+    if (!m_Claim)
+        return;
     const Ref<Pop_HardwareGameResultMaterial> self(*this);
-    const std::int64_t total = _totalMaterialCount;
-    AdsPlayManager::Reward().Play(Callback<>::Unowned([self, total] {
-                                      if (self && self->IsOpening()) {
-                                          self->_watchingAdsFlag = true;
-                                          self->Close();
-                                          return;
-                                      }
-                                      // Closed while the advert played: the single pay is made, the second
-                                      // comes now.
-                                      if (total > 0) {
-                                          GoodsBagUtility::Chip().Add(total);
-                                          GameDataManager::InBagItemUserData().SaveData();
-                                      }
-                                  }),
-                                  "Ads_Reward_PopHardwareResultMaterialDouble");
+    m_Claim->Begin();
+    // Closed while the advert played, the popup has paid once: the advert's answer pays the second.
+    const AdsRewardPlayResult played =
+        AdsPlayManager::Reward().Play(Callback<>::Unowned([self, claim = m_Claim] {
+                                          claim->Complete();
+                                          if (self && self->IsOpening()) {
+                                              self->_watchingAdsFlag = true;
+                                              self->Close();
+                                          }
+                                      }),
+                                      "Ads_Reward_PopHardwareResultMaterialDouble");
+    if (played != AdsRewardPlayResult::Suc && m_Claim)
+        m_Claim->Cancel();
 }
 
 void Pop_HardwareGameResultMaterial::Closed() {
     DestroyAll(_goodsInstance);
+    if (const std::shared_ptr<DoubledClaim<ClaimedGoods>> claim = std::exchange(m_Claim, nullptr))
+        claim->Claim();
     const std::int64_t amount = _totalMaterialCount * (_watchingAdsFlag ? 2 : 1);
-    if (amount > 0) {
-        GoodsBagUtility::Chip().Add(amount);
-        GameDataManager::InBagItemUserData().SaveData();
+    if (amount > 0)
         UIManager::ShowMessageCenter(Format("{0} x{1}", ToSpriteText("icon_chip"), amount), 1.5f);
-    }
     _totalMaterialCount = 0;
     _watchingAdsFlag = false;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "economy/goods/Goods.h"
+#include "economy/operations/DoubledClaim.h"
 #include "engine/base/AssetName.h"
 #include "ui/popups/PopBase.h"
 
+#include <memory>
 #include <vector>
 
 namespace quorin {
@@ -34,7 +36,8 @@ private:
     std::vector<Ref<Node>> _goodsInstance;
 };
 
-/// The chip pieces dug out, paid as chips when the popup closes, twice over after the advert.
+/// The chip pieces dug out, paid as chips when the popup closes, twice over after the advert. The claim
+/// outlives the popup: an advert that pays after it closed adds the second.
 class Pop_HardwareGameResultMaterial : public PopBase {
 public:
     std::int64_t GetTotal() const { return _totalMaterialCount; }
@@ -55,6 +58,7 @@ private:
     std::vector<Ref<Node>> _goodsInstance;
     std::int64_t _totalMaterialCount = 0;
     bool _watchingAdsFlag = false;
+    std::shared_ptr<DoubledClaim<ClaimedGoods>> m_Claim;
 };
 
 } // namespace quorin

@@ -2,7 +2,8 @@
 
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "ui/views/WindowManager.h"
 
 namespace quorin {
@@ -52,10 +53,7 @@ void MiniGameShell::Claim(const ISubMiniGameModel& model, bool payFirst) {
     if (m_HasClaimed)
         return;
     m_HasClaimed = true;
-    const auto pay = [&model] {
-        for (const DefaultGoods& award : model.GetAwards())
-            GoodsBagUtility::GetGoods(award.goodsID).Add(ToLong(award.goodsCount));
-    };
+    const auto pay = [&model] { GetGoodsAwardsOperation::PutInBag(model.GetAwards()); };
     if (payFirst)
         pay();
     const MiniGamePlayResultModel result{.gameID = model.GetGameID(),

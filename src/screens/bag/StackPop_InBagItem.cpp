@@ -4,6 +4,7 @@
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/operations/UseConsumeGoodsItemOperation.h"
 #include "engine/base/Format.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/Register.h"
@@ -53,9 +54,9 @@ void StackPop_InBagItem::OnDisable() {
 }
 
 void StackPop_InBagItem::OnUseClicked() {
-    if (!GoodsBagUtility::GetGoods(m_ReadID).UseItem(1))
-        return;
     const InBagItemCfg* row = GameDataManager::InBagItemCfgs().FindConfig(m_ReadID);
+    if (!row || !UseConsumeGoodsItemOperation(m_ReadID, 1).Use())
+        return;
     UIManager::ShowMessageCenter(
         Format(ToLanguage("Msg_UseItemSuc_Format1"), row ? ToLanguage(row->NameID) : std::string()));
     Close();

@@ -3,7 +3,6 @@
 #include "config/hall/PcComponentCfgs.h"
 #include "core/audio/MAudioManager.h"
 #include "core/language/ToLanguage.h"
-#include "economy/goods/GoodsBagUtility.h"
 #include "economy/operations/PCComponentLevelUpPurchaseOperation.h"
 #include "economy/rules/DefaultConditioin.h"
 #include "engine/scene/Register.h"
@@ -94,10 +93,9 @@ void PCComonentButtonAreaInfoBorad::OnClick_FixCoinButton() {
     if (!DataGroup_)
         return;
     const auto buy = [this] {
-        if (!PCComponentLevelUpPurchaseOperation(DataGroup_->Type_, true).Purchase())
+        // The advert made up the rest: every coin goes into the part.
+        if (!PCComponentLevelUpPurchaseOperation(DataGroup_->Type_).PurchaseWithAllCoins())
             return;
-        // The advert made up the rest: every coin went into the part.
-        GoodsBagUtility::Coin().Set(0, MathOperator::SetValue);
         MAudioManager::Instance().PlaySound("SoundEffect_Purchase");
         BasePop_->Close();
         OpenCheckPannel();

@@ -270,8 +270,8 @@ void SubbranchStorefrontView::OnClickBuild() {
     Pop_SubbranchStyleSelectList::OpenFor(m_City, m_Index);
 }
 
-bool SubbranchStorefrontView::BuildStore(const std::string& storeID, int buildTime) {
-    if (!StorefrontFloor(m_City, m_Index).BuildStore(storeID, buildTime))
+bool SubbranchStorefrontView::BuildStore(const std::string& storeID, int buildTime, std::int64_t price) {
+    if (!StorefrontFloor(m_City, m_Index).PurchaseStore(storeID, buildTime, price))
         return false;
     RefreshView(true);
     return true;

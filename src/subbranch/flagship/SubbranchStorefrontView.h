@@ -28,8 +28,8 @@ public:
     void Init(City city, int index);
     void DisInit();
     void RefreshView(bool resetModel = true);
-    /// Called by the style list once it has checked the price.
-    bool BuildStore(const std::string& storeID, int buildTime);
+    /// The style list's purchase: builds for the price, which is charged once the work has started.
+    bool BuildStore(const std::string& storeID, int buildTime, std::int64_t price);
     void RefreshPlaceAward();
     void ClaimStorePlaceAward(std::int64_t targetTime, bool rewardClaim);
 

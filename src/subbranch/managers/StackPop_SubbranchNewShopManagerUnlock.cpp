@@ -6,7 +6,6 @@
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "economy/CenterMessages.h"
-#include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/App.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
@@ -139,6 +138,12 @@ void StackPop_SubbranchNewShopManagerUnlock::Play(const Pending& shown) {
         return;
     }
     const bool offerDouble = shown.info.isNormal && shown.info.isDoubleDebris;
+    m_Claim.reset();
+    if (offerDouble) {
+        using Claim = DoubledClaim<ClaimedGoods>;
+        m_Claim = std::make_shared<Claim>(PayClaimedGoods, Claim::Rule::TopUp);
+        m_Claim->OfferPaid({.goods = {DefaultGoods(shown.info.goodsId, shown.info.count)}});
+    }
     StartRoutine(RevealDebris(shown.info.isNormal ? kDebrisFromElsewhere : kDebrisFromHiring, offerDouble));
 }
 
@@ -182,18 +187,25 @@ void StackPop_SubbranchNewShopManagerUnlock::OnBackdrop() {
 }
 
 void StackPop_SubbranchNewShopManagerUnlock::OnNormalGet() {
+    if (const auto claim = std::exchange(m_Claim, nullptr))
+        claim->Claim();
     TellPlayer("领取成功");
     Close();
 }
 
 void StackPop_SubbranchNewShopManagerUnlock::OnDoubleGet() {
+    const std::shared_ptr<DoubledClaim<ClaimedGoods>> claim = std::exchange(m_Claim, nullptr);
+    if (!claim)
+        return;
     // The advert's reward is the shards', whether or not this reveal is still shown.
-    AdsPlayManager::Reward().Play(
-        Callback<>::Unowned([goods = m_Shown.info.goodsId, count = m_Shown.info.count] {
-            GoodsBagUtility::GetGoods(goods).Add(count);
-            TellPlayer("双倍领取成功");
-        }),
-        "碎片分店看广告双倍领取");
+    claim->Begin();
+    const AdsRewardPlayResult played = AdsPlayManager::Reward().Play(Callback<>::Unowned([claim] {
+                                                                         claim->Complete();
+                                                                         TellPlayer("双倍领取成功");
+                                                                     }),
+                                                                     "碎片分店看广告双倍领取");
+    if (played != AdsRewardPlayResult::Suc)
+        claim->Cancel();
     Close();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "economy/operations/DoubledClaim.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tween.h"
 #include "ui/popups/StackPopBase.h"
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace quorin {
@@ -79,6 +81,8 @@ private:
     /// Shows once a new manager's card is told, and never with shards.
     Ref<ShareButton> m_ShareButton;
     Pending m_Shown;
+    /// The shards shown, already in the bag, for the advert to give once more.
+    std::shared_ptr<DoubledClaim<ClaimedGoods>> m_Claim;
     bool m_CanClose = false;
     Tween m_Pulse;
 };

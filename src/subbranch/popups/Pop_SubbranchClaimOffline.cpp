@@ -78,7 +78,7 @@ void Pop_SubbranchClaimOffline::OnDoubledClaim() {
                                           Claim().CompleteDoubledClaim();
                                           AfterClaim();
                                           if (const auto pop = Shown()) {
-                                              if (Claim().offLineGetModelL.empty())
+                                              if (Claim().offLineGetModelL().empty())
                                                   pop->Close();
                                               else
                                                   pop->Refresh();

@@ -135,8 +135,7 @@ void Pop_SubbranchStyleSelectList::OnBuild(std::size_t cell) {
         TellPlayer("Msg_StorefrontBuildFail");
         return;
     }
-    const BagGoodsOperation diamonds = GoodsBagUtility::Diamond();
-    if (diamonds.GetGoodsCount() < model.buildPrice) {
+    if (GoodsBagUtility::Diamond().GetGoodsCount() < model.buildPrice) {
         TellPlayer("建造费用不足");
         return;
     }
@@ -145,10 +144,8 @@ void Pop_SubbranchStyleSelectList::OnBuild(std::size_t cell) {
     const Ref<SubbranchFlagshipStoreView> flagship = SubbranchFlagshipStoreView::Find();
     const Ref<SubbranchStorefrontView> floor =
         flagship ? flagship->GetStorefrontCtrl(model.storefrontIndex) : nullptr;
-    if (!floor || !floor->BuildStore(model.storefrontID, model.buildTime))
+    if (!floor || !floor->BuildStore(model.storefrontID, model.buildTime, model.buildPrice))
         return;
-    if (model.buildPrice > 0)
-        diamonds.ReleaseItem(model.buildPrice);
     MAudioManager::Instance().PlaySound("SoundEffect_Build");
     Close();
 }

@@ -15,6 +15,7 @@
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "subbranch/rules/SubbranchHp.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
+#include "subbranch/rules/SubbranchPurchases.h"
 
 namespace quorin {
 
@@ -122,6 +123,45 @@ std::optional<DefaultConditioin> FirstUnmetCondition(SubbranchCity city, int ind
     return std::nullopt;
 }
 
+namespace {
+
+/// A beaten rival store, bought: it pays the chain from now on.
+class RivalStorePurchase final : public SubbranchDiamondPurchaseOperation {
+public:
+    RivalStorePurchase(SubbranchCity city, int index, const SubbranchCfg_EnemyCfgs& store, std::int64_t now)
+        : SubbranchDiamondPurchaseOperation(store.Price),
+          m_City(city),
+          m_Index(index),
+          m_Store(store),
+          m_Now(now) {}
+
+    std::vector<DefaultConditioin> GetPurchaseCondition() const override {
+        return Conditions(m_City, m_Index);
+    }
+
+private:
+    bool SetClaimGoods() override {
+        SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City);
+        SubbranchUserData_City_EnemyStore* bought = Record(m_City, m_Index);
+        if (!record || !bought)
+            return false;
+        if (Subbranch::GetEnemyStoreHasBuyCount(m_City) <= 0)
+            record->lastGetEnemysAwardTime = m_Now;
+        bought->State = EnemyStoreState::Buy;
+        bought->hasBuy = true;
+        bought->PKID = m_Store.PKID;
+        Subbranch::SaveMainUserData();
+        return true;
+    }
+
+    SubbranchCity m_City;
+    int m_Index;
+    const SubbranchCfg_EnemyCfgs& m_Store;
+    std::int64_t m_Now;
+};
+
+} // namespace
+
 PurchaseResult Purchase(SubbranchCity city, int index) {
     const SubbranchCfg_EnemyCfgs* store = Store(city, index);
     if (!store)
@@ -130,18 +170,9 @@ PurchaseResult Purchase(SubbranchCity city, int index) {
         return {.message = ToLanguage("钻石不足")};
     if (const auto unmet = FirstUnmetCondition(city, index))
         return {.message = ConditionHelper::ConvertToString(*unmet)};
-    SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
-    SubbranchUserData_City_EnemyStore* bought = Record(city, index);
     const std::optional<std::int64_t> now = Subbranch::Now();
-    if (!record || !bought || !now)
+    if (!now || !RivalStorePurchase(city, index, *store, *now).Purchase())
         return {};
-    if (Subbranch::GetEnemyStoreHasBuyCount(city) <= 0)
-        record->lastGetEnemysAwardTime = *now;
-    bought->State = EnemyStoreState::Buy;
-    bought->hasBuy = true;
-    bought->PKID = store->PKID;
-    GoodsBagUtility::Diamond().ReleaseItem(store->Price);
-    Subbranch::SaveMainUserData();
     MEventCentre::Broadcast(MEventType::OnSubbranchBuyEnemyStore, OnSubbranchBuyEnemyStoreArgs{index + 1});
     SubbranchPlaceAwardUtility::UpdateAllEnemyStoreBenifet(*now);
     return {.done = true, .purchaseTime = *now};

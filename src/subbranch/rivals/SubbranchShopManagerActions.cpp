@@ -9,6 +9,7 @@
 #include "core/log/LLog.h"
 #include "economy/CenterMessages.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "economy/rules/ConditionHelper.h"
 #include "economy/rules/ConsumeHelper.h"
 #include "engine/base/Format.h"
@@ -18,6 +19,7 @@
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "subbranch/managers/StackPop_SubbranchNewShopManagerUnlock.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
+#include "subbranch/rules/SubbranchPurchases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,21 +33,20 @@ std::function<void()> SubbranchShopManagerShards::Grant(const DefaultGoods& shar
         GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(shards.goodsID);
     const std::int64_t count = shards.Count();
     if (!manager) {
-        GoodsBagUtility::GetGoods(shards.goodsID).Add(count);
+        GetGoodsAwardsOperation::PutInBag({shards});
         return sound;
     }
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
     SubbranchFindShopManagerInfo shown{.goodsId = shards.goodsID, .count = count};
     if (managers.HasShopManagerByID(manager->ID)) {
-        GoodsBagUtility::GetGoods(shards.goodsID).Add(count);
+        GetGoodsAwardsOperation::PutInBag({shards});
         shown.isDebris = true;
         shown.isNormal = isNormal;
         shown.isDoubleDebris = isDouble;
     } else {
         // One shard is spent on the hire itself.
         managers.AddShopManager(manager->ID);
-        if (count > 1)
-            GoodsBagUtility::GetGoods(shards.goodsID).Add(count - 1);
+        GetGoodsAwardsOperation::PutInBag({DefaultGoods(shards.goodsID, count - 1)});
     }
     return [sound, id = manager->ID, shown] {
         sound();
@@ -87,6 +88,29 @@ std::vector<DefaultGoods> LevelUpGoods(const ShopManagerCfg_Lv& row) {
     return DefaultGoods::Parse({row.RankupGoodsID1, row.RankupGoodsCount1, row.RankupGoodsID2,
                                 row.RankupGoodsCount2, row.RankupGoodsID3, row.RankupGoodsCount3});
 }
+
+/// A manager's next level, for the row's goods and diamonds.
+class ManagerLevelUpPurchase final : public SubbranchDiamondPurchaseOperation {
+public:
+    ManagerLevelUpPurchase(SubbranchShopManagerUserDataArgs& owned, const ShopManagerCfg_Lv& row)
+        : SubbranchDiamondPurchaseOperation(row.LvUpDiamondPrice), m_Owned(owned), m_Row(row) {}
+
+    std::vector<DefaultConditioin> GetPurchaseCondition() const override {
+        return {DefaultConditioin(m_Row.LevelUpcondition, m_Row.Value)};
+    }
+
+private:
+    std::vector<DefaultGoods> OtherCosts() const override { return LevelUpGoods(m_Row); }
+
+    bool SetClaimGoods() override {
+        ++m_Owned.level;
+        Subbranch::SaveShopManagerUserData();
+        return true;
+    }
+
+    SubbranchShopManagerUserDataArgs& m_Owned;
+    const ShopManagerCfg_Lv& m_Row;
+};
 
 } // namespace
 
@@ -152,17 +176,13 @@ Outcome LevelUp(const std::string& id, bool ads) {
         const InBagItemCfg* item = GameDataManager::InBagItemCfgs().FindConfig(cost.goodsID);
         return Refuse(ToLanguage(item && item->IsShopMgrDebris() ? "碎片不足" : "钻石不足"));
     }
-    if (!ConsumeHelper::PayConsomes(costs))
+    ManagerLevelUpPurchase purchase(*owned, *row);
+    if (!(ads ? purchase.PurchaseByAds() : purchase.Purchase()))
         return Refuse({});
-    if (ads) {
-        GoodsBagUtility::Diamond().Set(0, MathOperator::SetValue);
-        if (Daily().adLevelUpShopManagerDayCount > 0) {
-            --Daily().adLevelUpShopManagerDayCount;
-            GameDataManager::DailyUserData().SaveData();
-        }
+    if (ads && Daily().adLevelUpShopManagerDayCount > 0) {
+        --Daily().adLevelUpShopManagerDayCount;
+        GameDataManager::DailyUserData().SaveData();
     }
-    ++owned->level;
-    Subbranch::SaveShopManagerUserData();
     MEventCentre::Broadcast(MEventType::OnLvUpShopMgr);
     MStatisticsHelper::TD_Event("店长升级", owned->id, owned->level);
     return {.done = true};

@@ -17,6 +17,7 @@
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "subbranch/rules/SubbranchFormula.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
+#include "subbranch/rules/SubbranchPurchases.h"
 
 #include <algorithm>
 
@@ -32,6 +33,36 @@ void SaveFloorRecords() {
 }
 
 } // namespace
+
+/// A floor's next level, for its price; the work starts at once.
+class StorefrontFloor::LevelUpPurchase final : public SubbranchDiamondPurchaseOperation {
+public:
+    explicit LevelUpPurchase(StorefrontFloor& floor)
+        : SubbranchDiamondPurchaseOperation(floor.LevelUpPrice()), m_Floor(floor) {}
+
+private:
+    bool IsMeetExtractConditions(bool /*showMessage*/) override { return !m_Floor.CanLevelUp(); }
+    bool SetClaimGoods() override { return m_Floor.StartLevelUp(); }
+
+    StorefrontFloor& m_Floor;
+};
+
+/// A floor built in a style, for the style's price.
+class StorefrontFloor::StorePurchase final : public SubbranchDiamondPurchaseOperation {
+public:
+    StorePurchase(StorefrontFloor& floor, const std::string& storeID, int buildTime, std::int64_t price)
+        : SubbranchDiamondPurchaseOperation(price),
+          m_Floor(floor),
+          m_StoreID(storeID),
+          m_BuildTime(buildTime) {}
+
+private:
+    bool SetClaimGoods() override { return m_Floor.BuildStore(m_StoreID, m_BuildTime); }
+
+    StorefrontFloor& m_Floor;
+    const std::string& m_StoreID;
+    int m_BuildTime;
+};
 
 std::optional<std::string> StorefrontFloor::TryUnlock() {
     const SubbranchCfg_FlagshipCfgs* floor = Subbranch::GetCityStorefrontConfig(m_City, m_Index);
@@ -87,6 +118,10 @@ bool StorefrontFloor::BuildStore(const std::string& storeID, int buildTime) {
     return true;
 }
 
+bool StorefrontFloor::PurchaseStore(const std::string& storeID, int buildTime, std::int64_t price) {
+    return StorePurchase(*this, storeID, buildTime, price).Purchase();
+}
+
 std::int64_t StorefrontFloor::LevelUpPrice() const {
     const SubbranchCfg_FlagshipCfgs* floor = Subbranch::GetCityStorefrontConfig(m_City, m_Index);
     const auto* record = Subbranch::GetCityStorefrontUserData(m_City, m_Index);
@@ -119,16 +154,15 @@ std::optional<std::string> StorefrontFloor::CanLevelUp() const {
 }
 
 bool StorefrontFloor::LevelUp() {
+    return LevelUpPurchase(*this).Purchase();
+}
+
+bool StorefrontFloor::StartLevelUp() {
     const auto now = Subbranch::Now();
-    if (!now || CanLevelUp())
-        return false;
     const SubbranchCfg_FlagshipCfgs* floor = Subbranch::GetCityStorefrontConfig(m_City, m_Index);
     SubbranchUserData_City_Storefront* record = Subbranch::GetCityStorefrontUserData(m_City, m_Index);
     SubbranchStoreFrontAward* award = Subbranch::GetStoreFrontAwardUserData(m_City, m_Index);
-    if (!floor || !record || !award)
-        return false;
-    const std::int64_t price = LevelUpPrice();
-    if (price > 0 && !GoodsBagUtility::Diamond().ReleaseItem(price))
+    if (!now || !floor || !record || !award)
         return false;
     const int buildTime = SubbranchFormula::GetBuildTime(*floor, record->level);
     if (buildTime > 0) {

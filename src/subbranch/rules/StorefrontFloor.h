@@ -24,6 +24,9 @@ public:
     std::optional<std::string> CanStartBuild() const;
     /// Builds in a style; production begins when the work is done. False without trusted time.
     bool BuildStore(const std::string& storeID, int buildTime);
+    /// The same for a price in diamonds, charged once the work has started. False, charging nothing, when
+    /// the diamonds are short or the building is refused.
+    bool PurchaseStore(const std::string& storeID, int buildTime, std::int64_t price);
     /// The refusal of a level-up, if any: its cap, its gate, its price.
     std::optional<std::string> CanLevelUp() const;
     /// Pays what is waiting, charges, and starts the work. False, charging nothing, when refused.
@@ -40,6 +43,12 @@ public:
     static void CompactFloors(City city);
 
 private:
+    class LevelUpPurchase;
+    class StorePurchase;
+
+    /// The level itself, unchecked and free: what the purchase grants.
+    bool StartLevelUp();
+
     City m_City;
     int m_Index;
 };

@@ -5,17 +5,44 @@
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "economy/rules/ConditionHelper.h"
 #include "economy/rules/DefaultConditioin.h"
 #include "engine/base/Format.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "subbranch/rules/Subbranch.h"
+#include "subbranch/rules/SubbranchPurchases.h"
 
 #include <algorithm>
 
 namespace quorin {
+
+namespace {
+
+/// An asset: owned from now on, and its reputation at once.
+class AssetPurchase final : public SubbranchDiamondPurchaseOperation {
+public:
+    explicit AssetPurchase(const SubbranchAssetsViewModel& cell)
+        : SubbranchDiamondPurchaseOperation(cell.itemPrice), m_Cell(cell) {}
+
+private:
+    bool IsMeetExtractConditions(bool /*showMessage*/) override {
+        return !m_Cell.isLocking && !SubbranchAssetsUtility::IsOwned(m_Cell.itemID);
+    }
+
+    bool SetClaimGoods() override {
+        GameDataManager::SubbranchUserData().assets.push_back({.id = m_Cell.itemID});
+        Subbranch::SaveMainUserData();
+        GetGoodsAwardsOperation::PutInBag({DefaultGoods(GoodsIDs::kReputation, m_Cell.itemAward)});
+        return true;
+    }
+
+    const SubbranchAssetsViewModel& m_Cell;
+};
+
+} // namespace
 
 std::vector<const SubbranchAssetsCfg*> SubbranchAssetsUtility::GetAssetsConfigByPageType(int page) {
     std::vector<const SubbranchAssetsCfg*> rows;
@@ -65,15 +92,7 @@ SubbranchAssetsUtility::Purchase SubbranchAssetsUtility::Buy(const SubbranchAsse
         return Purchase::Locked;
     if (IsOwned(cell.itemID))
         return Purchase::AlreadyOwned;
-    const BagGoodsOperation diamonds = GoodsBagUtility::Diamond();
-    if (diamonds.GetGoodsCount() < cell.itemPrice)
-        return Purchase::DiamondsShort;
-    GameDataManager::SubbranchUserData().assets.push_back({.id = cell.itemID});
-    Subbranch::SaveMainUserData();
-    if (cell.itemPrice > 0)
-        diamonds.ReleaseItem(cell.itemPrice);
-    GoodsBagUtility::Reputation().Add(cell.itemAward);
-    return Purchase::Bought;
+    return AssetPurchase(cell).Purchase() ? Purchase::Bought : Purchase::DiamondsShort;
 }
 
 std::string SubbranchAssetsUtility::LockText(const SubbranchAssetsViewModel& cell) {

@@ -6,11 +6,14 @@
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "economy/rules/ConditionHelper.h"
 #include "engine/base/Format.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "save/records/subbranch/SubbranchUserData.h"
+#include "subbranch/rules/SubbranchPurchases.h"
 
 #include <cmath>
 
@@ -25,6 +28,23 @@ void AfterPurchase(SubbranchCity city) {
     const int order = static_cast<int>(city);
     Subbranch::Statistics(order >= 1 ? order + kFirstFlagshipStep : kFirstFlagshipStep);
 }
+
+/// A city's flagship, for its unlock price.
+class FlagshipPurchase final : public SubbranchDiamondPurchaseOperation {
+public:
+    FlagshipPurchase(SubbranchCity city, const SubbranchCfg& row)
+        : SubbranchDiamondPurchaseOperation(row.UnlockPrice), m_City(city), m_Row(row) {}
+
+    std::vector<DefaultConditioin> GetPurchaseCondition() const override {
+        return ToConditions(m_Row.Unlocks);
+    }
+
+private:
+    bool SetClaimGoods() override { return SubbranchCityUnlock::PurchaseFlagShip(m_City); }
+
+    SubbranchCity m_City;
+    const SubbranchCfg& m_Row;
+};
 
 } // namespace
 
@@ -63,8 +83,8 @@ void SubbranchCityUnlock::CheckDeafultUnlock() {
     const SubbranchSettingsCfg& setting = Subbranch::Setting();
     SubbranchUserData& chain = GameDataManager::SubbranchUserData();
     chain.hp.current = static_cast<float>(setting.DefaultPower);
-    GoodsBagUtility::Diamond().Add(setting.DeafultDiamand);
     chain.SaveData();
+    GetGoodsAwardsOperation::PutInBag({DefaultGoods(GoodsIDs::kDiamond, setting.DeafultDiamand)});
     SubbranchShopManagerUserData& managers = GameDataManager::SubbranchShopManagerUserData();
     managers.spClaimNeedNormal = setting.UnlockBossHire;
     managers.SaveData();
@@ -116,26 +136,23 @@ SubbranchCityUnlock::Purchase SubbranchCityUnlock::PurchaseWithDiamonds(City cit
         return Purchase::NotPossible;
     if (FirstUnmetCondition(city))
         return Purchase::ConditionUnmet;
-    const BagGoodsOperation diamonds = GoodsBagUtility::Diamond();
-    if (diamonds.GetGoodsCount() < row->UnlockPrice)
+    if (GoodsBagUtility::Diamond().GetGoodsCount() < row->UnlockPrice)
         return Purchase::DiamondsShort;
-    if (!PurchaseFlagShip(city))
+    if (!FlagshipPurchase(city, *row).Purchase())
         return Purchase::NotPossible;
-    if (row->UnlockPrice > 0)
-        diamonds.ReleaseItem(row->UnlockPrice);
     AfterPurchase(city);
     MEventCentre::Broadcast(MEventType::OnOpenFlagship);
     return Purchase::Bought;
 }
 
 SubbranchCityUnlock::Purchase SubbranchCityUnlock::PurchaseByAds(City city) {
-    if (!Subbranch::GetCityConfig(city))
+    const SubbranchCfg* row = Subbranch::GetCityConfig(city);
+    if (!row)
         return Purchase::NotPossible;
     if (FirstUnmetCondition(city))
         return Purchase::ConditionUnmet;
-    if (!PurchaseFlagShip(city))
+    if (!FlagshipPurchase(city, *row).PurchaseByAds())
         return Purchase::NotPossible;
-    GoodsBagUtility::Diamond().Set(0, MathOperator::SetValue);
     AfterPurchase(city);
     // The open-flagship mission waits for this whichever way the store was paid for.
     MEventCentre::Broadcast(MEventType::OnOpenFlagship);

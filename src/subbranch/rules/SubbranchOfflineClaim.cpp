@@ -3,7 +3,8 @@
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
 #include "economy/CenterMessages.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "engine/base/Format.h"
 #include "engine/base/Saturate.h"
 #include "save/records/subbranch/SubbranchUserData.h"
@@ -11,6 +12,7 @@
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quorin {
 
@@ -25,14 +27,20 @@ std::int64_t SumOf(const std::vector<OfflineGetModel>& entries) {
 
 } // namespace
 
+SubbranchOfflineClaim::SubbranchOfflineClaim()
+    : m_Claim([](const OfflineGetModel& entry, int times) {
+          GetGoodsAwardsOperation::PutInBag(
+              {DefaultGoods(GoodsIDs::kDiamond, SaturatingMultiply(entry.awardAmount, times))});
+      }) {}
+
 void SubbranchOfflineClaim::Start(City city, std::int64_t targetTime, std::int64_t award) {
     m_City = city;
-    offLineGetModelL = {{.awardAmount = award, .targetTime = targetTime, .needShowOfflineView = true}};
-    adWaitGetModelL.clear();
+    m_Claim.Clear();
+    m_Claim.Offer({.awardAmount = award, .targetTime = targetTime, .needShowOfflineView = true});
 }
 
 std::int64_t SubbranchOfflineClaim::AllEntries() const {
-    return SaturatingAdd(SumOf(offLineGetModelL), SumOf(adWaitGetModelL));
+    return SaturatingAdd(SumOf(m_Claim.Open()), SumOf(m_Claim.Parked()));
 }
 
 void SubbranchOfflineClaim::AddOfflineAwardInfo(std::int64_t targetTime) {
@@ -48,12 +56,12 @@ void SubbranchOfflineClaim::AddOfflineAwardInfo(std::int64_t targetTime) {
                                SubbranchFormula::GetPerCityEnemyStoreAwardTargetTime(m_City, targetTime))
                : 0;
     const std::int64_t amount = std::max<std::int64_t>(0, owed - AllEntries());
-    offLineGetModelL.push_back(
+    m_Claim.Offer(
         {.awardAmount = amount, .targetTime = targetTime, .needShowOfflineView = amount > 0 && allowed});
 }
 
 std::int64_t SubbranchOfflineClaim::Sum() const {
-    return SumOf(offLineGetModelL);
+    return SumOf(m_Claim.Open());
 }
 
 void SubbranchOfflineClaim::EmptyRivalStoresUpTo(const std::vector<OfflineGetModel>& entries) {
@@ -64,54 +72,33 @@ void SubbranchOfflineClaim::EmptyRivalStoresUpTo(const std::vector<OfflineGetMod
         SubbranchPlaceAwardUtility::SetEnemyStoreAwardInfo(m_City, latest);
 }
 
-std::int64_t SubbranchOfflineClaim::NormalClaim() {
-    if (offLineGetModelL.empty())
-        return 0;
-    const std::int64_t sum = Sum();
-    if (sum > 0)
-        GoodsBagUtility::Diamond().Add(sum);
-    EmptyRivalStoresUpTo(offLineGetModelL);
-    TellPlayer(Format(ToLanguage("Msg_StoreClaimPlaceAwardSingle_Format1"), ToBigNumStr(sum)));
-    offLineGetModelL.clear();
+void SubbranchOfflineClaim::AfterPaying(std::int64_t credit, std::int64_t taken) {
+    TellPlayer(Format(ToLanguage("Msg_StoreClaimPlaceAwardSingle_Format1"), ToBigNumStr(credit)));
     if (SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City))
-        record->curCityStoreOfflineAward = 0;
+        record->curCityStoreOfflineAward =
+            std::max<std::int64_t>(0, record->curCityStoreOfflineAward - taken);
     Subbranch::SaveMainUserData();
+}
+
+std::int64_t SubbranchOfflineClaim::NormalClaim() {
+    if (m_Claim.IsEmpty())
+        return 0;
+    const std::vector<OfflineGetModel> paid = m_Claim.Claim();
+    const std::int64_t sum = SumOf(paid);
+    EmptyRivalStoresUpTo(paid);
+    // Everything offered is paid: nothing of the city's is left held.
+    AfterPaying(sum, std::numeric_limits<std::int64_t>::max());
     return sum;
 }
 
-void SubbranchOfflineClaim::BeginDoubledClaim() {
-    adWaitGetModelL.insert(adWaitGetModelL.end(), offLineGetModelL.begin(), offLineGetModelL.end());
-    offLineGetModelL.clear();
-}
-
 std::int64_t SubbranchOfflineClaim::CompleteDoubledClaim() {
-    std::int64_t parked = SumOf(adWaitGetModelL);
-    std::int64_t credit = SaturatingMultiply(parked, 2);
-    std::vector<OfflineGetModel> kept;
-    for (const OfflineGetModel& entry : offLineGetModelL) {
-        if (entry.needShowOfflineView) {
-            kept.push_back(entry);
-            continue;
-        }
-        credit = SaturatingAdd(credit, entry.awardAmount);
-        parked = SaturatingAdd(parked, entry.awardAmount);
-    }
-    offLineGetModelL = std::move(kept);
-    if (credit > 0)
-        GoodsBagUtility::Diamond().Add(credit);
-    TellPlayer(Format(ToLanguage("Msg_StoreClaimPlaceAwardSingle_Format1"), ToBigNumStr(credit)));
-    EmptyRivalStoresUpTo(adWaitGetModelL);
-    adWaitGetModelL.clear();
-    if (SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City))
-        record->curCityStoreOfflineAward =
-            std::max<std::int64_t>(0, record->curCityStoreOfflineAward - parked);
-    Subbranch::SaveMainUserData();
+    const auto paid = m_Claim.Complete();
+    const std::int64_t once = SumOf(paid.once);
+    const std::int64_t parked = SumOf(paid.twice);
+    EmptyRivalStoresUpTo(paid.twice);
+    const std::int64_t credit = SaturatingAdd(SaturatingMultiply(parked, 2), once);
+    AfterPaying(credit, SaturatingAdd(parked, once));
     return credit;
-}
-
-void SubbranchOfflineClaim::CancelDoubledClaim() {
-    offLineGetModelL.insert(offLineGetModelL.begin(), adWaitGetModelL.begin(), adWaitGetModelL.end());
-    adWaitGetModelL.clear();
 }
 
 } // namespace quorin

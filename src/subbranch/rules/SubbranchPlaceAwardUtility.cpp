@@ -6,7 +6,8 @@
 #include "core/log/LLog.h"
 #include "core/text/BigNumTool.h"
 #include "economy/CenterMessages.h"
-#include "economy/goods/GoodsBagUtility.h"
+#include "economy/goods/GoodsIDs.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 #include "engine/base/Format.h"
 #include "engine/base/Saturate.h"
 #include "save/GameDataManager.h"
@@ -28,8 +29,7 @@ std::int64_t FloorSingle(float value) {
 }
 
 void PayDiamonds(std::int64_t amount) {
-    if (amount > 0)
-        GoodsBagUtility::Diamond().Add(amount);
+    GetGoodsAwardsOperation::PutInBag({DefaultGoods(GoodsIDs::kDiamond, amount)});
 }
 
 void SaveBoth() {

@@ -120,14 +120,34 @@ TEST_F(SubbranchPlaceAwardTest, TheClaimPopupPaysOnceAfterThreeReturns) {
 
 TEST_F(SubbranchPlaceAwardTest, ADoubledClaimPaysTwiceWhatWasParked) {
     BuiltFloor(0, 0, true);
-    City().offlineTime = Now() - 1000;
+    City().offlineTime = Now();
+    Skip(1000);
     SubbranchOfflineClaim claim;
     claim.Start(kChengDu, Now(), Award::GetTotalOfflineAwardTipViewAmountAndReset(kChengDu, Now()));
     const std::int64_t parked = claim.Sum();
+    ASSERT_GT(parked, 0);
     claim.BeginDoubledClaim();
     const std::int64_t before = Diamonds();
     EXPECT_EQ(claim.CompleteDoubledClaim(), 2 * parked);
     EXPECT_EQ(Diamonds() - before, 2 * parked);
+    EXPECT_TRUE(claim.IsEmpty());
+}
+
+TEST_F(SubbranchPlaceAwardTest, WhatWasParkedForAnAdvertThatNeverPaidGoesToThePlainClaim) {
+    BuiltFloor(0, 0, true);
+    City().offlineTime = Now();
+    Skip(1000);
+    SubbranchOfflineClaim claim;
+    claim.Start(kChengDu, Now(), Award::GetTotalOfflineAwardTipViewAmountAndReset(kChengDu, Now()));
+    const std::int64_t parked = claim.Sum();
+    ASSERT_GT(parked, 0);
+    claim.BeginDoubledClaim();
+    const std::int64_t before = Diamonds();
+    EXPECT_EQ(claim.NormalClaim(), parked);
+    EXPECT_EQ(Diamonds() - before, parked);
+    // The advert that answers after all pays nothing more.
+    EXPECT_EQ(claim.CompleteDoubledClaim(), 0);
+    EXPECT_EQ(Diamonds() - before, parked);
     EXPECT_TRUE(claim.IsEmpty());
 }
 

@@ -52,7 +52,7 @@ TEST_F(ChainStoreScreensTest, TheClaimPopupPaysOnceAfterThreeReturnsWhileItIsOpe
          "until SubbranchClaimPlaceAwardOfflineView\n");
     for (int away = 0; away < 3; ++away)
         Pause(400);
-    const auto& entries = App::Get<SubbranchOfflineClaim>().offLineGetModelL;
+    const auto& entries = App::Get<SubbranchOfflineClaim>().offLineGetModelL();
     ASSERT_EQ(entries.size(), 4u);
     std::int64_t expected = Made(entries[0].targetTime - left);
     for (std::size_t entry = 1; entry < entries.size(); ++entry)

@@ -14,7 +14,6 @@
 #include "ui/root/UIManager.h"
 #include "ui/tools/SortingOrderLayerTool.h"
 #include "ui/views/TransitionTool.h"
-#include "ui/viewstack/ViewController.h"
 
 namespace quorin {
 namespace {
@@ -146,46 +145,12 @@ TEST_F(ScreenManagersTest, TheMaskStaysUnderTheTopStackedPopupHoweverTheyClose) 
     EXPECT_FALSE(StackMask().IsActive());
 }
 
-TEST_F(ScreenManagersTest, TheViewStackQueuesAndStacksAlsoAfterARestart) {
-    for (int start = 0; start < 2; ++start) {
-        const Ref<ViewBaseController> first = ViewController::AddPop(Make("PlainSheet"), {});
-        const Ref<ViewBaseController> second = ViewController::AddPop(Make("PlainSheet"), {});
-        Wait(0.3);
-        const Ref<ViewBaseController> stacked = ViewController::AddStackPop(Make("PlainSheet"));
-        Wait(0.3);
-        Tap(kBesideEveryPopup);
-        Tap(kBesideEveryPopup);
-        EXPECT_FALSE(stacked);
-        EXPECT_FALSE(second->Model.isOpen);
-
-        first->Close();
-        Wait(0.3);
-        EXPECT_TRUE(second->Model.isOpen);
-
-        Pop_ContentOnly::Get(Make("PlainSheet"), {});
-        Until("Pop_ContentOnly");
-        App::Get<GameLoader>().ReStartGame();
-        Wait(4);
-        EXPECT_FALSE(second);
-        EXPECT_FALSE(PopManager::Instance().HasPopOpenning());
-        LoadGame();
-    }
-}
-
-TEST_F(ScreenManagersTest, AViewClosesOnlyOnceItHasAppearedAndTheLastTakesTheMaskAlong) {
-    Node& sheet = Make("PlainSheet");
-    const Ref<UIButton> close = Make("GreenButton", sheet).Get<UIButton>();
-    const Ref<ViewBaseController> view = ViewController::AddPop(sheet, close);
-    Wait(1.0 / 30);
-    ASSERT_TRUE(view->Model.isOpen);
-    close->Click();
-    EXPECT_TRUE(view->Model.isOpen) << "still appearing";
-
-    Wait(0.2);
-    close->Click();
-    Step();
-    EXPECT_FALSE(view);
-    EXPECT_FALSE(UIManager::Instance().GetPopParent().Find("[ViewMask]")->IsActive());
+TEST_F(ScreenManagersTest, ARestartLeavesNoPopupOpen) {
+    Pop_ContentOnly::Get(Make("PlainSheet"), {});
+    Until("Pop_ContentOnly");
+    App::Get<GameLoader>().ReStartGame();
+    Wait(4);
+    EXPECT_FALSE(PopManager::Instance().HasPopOpenning());
 }
 
 TEST_F(ScreenManagersTest, ATransitionBlocksTapsAndStaysUntilLoadingIsDone) {

@@ -3,6 +3,7 @@
 #include "config/moba/MOBARuneEnum.h"
 #include "core/base/Singleton.h"
 #include "economy/goods/Goods.h"
+#include "economy/operations/DoubledClaim.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Routine.h"
@@ -150,7 +151,7 @@ private:
     Callback<> m_CompleteCallbackThisGameLifeTime;
     Ref<Node> m_TacticsView;
     /// A won stage's claim, dropped after the first: an ad that answers late must not pay twice.
-    std::shared_ptr<GetCurrentESportsMOBAGameAwardsOperation> m_Claim;
+    std::shared_ptr<DoubledClaim<ClaimedGoods>> m_Claim;
     std::optional<std::vector<DefaultAward>> m_TempAward;
     std::optional<std::vector<DefaultAward>> m_TempPracticeAward;
     std::vector<DefaultGoods> m_LadderGoods;

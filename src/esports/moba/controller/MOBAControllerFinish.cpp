@@ -206,15 +206,26 @@ void MOBAController::ShowResult(bool won) {
     const bool ladder = kind == MOBAGameTyep::Ladder;
 
     if (won && !ladder) {
-        m_Claim =
+        const auto stage =
             std::make_shared<GetCurrentESportsMOBAGameAwardsOperation>(m_TempAward, m_TempPracticeAward, won);
-        const std::vector<DefaultGoods> goods = ToGoods(m_Claim->GetCurrentAward());
-        if (kind == MOBAGameTyep::Practice || !m_Claim->IfAllComplete()) {
+        // The stage's one entry: its operation counts the awards, pays them and completes the stage.
+        m_Claim = std::make_shared<DoubledClaim<ClaimedGoods>>(
+            [stage](const ClaimedGoods&, int times) { stage->ClaimAwards(times > 1); });
+        m_Claim->Offer({});
+        const std::vector<DefaultGoods> goods = ToGoods(stage->GetCurrentAward());
+        if (kind == MOBAGameTyep::Practice || !stage->IfAllComplete()) {
             normal->SetGoods(true, goods);
             normal->SetAdsButton(
                 true, "UI_PopHardwareResultMaterial_AdsButton",
-                {this,
-                 [this] { AdsPlayManager::Reward().Play({this, [this] { ClaimStage(true); }}, kDoubleAd); }});
+                {this, [this] {
+                     if (!m_Claim)
+                         return;
+                     m_Claim->Begin();
+                     if (AdsPlayManager::Reward().Play({this, [this] { ClaimStage(true); }}, kDoubleAd) !=
+                             AdsRewardPlayResult::Suc &&
+                         m_Claim)
+                         m_Claim->Cancel();
+                 }});
             normal->SetNormalButton(true, "UI_Button_getNormalAwards", {this, [this] { ClaimStage(false); }});
             normal->PlayAnimWinner();
             return;
@@ -255,10 +266,12 @@ void MOBAController::ShowResult(bool won) {
 
 void MOBAController::ClaimStage(bool getDouble) {
     // Once: the ad may answer after the player has left by the other button.
-    const std::shared_ptr<GetCurrentESportsMOBAGameAwardsOperation> claim = std::move(m_Claim);
-    m_Claim.reset();
-    if (claim)
-        claim->ClaimAwards(getDouble);
+    if (const std::shared_ptr<DoubledClaim<ClaimedGoods>> claim = std::exchange(m_Claim, nullptr)) {
+        if (getDouble)
+            claim->Complete();
+        else
+            claim->Claim();
+    }
     HideNormalResult();
     CloseView();
 }

@@ -2,6 +2,7 @@
 
 #include "economy/goods/Goods.h"
 #include "economy/operations/BasePurchaseOperation.h"
+#include "economy/operations/GetGoodsAwardsOperation.h"
 
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ private:
 };
 
 /// Claims what the stage just won pays, once; a tournament's final completes it.
-class GetCurrentESportsMOBAGameAwardsOperation {
+class GetCurrentESportsMOBAGameAwardsOperation final : public IGetAwardsOperation {
 public:
     /// Awards fixed at the end of the match: a practice draw, or empty for the stage's own.
     GetCurrentESportsMOBAGameAwardsOperation(
@@ -53,7 +54,7 @@ public:
 
     std::vector<DefaultAward> GetCurrentAward() const;
     bool ClaimAwards(bool getDouble) { return ClaimCurrentMOBAGameAwards(getDouble); }
-    bool ClaimAwards() { return ClaimCurrentMOBAGameAwards(false); }
+    bool ClaimAwards() override { return ClaimCurrentMOBAGameAwards(false); }
     /// The stage is its tournament's last.
     bool IfAllComplete() const;
     /// Counts that are whole numbers doubled; others as they are.
