@@ -45,6 +45,8 @@ TEST(CheatModesTest, TheInvincibleJumperOutlivesABoxThatWouldKnockHimOff) {
         JumpingGameModel model;
         const VipGameCfg row = Row("Game1005", 25, {"20", "20"});
         model.roll = [] { return 1.0f; };
+        // The box in motion, not the first one that waits for the first jump.
+        model.firstBoxWait.reset();
         model.ResetBeforeGameStart(&row, 1, 640, 3);
         model.StartRunning();
         bool died = false;

@@ -309,8 +309,8 @@ TEST_F(RegistersTest, TheVipPageStartsAGameWithoutAPlayAndSpinsItsWheelAfter) {
     Press("包间/开始_飞机游戏");
     Until("Window_ArcherGame", 5);
     EXPECT_EQ(started, 1) << "the missions count a game started here too";
-    Wait(MiniGameCommonStartIntro::kIntroSeconds + 1.5);
-    // The aim starts low, far under the enemy: a tap at once misses and ends the play.
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 0.6);
+    // The aim starts low, far under the enemy: a tap as soon as it shows misses and ends the play.
     Tap(Vec2(320, 760));
     Until("MiniGameCommonResultPanel", 10);
     Tap("Claim");

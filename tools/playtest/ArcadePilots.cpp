@@ -19,6 +19,11 @@ constexpr float kHalfCourier = 40;
 constexpr int kStandingFrames = 3;
 /// Every gap is 200 canvas pixels high, whatever the screen.
 constexpr float kGapPixels = 200;
+/// Frames that the pillars stand still, after the intro, before a player takes it that the flyer waits for
+/// him.
+constexpr int kHoverFrames = 12;
+/// How near a crate that stands still must be for a player to take it that it waits for his jump.
+constexpr float kWaitingCrateReach = 120;
 
 Ref<Node> FindPilotPiece(std::string_view name) {
     const std::vector<Ref<Node>> shown = Sight::FindShown(name);
@@ -64,6 +69,15 @@ FlyingPilot::Look FlyingPilot::Watch(double seconds) {
     if (gaps.empty())
         return {.seen = true, .noneLeft = m_LastRight >= 0};
     const FlyingGap& gap = gaps.front();
+    // Pillars that stand still after the intro: the flyer hovers, waiting for the first tap.
+    const bool intro = static_cast<bool>(FindPilotPiece("MiniGameCommonStartIntro"));
+    m_StillFrames = !intro && m_LastPillarX && *m_LastPillarX == gap.right ? m_StillFrames + 1 : 0;
+    m_LastPillarX = gap.right;
+    if (m_StillFrames >= kHoverFrames && m_SinceTap >= kTapGap) {
+        m_SinceTap = 0;
+        m_StillFrames = 0;
+        return {.seen = true, .tap = true};
+    }
     if (m_LastRight >= 0 && gap.right > m_LastRight + 1)
         ++m_Passed;
     m_LastRight = gap.right;
@@ -102,11 +116,20 @@ bool HopPilot::Watch() {
     const float left = offset->ToWorld({0, 0}).x;
     const float right = offset->ToWorld({offset->GetSize().x, 0}).x;
     const float unit = (right - left) / offset->GetSize().x;
+    const bool seenBefore = m_LastX.has_value();
     const float moved = m_LastX ? left - *m_LastX : 0;
     m_LastX = left;
-    if (std::abs(moved) < 0.01f)
-        return false;
     const float middle = courier->ToWorld({0, 0}).x;
+    if (std::abs(moved) < 0.01f) {
+        // A crate that stands still beside him waits for his jump.
+        const float beside =
+            std::max((middle - kHalfCourier * unit) - right, left - (middle + kHalfCourier * unit));
+        if (!seenBefore || beside < 0 || beside > kWaitingCrateReach * unit)
+            return false;
+        m_Standing = 0;
+        m_LastFeet.reset();
+        return true;
+    }
     const float gap =
         moved > 0 ? (middle - kHalfCourier * unit) - right : left - (middle + kHalfCourier * unit);
     if (gap / std::abs(moved) * kPilotFrameSeconds > m_Lead)

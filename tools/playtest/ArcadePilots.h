@@ -16,7 +16,7 @@ class Node;
 /// Where a tap plays the one-button games: on the sky, clear of the frame's buttons.
 inline const Vec2 kArcadeTapPoint{320, 760};
 
-/// Keeps the flyer in the gap ahead, tapping as it sinks below the middle.
+/// Keeps the flyer in the gap ahead, tapping as it hovers or sinks below the middle.
 class FlyingPilot {
 public:
     /// A player's quickest taps.
@@ -39,6 +39,8 @@ private:
     int m_Passed = 0;
     double m_SinceTap = kTapGap;
     float m_LastRight = -1;
+    std::optional<float> m_LastPillarX;
+    int m_StillFrames = 0;
 };
 
 /// Taps the box jumper's jump so that he comes down on the crate on its way `lead` seconds before it would

@@ -24,9 +24,15 @@ class ArcadePlay final : public VipGameState {
     bool IsRunning() const override { return MiniGameController::Instance().isMiniGameRun; }
 };
 
+/// From the intro to the result panel's confirm: no popup of the cafe lands on the round or its result.
 bool ArcadeRoundRuns() {
-    return MiniGameController::Instance().IsAnyGamePlaying() ||
+    return MiniGameController::Instance().GetIfAnyViewOpening() ||
            HardwareGameController::Instance().IsDigging();
+}
+
+/// The result panel's leaderboard comes up over the round.
+bool IsArcadePopup(PopName name) {
+    return name == PopName::Pop_VipRoomRanking;
 }
 
 /// A place on a leaderboard is won by playing: the way there is the way to a play.
@@ -36,7 +42,7 @@ void JumpToPlay(const TutorialMissionCfg& mission) {
 
 void WireMiniGames() {
     App::Provide<VipGameState>(std::make_shared<ArcadePlay>());
-    PopQueueHold::Instance().Add(&ArcadeRoundRuns);
+    PopQueueHold::Instance().Add(&ArcadeRoundRuns, &IsArcadePopup);
     MiniGameController& games = MiniGameController::Instance();
     games.Register(ArcherGameController::Instance());
     games.Register(StickGameController::Instance());

@@ -50,12 +50,17 @@ void Agent_OutsideChar::OnDestroy() {
 }
 
 void Agent_OutsideChar::SetID(const std::string& targetID) {
+    SetID(targetID, {});
+}
+
+void Agent_OutsideChar::SetID(const std::string& targetID, const std::string& look) {
     const CustomerCfg* customer = GameDataManager::CustomerCfgs().FindConfig(targetID);
     if (!customer)
         return LogError("没有找到配置为{0}的顾客", targetID);
     CurEmoji_ = Emoji::Nil;
     DiffEmoji_->Display(CurEmoji_);
-    GameFactoryManager::CustomerFactory().SpawnSkinByCustomResConfig(customer->ItemPrefab,
+    m_LookName = look.empty() ? customer->ItemPrefab : look;
+    GameFactoryManager::CustomerFactory().SpawnSkinByCustomResConfig(m_LookName,
                                                                      {this, &Agent_OutsideChar::PutOnSkin});
 }
 

@@ -21,6 +21,9 @@ public:
 
     /// Takes the looks of that customer.
     void SetID(const std::string& targetID) override;
+    /// Takes one look of that customer's: one of its few, never one that someone in sight wears.
+    void SetID(const std::string& targetID, const std::string& look);
+    const std::string& GetLookName() const { return m_LookName; }
     /// In the world, at an even pace.
     void Move(Vec3 from, Vec3 to, float movetime, Callback<> callback);
     /// Ends the walk where it is, without its callback.
@@ -59,6 +62,7 @@ private:
     Ref<ParticleEmitter> Effect_;
 
     Ref<Node> Instance_;
+    std::string m_LookName;
     Ref<Animator> Animator_;
     Emoji CurEmoji_ = Emoji::Nil;
     Tween moveTween;

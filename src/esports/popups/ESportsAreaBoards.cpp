@@ -70,9 +70,25 @@ void ESportsAreaLevelUpInfoBorad::UpdateItem() {
         (area.IntensifyNextLevelOrState_ && ToInt(area.IntensifyNextLevelOrState_->TrainAwardExp) > 0);
     GetNode().SetActive(trains || !area.HasNextState());
     Effect_CurLv_->SetText(TrainingText(*area.Intensify_));
-    if (LvInfoTrans_CurLv_)
-        LvInfoTrans_CurLv_->SetActive(trains);
     const bool showNext = area.HasNextState() && !IsDefault(area);
+    if (LvInfoTrans_CurLv_) {
+        LvInfoTrans_CurLv_->SetActive(trains);
+        // An area still to be built gives nothing now: its one column says what building it brings, in the
+        // middle of the board, where a built one shows its level beside the next.
+        const bool unbuilt = IsDefault(area) && area.HasNextState();
+        Node& now = *LvInfoTrans_CurLv_;
+        if (!m_NowAt)
+            m_NowAt = now.GetAnchoredPosition();
+        Vec2 at = *m_NowAt;
+        if (unbuilt && now.GetParent()) {
+            const float across = now.GetParent()->GetSize().x;
+            at.x = across * (0.5f - now.GetAnchors().min.x) + (now.GetPivot().x - 0.5f) * now.GetSize().x;
+        }
+        now.SetAnchoredPosition(at);
+        if (const Ref<Node> caption = LvInfoTrans_CurLv_->Find("Caption"))
+            caption->Get<Text>()->SetTextId(
+                TextId(unbuilt ? "UI_ESportsAreaBuild_OnceBuilt" : "UI_ESportsAreaBuild_Now"));
+    }
     if (showNext)
         Effect_NextLv_->SetText(TrainingText(*area.IntensifyNextLevelOrState_));
     LvInfoTrans_Arrow_->SetActive(showNext);

@@ -61,6 +61,7 @@ private:
     /// What the area gives now, which a fully built area that trains nobody does not show.
     OptionalRef<Node> LvInfoTrans_CurLv_;
     std::optional<ESportsAreaDataGroup> DataGroup_;
+    std::optional<Vec2> m_NowAt;
 };
 
 /// The conditions of the next step, met or not.

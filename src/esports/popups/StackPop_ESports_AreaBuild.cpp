@@ -42,6 +42,15 @@ void StackPop_ESports_AreaBuild::Refresh() {
     ESportsAreaConditionInfoBorad_->UpdateItem();
     ESportsAreaConsumeInfoBorad_->UpdateItem();
     SetButtons();
+    // The cost of a state change takes the lower part of the page; without it the page is that much
+    // shorter, and its button stands under the conditions.
+    if (!m_FullSize)
+        m_FullSize = GetNode().GetSizeDelta();
+    Vec2 size = *m_FullSize;
+    const Node& consume = ESportsAreaConsumeInfoBorad_->GetNode();
+    if (!consume.IsActive())
+        size.y -= consume.GetSizeDelta().y;
+    GetNode().SetSizeDelta(size);
 }
 
 void StackPop_ESports_AreaBuild::SetButtons() {

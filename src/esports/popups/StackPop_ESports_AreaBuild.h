@@ -3,6 +3,8 @@
 #include "core/enums/ESportsEnums.h"
 #include "ui/popups/StackPopBase.h"
 
+#include <optional>
+
 namespace quorin {
 
 class Animator;
@@ -21,6 +23,8 @@ public:
 
     void SetAreaType(ESportsAreaTypeEnum areaType);
     Ref<PreinstallButton> GetPurchaseButton() const { return PurchaseButton_; }
+    /// Opened from the team's list of areas, it is that list's next page; from the wing, it stands alone.
+    PopName CoveredPop() const override { return PopName::Pop_ESports_AreaAndTeamMember; }
 
 private:
     FIELDS(ESportsAreaTopicBorad_, ESportsAreaLevelUpInfoBorad_, ESportsAreaConditionInfoBorad_,
@@ -42,6 +46,8 @@ private:
     Ref<PreinstallButton> PurchaseButton_;
     Ref<PreinstallButton> AdsPurchaseButton_;
     OptionalRef<Animator> m_LevelUpAnimation;
+    /// The page's size with room for the cost of a state change.
+    std::optional<Vec2> m_FullSize;
     ESportsAreaTypeEnum m_AreaType = ESportsAreaTypeEnum::Nil;
 };
 

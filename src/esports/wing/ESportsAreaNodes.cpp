@@ -199,7 +199,9 @@ void ScreenAreaProgress::SetProgress(int curProgress, int maxProgress) {
 
 void ScreenAreaProgress::OnEnable() {
     RefreshBattlePoint();
-    MEventCentre::AddListener(MEventType::OnESportsMemberLvUp, this, &ScreenAreaProgress::RefreshBattlePoint);
+    // The event carries its record, and a broadcast reaches only the listeners that take it.
+    MEventCentre::AddListener(MEventType::OnESportsMemberLvUp, this,
+                              [this](const OnESportsMemberLvUpArgs&) { RefreshBattlePoint(); });
 }
 
 void ScreenAreaProgress::OnDisable() {

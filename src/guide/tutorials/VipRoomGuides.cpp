@@ -1,33 +1,88 @@
 #include "guide/tutorials/VipRoomGuides.h"
 
+#include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/input/SpriteButton.h"
 #include "core/log/LLog.h"
 #include "core/text/Strings.h"
+#include "economy/operations/UnlockVipRoomPurchaseOperation.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Wait.h"
+#include "guide/manager/GuideManager.h"
 #include "guide/tutorials/HudControls.h"
 #include "guide/tutorials/MenuCards.h"
 #include "hall/idle/PlaceAwardNode.h"
 #include "hall/idle/Pop_GetPlaceAwawd.h"
 #include "hall/scene/BaseSceneNode.h"
+#include "hall/viproom/VIPRoomSceneNode.h"
 #include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
+#include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/profile/UserDataModel.h"
+#include "save/records/vip/VipRoomUserData.h"
 #include "screens/buttons/ScreenButtons.h"
 #include "screens/buttons/WingButtons.h"
 #include "screens/purchase/BuyFitmentPopup.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/views/GameViewManager.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 #include "ui/wings/WingLinks.h"
 
 namespace quorin {
 
+REGISTER_COMPONENT(CGuide_VipRoomOpen)
 REGISTER_COMPONENT(CGuide_VipRoom)
 REGISTER_COMPONENT(CGuide_VipRoom2)
 REGISTER_COMPONENT(CGuide_VipRoom3)
 
 using MStatisticsEnum::Fresh;
+
+namespace {
+
+constexpr float kCameraSeconds = 0.6f;
+
+} // namespace
+
+bool CGuide_VipRoomOpen::IsOwed() {
+    return GameDataManager::ESportsMatchUserData().MatchIsWin(VIPRoomSceneNode::kProvincialFinal) &&
+           !GameDataManager::VipRoomUserData().IsUnlock;
+}
+
+void CGuide_VipRoomOpen::OnEnable() {
+    BaseGuidePoint::OnEnable();
+    // Every time: a match closes the hall, which disables the point and drops its listeners, and the final
+    // is won while it is so. The hall's return, or the next start, asks for the moment if it is owed.
+    MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this, &CGuide_VipRoomOpen::OnMatchComplete);
+    Request();
+}
+
+void CGuide_VipRoomOpen::OnMatchComplete(const OnESportsMatchCompleteArgs& args) {
+    if (args.IsCompleteAll && args.MatchID == VIPRoomSceneNode::kProvincialFinal)
+        Request();
+}
+
+void CGuide_VipRoomOpen::Request() {
+    if (IsOwed() && !GuideManager::Instance().HasGuide(GuideGroupType::VipRoom_Open))
+        CGuideHelper::CheckAndReadyToGuide(GuideGroupType::VipRoom_Open, true);
+}
+
+Routine CGuide_VipRoomOpen::OnStartGuide_Loop() {
+    const Ref<VIPRoomSceneNode> room = VIPRoomSceneNode::GetInstance();
+    if (!room || !IsOwed()) {
+        SetNext();
+        co_return;
+    }
+    room->Focus();
+    co_await WaitUntil([] { return GameViewManager::Instance().IsInGameView(GameViewSceneType::VIPRoom); });
+    co_await WaitSeconds(kCameraSeconds);
+    const Ref<UIButton> sign = room->UnlockButton();
+    if (BasePurchaseOperation::IsMeetConsume(UnlockVipRoomPurchaseOperation().GetPurchaseConsume(), false))
+        co_await IWaitUntilClickButton(sign, "cguide_1931");
+    else if (sign)
+        co_await IWaitUntilMakeSure(Ref<Node>(sign->GetNode()), "cguide_1932");
+    SetNext();
+}
 
 void CGuide_VipRoom::OnEnable() {
     BaseGuidePoint::OnEnable();

@@ -4,6 +4,22 @@
 
 namespace quorin {
 
+struct OnESportsMatchCompleteArgs;
+
+/// The provincial cup won: the camera goes to the VIP room, where the guide says that it can open now and
+/// points at its sign. Without the coins for it, she says what it costs instead.
+class CGuide_VipRoomOpen : public BaseGuidePoint {
+public:
+    /// The moment is owed: the cup is won and the room still shut.
+    static bool IsOwed();
+
+private:
+    void OnEnable() override;
+    void OnMatchComplete(const OnESportsMatchCompleteArgs& args);
+    static void Request();
+    Routine OnStartGuide_Loop() override;
+};
+
 /// The VIP room's idle income. Opening the room asks for this tutorial and then for the two below.
 class CGuide_VipRoom : public BaseGuidePoint {
 private:

@@ -12,6 +12,7 @@
 #include "core/text/Conversions.h"
 #include "economy/rules/AwardHelper.h"
 #include "engine/scene/Register.h"
+#include "hall/decorations/HallDecController.h"
 #include "save/GameDataManager.h"
 #include "ui/views/GameViewBase.h"
 #include "ui/views/GameViewManager.h"
@@ -36,11 +37,13 @@ struct DropAwardSerializeFieldInfo {
     std::string y;
 };
 
-/// Staff go on collecting behind these, where an amount would float over the wrong picture.
+/// Staff go on collecting behind these, where an amount or a coin on its way to the purse would lie over
+/// the wrong picture.
 bool IsHallCoveredByGame() {
     const auto digGame = GameViewManager::Instance().GetActive(GameViewName::GameView_HardwareGame);
     const MobaMatchState* match = App::Find<MobaMatchState>();
-    return (digGame && digGame->IsOpen()) || (match && match->IsPlaying());
+    const VipGameState* arcade = App::Find<VipGameState>();
+    return (digGame && digGame->IsOpen()) || (match && match->IsPlaying()) || (arcade && arcade->IsRunning());
 }
 
 } // namespace
@@ -121,7 +124,9 @@ void DropAwardNode::FlyToUI(const Callback<>& callback) {
     m_TakeOffPosition = Vec2(GetNode().GetPosition());
     // In flight it must not catch the taps that are meant for what lies below.
     ClickButton_->GetNode().SetActive(false);
-    if (FlyTarget* hud = App::Find<FlyTarget>())
+    // Behind a game that fills the screen the goods go to the purse unseen.
+    FlyTarget* hud = App::Find<FlyTarget>();
+    if (hud && !IsHallCoveredByGame())
         hud->Fly(goodsAward_.goodsID, GetNode(), callback);
     else
         callback();

@@ -1,6 +1,7 @@
 #include "hall/viproom/VIPRoomSceneNode.h"
 
 #include "config/settings/GameSettings.h"
+#include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
@@ -10,6 +11,7 @@
 #include "economy/operations/UseHallDecOperation.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Register.h"
+#include "engine/text/Text.h"
 #include "hall/decorations/BaseUseableDecorateNode.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
@@ -62,6 +64,8 @@ void VIPRoomSceneNode::OnEnable() {
     UpdateUnlockNeeds();
     MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs,
                               Callback<>{this, &VIPRoomSceneNode::UpdateUnlockNeeds});
+    MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this,
+                              [this](const OnESportsMatchCompleteArgs&) { UpdateUnlockNeeds(); });
 }
 
 void VIPRoomSceneNode::OnStart() {
@@ -71,6 +75,7 @@ void VIPRoomSceneNode::OnStart() {
 void VIPRoomSceneNode::OnDisable() {
     MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
                                  Callback<>{this, &VIPRoomSceneNode::UpdateUnlockNeeds});
+    MEventCentre::RemoveListener(this);
 }
 
 void VIPRoomSceneNode::UpdateUnlockNeeds() {
@@ -78,6 +83,10 @@ void VIPRoomSceneNode::UpdateUnlockNeeds() {
                                         Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
                                                GameDataManager::GameSetting().UnlockVIPRoom)));
     LockTrans_->SetActive(!GameDataManager::VipRoomUserData().IsUnlock);
+    // Until the cup is won the button looks refused, and a tap says what it waits for.
+    const bool cupWon = GameDataManager::ESportsMatchUserData().MatchIsWin(kProvincialFinal);
+    UnlockButton_->SetInteractable(cupWon);
+    m_UnlockHint->SetTextId(TextId(cupWon ? "VipRoom_Unlocked_Hint" : "VipRoom_Locked_Hint"));
 }
 
 void VIPRoomSceneNode::Btn_UnlockESports() {

@@ -11,6 +11,7 @@ namespace quorin {
 class BaseUseableDecorateNode;
 class CustomImageText;
 class ParticleEmitter;
+class Text;
 class UIButton;
 
 /// The VIP room, right of the hall. It stays locked behind its rope until the player's team has won the
@@ -36,6 +37,8 @@ public:
         return {};
     }
 
+    /// The sign's button, which stays greyed until the provincial cup is won.
+    Ref<UIButton> UnlockButton() const { return UnlockButton_; }
     void UpdateUnlockNeeds();
     void Btn_UnlockESports();
 
@@ -43,7 +46,7 @@ public:
     const std::vector<Ref<BaseDecorateNode>>& GetAllDecorateNode() const { return VipRoomNodes_; }
 
 private:
-    FIELDS(LockTrans_, _3DCanvas, UnlockButton_, UnlockNeedCoinText_, m_PlayOnUnlock)
+    FIELDS(LockTrans_, _3DCanvas, UnlockButton_, UnlockNeedCoinText_, m_UnlockHint, m_PlayOnUnlock)
 
     void OnBuilt() override;
     void OnEnable() override;
@@ -57,6 +60,8 @@ private:
     Ref<Node> _3DCanvas;
     Ref<UIButton> UnlockButton_;
     Ref<CustomImageText> UnlockNeedCoinText_;
+    /// What opens the room, or that it may open now.
+    Ref<Text> m_UnlockHint;
     Ref<ParticleEmitter> m_PlayOnUnlock;
 };
 

@@ -53,7 +53,8 @@ void ArcherGameModel::StepAim(float seconds, float degreesPerSecond) {
         m_SlightProgress = kAimMax;
         m_SlightClockRotateFlag = true;
     }
-    const float step = degreesPerSecond * seconds;
+    const float pace = hitCombo.Get() == 0 ? kFirstAimPace : 1.0f;
+    const float step = degreesPerSecond * pace * seconds;
     m_SlightProgress += m_SlightClockRotateFlag ? -step : step;
 }
 

@@ -65,8 +65,11 @@ public:
     static Vec2 StandPosition(int level);
     static bool IsRightStand(int level) { return level % 2 == 0; }
 
-    /// Swings the aim between its bounds at `degreesPerSecond`.
+    /// Swings the aim between its bounds at `degreesPerSecond`, slowed until the first hit, so that a
+    /// newcomer who taps a moment after the line crosses the first enemy still hits it.
     void StepAim(float seconds, float degreesPerSecond);
+    /// How much slower the aim swings before the first hit.
+    static constexpr float kFirstAimPace = 0.4f;
     float AimAngle() const { return m_SlightProgress; }
     void SetAim(float degrees, bool falling);
 

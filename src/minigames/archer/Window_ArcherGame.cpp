@@ -22,6 +22,7 @@
 #include "save/GameDataManager.h"
 #include "ui/root/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -46,6 +47,9 @@ constexpr float kFloorHeight = 2 * ArcherGameModel::kLevelHeight;
 constexpr float kHalfWidth = 320;
 /// The ends of the two flights of a floor, from the foot of the flight.
 constexpr float kFlightEndX = 132;
+/// The points float over the enemy, but no nearer the screen's side than this, so that "Head shot! +200"
+/// stays whole in every language.
+constexpr float kFloatReach = kHalfWidth - 170;
 
 constexpr const char* kGameID = ArcherGameController::kGameID;
 
@@ -246,7 +250,7 @@ void Window_ArcherGame::SetHurt(bool isCrit) {
         DropCoin(at);
     const std::string points =
         Format("+{0}", isCrit ? MiniGameRules::kScorePerPerfect : MiniGameRules::kScorePerSuccess);
-    MiniGameFactory::CreateFloatScore(*m_Actors, at + Vec2(0, 150),
+    MiniGameFactory::CreateFloatScore(*m_Actors, {std::clamp(at.x, -kFloatReach, kFloatReach), at.y + 150},
                                       isCrit ? ToLanguage("ArcherGame_HeadShot") + " " + points : points);
     m_ComboText->SetText(Format("X{0}", Model().hitCombo.Get()));
     m_ComboAnimator->Play("ArcherGame_Combo", 0, 0);

@@ -259,7 +259,7 @@ void GameView_HardwareGame::OnUpdate() {
 
 void GameView_HardwareGame::OnTimesUpdate() {
     const int shown = m_CurrentRenderNumber < 0 ? Game().HandleCount : m_CurrentRenderNumber;
-    m_Counter->SetText(Format("{0}{1}", shown / 10, shown % 10));
+    m_Counter->SetText(std::to_string(shown));
     const bool warning = shown < kWarnBelow;
     m_Counter->SetColor(warning ? kCounterWarning : kCounterPlain);
     if (warning && m_IsEnable)

@@ -41,7 +41,8 @@ public:
     std::string GetGameID() const override { return kGameID; }
     std::int64_t GetScore() const override { return score.Get(); }
     std::vector<DefaultGoods> GetAwards() const override;
-    bool GetIsWin() const override { return true; }
+    /// The pond has no target: a play that lands a fish is a success, one that lands none is over.
+    bool GetIsWin() const override { return score.Get() > 0; }
     int GetLotteryCount() const override { return lotteryAward.Get(); }
 
     /// A new play. The row gives the length and, with all four of its parameters, the waits, the bite and

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace quorin {
 
@@ -50,6 +51,7 @@ void FlyingGameModel::ResetBeforeGameStart(const VipGameCfg* row, int startSpins
     m_PlayerPos = kPlayerStart;
     m_Velocity = 0;
     m_GravityOn = false;
+    m_Hovering = false;
     m_Underway = true;
     if (!row)
         return;
@@ -79,6 +81,14 @@ void FlyingGameModel::BuildCourse(const std::function<float()>& random01) {
     }
 }
 
+void FlyingGameModel::StartFlight() {
+    if (!m_Underway)
+        return;
+    gameIsRunning.Set(true);
+    m_Hovering = true;
+    ToggleGravity(false);
+}
+
 void FlyingGameModel::ToggleGravity(bool on) {
     m_GravityOn = on;
     m_Velocity = 0;
@@ -87,6 +97,8 @@ void FlyingGameModel::ToggleGravity(bool on) {
 void FlyingGameModel::Fly() {
     if (!gameIsRunning.Get())
         return;
+    if (std::exchange(m_Hovering, false))
+        ToggleGravity(true);
     m_Velocity = flyPower / kMass * kPixelsPerUnit;
 }
 
@@ -118,7 +130,7 @@ Rect FlyingGameModel::PlayerRect() const {
 }
 
 FlyingGameModel::TickOutcome FlyingGameModel::Tick(bool godMode) {
-    if (!gameIsRunning.Get())
+    if (!gameIsRunning.Get() || m_Hovering)
         return {};
     mapPosFromStart.Set(mapPosFromStart.Get() + scollMapSpeed);
     return CheckColAndPos(godMode);
@@ -173,6 +185,7 @@ bool FlyingGameModel::FinishGame(bool win) {
     if (win)
         isWin.Set(true);
     m_GravityOn = false;
+    m_Hovering = false;
     m_Velocity = 0;
     return true;
 }

@@ -80,10 +80,15 @@ public:
     const std::deque<std::shared_ptr<PillarPairInfo>>& Pillars() const { return allPillarsReady; }
     const std::vector<std::shared_ptr<PillarPairInfo>>& Course() const { return m_Course; }
 
+    /// The intro is over: the flyer hovers where it starts and the map waits, until the first tap.
+    void StartFlight();
+    /// Between the start and the first tap, when nothing moves.
+    bool Hovering() const { return m_Hovering; }
     /// The flyer: gravity pulls only while it is on, and turning it either way stops the body.
     void ToggleGravity(bool on);
     bool GravityOn() const { return m_GravityOn; }
-    /// A tap: the body stops and takes an upward kick of `flyPower`.
+    /// A tap: the body stops and takes an upward kick of `flyPower`; the first one also lets gravity pull
+    /// and the map scroll.
     void Fly();
     /// Moves the body by `seconds` of gravity; it cannot leave the map by its top or sink through its floor.
     void StepBody(float seconds);
@@ -91,7 +96,8 @@ public:
     float PlayerVelocity() const { return m_Velocity; }
     void SetPlayer(Vec2 pos, float velocity);
 
-    /// One step of the map while the play runs: scroll, then test the flyer against the course.
+    /// One step of the map while the play runs and the flyer no longer hovers: scroll, then test the flyer
+    /// against the course.
     TickOutcome Tick(bool godMode = false);
     TickOutcome CheckColAndPos(bool godMode = false);
     /// The flyer's box in map space.
@@ -130,6 +136,7 @@ private:
     Vec2 m_PlayerPos = kPlayerStart;
     float m_Velocity = 0;
     bool m_GravityOn = false;
+    bool m_Hovering = false;
     bool m_Underway = false;
 };
 

@@ -140,10 +140,9 @@ void Window_FlyingGame::StartFlight() {
     // Ended from the frame before the intro was over.
     if (!IsOpen() || !Model().IsUnderway())
         return;
-    Model().gameIsRunning.Set(true);
-    Model().ToggleGravity(true);
+    // The flyer hovers, flapping, until the player's first tap sends it off.
+    Model().StartFlight();
     m_PlayerAnimator->Play("FlyingGame_Character_Fly", 0, 0);
-    MAudioManager::Instance().PlaySound("SoundEffect_FlyingGame_Fly");
 }
 
 void Window_FlyingGame::OnFixedUpdate() {

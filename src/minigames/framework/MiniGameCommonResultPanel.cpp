@@ -50,6 +50,8 @@ void MiniGameCommonResultPanel::Play(Callback<> onMakeSure, const std::vector<De
             shown.push_back(award);
     m_ItemsGroup->SetGoods(shown);
     m_AwardsCaption->SetActive(!shown.empty());
+    if (m_NoAwards)
+        m_NoAwards->SetActive(shown.empty());
     m_Button1->SetNormalText("ArcherGame_Result_Button1");
     m_Button2->SetNormalText("ArcherGame_Result_Button2");
     m_ScoreText->SetText(score);

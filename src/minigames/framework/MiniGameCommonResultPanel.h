@@ -22,8 +22,8 @@ public:
     void MMakeSure();
 
 private:
-    FIELDS(m_ScoreText, m_ItemsGroup, m_AwardsCaption, m_Button1, m_Button2, m_Animator, m_ShowIfBestScore,
-           m_LotteryCount, m_ResultTitle)
+    FIELDS(m_ScoreText, m_ItemsGroup, m_AwardsCaption, m_NoAwards, m_Button1, m_Button2, m_Animator,
+           m_ShowIfBestScore, m_LotteryCount, m_ResultTitle)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -33,6 +33,8 @@ private:
     Ref<GoodsItemsGroup> m_ItemsGroup;
     /// The heading over the awards, which a play that won nothing leaves out.
     Ref<Node> m_AwardsCaption;
+    /// Said in the awards' place by a play that won nothing, so that the card has no hole.
+    Ref<Node> m_NoAwards;
     Ref<PreinstallButton> m_Button1;
     Ref<PreinstallButton> m_Button2;
     Ref<Animator> m_Animator;

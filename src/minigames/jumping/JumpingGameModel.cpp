@@ -44,6 +44,7 @@ void JumpingGameModel::ResetBeforeGameStart(const VipGameCfg* row, int startSpin
     m_MapWidth = mapWidth;
     m_CoinWorth = coinWorth;
     m_Jumping = false;
+    m_HasJumped = false;
     m_JumpElapsed = 0;
     if (!row)
         return;
@@ -91,6 +92,7 @@ bool JumpingGameModel::MJump() {
     m_JumpFrom = playerHeight.Get();
     m_JumpElapsed = 0;
     m_Jumping = true;
+    m_HasJumped = true;
     playerAction.Set(PlayerAction::JumpingUp);
     return true;
 }
@@ -125,9 +127,22 @@ JumpingGameModel::TickOutcome JumpingGameModel::MTick(float seconds, bool godMod
     return outcome;
 }
 
+bool JumpingGameModel::WaitingForFirstJump() const {
+    return isGameRunning.Get() && !m_HasJumped;
+}
+
 void JumpingGameModel::MBoxMove(Box& box, TickOutcome& outcome) {
     if (box.hasFixed.Get())
         return;
+    if (box.index == 0 && firstBoxWait && WaitingForFirstJump()) {
+        const Rect player = PlayerRect();
+        const float wait =
+            box.boxIsLeft ? player.min.x - *firstBoxWait - box.width : player.max.x + *firstBoxWait;
+        const float step = boxMoveSpeed * kBoxStepPerSpeed;
+        const float x = box.x.Get();
+        box.x.Set(box.boxIsLeft ? std::min(x + step, wait) : std::max(x - step, wait));
+        return;
+    }
     const float target = CentreX();
     const float step = boxMoveSpeed * kBoxStepPerSpeed;
     float x = box.x.Get();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorin {
@@ -23,6 +24,9 @@ public:
     static constexpr float kBoxStepPerSpeed = 0.2f;
     /// The first boxes all come at the slowest speed.
     static constexpr int kSlowBoxes = 4;
+    /// Until the first jump, the first box waits this far short of the jumper's side: from there it reaches
+    /// him when a jump begun on the tap is already coming down on it.
+    static constexpr float kFirstBoxWait = 44;
     static constexpr float kCoinChance = 0.5f;
     /// The jumper's own rectangle, from his feet.
     static constexpr float kPlayerWidth = 80;
@@ -76,8 +80,11 @@ public:
 
     /// A new play on a map this wide. Without a row the target and the speeds of the last play stay.
     void ResetBeforeGameStart(const VipGameCfg* row, int startSpins, float mapWidth, int coinWorth);
-    /// The intro is over: the play runs and the first box comes from the left.
+    /// The intro is over: the play runs and the first box comes from the left, to wait beside the jumper
+    /// for his first jump.
     void StartRunning();
+    /// The first box stands beside the jumper until he jumps.
+    bool WaitingForFirstJump() const;
 
     /// A tap: a jump, only from standing.
     bool MJump();
@@ -98,6 +105,8 @@ public:
     std::function<float()> roll;
 
     float defaultPlayerHeight = 410;
+    /// Where the first box waits for the first jump; none, and it comes on like the others.
+    std::optional<float> firstBoxWait = kFirstBoxWait;
     float perfectSkink = 0.4f;
     float jumpHeight = 220;
     int winnerIndex = 24;
@@ -132,6 +141,7 @@ private:
     float m_MapWidth = 640;
     int m_CoinWorth = 1;
     bool m_Jumping = false;
+    bool m_HasJumped = false;
     float m_JumpElapsed = 0;
     float m_JumpFrom = 0;
 };

@@ -136,8 +136,11 @@ void LotteryGame::OnComplete() {
         return;
     const GrantedAwards granted =
         GameFactoryManager::SubbranchFactory().Grant({DefaultGoods(award->goodsID, award->Count())}, true);
+    // The prize by its name, then its picture and count.
     if (PrizeToast_)
-        granted.Show([toast = PrizeToast_](const std::string& message) { toast->Show(message); });
+        granted.Show([toast = PrizeToast_, name = award->GetGoodsName()](const std::string& message) {
+            toast->Show(name.empty() ? message : name + "  " + message);
+        });
     else
         granted.Show();
     GameDataManager::VipGameLotteryGetItemUserData().AddAlreadyNum(award->goodsID,

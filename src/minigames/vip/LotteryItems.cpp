@@ -1,6 +1,7 @@
 #include "minigames/vip/LotteryItems.h"
 
 #include "engine/scene/Register.h"
+#include "engine/text/Text.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/widgets/goods/GoodsItems.h"
 
@@ -21,6 +22,13 @@ void LotteryItems::SetAward(const std::optional<BaseGoods>& award) {
         return;
     Award_ = award;
     GoodsItems_->SetGoods(*award);
+    if (Name_) {
+        const IGoodsConfig* row = award->GetConfig();
+        if (row)
+            Name_->SetTextId(TextId(row->GetGoodsName()));
+        else
+            Name_->SetText({});
+    }
     ReadItemID_ = award->GetGoodsID();
     Button_->SetInteractable(!ReadItemID_.empty() && award->GetConfigGoodsType() == GoodsTypeEnum::inBagItem);
 }

@@ -9,9 +9,11 @@
 namespace quorin {
 
 class GoodsItems;
+class Text;
 class UIButton;
 
-/// One prize slot of a wheel: lit while the light passes over it, marked once won. A tap describes its goods.
+/// One prize slot of a wheel, with the prize's picture, count and name: lit while the light passes over it,
+/// marked once won. A tap describes its goods.
 class LotteryItems : public GameBase {
 public:
     /// Ignored without a prize.
@@ -26,7 +28,7 @@ public:
     int Order() const { return Order_; }
 
 private:
-    FIELDS(ShowOnFocus_, ShowOnClaimed_, Order_, GoodsItems_, Button_)
+    FIELDS(ShowOnFocus_, ShowOnClaimed_, Order_, GoodsItems_, Name_, Button_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,6 +39,8 @@ private:
     /// Its place in the ring.
     int Order_ = 0;
     Ref<GoodsItems> GoodsItems_;
+    /// The prize's name under its picture.
+    Ref<Text> Name_;
     Ref<UIButton> Button_;
 
     std::optional<BaseGoods> Award_;

@@ -11,7 +11,8 @@ namespace quorin {
 REGISTER_COMPONENT(Pop_VipGameLottery)
 
 Ref<Pop_VipGameLottery> Pop_VipGameLottery::OpenPop() {
-    return PopManager::Instance().Open<Pop_VipGameLottery>(PopName::Pop_VipGameLottery);
+    // The round's spins come before the cafe's news that waited for the round to end.
+    return PopManager::Instance().OpenFirst(PopName::Pop_VipGameLottery).As<Pop_VipGameLottery>();
 }
 
 void Pop_VipGameLottery::GenerateItem(const std::string& GameID, int RemainFreeTimes) {

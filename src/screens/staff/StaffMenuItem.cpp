@@ -81,7 +81,10 @@ void StaffMenuItem::UpdateItem() {
         m_LockCaption->SetText(GetLockCaption(staff.Config_->Finds));
     const int level = GameDataManager::StaffUserData().GetBuyLv(m_ReadID);
     m_LvText->SetText(level > 0 ? Format(ToLanguage("UI_Staff_Lv_Format1"), level) : "");
-    m_LevelPurchaseStateText->SetTextId(TextId(isHired ? "UI_Staff_Canlevelup" : "UI_Staff_Canlevelup_0"));
+    // One still to be found is not for hire yet: its foot says what it waits for.
+    m_LevelPurchaseStateText->SetTextId(TextId(isHired                            ? "UI_Staff_Canlevelup"
+                                               : State_ == StaffStateEnum::Unfind ? "UI_Menu_Locked"
+                                                                                  : "UI_Staff_Canlevelup_0"));
     // At the top there is nothing to promote him to, which the foot of the card says.
     m_LevelPurchaseStateText->GetNode().SetActive(State_ != StaffStateEnum::LevelMax);
     if (!isHired) {

@@ -6,11 +6,13 @@
 #include "characters/street/OutsideController.h"
 #include "characters/street/RandomTips.h"
 #include "config/hall/HallOutsideCfgs.h"
+#include "config/people/CustomerCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "core/audio/MAudioManager.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/math/MathTools.h"
+#include "core/math/RandomPicks.h"
 #include "core/nodes/NodeEdits.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/animation/Animator.h"
@@ -162,8 +164,20 @@ void GameView_Outside::AddPasserBy(int number) {
                                          UpdateUI();
                                      }};
     passerBy->onOutOfFlyers = {this, [this] { GuideHandTips::Hint(AddPublicityTimesAds_->GetNode()); }};
+    // Two of one kind may walk by together, but not as twins: each wears a look that nobody in sight does.
+    std::string look;
+    if (const CustomerCfg* customer = GameDataManager::CustomerCfgs().FindConfig(kind)) {
+        std::vector<std::string> looks = CustomerFactory::LooksOf(customer->ItemPrefab);
+        std::erase_if(looks, [this](const std::string& each) {
+            return std::ranges::any_of(goes, [&each](const Ref<Agent_OutsideChar>& other) {
+                return other && other->GetLookName() == each;
+            });
+        });
+        if (!looks.empty())
+            look = GetRandElement(looks);
+    }
     goes.push_back(passerBy);
-    passerBy->SetID(kind);
+    passerBy->SetID(kind, look);
 
     const auto [from, to] = MathTools::Simulation(0.5f) ? std::pair(Left_, Right_) : std::pair(Right_, Left_);
     const Vec3 start(GetRandomWorldPoint(*from), 0);

@@ -7,6 +7,8 @@
 #include "ui/popups/StackPopManager.h"
 #include "ui/root/PopEffectHelper.h"
 
+#include <utility>
+
 namespace quorin {
 
 REGISTER_COMPONENT(StackPopBase)
@@ -28,11 +30,33 @@ void StackPopBase::Open() {
         return;
     if (m_UseApearEffect)
         PopEffectHelper::SetPopTweeningFast(GetNode());
+    CoverParentsHead(true);
     StackPopManager::Instance().OnPopOpened(*this);
+}
+
+void StackPopBase::CoverParentsHead(bool cover) {
+    if (!cover) {
+        for (const Ref<Node>& node : std::exchange(m_CoveredHead, {}))
+            if (node)
+                node->SetActive(true);
+        return;
+    }
+    const Ref<PopBase> parent = m_CoversParentsHead && CoveredPop() != PopName::Any
+                                    ? PopManager::Instance().GetActive(CoveredPop())
+                                    : Ref<PopBase>();
+    if (!parent)
+        return;
+    // A smaller page over a popup with tabs would leave their tops showing above it.
+    for (const char* name : {"Ribbon", "Close", "Body/Tabs"})
+        if (const Ref<Node> node = parent->GetNode().Find(name); node && node->IsActive()) {
+            node->SetActive(false);
+            m_CoveredHead.push_back(node);
+        }
 }
 
 void StackPopBase::Close() {
     m_IsOpen = false;
+    CoverParentsHead(false);
     GetNode().SetActive(false);
     // Off the stack first, because what follows may open this popup again.
     StackPopManager::Instance().OnPopClosed(*this);
@@ -63,6 +87,7 @@ void StackPopBase::OnDisable() {
         CloseButtonDefault_->onClick.Remove(this, &StackPopBase::Close);
     MEventCentre::RemoveListener(MEventType::OnLanguageChanged_NoArgs,
                                  Callback<>{this, &StackPopBase::HearLanguageChange});
+    CoverParentsHead(false);
 }
 
 } // namespace quorin

@@ -3,6 +3,8 @@
 #include "core/base/GameBase.h"
 #include "ui/root/ScreenNames.h"
 
+#include <vector>
+
 namespace quorin {
 
 class PopBase;
@@ -20,6 +22,9 @@ public:
     virtual PopName ParentPop() const { return PopName::Any; }
     virtual bool CanOpen() const;
     Ref<PopBase> GetParentPop() const;
+    /// The popup whose ribbon and close button this page hides while it stands over it: the parent, unless
+    /// the page may open alone too.
+    virtual PopName CoveredPop() const { return ParentPop(); }
 
     void Open();
     void Close();
@@ -40,14 +45,19 @@ protected:
     void OnDisable() override;
 
 private:
-    FIELDS(CloseButtonDefault_, m_UseApearEffect, isCloseByClickMask_)
+    FIELDS(CloseButtonDefault_, m_UseApearEffect, isCloseByClickMask_, m_CoversParentsHead)
 
     void HearLanguageChange();
+    /// Hides the parent's ribbon, close button and tabs while this page stands over it, or shows them again.
+    void CoverParentsHead(bool cover);
 
     OptionalRef<UIButton> CloseButtonDefault_;
     bool m_UseApearEffect = true;
     /// Never true for a popup with a close button.
     bool isCloseByClickMask_ = true;
+    /// A page that opens over its parent as the next page of it: one ribbon and one close button show.
+    bool m_CoversParentsHead = false;
+    std::vector<Ref<Node>> m_CoveredHead;
     StackPopEnum StackPopName_{};
     bool m_IsOpen = false;
     Signal<> onClose;

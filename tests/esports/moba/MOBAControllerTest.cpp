@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorin {
 namespace {
 
@@ -68,8 +70,8 @@ TEST_F(MOBAControllerTest, AfterAMatchTheHallsNewsWaitsAMomentAndTheGainsKeepCle
     EXPECT_FALSE(gains.IsActiveInTree());
 }
 
-// Over a tournament's awards the selection page says whether they are what the stage under way pays, or
-// what the tournament, or its practice once it is won, may give.
+// Over a tournament's awards the selection page says whether they are what the stage under way pays, what
+// all its stages pay together, or what its practice once it is won may give.
 TEST_F(MOBAControllerTest, TheSelectionPageSaysWhetherItsAwardsArePaidOrMayCome) {
     const auto heading = [this] {
         Play("open Pop_ESportsSelectMatch\nuntil Pop_ESportsSelectMatch");
@@ -82,7 +84,27 @@ TEST_F(MOBAControllerTest, TheSelectionPageSaysWhetherItsAwardsArePaidOrMayCome)
     // The texts are read with the tables, once the logo is shown.
     Play("enter\ndismiss");
     const std::string mayCome = ToLanguage("UI_PopESporstSponsor_AwardsGrid_Topc");
-    EXPECT_EQ(heading(), mayCome);
+    EXPECT_EQ(heading(), ToLanguage("UI_ESportsSelectMatch_AwardsTopic")) << "what all its stages pay";
+    {
+        // Coins among them, summed over the stages, as each other goods is.
+        std::int64_t coins = 0;
+        for (const ESportsMatchCfg_Matches& stage :
+             GameDataManager::ESportsMatchCfgs().FindConfig("match_1001")->Matches)
+            for (const DefaultAward& award : stage.GetAwards)
+                if (award.GetGoodsID() == "goods_gold")
+                    coins += award.Count();
+        ASSERT_GT(coins, 0);
+        const Ref<ESportsSelectMatch_PagePrefab> page =
+            PopManager::Instance()
+                .GetActive<Pop_ESportsSelectMatch>(PopName::Pop_ESportsSelectMatch)
+                ->Find("match_1001");
+        const std::vector<Ref<GoodsItems>>& cells =
+            page->GetNode().FindDescendant("Awards")->Get<GoodsItemsGroup>()->GetCells();
+        EXPECT_TRUE(std::ranges::any_of(cells, [&](const Ref<GoodsItems>& cell) {
+            return cell && cell->GetNode().IsActiveInTree() && cell->GetGoods() &&
+                   cell->GetGoods()->GetGoodsID() == "goods_gold" && cell->GetGoods()->Count() == coins;
+        }));
+    }
     Play("tap Enter\nuntil Pop_ESportsInMatch\ntap Pop_ESportsInMatch/Close\ngone Pop_ESportsInMatch");
     EXPECT_EQ(heading(), ToLanguage("UI_ESportsInMatch_AwardsTopic"));
     Play("tap Pop_ESportsSelectMatch/Close\ngone Pop_ESportsSelectMatch\nwon match_1001");

@@ -1,3 +1,4 @@
+#include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
@@ -156,6 +157,38 @@ TEST_F(MOBALadderScreensTest, ASeasonBonusReachesTheBracketsOfTheFinalRankAndIsP
     EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), paid) << "the season was paid already";
 }
 
+TEST_F(MOBALadderScreensTest, TheSeasonBonusSaysWhereTheRankStandsAgainstItsBrackets) {
+    Play("enter\ndismiss");
+    constexpr int kUnranked = MOBAUserData::kUnranked;
+    struct Case {
+        int rank;
+        bool ended;
+        const char* says;
+    };
+    // The brackets are the top 3000, 1000, 200, 50 and 10.
+    for (const Case& c :
+         {Case{1, true, "The season ended with you at #1: Top 10 pays you"},
+          Case{150, false, "You stand at #150: were the season to end now, Top 200 would pay you"},
+          Case{3000, true, "The season ended with you at #3000: Top 3000 pays you"},
+          Case{3001, true, "The season ended with you at #3001: only the top 3000 were paid"},
+          Case{3001, false, "You stand at #3001: only the top 3000 are paid, so climb!"},
+          Case{kUnranked, true, "The season ended with you unranked, so it paid nothing"},
+          Case{kUnranked, false, "You are unranked: win a ladder match to get on the board"}})
+        EXPECT_EQ(MOBASeasonModel::StandingText(c.rank, c.ended), c.says)
+            << c.rank << (c.ended ? " ended" : "");
+
+    // Both popups say it over their rows: the claim by the final rank, the overview by the present one.
+    MOBAUserData& ladder = GameDataManager::MOBAUserData();
+    ladder.lastLadderRankingResult = 150;
+    ladder.ladderSeasonState = 1;
+    Rank(4000);
+    ASSERT_TRUE(MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop());
+    Play("until StackPop_MOBASeasonBonusClaim\nsees The season ended with you at #150: Top 200 pays you\n"
+         "tap StackPop_MOBASeasonBonusClaim/Close\ngone StackPop_MOBASeasonBonusClaim");
+    ASSERT_TRUE(MOBASeasonController::Instance().OpenLadderSeasonBonusPop());
+    Play("until StackPop_MOBASeasonBonus\nsees You stand at #4000: only the top 3000 are paid");
+}
+
 TEST_F(MOBALadderScreensTest, ASeasonThatEndsWhileTheGameIsClosedTakesTheRankBeforeAnyAttack) {
     struct Case {
         int finalRank;
@@ -256,6 +289,32 @@ TEST_F(MOBALadderWestScreensTest, TheTopTenRestsOnTheFirstDayOfANewSeasonInThePl
         ASSERT_TRUE(ladder) << c.when;
         EXPECT_EQ(ladder->MOBALadderTop10()->ShownCount(), c.shown ? 10 : 0) << c.when;
         Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    }
+}
+
+TEST_F(MOBALadderWestScreensTest, TheDaysChallengesComeBackAtThePlayersOwnMidnight) {
+    struct Case {
+        const char* how;
+        /// From 22:00, five hours away: past his midnight, though not past UTC's or UTC+8's.
+        const char* away;
+    };
+    Play("enter\ndismiss");
+    const int perDay = MOBAModel::GetGameSettings().LadderChallengeTimesPerday;
+    // Tuesday 07:00 where he is; 22:00 after this.
+    Play("away 54000\nenter\ndismiss");
+    for (const Case& c : {Case{"minimised", "pause 18000"}, Case{"closed", "away 18000\nenter\ndismiss"}}) {
+        MOBAController::Instance().model().MOBALadderRremainTimes.Set(perDay - 2);
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1\nsees " + std::to_string(perDay - 2) +
+             "\ntap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+        Play(std::string(c.away) + "\nwait 2\ndismiss");
+        MOBAController::Instance().OpenLadderSelectPop();
+        Play("until Pop_MOBALadder\nwait 1");
+        const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
+        ASSERT_TRUE(ladder) << c.how;
+        EXPECT_EQ(TextOf(ladder->LadderChoose()->GetNode(), "View/Remain/Count"), std::to_string(perDay))
+            << c.how;
+        Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder\naway 61200\nenter\ndismiss");
     }
 }
 

@@ -156,6 +156,24 @@ TEST_F(MOBALadderTest, TheTopTenAreTenCafesOfTenDifferentNamesWhenDrawnAfreshOrR
     }
 }
 
+TEST_F(MOBALadderTest, NoCafeOffTheTopTenCarriesTheNameOfOneOnIt) {
+    // A season's top ten drawn from the shipped names, and the cafes met below it: offers and attackers.
+    Season(kUnranked);
+    Ladder().top10.clear();
+    for (const MOBAUserData_SimulateEnemyArgs& entry : Model().MGetNewTop10(10))
+        Ladder().top10.push_back(entry);
+    Model().CheckAndRefreshSeasonIfNeed();
+    std::set<std::string> board;
+    for (const MOBAUserData_SimulateEnemyArgs& entry : Ladder().top10)
+        board.insert(entry.name);
+    ASSERT_EQ(board.size(), 10u);
+    for (int rank = 11; rank < 1000; rank += 7) {
+        const MOBALadderPerson cafe = Model().CreateNewEnemyData(rank);
+        ASSERT_TRUE(cafe);
+        EXPECT_FALSE(board.contains(cafe->name)) << cafe->name << " at " << rank << " is on the board too";
+    }
+}
+
 TEST_F(MOBALadderTest, TheFirstCheckOnlySetsTheSeasonsEndAndItsEndUnranksThePlayer) {
     MOBAUserData& ladder = Ladder();
     ladder.ranking = 3;

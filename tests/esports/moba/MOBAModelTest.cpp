@@ -2,6 +2,7 @@
 #include "config/esports/ESportsMatchCfgs.h"
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
+#include "core/language/ToLanguage.h"
 #include "save/GameDataManager.h"
 #include "save/records/esports/ESportsMatchUserData.h"
 #include "save/records/esports/MOBAUserData.h"
@@ -260,6 +261,43 @@ TEST_F(MOBAModelTest, CommentaryFollowsTheSideAheadAndIsSilentInTactics) {
     EXPECT_EQ(model.GetRandTextByGameTurn(), "They have stolen a march on us!");
     model.gameTurn.Set(Turn::Turn2_Tactics);
     EXPECT_EQ(model.GetRandTextByGameTurn(), "");
+}
+
+/// The last turn's paces no longer change, so the side that finishes ahead is known from its start: a side
+/// ahead that is being caught hears of the chase, not of its victory.
+TEST_F(MOBAModelTest, InTheLastTurnTheCommentaryFollowsTheSideThatFinishesAhead) {
+    SetRows<NewMOBAGameSettings>(R"({"TopMovePararms": ["0.3", "1.25", "1.8", "1.5", "1.6", "0.6"],
+        "MOBATextBoradTurn2Blue": ["Board_Win"], "MOBATextBoradTurn3Blue": ["Board_Win"],
+        "MOBATextBoradTurn3Red": ["Board_Lose"]})");
+    struct Case {
+        Turn turn;
+        float player, enemy, blue, red;
+        MOBATeamColorEnum side;
+        /// "Board_Win", or the family of the chase's lines.
+        std::string lines;
+    };
+    // Blue leads by 4 in each but the fourth; at twice its pace red passes it before the end of the last
+    // turn.
+    for (const Case& c : {Case{Turn::Turn3_Running, 1, 2, 70, 66, MOBATeamColorEnum::Red, "RedCatching"},
+                          Case{Turn::Turn3_Running, 1, 1, 70, 66, MOBATeamColorEnum::Blue, "Board_Win"},
+                          Case{Turn::Turn2_Running, 1, 2, 50, 46, MOBATeamColorEnum::Blue, "Board_Win"},
+                          Case{Turn::Turn3_Running, 2, 1, 66, 70, MOBATeamColorEnum::Blue, "BlueCatching"}}) {
+        MOBAModel model = Racing(c.turn, c.player, c.enemy, c.blue, c.red);
+        SCOPED_TRACE(EnumName(c.turn) + " " + std::to_string(c.player) + " to " + std::to_string(c.enemy));
+        EXPECT_EQ(model.GetCommentarySide(), c.side);
+        std::set<std::string> expected;
+        if (c.lines == "Board_Win")
+            expected.insert(ToLanguage("Board_Win"));
+        for (int line = 1; line <= 5 && c.lines != "Board_Win"; ++line)
+            expected.insert(ToLanguage("Commentary_Turn3_" + c.lines + "_" + std::to_string(line)));
+        EXPECT_TRUE(expected.contains(model.GetRandTextByGameTurn()));
+        if (c.turn != Turn::Turn3_Running)
+            continue;
+        // The race itself agrees.
+        while (model.GerBiggerProgressNow() < MOBAModel::kEndProgress)
+            model.AddProgress(MOBAModel::kMoveTimeBase);
+        EXPECT_EQ(model.GetIfBlueProgressBigger(), c.side == MOBATeamColorEnum::Blue);
+    }
 }
 
 TEST_F(MOBAModelTest, NoLineOfCommentaryIsSaidTwiceInOneMatch) {

@@ -9,7 +9,9 @@
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
+#include "esports/moba/model/MOBAModel.h"
 #include "esports/operations/NewSponsorController.h"
 #include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
 #include "esports/popups/Pop_NewSponsor.h"
@@ -340,6 +342,62 @@ TEST_F(ESportsWingTest, AMemberLevelsUpWithEitherButton) {
                                        ToLong(third.NeedGoodsCount1));
 }
 
+/// The big screen's battle points follow a level-up at once, as the tournament's popup does.
+TEST_F(ESportsWingTest, TheBigScreensBattlePointsFollowALevelUp) {
+    OpenWing();
+    Play("tap Screen/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+         "gone StackPop_ESports_AreaBuild\ndismiss");
+    const Ref<Text> points = Until("Screen/Board/BP").Get<Text>();
+    const auto shown = [] {
+        return Format(ToLanguage("UI_ESportsMatchBoard_BattlePoint_Format1"),
+                      MOBAModel::GetBattlePointTotal());
+    };
+    EXPECT_EQ(points->GetText(), shown());
+    const std::string before = points->GetText();
+    const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
+    Play("give goods_exp " + zip.FindLv(1)->LevelNeedExp);
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\n"
+         "tap Buttons/LevelUp\nwait 1");
+    ASSERT_EQ(Member(kZip).Level, 2);
+    EXPECT_NE(points->GetText(), before);
+    EXPECT_EQ(points->GetText(), shown());
+}
+
+/// A member's page opens over the team as its next page: one ribbon and one close button show, and the
+/// team's come back with it.
+TEST_F(ESportsWingTest, AMembersPageOverTheTeamShowsOneRibbonAndOneCloseButton) {
+    OpenWing();
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo");
+    Node& team = Until("Pop_ESports_AreaAndTeamMember");
+    for (const char* head : {"Ribbon", "Close", "Body/Tabs"})
+        EXPECT_FALSE(team.Find(head)->IsActive()) << head;
+    Play("tap StackPop_ESports_MemberInfo/Close\ngone StackPop_ESports_MemberInfo");
+    for (const char* head : {"Ribbon", "Close", "Body/Tabs"})
+        EXPECT_TRUE(team.Find(head)->IsActive()) << head;
+}
+
+/// An area still to be built says in the middle of its board what building it brings, where a built one
+/// shows its level beside the next; without a state's cost to show, the page is no taller than it needs.
+TEST_F(ESportsWingTest, AnAreasPageShowsWhatBuildingItBringsOrItsLevelBesideTheNext) {
+    OpenWing();
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Tabs/Areas\ntap Areas/A2\n"
+         "until StackPop_ESports_AreaBuild\nwait 1");
+    Node& page = Until("StackPop_ESports_AreaBuild");
+    const Node& board = *page.FindDescendant("Body/LevelUp");
+    const Node& now = *board.FindDescendant("Effects/Now");
+    EXPECT_EQ(now.Find("Caption")->Get<Text>()->GetTextId().name, "UI_ESportsAreaBuild_OnceBuilt");
+    EXPECT_FALSE(board.FindDescendant("Effects/Next")->IsActive());
+    EXPECT_NEAR(now.GetWorldRect().Center().x, board.GetWorldRect().Center().x, 1);
+    const float gap = page.FindDescendant("Body/Conditions")->GetWorldRect().min.y -
+                      page.FindDescendant("Body/Buttons")->GetWorldRect().max.y;
+    EXPECT_LT(gap, 60) << "a gap where no cost is shown";
+    Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild\ntap Areas/A5\n"
+         "until StackPop_ESports_AreaBuild\nwait 1");
+    EXPECT_EQ(now.Find("Caption")->Get<Text>()->GetTextId().name, "UI_ESportsAreaBuild_Now");
+    EXPECT_TRUE(board.FindDescendant("Effects/Next")->IsActive());
+    EXPECT_LT(now.GetWorldRect().max.x, board.GetWorldRect().Center().x);
+}
+
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
     OpenWing();
     const int rankLevel = OpenAMemberOneLevelBelowARankRise();
@@ -411,6 +469,21 @@ TEST_F(ESportsWingTest, AFreeSponsorAndAPaidOneGiveTheirGifts) {
     Away(60);
     LoadGame();
     EXPECT_EQ(GameDataManager::DailyUserData().DailySponsor_.FreeTimesRemain_, 2);
+}
+
+/// The gifts' reveal shades the whole popup, its ribbon too, and its hint stands on a plate of its own
+/// rather than on the dimmed card below.
+TEST_F(ESportsWingTest, TheSponsorsRevealShadesTheRibbonAndItsHintStandsOnItsOwnPlate) {
+    OpenWing();
+    Play("tap Btn_Sponsor\nuntil Pop_NewSponsor\ntap Normal/Buy\nuntil Reveal\nwait 3");
+    Node& popup = Until("Pop_NewSponsor");
+    const Rect shade = Until("Reveal/Cap").GetWorldRect();
+    const Rect ribbon = popup.Find("Ribbon")->GetWorldRect();
+    EXPECT_GE(shade.max.y, ribbon.max.y);
+    EXPECT_LE(shade.min.y, ribbon.min.y + 1);
+    const Rect plate = Until("Goods/TapPlate").GetWorldRect();
+    const Rect hint = Until("TapPlate/Tap").GetWorldRect();
+    EXPECT_TRUE(plate.Contains(hint.min) && plate.Contains(hint.max));
 }
 
 TEST_F(ESportsWingTest, GiftsOnShowAreTakenWhenThePlayerLeavesTheSponsors) {
@@ -812,6 +885,29 @@ TEST_F(ESportsWingTest, ANewcomerWhoOpensTheWingIsShownRoundIt) {
          "tap Btn_UnlockESports\nahead ESports\nfollow 400\ndone ESports");
     EXPECT_EQ(Member("esports_teamMember_1005").Level, 2);
     EXPECT_FALSE(Area(ReplayArea).ID.ends_with("_0"));
+    // The guide that pointed at the member he levelled up called him by his name, in every language.
+    const TeamMemberCfg& pointedAt = *GameDataManager::TeamMemberCfgs().FindConfig("esports_teamMember_1005");
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        EXPECT_NE(ToLanguage("Guide_1310_Say1").find(ToLanguage(pointedAt.NameID)), std::string::npos)
+            << language.code << ": " << ToLanguage("Guide_1310_Say1");
+    }
+}
+
+/// After a first match that is lost the guide does not cheer it: she says that the player now knows what
+/// decided it.
+TEST_F(ESportsWingTest, TheGuideAfterALostFirstMatchSaysWhatItTaught) {
+    Play("newcomer\nfollow");
+    GuideDataModel& model = *GuideManager::Instance().GetModel();
+    for (const GuideGroupType group : EnumValues<GuideGroupType>())
+        if (group != GuideGroupType::Null && group != GuideGroupType::ESportsMatch)
+            model.SetGuideComplete(EnumName(group));
+    Play("give goods_vip 3000\ngive goods_gold 900000\nwait 2\ndismiss\ntap Btn_ZoneLeft\nwait 2\ndismiss\n"
+         "tap Btn_UnlockESports\nwait 2\ndismiss\ntap Btn_Match\nuntil Pop_ESportsSelectMatch\nwait 2\n"
+         "tap NextPage\nwait 1\ntap Enter\nwait 1\ntap Start\ntactic lose\nquicktime lose\nquicktime lose\n"
+         "until Leave 120\n"
+         "wait 1\ntap Leave\nwait 4");
+    Sees(ToLanguage("Guide_1407_Say1").substr(0, 12));
 }
 
 } // namespace

@@ -25,13 +25,25 @@ ArcherGameModel::ArrowHit Fly(ArcherGameModel& model) {
     return ArcherGameModel::ArrowHit::None;
 }
 
-TEST(ArcherGameModelTest, TheAimSwingsBetweenItsBounds) {
+TEST(ArcherGameModelTest, TheAimSwingsBetweenItsBoundsSlowlyUntilTheFirstHit) {
     ArcherGameModel model;
     const VipGameCfg row = Row(3);
     model.ResetBeforeStartGame(ArcherGameModel::kBossHP, &row, 1);
+    // Before the first hit: 18 degrees a second, so a tap 0.4 s after the line reaches the enemy's feet
+    // (about 17 degrees) still finds him.
+    for (int frame = 0; frame < 60; ++frame)
+        model.StepAim(kFrame, kAimSpeed);
+    EXPECT_NEAR(model.AimAngle(), kAimSpeed * ArcherGameModel::kFirstAimPace, 0.5f);
+    model.SetAim(17.3f + 0.4f * kAimSpeed * ArcherGameModel::kFirstAimPace, false);
+    model.SetEnemy(false, 1);
+    model.Shoot(kArrowSpeed);
+    EXPECT_NE(Fly(model), ArcherGameModel::ArrowHit::Expired) << "the late first tap hits";
+
+    model.SetHurt(false, 0);
+    model.SetAim(0, false);
     float highest = 0;
     float lowest = 100;
-    // Two whole swings, 70 degrees up and down at 45 a second, with the turns.
+    // Then two whole swings, 70 degrees up and down at 45 a second, with the turns.
     for (int frame = 0; frame < 60 * 7; ++frame) {
         model.StepAim(kFrame, kAimSpeed);
         highest = std::max(highest, model.AimAngle());

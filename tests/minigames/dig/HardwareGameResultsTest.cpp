@@ -1,4 +1,5 @@
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/text/Text.h"
 #include "minigames/dig/GameView_HardwareGame.h"
 #include "minigames/dig/HardwareGameController.h"
 #include "minigames/dig/HardwareGameResultPops.h"
@@ -136,6 +137,15 @@ TEST_F(HardwareGameResultsTest, ATreasureIsDrawnOnlyOnceACellOverItIsDug) {
 
 // The button for more digs looked ready while it answered nothing: as the board settled and once the digs ran
 // out.
+TEST_F(HardwareGameResultsTest, TheDigsLeftReadAsPlainNumbers) {
+    Play("enter\ngive goods_vip 100\ntap Btn_PCLevelUp\nuntil Pop_PCLevelUp\ntap Dig\nuntil "
+         "GameView_HardwareGame 10\nwait 2.5");
+    const auto shown = [this] { return Until("Taps/Number").Get<Text>()->GetShownText(); };
+    EXPECT_EQ(shown(), "15");
+    Play("dig miss 6\nwait 0.5");
+    EXPECT_EQ(shown(), "9") << "as 15 and 10 read, with no leading zero";
+}
+
 TEST_F(HardwareGameResultsTest, TheButtonForMoreDigsLooksReadyOnlyWhileTheDigsCount) {
     struct Moment {
         const char* when;

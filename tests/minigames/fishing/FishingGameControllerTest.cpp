@@ -1,6 +1,8 @@
 #include "minigames/fishing/FishingGameController.h"
 #include "core/language/ToLanguage.h"
 #include "minigames/framework/MiniGameRoundTest.h"
+#include "ui/popups/PopManager.h"
+#include "ui/popups/PopQueueHold.h"
 #include "ui/root/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +50,20 @@ TEST_F(FishingGameControllerTest, TheClockRunsOutOnTheResultPanelAndTheClaimPays
     UIManager::ShowMessageCenter("Msg_AddGame");
     Wait(0.1);
     EXPECT_TRUE(Sight::ShowsText(ToLanguage("Msg_AddGame")));
+    // A popup of the cafe asked for during the round.
+    PopManager::Instance().Open(PopName::Pop_Settings);
     Fishing().Model().countdown.Set(0.2f);
     Until("MiniGameCommonResultPanel", 5);
     Wait(0.1);
     EXPECT_FALSE(Sight::ShowsText(ToLanguage("Msg_AddGame"))) << "the panel says the spins itself";
+    Wait(PopQueueHold::kSettleFrames / 60.0 + 1);
+    EXPECT_FALSE(IsShown("Pop_Settings")) << "the cafe's popups wait while the result is on the screen";
     EXPECT_FALSE(Fishing().IsPlaying());
     EXPECT_FALSE(Ticking());
     const MiniGamePlayResultModel* result = Claim();
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->isWin) << "every play of the pond counts as a win";
     EXPECT_EQ(result->score, 0);
+    EXPECT_FALSE(result->isWin) << "nothing caught: the panel says Game Over, not You did it!";
 }
 
 } // namespace

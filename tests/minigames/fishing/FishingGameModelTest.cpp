@@ -105,6 +105,7 @@ TEST(FishingGameModelTest, TheButtonStrikesReelsAndCatches) {
         const bool caught = test.then == State::Complete_Suc;
         EXPECT_EQ(model.curGotFish.Get(), caught ? 1 : 0) << test.what;
         EXPECT_EQ(model.GetScore(), caught ? 200 : 0) << test.what;
+        EXPECT_EQ(model.GetIsWin(), caught) << test.what << ": a play is a success from its first catch";
         EXPECT_EQ(catches, caught ? std::vector<int>{kCoinWorth} : std::vector<int>{}) << test.what;
         EXPECT_EQ(model.vipCoinsCount.Get(), caught ? kCoinWorth : 0) << test.what;
         // Shown for 1.5 s, then the next wait.
@@ -133,7 +134,7 @@ TEST(FishingGameModelTest, TheClockEndsThePlayAndLosesTheFishOnTheLine) {
     model.Tick(kTick);
     model.OnClick();
     EXPECT_FLOAT_EQ(model.countdown.Get(), left) << "nothing moves once it is over";
-    EXPECT_TRUE(model.GetIsWin()) << "every play of the pond counts as a win";
+    EXPECT_FALSE(model.GetIsWin()) << "a play that landed nothing is no success";
 
     // Stopped during the intro: over before it began.
     Model quiet;

@@ -41,10 +41,19 @@ TEST_F(FlyingGameControllerTest, ClosingMidFlightStopsTheTickPaysOnceAndLetsTheN
     EXPECT_TRUE(Flying().Model().gameIsRunning.Get());
 }
 
-TEST_F(FlyingGameControllerTest, AFlightLeftAloneFallsToTheFloorAndEndsOnTheResultPanel) {
+TEST_F(FlyingGameControllerTest, TheFlyerHoversUntilTheFirstTapAndLeftAloneAfterItFallsToTheFloor) {
     Start();
-    // Nobody taps: the flyer drops from its start to the floor before the first pillar.
-    Until("MiniGameCommonResultPanel", MiniGameCommonStartIntro::kIntroSeconds + 5);
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 6);
+    // Nobody taps yet: the flyer waits in the air and the map stands still.
+    EXPECT_TRUE(Flying().IsPlaying());
+    EXPECT_TRUE(Flying().Model().Hovering());
+    EXPECT_FLOAT_EQ(Flying().Model().PlayerPos().y, FlyingGameModel::kPlayerStart.y);
+    EXPECT_FLOAT_EQ(Flying().Model().mapPosFromStart.Get(), 0);
+    EXPECT_FALSE(IsShown("MiniGameCommonResultPanel"));
+    // One tap and no more: the flyer rises, then drops to the floor before the first pillar.
+    Tap(Vec2(320, 760));
+    EXPECT_FALSE(Flying().Model().Hovering());
+    Until("MiniGameCommonResultPanel", 5);
     EXPECT_FALSE(Flying().IsPlaying());
     EXPECT_FALSE(Flying().Model().playerIsHitCol.Get()) << "the floor is no pillar";
     const float scrolled = Flying().Model().mapPosFromStart.Get();

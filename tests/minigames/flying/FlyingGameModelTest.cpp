@@ -200,6 +200,37 @@ TEST(FlyingGameModelTest, HowTheFlightEnds) {
     EXPECT_TRUE(model.Tick(true).ended);
 }
 
+TEST(FlyingGameModelTest, AfterTheIntroTheFlyerHoversAndTheMapWaitsForTheFirstTap) {
+    Model model;
+    const VipGameCfg row = Row(2);
+    model.ResetBeforeGameStart(&row, 1, kCoinWorth);
+    model.BuildCourse([] { return 0.5f; });
+    model.StartFlight();
+    EXPECT_TRUE(model.gameIsRunning.Get());
+    for (int tick = 0; tick < 100; ++tick) {
+        model.StepBody(kStep);
+        EXPECT_FALSE(model.Tick().ended) << tick;
+    }
+    EXPECT_TRUE(model.Hovering());
+    EXPECT_FLOAT_EQ(model.PlayerPos().y, Model::kPlayerStart.y) << "no fall before the first tap";
+    EXPECT_FLOAT_EQ(model.mapPosFromStart.Get(), 0) << "no pillar comes before the first tap";
+
+    model.Fly();
+    EXPECT_FALSE(model.Hovering());
+    EXPECT_TRUE(model.GravityOn());
+    EXPECT_FLOAT_EQ(model.PlayerVelocity(), 500);
+    model.Tick();
+    EXPECT_FLOAT_EQ(model.mapPosFromStart.Get(), model.scollMapSpeed);
+
+    // Ended while it hovers: over, and a tap starts nothing.
+    model.ResetBeforeGameStart(&row, 1, kCoinWorth);
+    model.StartFlight();
+    EXPECT_TRUE(model.FinishGame(false));
+    EXPECT_FALSE(model.Hovering());
+    model.Fly();
+    EXPECT_FALSE(model.GravityOn());
+}
+
 TEST(FlyingGameModelTest, GravityPullsAndATapKicksUp) {
     Model model;
     const VipGameCfg row = Row(2);

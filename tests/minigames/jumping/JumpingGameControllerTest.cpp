@@ -33,16 +33,19 @@ TEST_F(JumpingGameControllerTest, ClosingMidJumpStopsTheTickAndLetsTheNextPlaySt
     Close();
 }
 
-TEST_F(JumpingGameControllerTest, AFirstBoxNotJumpedEndsThePlayOnTheResultPanelAtOnce) {
+TEST_F(JumpingGameControllerTest, TheFirstBoxWaitsForTheFirstTapAndALaterOneNotJumpedEndsThePlayAtOnce) {
     Start();
-    Wait(MiniGameCommonStartIntro::kIntroSeconds);
+    Wait(MiniGameCommonStartIntro::kIntroSeconds + 6);
+    EXPECT_TRUE(Jumping().IsPlaying()) << "the first box waits for a newcomer to read the screen";
+    EXPECT_FALSE(IsShown("MiniGameCommonResultPanel"));
+    Tap(Vec2(320, 760));
     Until("MiniGameCommonResultPanel", 5);
     Wait(0.1);
     EXPECT_FALSE(Ticking());
     const MiniGamePlayResultModel* result = Claim();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->isWin);
-    EXPECT_EQ(result->score, 0);
+    EXPECT_EQ(result->score, 200) << "the jump onto the waiting box landed in its middle";
     EXPECT_EQ(result->lotteryBonus, 1);
 }
 

@@ -20,9 +20,12 @@ VipGameCfg Row(int boxes, std::vector<std::string> marks = {},
     return row;
 }
 
-/// A running play whose draws are all `draw`: no coins at 1, coins everywhere at 0.
-void Start(JumpingGameModel& model, const VipGameCfg& row, float draw = 1) {
+/// A running play whose draws are all `draw`: no coins at 1, coins everywhere at 0. The first box comes on
+/// like the others unless `firstBoxWaits`.
+void Start(JumpingGameModel& model, const VipGameCfg& row, float draw = 1, bool firstBoxWaits = false) {
     model.roll = [draw] { return draw; };
+    if (!firstBoxWaits)
+        model.firstBoxWait.reset();
     model.ResetBeforeGameStart(&row, 1, kMapWidth, 3);
     model.StartRunning();
 }
@@ -164,6 +167,34 @@ TEST(JumpingGameModelTest, ABoxReachingTheStandingJumperEndsThePlay) {
     EXPECT_FALSE(model.isGameRunning.Get());
     EXPECT_FALSE(model.GetIsWin());
     EXPECT_FALSE(model.FinishGame()) << "once";
+}
+
+TEST(JumpingGameModelTest, TheFirstBoxWaitsBesideTheJumperForHisFirstJump) {
+    for (const float late : {0.0f, 0.4f, 5.0f}) {
+        JumpingGameModel model;
+        const VipGameCfg row = Row(25);
+        Start(model, row, 1, true);
+        // However long the newcomer takes to read the screen, the box stands beside him.
+        BringBoxTo(model, JumpingGameModel::kFirstBoxWait + 1);
+        for (float elapsed = 0; elapsed < late + 3; elapsed += kFrame)
+            ASSERT_FALSE(model.MTick(kFrame).died) << late;
+        const JumpingGameModel::Box& first = *model.GetMovingBox();
+        EXPECT_FLOAT_EQ(first.x.Get() + first.width,
+                        model.PlayerRect().min.x - JumpingGameModel::kFirstBoxWait)
+            << late;
+        EXPECT_FALSE(first.hasFixed.Get());
+        EXPECT_TRUE(model.WaitingForFirstJump());
+
+        ASSERT_TRUE(model.MJump());
+        EXPECT_FALSE(model.WaitingForFirstJump());
+        const auto outcome = RunUntilEvent(model);
+        EXPECT_TRUE(outcome.landed) << late;
+        EXPECT_TRUE(outcome.landing.isCrit) << late << ": the tap on the waiting box lands in its middle";
+        EXPECT_EQ(model.score.Get(), 200) << late;
+
+        // The next box waits for nobody.
+        EXPECT_TRUE(RunUntilEvent(model).died) << late;
+    }
 }
 
 TEST(JumpingGameModelTest, TheLandingZoneAndThePerfectMiddle) {

@@ -1,4 +1,5 @@
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/text/Text.h"
 #include "minigames/vip/LotteryGame.h"
 #include "minigames/vip/LotteryItems.h"
 #include "minigames/vip/Pop_VipGameLottery.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace quorin {
 namespace {
@@ -78,6 +80,12 @@ TEST_P(PrizeWheelShapesTest, EachPrizeIsToldWhereItCoversNoSlot) {
     popup->GenerateItem("Game1001", 3);
     Until("Pop_VipGameLottery");
     LotteryGame& wheel = popup->GetLottery();
+    for (const Ref<LotteryItems>& slot : wheel.Slots()) {
+        const Ref<Node> label = slot->GetNode().Find("Name");
+        ASSERT_TRUE(label) << "each prize has its name under its picture";
+        EXPECT_EQ(label->Get<Text>()->GetShownText(), slot->Award()->GetGoodsName());
+    }
+    std::set<int> claimedBefore;
     for (int spin = 1; spin <= 3; ++spin) {
         SCOPED_TRACE(spin);
         Tap("Spin");
@@ -87,6 +95,19 @@ TEST_P(PrizeWheelShapesTest, EachPrizeIsToldWhereItCoversNoSlot) {
         std::vector<Ref<Node>> told = Sight::FindShown("Prize/Box");
         std::ranges::copy(Sight::FindShown("CenterMessage/Box"), std::back_inserter(told));
         ASSERT_EQ(told.size(), 1u) << "the prize is told once";
+        const auto newly = std::ranges::find_if(wheel.Slots(), [&claimedBefore](const auto& slot) {
+            return slot->IsClaimed() && !claimedBefore.contains(slot->Order());
+        });
+        ASSERT_NE(newly, wheel.Slots().end());
+        const Ref<LotteryItems> won = *newly;
+        claimedBefore.insert(won->Order());
+        const std::string name = won->Award()->GetGoodsName();
+        ASSERT_FALSE(name.empty());
+        const Ref<Text> words = told.front()->GetInChildren<Text>(Search::All);
+        ASSERT_TRUE(words);
+        if (!Sight::FindShown("Prize/Box").empty())
+            EXPECT_NE(words->GetShownText().find(name), std::string::npos)
+                << "the wheel tells the prize by its name: " << words->GetShownText();
         const Rect message = told.front()->GetWorldRect();
         for (const Ref<LotteryItems>& slot : wheel.Slots())
             EXPECT_FALSE(slot->GetNode().GetWorldRect().Overlaps(message)) << slot->GetNode().GetName();

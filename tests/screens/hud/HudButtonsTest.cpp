@@ -2,6 +2,8 @@
 #include "characters/factories/GoodsFactory.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/LanguageManager.h"
+#include "economy/goods/GoodsBagUtility.h"
+#include "hall/decorations/HallDecController.h"
 #include "hall/floor/DropAwardNode.h"
 #include "hall/scene/HallSceneNode.h"
 #include "save/GameDataManager.h"
@@ -105,6 +107,23 @@ TEST_F(HudTest, GoodsFlyToTheirCounterOrArriveAtOnceWithoutOne) {
     Window_Main::Find()->Close();
     FuncButton_Gold::MoveToWithEffect(coin, arrive);
     EXPECT_EQ(*arrivals, 3);
+}
+
+TEST_F(HudTest, CoinsPickedUpBehindAnArcadeRoundGoToThePurseWithoutCrossingIt) {
+    struct RoundOnScreen final : VipGameState {
+        bool IsRunning() const override { return true; }
+    };
+    App::Provide<VipGameState>(std::make_shared<RoundOnScreen>());
+    ASSERT_TRUE(Window_Main::Find()->IsOpen()) << "the counter that a coin would fly to is there";
+    const std::int64_t before = GoodsBagUtility::Coin().GetGoodsCount();
+    const Ref<DropAwardNode> picked =
+        GameFactoryManager::GoodsFactory().CreateDropAwardInstance(DropAbleAwardType::Coins, 40, {0, 0});
+    Step();
+    picked->PickUp();
+    Step();
+    EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount() - before, 40)
+        << "paid at once, with no coin flying over the round to the purse";
+    EXPECT_FALSE(picked);
 }
 
 // An abbreviated count is written in the language's words, which a change of language must follow at once.

@@ -52,6 +52,25 @@ TEST_P(StaffScreensTest, EveryCardAndPageHasRoomForItsWords) {
     }
 }
 
+/// Each card's note says where it stands: a hired one may be promoted, a found one is for hire, and one
+/// still to be found is locked.
+TEST_P(StaffScreensTest, ACardsNoteSaysWhetherItIsHiredForHireOrLocked) {
+    // Enough members to find the repairman, too few for the waiter.
+    GoodsBagUtility::VIP().Set(60, MathOperator::SetValue);
+    Play("tap Btn_Menu\ntap Tab_Staff\nwait 1");
+    struct Case {
+        const char* id;
+        const char* note;
+    };
+    for (const Case& c :
+         {Case{"staff_1001", "UI_Staff_Canlevelup"}, Case{"staff_1006", "UI_Staff_Canlevelup_0"},
+          Case{"staff_1003", "UI_Menu_Locked"}}) {
+        const Ref<Text> note = Until(std::string(c.id) + "/Visible/Note").Get<Text>();
+        ASSERT_TRUE(note) << c.id;
+        EXPECT_EQ(note->GetTextId().name, c.note) << c.id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, StaffScreensTest, testing::Values("zh", "en"));
 
 class StaffCardTest : public GameTest {};

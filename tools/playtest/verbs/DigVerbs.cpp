@@ -48,7 +48,7 @@ bool TapsRunOut() {
     if (counter.empty())
         return true;
     const Ref<Text> label = counter.front()->Get<Text>();
-    return !label || label->GetShownText() == "00";
+    return !label || label->GetShownText() == "0";
 }
 
 bool CoversATreasure(const Node& cell) {

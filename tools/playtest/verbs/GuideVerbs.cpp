@@ -1,10 +1,14 @@
 #include "core/lifecycle/GameLifecycle.h"
+#include "engine/draw/Camera.h"
 #include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
 #include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/Sight.h"
 #include "playtest/Verb.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quorin {
@@ -44,6 +48,30 @@ const Verb kAhead("ahead TUTORIAL", "Fails unless that tutorial is still to come
                   [](GameDriver& game, const Arguments& arguments) {
                       ExpectTutorial(game, arguments, false);
                   });
+
+constexpr double kPointPatience = 30;
+
+/// A tutorial runs and its hand taps a shown node of that name.
+bool HandIsOn(std::string_view name) {
+    const GuideManager& guide = GuideManager::Instance();
+    const std::optional<Vec2> target =
+        guide.GetHandTips() ? guide.GetHandTips()->GetTapPoint() : std::nullopt;
+    if (!target || !guide.IsGuiding())
+        return false;
+    const Vec2 point = Sight::FlipY(Camera::WorldToScreen(*target));
+    return std::ranges::any_of(Sight::FindShown(name),
+                               [&](const Ref<Node>& node) { return node && Sight::Reaches(point, *node); });
+}
+
+const Verb
+    kPointed("pointed NAME [S]",
+             "Waits until a tutorial's hand points at the node, as it does at what it asks to tap; 30 s "
+             "unless given.",
+             [](GameDriver& game, const Arguments& arguments) {
+                 const std::string& name = arguments.Word(0);
+                 if (!game.WaitFor([&] { return HandIsOn(name); }, arguments.Seconds(1, kPointPatience)))
+                     throw PlayFailure("no tutorial's hand points at {}", name);
+             });
 
 } // namespace
 } // namespace quorin

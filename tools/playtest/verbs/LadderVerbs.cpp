@@ -118,15 +118,15 @@ const Verb kForget(
         const std::string& name = arguments.Word(0);
         if (!ParseEnum<GuideGroupType>(name))
             throw PlayFailure("{} is no tutorial", name);
-        auto& tutorials = GameDataManager::GuideUserData().GuideCompleteDatas_;
-        std::erase_if(tutorials, [&](const GuideCompleteData& entry) { return entry.GuideType == name; });
-        GameDataManager::GuideUserData().SaveData();
-        // The manager writes its own list back at the quit.
+        // The manager's own list first: a save copies it over the record's.
         if (GuideDataModel* model = GuideManager::Instance().GetModel()) {
             std::vector<GuideCompleteData> kept = model->GetDataList();
             std::erase_if(kept, [&](const GuideCompleteData& entry) { return entry.GuideType == name; });
             *model = GuideDataModel(kept);
         }
+        auto& tutorials = GameDataManager::GuideUserData().GuideCompleteDatas_;
+        std::erase_if(tutorials, [&](const GuideCompleteData& entry) { return entry.GuideType == name; });
+        GameDataManager::GuideUserData().SaveData();
     });
 
 } // namespace

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace quorin {
 
@@ -181,7 +182,7 @@ void MOBAController::MTick() {
     m_Model.showTextInterval = 1;
     // Tactics phases have no commentary of their own.
     if (const std::string line = m_Model.GetRandTextByGameTurn(); !line.empty())
-        m_Window->AddCommentary(line, GetCurrentFrontTeam());
+        m_Window->AddCommentary(line, m_Model.GetCommentarySide());
 }
 
 void MOBAController::MOnTurnChanged() {
@@ -256,6 +257,7 @@ void MOBAController::MGenRandNextQTE(Callback<bool> onComplete) {
         return;
     }
     const MOBARuneEnum rune = m_DrawnRune;
+    m_TurnGame = MOBAFactory::GetQteName(rune);
     const MOBAQTEInitArgs args(m_Model.GetQteDifficultyReleaseDegree(rune),
                                m_Model.GetCurrentGameType() == MOBAGameTyep::Ladder, rune,
                                MOBAModel::GetPlayerInifo(), m_Model.ladderEnemy);
@@ -306,6 +308,8 @@ Routine MOBAController::QteResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeT
         onComplete();
         co_return;
     }
+    if (m_CurrentQte)
+        m_CurrentQte->OnResultBannerShown();
     const auto complete = std::make_shared<bool>(false);
     banner->PlayResultAnim(isSuc, runeType, {this, [root, complete](MOBAEventWinLoseState state) {
                                                  if (state == MOBAEventWinLoseState::MakeSure)
@@ -359,6 +363,13 @@ void MOBAController::MSetTacticsResult(GameTacticsResult result) {
     if (m_Window)
         m_Window->HandleBorad()->Hide();
     m_Model.tacticsResult = result;
+    const MOBAGameTurnState turn = m_Model.gameTurn.Get();
+    const int turnNumber = turn == MOBAGameTurnState::Turn1_Tactics   ? 1
+                           : turn == MOBAGameTurnState::Turn2_Tactics ? 2
+                           : turn == MOBAGameTurnState::Turn3_Tactics ? 3
+                                                                      : 0;
+    if (turnNumber > 0)
+        m_Model.turnOutcomes.push_back({turnNumber, std::exchange(m_TurnGame, {}), result});
     if (m_Window) {
         m_Window->SetAccel(result);
         const char* line = result == GameTacticsResult::EnemyWin ? "战术失败"

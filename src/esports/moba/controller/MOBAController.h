@@ -68,6 +68,8 @@ public:
     /// top ten and the runes.
     void OpenLadderSelectPop();
     void OpenLadderRunePop(MOBARuneEnum runeType);
+    /// The rune is below its top level and the bag holds its next level's price.
+    static bool CanLevelUpRune(MOBARuneEnum runeType);
     void OpenLadderTimesAddPop();
     /// What a challenge from the offer at `order` (1 to 3, best rank first) multiplies its award by; 0 off
     /// it.
@@ -94,9 +96,9 @@ public:
     static void TurnGraphicAlphaIncludeSkeleton(bool isOn, Ref<Node> root, float turnTime);
     void MSetTacticsResult(GameTacticsResult result);
     GameTacticsResult MGetBattleResult(int playerAttribute, MOBARuneEnum runeType) const;
-    /// The rune duel's answer for a rune: its name and the player's level of it, with a blank between
-    /// where a narrow button may break the line.
-    static std::string RuneAnswer(MOBARuneEnum rune, int level);
+    /// The rune duel's answer for a rune: its name, the player's level of it and the opponent's, with
+    /// blanks between where a narrow button may break the line.
+    static std::string RuneAnswer(MOBARuneEnum rune, int level, int rivalLevel);
     void MFinishGame();
     void MLastClaimLogic(const std::string& matchingID);
     void MRetryGame();
@@ -130,6 +132,8 @@ private:
     void OnRuneChosen(MOBARuneEnum rune);
     void ShowResult(bool won);
     void ClaimStage(bool getDouble);
+    /// A ladder win's rank as the claim will leave it, and where it came from.
+    std::string LadderWinLine() const;
     void ClaimLadder(int factor);
     void OnLadderChallenge(int order, const MOBALadderPerson& enemy);
     void FillLadderRunes();
@@ -160,6 +164,8 @@ private:
     bool m_Closing = false;
     bool m_HoldsTheHall = false;
     std::string m_TacticsEvent;
+    /// The text id of the name of what decides the turn under way, kept with its outcome.
+    std::string m_TurnGame;
     IMOBAQteController* m_CurrentQte = nullptr;
     MOBARuneEnum m_DrawnRune = MOBARuneEnum::coordination;
     std::optional<RankRise> m_PendingRankRise;

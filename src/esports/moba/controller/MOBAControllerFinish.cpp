@@ -3,10 +3,12 @@
 #include "core/audio/MAudioManager.h"
 #include "core/base/GameRootManager.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "core/timers/TimerManager.h"
 #include "economy/operations/GetGoodsAwardsOperation.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/factory/MOBAFactory.h"
@@ -28,6 +30,7 @@
 #include "ui/views/TransitionTool.h"
 #include "ui/views/WindowManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorin {
@@ -63,6 +66,7 @@ void MOBAController::OpenTactics() {
         return;
     }
     const NewMOBAEvt& event = events[RandomIndex(events.size())];
+    m_TurnGame = "UI_MOBA_Game_Tactics";
     std::array answers{event.WinButton, event.DrawButton, event.DefeatButton};
     RandomSortList(answers);
 
@@ -96,21 +100,26 @@ void MOBAController::OpenRuneDuel() {
     }
     m_TacticsView = view->GetNode();
     m_TacticsEvent.clear();
+    m_TurnGame = "UI_MOBA_Game_RuneDuel";
     const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
     view->SetResetAllButton();
     constexpr std::array kRunes{MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
                                 MOBARuneEnum::coordination};
     for (std::size_t index = 0; index < kRunes.size(); ++index) {
         const MOBARuneEnum rune = kRunes[index];
-        view->SetButton(static_cast<int>(index), RuneAnswer(rune, player->GetAttributeByType(rune)),
+        view->SetButton(static_cast<int>(index),
+                        RuneAnswer(rune, player->GetAttributeByType(rune),
+                                   m_Model.ladderEnemy ? m_Model.ladderEnemy->GetAttributeByType(rune) : 0),
                         {this, [this, rune] { OnRuneChosen(rune); }});
     }
     const MOBARuneEnum opening = kRunes[RandomIndex(kRunes.size())];
     view->Play(m_Model.GetLadderFirstEventLan(opening), MOBAFactory::GetIllustractionBig(opening));
 }
 
-std::string MOBAController::RuneAnswer(MOBARuneEnum rune, int level) {
-    return ToLanguage(EnumName(rune)) + ": " + std::to_string(level);
+std::string MOBAController::RuneAnswer(MOBARuneEnum rune, int level, int rivalLevel) {
+    // Both levels, since the duel is one against the other: the higher takes the turn.
+    return Format(ToLanguage("UI_MOBALadder_DuelAnswer_Format3"), ToLanguage(EnumName(rune)), level,
+                  rivalLevel);
 }
 
 void MOBAController::OnRuneChosen(MOBARuneEnum rune) {
@@ -240,6 +249,7 @@ void MOBAController::ShowResult(bool won) {
         m_LadderGoods = m_Model.GetLadderAwards(true);
         m_LadderClaimed = false;
         normal->PlayAnimWinner();
+        normal->SetWinLine(LadderWinLine());
         normal->SetGoods(true, m_LadderGoods);
         normal->SetAdsButton(
             true, "UI_PopHardwareResultMaterial_AdsButton",
@@ -255,11 +265,11 @@ void MOBAController::ShowResult(bool won) {
         m_LadderGoods = m_Model.GetLadderAwards(false);
         m_LadderClaimed = false;
         normal->SetGoods(false, m_LadderGoods);
-        normal->SetFailTips("UI_MOBALadderLoseTips");
+        normal->SetFailTipsText(m_Model.GetDefeatReason() + "\n" + ToLanguage("UI_MOBALadderLoseTips"));
         normal->SetNormalButton(false, "UI_ExitMatch", {this, [this] { ClaimLadder(1); }});
         return;
     }
-    normal->SetFailTips("UI_MOBANormalLoseTips");
+    normal->SetFailTipsText(m_Model.GetDefeatReason() + "\n" + ToLanguage("UI_MOBANormalLoseTips"));
     normal->SetGoods(false, {});
     normal->SetNormalButton(false, "UI_ExitMatch", {this, [this] { ExitLostMatch(true); }});
 }
@@ -274,6 +284,22 @@ void MOBAController::ClaimStage(bool getDouble) {
     }
     HideNormalResult();
     CloseView();
+}
+
+std::string MOBAController::LadderWinLine() const {
+    const int before = GameDataManager::MOBAUserData().ranking;
+    const MOBALadderPerson& enemy = m_Model.ladderEnemy;
+    // The claim takes the beaten opponent's rank when it is the better one.
+    const int after = enemy && enemy->rank < before ? enemy->rank : before;
+    const std::string level =
+        ToLanguage("UI_MOBALadder_Level" + std::to_string(std::clamp(MOBAModel::GetRankLevel(after), 1, 10)));
+    const std::string rank = Format(ToLanguage("UI_Rank_Format1"), after);
+    if (after == before)
+        return Format(ToLanguage("UI_MOBALadderResult_Kept_Format2"), rank, level);
+    const std::string from = before == MOBAUserData::kUnranked
+                                 ? ToLanguage("UI_MOBALadderranking_NoRank")
+                                 : Format(ToLanguage("UI_Rank_Format1"), before);
+    return Format(ToLanguage("UI_MOBALadderResult_Climb_Format3"), from, rank, level);
 }
 
 void MOBAController::ClaimLadder(int factor) {

@@ -1,6 +1,7 @@
 #include "esports/moba/controller/MOBAController.h"
 
 #include "config/moba/NewMOBAGameSettings.h"
+#include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "config/moba/NewMOBARuneLevelUpCfgs.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
@@ -46,7 +47,10 @@ std::string SeasonEndText() {
     if (end == 0)
         return {};
     const std::chrono::year_month_day date = Tools::GetDateTime(end, true).Date();
-    return Format(ToLanguage("UI_MOBALadder_SeasonEndFormat2"), static_cast<unsigned>(date.month()),
+    // One pattern a month, with the month's name where a date of two numbers reads either way; a whole
+    // pattern is what a change of language can make again.
+    const unsigned month = static_cast<unsigned>(date.month());
+    return Format(ToLanguage(Format("UI_MOBALadder_SeasonEnd{0}_Format1", month)),
                   static_cast<unsigned>(date.day()));
 }
 
@@ -81,6 +85,10 @@ void FillRuneView(MOBARuneView& view) {
 }
 
 } // namespace
+
+bool MOBAController::CanLevelUpRune(MOBARuneEnum runeType) {
+    return CanLevelUp(runeType);
+}
 
 float MOBAController::LadderAwardMul(int order) {
     if (order < 1 || order > static_cast<int>(kAwardMuls.size()))
@@ -170,6 +178,11 @@ void MOBAController::FillLadderRemainTimes() {
         return;
     const Ref<MOBALadderChooseView> choose = m_LadderPop->LadderChoose();
     choose->SetTextTimeRemain(m_Model.MOBALadderRremainTimes.Get());
+    // The band of the player's own rank pays a win; the offers' badges multiply it.
+    const NewMOBALadderEnemyCfg* band =
+        MOBAModel::GetEnemyConfigByRank(GameDataManager::MOBAUserData().ranking);
+    choose->SetChallengeTerms(MOBAModel::GetGameSettings().LadderChallengeTimesPerday,
+                              band ? band->AwardDebrisCount : 0);
     choose->SetPlusButton(true, {this, &MOBAController::OpenLadderTimesAddPop});
 }
 
@@ -193,6 +206,8 @@ void MOBAController::SetLadderSeasonButtons() {
         if (MOBASeasonController::Instance().model().GetBonusCountLastRank() <= 0) {
             data.ladderSeasonState = kSeasonRunning;
             data.SaveData();
+            // No bonus comes up for a season that paid nothing, so the end is told here, once.
+            UIManager::ShowMessageCenter(MOBASeasonModel::StandingText(data.lastLadderRankingResult, true));
             text = "Msg_MOBASeasonResult_Enter";
         } else {
             text = "Msg_MOBASeasonResultClaim_Enter";

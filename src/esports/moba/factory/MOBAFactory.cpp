@@ -17,6 +17,7 @@ namespace quorin {
 namespace {
 
 struct RuneLooks {
+    const char* name;
     const char* titleWords;
     const char* startLine;
     const char* winLine;
@@ -27,14 +28,16 @@ struct RuneLooks {
 
 // By rune, in the order of the enum.
 constexpr std::array kRuneLooks{
-    RuneLooks{"MOBA_QTEevent_UltTitleword", "UI_Qperation_QTEWords_Start", "UI_Qperation_QTEWords_End",
-              "Msg_HintFail_MOBAQTE_Ult", "MOBA_Rune_Operation", "MOBA_QTE_Operation_Illustration"},
-    RuneLooks{"MOBA_QTEevent_TurretTitleword", "UI_Support_QTEWords_Start", "UI_Support_QTEWords_End",
-              "Msg_HintFail_MOBAQTE_Turret", "MOBA_Rune_Support", "MOBA_QTE_Support_Illustration"},
-    RuneLooks{"MOBA_QTEevent_GrassTitleword", "UI_Consciousness_QTEWords_Start",
+    RuneLooks{"UI_MOBA_Game_Operation", "MOBA_QTEevent_UltTitleword", "UI_Qperation_QTEWords_Start",
+              "UI_Qperation_QTEWords_End", "Msg_HintFail_MOBAQTE_Ult", "MOBA_Rune_Operation",
+              "MOBA_QTE_Operation_Illustration"},
+    RuneLooks{"UI_MOBA_Game_Support", "MOBA_QTEevent_TurretTitleword", "UI_Support_QTEWords_Start",
+              "UI_Support_QTEWords_End", "Msg_HintFail_MOBAQTE_Turret", "MOBA_Rune_Support",
+              "MOBA_QTE_Support_Illustration"},
+    RuneLooks{"UI_MOBA_Game_Consciousness", "MOBA_QTEevent_GrassTitleword", "UI_Consciousness_QTEWords_Start",
               "UI_Consciousness_QTEWords_End", "Msg_HintFail_MOBAQTE_Grass", "MOBA_Rune_Consciousness",
               "MOBA_QTE_Consciousness_Illustration"},
-    RuneLooks{"MOBA_QTEevent_BaronTitleword", "UI_Coordination_QTEWords_Start",
+    RuneLooks{"UI_MOBA_Game_Coordination", "MOBA_QTEevent_BaronTitleword", "UI_Coordination_QTEWords_Start",
               "UI_Coordination_QTEWords_End", "Msg_HintFail_MOBAQTE_Baron", "MOBA_Rune_Coordination",
               "MOBA_QTE_Coordination_Illustration"},
 };
@@ -84,6 +87,11 @@ std::string MOBAFactory::GetQTEWords3(MOBARuneEnum type, bool isWin) {
     if (!looks)
         return {};
     return ToLanguage(isWin ? looks->winLine : looks->loseLine);
+}
+
+std::string MOBAFactory::GetQteName(MOBARuneEnum type) {
+    const RuneLooks* looks = LooksOf(type);
+    return looks ? looks->name : std::string();
 }
 
 SpriteName MOBAFactory::GetIllustractionSmall(MOBARuneEnum type) {

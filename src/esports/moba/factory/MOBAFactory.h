@@ -31,6 +31,8 @@ public:
     static SpriteName GetQTEWords(MOBARuneEnum type);
     static std::string GetQTEWords2(MOBARuneEnum type);
     static std::string GetQTEWords3(MOBARuneEnum type, bool isWin);
+    /// The text id of the game's short name, as a defeat names what lost it.
+    static std::string GetQteName(MOBARuneEnum type);
     static SpriteName GetIllustractionSmall(MOBARuneEnum type);
     static SpriteName GetIllustractionBig(MOBARuneEnum type);
     /// Levels below 1 show level 1, and above 10 level 10.

@@ -81,7 +81,9 @@ Routine CGuide_ESportsMatch::OnStartGuide_Loop() {
     co_await WaitSeconds(kAfterMatchSeconds);
     Mask().ToggleMaskColor(false);
     Mask().ToggleMaskVisible(true);
-    co_await IShowCharacterIfNeed("cguide_1404");
+    // After a defeat the guide says what lost it rather than cheer the match.
+    co_await IShowCharacterIfNeed(
+        MOBAController::Instance().model().GetIfBlueProgressBigger() ? "cguide_1404" : "cguide_1407");
     SetNext();
 }
 

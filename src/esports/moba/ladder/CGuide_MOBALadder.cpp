@@ -35,16 +35,19 @@ constexpr float kStepSeconds = 0.5f;
 
 void CGuide_MOBALadder::OnEnable() {
     BaseGuidePoint::OnEnable();
-    if (std::exchange(m_Subscribed, true))
-        return;
+    // Every time: a match closes the hall and so disables the point, which drops its listeners, and the
+    // cup's final is won while it is disabled. So the hall's return asks too, once the cup is won.
     MEventCentre::AddListener(MEventType::OnESportsMatchComplete, this, &CGuide_MOBALadder::OnMatchComplete);
     if (const Ref<ESportsSceneNode> wing = ESportsSceneNode::GetInstance())
         wing->onFocus = {this, &CGuide_MOBALadder::OnWingFocus};
+    if (!GuideManager::Instance().HasGuide(GuideGroupType::MOBA_Ladder) &&
+        GameDataManager::ESportsMatchUserData().FindHistory(MOBAModel::kLadderTournament))
+        RequestGuideAt<FuncButton_MOBALadder>(GuideGroupType::MOBA_Ladder);
 }
 
 void CGuide_MOBALadder::OnMatchComplete(const OnESportsMatchCompleteArgs& args) {
     if (args.IsCompleteAll && args.MatchID == MOBAModel::kLadderTournament)
-        CGuideHelper::CheckAndReadyToGuide(GuideGroupType::MOBA_Ladder, true);
+        RequestGuideAt<FuncButton_MOBALadder>(GuideGroupType::MOBA_Ladder);
 }
 
 void CGuide_MOBALadder::OnWingFocus() {
@@ -95,10 +98,15 @@ Routine CGuide_MOBADebris::OnStartGuide_Loop() {
         const Ref<MOBARuneView> runes = ladder->MOBARuneView();
         co_await IWaitUntilClickButton(runes ? runes->Operation()->Button() : Ref<UIButton>(), "cguide_2303");
         co_await WaitSeconds(kStepSeconds);
+        // Only a level-up that the bag can pay is asked for; otherwise she says where the dust comes from.
         if (const auto rune =
-                StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune))
-            co_await IWaitUntilClickButton(Ref<UIButton>(&rune->PurchaseButton()->GetButton()),
-                                           "cguide_2304");
+                StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune)) {
+            if (MOBAController::CanLevelUpRune(MOBARuneEnum::operation))
+                co_await IWaitUntilClickButton(Ref<UIButton>(&rune->PurchaseButton()->GetButton()),
+                                               "cguide_2304");
+            else
+                co_await IWaitUntilMakeSure(Ref<Node>(rune->PurchaseButton()->GetNode()), "cguide_2306");
+        }
         co_await WaitSeconds(kStepSeconds);
     }
     co_await IShowCharacterIfNeed("cguide_2305");

@@ -13,8 +13,6 @@ private:
     void OnMatchComplete(const OnESportsMatchCompleteArgs& args);
     void OnWingFocus();
     Routine OnStartGuide_Loop() override;
-
-    bool m_Subscribed = false;
 };
 
 /// After the first ladder match: from the ladder's button to the rune page and a rune's level-up.

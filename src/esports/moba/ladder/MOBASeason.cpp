@@ -52,6 +52,24 @@ const std::vector<MOBASeasonBonusRectModel>& MOBASeasonModel::GetSeasonBonusStat
     return m_BonusStateCache;
 }
 
+std::string MOBASeasonModel::StandingText(int rank, bool seasonEnded) {
+    // The entry ranks alone: asking a row for its goods would fix them.
+    std::vector<std::int64_t> entries;
+    for (const NewMOBASeasonBonusCfg& row : GameDataManager::NewMOBASeasonBonusCfgs().DesList())
+        entries.push_back(row.EnterRank);
+    if (entries.empty())
+        return {};
+    std::ranges::sort(entries);
+    const std::string_view when = seasonEnded ? "Ended" : "Now";
+    if (rank == MOBAUserData::kUnranked)
+        return ToLanguage(Format("UI_MOBASeason_{0}_Unranked", when));
+    // The best bracket reached is the one with the smallest entry rank that is not above the rank.
+    const auto best = std::ranges::lower_bound(entries, rank);
+    if (best != entries.end())
+        return Format(ToLanguage(Format("UI_MOBASeason_{0}_Reached_Format2", when)), rank, *best);
+    return Format(ToLanguage(Format("UI_MOBASeason_{0}_Missed_Format2", when)), rank, entries.back());
+}
+
 int MOBASeasonModel::GetBonusCountLastRank() {
     return static_cast<int>(
         std::ranges::count_if(GetSeasonBonusStateByLastRank(), &MOBASeasonBonusRectModel::canClaim));
@@ -107,6 +125,10 @@ void MOBASeasonBonusPopBase::SetButton(const std::string& buttonText, bool isEna
     onClick = std::move(click);
 }
 
+void MOBASeasonBonusPopBase::SetStanding(const std::string& text) {
+    m_Standing->SetText(text);
+}
+
 void MOBASeasonBonusPopBase::OnClickButton() {
     // Taken once: a second tap while the popup closes must not pay again.
     const Callback<> click = std::exchange(onClick, {});
@@ -124,7 +146,9 @@ Ref<StackPop_MOBASeasonBonus> MOBASeasonController::OpenLadderSeasonBonusPop() {
         StackPopManager::Instance().Open<StackPop_MOBASeasonBonus>(StackPopEnum::StackPop_MOBASeasonBonus);
     if (!pop)
         return pop;
-    pop->SetView(MOBASeasonModel::GetSeasonBonusState(GameDataManager::MOBAUserData().ranking));
+    const int rank = GameDataManager::MOBAUserData().ranking;
+    pop->SetView(MOBASeasonModel::GetSeasonBonusState(rank));
+    pop->SetStanding(MOBASeasonModel::StandingText(rank, false));
     pop->SetButton("UI_MOBASeasonResult_CanNotClaim", false, Callback<>::Unowned([] {}));
     return pop;
 }
@@ -148,6 +172,8 @@ Ref<StackPop_MOBASeasonBonusClaim> MOBASeasonController::OpenLadderSeasonClaimBo
         return pop;
     std::ranges::stable_sort(rows, std::greater{}, &MOBASeasonBonusRectModel::enterRank);
     pop->SetView(rows);
+    pop->SetStanding(
+        MOBASeasonModel::StandingText(GameDataManager::MOBAUserData().lastLadderRankingResult, true));
     const bool canClaim = !claimable.empty();
     pop->SetButton(canClaim ? "UI_MOBASeasonResult_CanClaim" : "UI_MOBASeasonResult_CanNotClaim", canClaim,
                    Callback<>(Ref<const Object>(pop), [canClaim, claimable, pop] {

@@ -30,6 +30,9 @@ public:
     static std::vector<MOBASeasonBonusRectModel> GetSeasonBonusState(int arriveRank);
     const std::vector<MOBASeasonBonusRectModel>& GetSeasonBonusStateByLastRank();
     int GetBonusCountLastRank();
+    /// Where a rank stands against the brackets, in words: the best one it reaches, or that it reaches none
+    /// and why. Of the season under way, or of the one that ended with that rank.
+    static std::string StandingText(int rank, bool seasonEnded);
 
 private:
     std::vector<MOBASeasonBonusRectModel> m_BonusStateCache;
@@ -57,6 +60,8 @@ class MOBASeasonBonusPopBase : public StackPopBase {
 public:
     void SetView(const std::vector<MOBASeasonBonusRectModel>& rows);
     void SetButton(const std::string& buttonText, bool isEnable, Callback<> onClick);
+    /// The line over the rows: where the player stands against them.
+    void SetStanding(const std::string& text);
     Ref<PreinstallButton> Button() const { return m_Button; }
 
 protected:
@@ -65,13 +70,14 @@ protected:
     void Closed() override;
 
 private:
-    FIELDS(m_Button, m_ScrollContent)
+    FIELDS(m_Button, m_ScrollContent, m_Standing)
 
     void ClearRows();
     void OnClickButton();
 
     Ref<PreinstallButton> m_Button;
     Ref<Node> m_ScrollContent;
+    Ref<Text> m_Standing;
     Callback<> onClick;
     std::vector<Ref<Node>> m_ShowingRect;
 };

@@ -132,6 +132,13 @@ void MOBALadderChooseView::SetTextTimeRemain(int times) {
     m_TimeRemainText->SetText(std::to_string(times));
 }
 
+void MOBALadderChooseView::SetChallengeTerms(int timesPerDay, std::int64_t winPays) {
+    if (m_TimesPerDayText)
+        m_TimesPerDayText->SetText(Format("/{0}", timesPerDay));
+    if (m_WinPaysText)
+        m_WinPaysText->SetText(Format(ToLanguage("UI_MOBALadder_WinPays_Format1"), winPays));
+}
+
 void MOBALadderChooseView::SetPlusButton(bool visible, Callback<> onClick) {
     m_PlusButton->GetNode().SetActive(visible);
     m_OnPlus = std::move(onClick);

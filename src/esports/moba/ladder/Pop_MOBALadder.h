@@ -46,6 +46,9 @@ public:
                     OnChallenge onClick);
     void SetSeasonEndTime(const std::string& text);
     void SetTextTimeRemain(int times);
+    /// What the day allows, after the count left; and what a win against the last offer pays in rune dust,
+    /// over the opponents (the better offers pay more, as their badges say).
+    void SetChallengeTerms(int timesPerDay, std::int64_t winPays);
     void SetPlusButton(bool visible, Callback<> onClick);
     /// The season-bonus button in the header, like the one on the top-ten page.
     void SetSeasonButton(const std::string& lanID, Callback<> onClick);
@@ -56,7 +59,7 @@ public:
 
 private:
     FIELDS(m_PlayerCard, m_Layout, m_SeasonEndText, m_TimeRemainText, m_PlusButton, m_Top10Button,
-           m_RuneStrip, m_SeasonButton, m_SeasonButtonText)
+           m_RuneStrip, m_SeasonButton, m_SeasonButtonText, m_TimesPerDayText, m_WinPaysText)
 
     ItemDatas ProvideDatas() override { return {}; }
     void OnEnable() override;
@@ -71,6 +74,8 @@ private:
     OptionalRef<MOBARuneView> m_RuneStrip;
     OptionalRef<UIButton> m_SeasonButton;
     OptionalRef<Text> m_SeasonButtonText;
+    OptionalRef<Text> m_TimesPerDayText;
+    OptionalRef<Text> m_WinPaysText;
     std::vector<MOBALadderPerson> m_Shown;
     Callback<> m_OnPlus;
     Callback<> m_OnSeason;

@@ -9,6 +9,7 @@
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "core/text/Conversions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Saturate.h"
 #include "esports/moba/factory/MOBAFactory.h"
 #include "save/GameDataManager.h"
@@ -18,7 +19,9 @@
 #include "save/records/profile/UserDataModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace quorin {
 
@@ -29,6 +32,16 @@ constexpr float kCombatPerStep = 100;
 constexpr float kSpeedPerStep = 0.05f;
 constexpr float kLadderPointsPerStep = 3000;
 constexpr const char* kTag = "电竞游戏";
+/// Enough ticks for the slowest race the tables allow; a race that would need more is taken as it stands.
+constexpr int kMostTicksAhead = 200000;
+
+/// Late in the last turn, the side ahead is being caught: the commentary tells of the chase.
+constexpr std::array kBlueCatchingUp{"Commentary_Turn3_BlueCatching_1", "Commentary_Turn3_BlueCatching_2",
+                                     "Commentary_Turn3_BlueCatching_3", "Commentary_Turn3_BlueCatching_4",
+                                     "Commentary_Turn3_BlueCatching_5"};
+constexpr std::array kRedCatchingUp{"Commentary_Turn3_RedCatching_1", "Commentary_Turn3_RedCatching_2",
+                                    "Commentary_Turn3_RedCatching_3", "Commentary_Turn3_RedCatching_4",
+                                    "Commentary_Turn3_RedCatching_5"};
 
 /// Below the floor gives the floor; otherwise at most the ceiling, even a ceiling below the floor.
 float ClampSpeed(float value, float ceiling) {
@@ -89,6 +102,7 @@ void MOBAModel::MResetParamsCommon() {
     gameTurn.Set(GameTurnState::Nil);
     isGameRunning.Set(true);
     tacticsResult = GameTacticsResult::Nil;
+    turnOutcomes.clear();
     QteTypePool = {MOBARuneEnum::operation, MOBARuneEnum::support, MOBARuneEnum::consciousness,
                    MOBARuneEnum::coordination};
     ladderEnemyInPop.clear();
@@ -195,9 +209,38 @@ bool MOBAModel::GetIfBlueProgressBigger() const {
     return blueProgress.Get() >= redProgress.Get();
 }
 
+bool MOBAModel::GetIfBlueFinishesAhead() const {
+    const bool blueAhead = GetIfBlueProgressBigger();
+    if (gameTurn.Get() != GameTurnState::Turn3_Running || !isGameRunning.Get())
+        return blueAhead;
+    // The race's own sums, tick by tick, so that the answer is the race's to the last rounding.
+    const float limit = m_CurrentFinalySpeedLimit;
+    const float enemySpeed = EnemySpeed();
+    const float blueStep = std::min(limit, PlayerSpeed()) * kMoveTimeBase;
+    const float redStep = std::min(limit, enemySpeed) * kMoveTimeBase;
+    const float godStep =
+        DevelopeGameSettings::InEffect()._isMOBAGameGod ? 2 * enemySpeed * kMoveTimeBase : 0;
+    if (blueStep + godStep <= 0 && redStep <= 0)
+        return blueAhead;
+    float blue = blueProgress.Get();
+    float red = redProgress.Get();
+    for (int tick = 0; tick < kMostTicksAhead && std::max(blue, red) < kEndProgress; ++tick) {
+        blue = blue + blueStep;
+        red = red + redStep;
+        if (godStep > 0)
+            blue = blue + godStep;
+    }
+    return blue >= red;
+}
+
+MOBATeamColorEnum MOBAModel::GetCommentarySide() const {
+    return GetIfBlueFinishesAhead() ? MOBATeamColorEnum::Blue : MOBATeamColorEnum::Red;
+}
+
 std::string MOBAModel::GetRandTextByGameTurn() {
     const NewMOBAGameSetting& settings = GetGameSettings();
     const bool blue = GetIfBlueProgressBigger();
+    std::vector<std::string> chase;
     const std::vector<std::string>* lines = nullptr;
     switch (gameTurn.Get()) {
     case GameTurnState::Turn1_Running:
@@ -207,7 +250,16 @@ std::string MOBAModel::GetRandTextByGameTurn() {
         lines = blue ? &settings.MOBATextBoradTurn2Blue : &settings.MOBATextBoradTurn2Red;
         break;
     case GameTurnState::Turn3_Running:
-        lines = blue ? &settings.MOBATextBoradTurn3Blue : &settings.MOBATextBoradTurn3Red;
+        if (const bool winner = GetIfBlueFinishesAhead(); winner != blue) {
+            // "Victory is in sight!" from a side that is about to be passed would be taken back by the
+            // result.
+            for (const char* id : winner ? std::span<const char* const>(kBlueCatchingUp)
+                                         : std::span<const char* const>(kRedCatchingUp))
+                chase.emplace_back(id);
+            lines = &chase;
+        } else {
+            lines = blue ? &settings.MOBATextBoradTurn3Blue : &settings.MOBATextBoradTurn3Red;
+        }
         break;
     default:
         return {};
@@ -223,6 +275,26 @@ std::string MOBAModel::GetRandTextByGameTurn() {
     const std::string& id = GetRandElement(unsaid);
     saidCommentary.push_back(id);
     return ToLanguage(id);
+}
+
+std::string MOBAModel::GetDefeatReason() const {
+    std::string games;
+    for (const MOBATurnOutcome& outcome : turnOutcomes) {
+        if (outcome.result != GameTacticsResult::EnemyWin)
+            continue;
+        if (!games.empty())
+            games += ToLanguage("UI_MOBA_ListSeparator");
+        games += Format(ToLanguage("UI_MOBA_LostGame_Format2"), ToLanguage(outcome.game), outcome.turn);
+    }
+    if (!games.empty())
+        return Format(ToLanguage("UI_MOBA_LostGames_Format1"), games);
+    // No game went their way: their team was the faster one from the start.
+    std::int64_t theirs = 0;
+    if (ladderEnemy)
+        theirs = ladderEnemy->battlePoint;
+    else if (const ESportsMatchCfg_Matches* stage = GetMOBAMatchByType())
+        theirs = stage->EnemyCombat;
+    return Format(ToLanguage("UI_MOBA_LostPace_Format2"), theirs, GetBattlePointTotal());
 }
 
 std::string MOBAModel::GetLadderFirstEventLan(MOBARuneEnum type) const {

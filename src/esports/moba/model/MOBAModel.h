@@ -21,6 +21,14 @@ struct MOBAUserData_SimulateEnemyArgs;
 struct NewMOBAGameSetting;
 struct NewMOBALadderEnemyCfg;
 
+/// What decided one turn: its tactics or rune duel, or its quick-time game, and who took it.
+struct MOBATurnOutcome {
+    int turn = 0;
+    /// The text id of the game's name.
+    std::string game;
+    MOBAGameTacticsResult result = MOBAGameTacticsResult::Nil;
+};
+
 /// The one match that can run at a time: the race of the two sides, its turns and the rules that decide it,
 /// and what screens ask of the team outside a match. It keeps nothing over a restart.
 class MOBAModel {
@@ -55,9 +63,19 @@ public:
     float PlayerSpeed() const;
     float EnemySpeed() const;
 
+    /// Whether blue is ahead when the race ends, should both sides keep their present pace. In the last turn
+    /// the paces no longer change, so this is the outcome; in the others it is the side ahead now.
+    bool GetIfBlueFinishesAhead() const;
+    /// The side that the commentary favours: the one that finishes ahead, which late in the last turn need
+    /// not be the one ahead.
+    MOBATeamColorEnum GetCommentarySide() const;
     /// A line of commentary for the side ahead in the running turn, in the player's language, never one said
-    /// before in this match; empty in tactics and once the turn's lines are all said.
+    /// before in this match; empty in tactics and once the turn's lines are all said. In the last turn a side
+    /// ahead that is being caught is told so, rather than that it is about to win.
     std::string GetRandTextByGameTurn();
+    /// Why a lost match was lost, in the player's language: the games that the rivals took, or their
+    /// strength where they took none.
+    std::string GetDefeatReason() const;
     std::string GetLadderFirstEventLan(MOBARuneEnum type) const;
     float GetQteDifficultyReleaseDegree(MOBARuneEnum qteType) const;
     std::vector<DefaultGoods> GetLadderAwards(bool isWin) const;
@@ -114,6 +132,8 @@ public:
     /// The text ids of the commentary said in this match.
     std::vector<std::string> saidCommentary;
     GameTacticsResult tacticsResult = GameTacticsResult::Nil;
+    /// The turns decided so far in this match, in order.
+    std::vector<MOBATurnOutcome> turnOutcomes;
     Signal<> onProgressFull;
     ModelProperty<int> MOBALadderRremainTimes;
     ModelProperty<int> MOBALadderRremainAdsTimes;

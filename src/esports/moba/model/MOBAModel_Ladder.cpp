@@ -55,6 +55,21 @@ void NameApartFrom(MOBAUserData_SimulateEnemyArgs& newcomer, const std::ranges::
         newcomer.name = GetRandElement(free);
 }
 
+/// A cafe name that nobody in the saved top ten carries, so that the board and the offers, the attackers
+/// among them, never show two cafes of one name; any name when the table holds no other.
+std::string UnboardedCafeName() {
+    const std::vector<std::string>& ids = GameDataManager::GameSetting().CafeNames;
+    if (ids.empty())
+        return {};
+    const auto& top = GameDataManager::MOBAUserData().top10;
+    std::vector<std::string> free;
+    for (const std::string& id : ids)
+        if (std::string name = ToLanguage(id);
+            std::ranges::none_of(top, [&](const auto& entry) { return entry.name == name; }))
+            free.push_back(std::move(name));
+    return free.empty() ? ToLanguage(GetRandElement(ids)) : GetRandElement(free);
+}
+
 SpriteName LevelPortrait(int level) {
     return SpriteName("MOBA_Potrait_Level" + std::to_string(std::clamp(level, kLowestLevel, kHighestLevel)));
 }
@@ -96,7 +111,7 @@ MOBALadderPerson MOBAModel::CreateNewEnemyData(int rank) {
         return nullptr;
     if (rank < 1 || (band->Ranking.size() >= 2 && ToInt(band->Ranking[1]) < rank))
         rank = RandStr2Int(band->Ranking);
-    const std::string name = ToLanguage(GetRandElement(GameDataManager::GameSetting().CafeNames));
+    const std::string name = UnboardedCafeName();
     const std::int64_t battlePoint =
         std::max<std::int64_t>(100, RandStr2Int(band->BattlePointRange) / 100 * 100);
     const int operation = RandStr2Int(band->OperationRange);

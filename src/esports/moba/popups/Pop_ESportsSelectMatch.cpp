@@ -84,8 +84,10 @@ void ESportsSelectMatch_PagePrefab::UpdateAwards() {
     // Only the stage under way pays what the row shows; elsewhere the row lists what may come, one of each.
     const bool underWay = !MOBAModel::GetIfMatchComlete(m_ReadID) && record.ExcutingMatcheID_ == m_ReadID;
     if (m_AwardsTopic)
-        m_AwardsTopic->SetTextId(
-            TextId(underWay ? "UI_ESportsInMatch_AwardsTopic" : "UI_PopESporstSponsor_AwardsGrid_Topc"));
+        m_AwardsTopic->SetTextId(TextId(underWay ? "UI_ESportsInMatch_AwardsTopic"
+                                        : MOBAModel::GetIfMatchComlete(m_ReadID)
+                                            ? "UI_PopESporstSponsor_AwardsGrid_Topc"
+                                            : "UI_ESportsSelectMatch_AwardsTopic"));
     std::vector<DefaultGoods> goods;
     if (MOBAModel::GetIfMatchComlete(m_ReadID)) {
         for (const ESportsMatchCfg_Practice& entry : tournament->Practice)
@@ -95,13 +97,15 @@ void ESportsSelectMatch_PagePrefab::UpdateAwards() {
         if (const ESportsMatchCfg_Matches* stage = tournament->FindMatch(record.GetOrderTimes()))
             goods = ToGoods(stage->GetAwards);
     } else {
+        // What all its stages pay together, coins too, each goods once with its sum.
         for (const ESportsMatchCfg_Matches& stage : tournament->Matches)
-            for (const DefaultAward& award : stage.GetAwards) {
-                const std::string id = award.GetGoodsID();
-                if (id == "goods_gold" || id == "goods_vip" ||
-                    std::ranges::any_of(goods, [&](const DefaultGoods& g) { return g.GetGoodsID() == id; }))
-                    continue;
-                goods.emplace_back(id, std::int64_t{1});
+            for (const DefaultGoods& award : ToGoods(stage.GetAwards)) {
+                const auto same = std::ranges::find_if(
+                    goods, [&](const DefaultGoods& g) { return g.GetGoodsID() == award.GetGoodsID(); });
+                if (same == goods.end())
+                    goods.push_back(award);
+                else
+                    *same = DefaultGoods(same->GetGoodsID(), same->Count() + award.Count());
             }
     }
     m_AwardsItems->SetGoods(goods);

@@ -43,6 +43,8 @@ public:
     virtual void OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args, Callback<bool> onComplete) = 0;
     /// From the next tick the game counts time and takes input.
     virtual void StartGame() = 0;
+    /// The result's banner has come up over the game: what the game said of its end gives way to it.
+    virtual void OnResultBannerShown() {}
 };
 
 } // namespace quorin

@@ -17,7 +17,10 @@ int MOBAQTEHandle_TemplateBackground::HardPercent(float releaseDegree01) {
 }
 
 void MOBAQTEHandle_TemplateBackground::InitBackground(const MOBAQTEInitArgs& args) {
-    m_HardText->SetText(Format(ToLanguage("UI_MOBAQTE_Hard_Format1"), HardPercent(args.releaseDegree01)));
+    // At the floor the strip says so in words, rather than set "100 %" beside "the easiest is 100 %".
+    const int hard = HardPercent(args.releaseDegree01);
+    m_HardText->SetText(hard <= kEasiestPercent ? ToLanguage("UI_MOBAQTE_Hard_Easiest")
+                                                : Format(ToLanguage("UI_MOBAQTE_Hard_Format1"), hard));
     if (!args.isLadder) {
         m_LadderPropery->SetActive(false);
         return;

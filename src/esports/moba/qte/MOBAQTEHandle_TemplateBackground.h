@@ -18,6 +18,8 @@ public:
     /// "Ours: Insight14", as the text ids format it.
     static std::string GetPropery(MOBARuneEnum runeType, bool isPlayer, int count);
     /// 200 at degree 0 and 100 at degree 1, cut toward zero.
+    /// What the strip shows at the easiest degree.
+    static constexpr int kEasiestPercent = 100;
     static int HardPercent(float releaseDegree01);
 
 private:

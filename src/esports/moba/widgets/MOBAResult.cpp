@@ -73,6 +73,10 @@ void MOBANormalResult::SetFailTips(const std::string& lanID) {
     m_TipsText->SetTextId(TextId(lanID));
 }
 
+void MOBANormalResult::SetFailTipsText(const std::string& text) {
+    m_TipsText->SetText(text);
+}
+
 void MOBANormalResult::SetAdsButton(bool isWin, const std::string& adsButtonTextID, Callback<> onClick) {
     PreinstallButton& button = isWin ? *m_WinAdsButton : *m_FailAdsButton;
     button.SetRewardText(adsButtonTextID);
@@ -108,14 +112,20 @@ void MOBANormalResult::SetGoods(bool isWin, const std::vector<DefaultGoods>& goo
     Node& tips = m_TipsText->GetNode();
     if (!m_TipsOverGoodsAt)
         m_TipsOverGoodsAt = tips.GetAnchoredPosition();
+    if (!m_TipsSize)
+        m_TipsSize = tips.GetSizeDelta();
     Vec2 at = *m_TipsOverGoodsAt;
+    Vec2 size = *m_TipsSize;
     if (!visible && !m_GoodsVisible.empty()) {
+        // The room is the tip's own: what lost the match reads at a size for reading, over up to four lines.
         const Node& frame = *m_GoodsVisible.front();
-        const float top = at.y + tips.GetSizeDelta().y / 2;
+        const float top = at.y + size.y / 2;
         const float bottom = frame.GetAnchoredPosition().y - frame.GetSizeDelta().y / 2;
         at.y = (top + bottom) / 2;
+        size.y = std::min(top - bottom, size.y * kTipsGrowthWithoutGoods);
     }
     tips.SetAnchoredPosition(at);
+    tips.SetSizeDelta(size);
 }
 
 void MOBANormalResult::MToggleVisible(bool visible) {
@@ -130,7 +140,15 @@ void MOBANormalResult::RemoveListeners() {
     m_FailNormaltButton->onClick.Clear();
 }
 
+void MOBANormalResult::SetWinLine(const std::string& text) {
+    if (!m_WinLine)
+        return;
+    m_WinLine->SetText(text);
+    m_WinLine->GetNode().SetActive(!text.empty());
+}
+
 void MOBANormalResult::Hide() {
+    SetWinLine({});
     m_Enter.Stop();
     m_ReadyToClick = false;
     RemoveListeners();

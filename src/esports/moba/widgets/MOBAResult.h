@@ -23,10 +23,16 @@ class MOBANormalResult : public GameBase {
 public:
     static constexpr float kWinEnterSeconds = 5;
     static constexpr float kLoseEnterSeconds = 3.5f;
+    /// How much taller the tip of a defeat grows where no goods share its room.
+    static constexpr float kTipsGrowthWithoutGoods = 1.8f;
 
     void PlayAnimWinner();
     void PlayAnimDefeat();
     void SetFailTips(const std::string& lanID);
+    /// A tip already put into words, such as what lost the match.
+    void SetFailTipsText(const std::string& text);
+    /// A line under a win's title, such as a ladder match's new rank; empty hides it until the next `Hide`.
+    void SetWinLine(const std::string& text);
     void SetAdsButton(bool isWin, const std::string& adsButtonTextID, Callback<> onClick);
     void SetNormalButton(bool isWin, const std::string& buttonTextID, Callback<> onClick);
     void SetGoods(bool isWin, const std::vector<DefaultGoods>& goods);
@@ -37,7 +43,7 @@ public:
 private:
     FIELDS(m_ResultAnim, m_DefaultBackgroundButton, m_WinAdsButton, m_WinNormaltButton,
            m_WinNormaltButtonText, m_WinGoods, m_FailAdsButton, m_FailNormaltButton, m_FailNormaltButtonText,
-           m_FailGoods, m_GoodsVisible, m_TipsText, m_WinGroup, m_FailGroup)
+           m_FailGoods, m_GoodsVisible, m_TipsText, m_WinGroup, m_FailGroup, m_WinLine)
 
     void OnDisable() override { RemoveListeners(); }
     Routine Enter(bool isWin);
@@ -56,6 +62,7 @@ private:
     Ref<GoodsItemsGroup> m_FailGoods;
     std::vector<Ref<Node>> m_GoodsVisible;
     Ref<Text> m_TipsText;
+    OptionalRef<Text> m_WinLine;
     Ref<Node> m_WinGroup;
     Ref<Node> m_FailGroup;
     bool m_ReadyToClick = false;
@@ -65,6 +72,7 @@ private:
     std::optional<Vec2> m_PairedClaimAt;
     /// Where the template puts the tip of a defeat above its goods.
     std::optional<Vec2> m_TipsOverGoodsAt;
+    std::optional<Vec2> m_TipsSize;
     RoutineHandle m_Enter;
 };
 

@@ -1,6 +1,7 @@
 #include "config/esports/TeamMemberCfgs.h"
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
+#include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Canvas.h"
@@ -26,6 +27,8 @@
 #include "ui/buttons/UIButton.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <set>
 #include <string>
@@ -254,18 +257,24 @@ TEST_F(QteControllersTest, TheStripShowsTheDifficultyAndTheRuneValuesOnlyInTheLa
 
 /// The difficulty names its floor, so that the easiest game's "100" is not read as the hardest; in every
 /// language it fits its pill, which the ladder's rune values leave no wider.
+/// The hardest degree names the floor beside its own; the easiest says that it is the easiest, rather than
+/// "100 %" beside "easiest 100 %".
 TEST_F(QteControllersTest, TheStripsDifficultyFitsItsPillInEveryLanguage) {
     for (const LanguageCode& language : kLanguageCodes) {
         LanguageManager::Instance().ChangeLanguage(language.language);
-        Node& strip = App::Get<Assets>().GetTemplate("QteStrip").Instantiate(m_Stage);
-        strip.Get<MOBAQTEHandle_TemplateBackground>()->InitBackground(
-            MOBAQTEInitArgs(0, true, MOBARuneEnum::consciousness, nullptr, nullptr));
-        Step();
-        const Ref<Text> label = strip.Find("Hard/Label")->Get<Text>();
-        EXPECT_FALSE(label->Overflows()) << language.code << ": " << label->GetShownText();
-        EXPECT_NE(label->GetShownText().find("100"), std::string::npos) << language.code << ": no floor";
-        strip.Destroy();
-        Step();
+        for (const float degree : {0.0f, 1.0f}) {
+            Node& strip = App::Get<Assets>().GetTemplate("QteStrip").Instantiate(m_Stage);
+            strip.Get<MOBAQTEHandle_TemplateBackground>()->InitBackground(
+                MOBAQTEInitArgs(degree, true, MOBARuneEnum::consciousness, nullptr, nullptr));
+            Step();
+            const Ref<Text> label = strip.Find("Hard/Label")->Get<Text>();
+            EXPECT_FALSE(label->Overflows()) << language.code << ": " << label->GetShownText();
+            EXPECT_NE(label->GetShownText().find("100"), std::string::npos) << language.code << ": no floor";
+            if (degree == 1)
+                EXPECT_EQ(label->GetShownText(), ToLanguage("UI_MOBAQTE_Hard_Easiest")) << language.code;
+            strip.Destroy();
+            Step();
+        }
     }
 }
 
@@ -378,20 +387,51 @@ TEST_F(QteControllersTest, TheBeastsOutcomeStandsClearOfTheHint) {
     }
 }
 
-TEST_F(QteControllersTest, TheArrowDodgersFigureWearsAMembersSkinOfThePlayersOwnTeam) {
-    const auto reports = std::make_shared<std::vector<bool>>();
-    IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
-    const Ref<Node> look = game.GetRoot()->FindDescendant("Field/Hero/Look");
-    ASSERT_TRUE(look);
-    const std::set<std::string> worn = SpritesOf(*look);
-    bool isMember = false;
+/// The games draw the player's own team in its members' skins and the other side in the rivals' jersey,
+/// never a guest of the hall.
+TEST_F(QteControllersTest, EveryGamesFiguresWearTheTeamsSkinsOrTheRivalsJersey) {
+    // A face changes with what the figure does; the jersey says whose side it is on.
+    std::set<std::string> jerseys;
     for (const TeamMemberCfg& member : GameDataManager::TeamMemberCfgs().DesList()) {
         Node& skin = App::Get<Assets>().GetTemplate(member.ItemPrefab).Instantiate();
-        isMember = isMember || SpritesOf(skin) == worn;
+        for (const std::string& sprite : SpritesOf(skin))
+            if (sprite.ends_with("_torso"))
+                jerseys.insert(sprite);
         skin.Destroy();
     }
-    ASSERT_FALSE(worn.empty());
-    EXPECT_TRUE(isMember) << "the figure is one of the team, not a rival";
+    ASSERT_EQ(jerseys.size(), GameDataManager::TeamMemberCfgs().DesList().size());
+    struct Figure {
+        const char* path;
+        bool ours;
+    };
+    struct Case {
+        MOBARuneEnum rune;
+        std::vector<Figure> figures;
+    };
+    const Case cases[] = {
+        {MOBARuneEnum::operation, {{"Field/Hero/Look", true}}},
+        {MOBARuneEnum::support, {{"Field/Diver/Look", true}, {"Field/Sniper/Look", false}}},
+        {MOBARuneEnum::consciousness, {{"Field/Scout/Look", true}}},
+        {MOBARuneEnum::coordination,
+         {{"Field/Tank/Look", true}, {"Field/Mage/Look", true}, {"Field/Jungler/Look", true}}},
+    };
+    for (const Case& c : cases) {
+        const auto reports = std::make_shared<std::vector<bool>>();
+        IMOBAQteController& game = Open(c.rune, reports);
+        for (const Figure& figure : c.figures) {
+            SCOPED_TRACE(EnumName(c.rune) + " " + figure.path);
+            const Ref<Node> look = game.GetRoot()->FindDescendant(figure.path);
+            ASSERT_TRUE(look);
+            const std::set<std::string> worn = SpritesOf(*look);
+            ASSERT_FALSE(worn.empty());
+            const bool teams =
+                std::ranges::any_of(worn, [&](const std::string& s) { return jerseys.contains(s); });
+            EXPECT_EQ(teams, figure.ours) << "in a member's jersey";
+            EXPECT_EQ(worn.contains("rival_torso"), !figure.ours) << "in the rivals' jersey";
+        }
+        ASSERT_TRUE(WaitFor([&] { return !reports->empty(); }, 20));
+        Wait(3);
+    }
 }
 
 TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOneShowsWhereItHid) {

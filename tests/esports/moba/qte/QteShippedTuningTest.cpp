@@ -54,6 +54,29 @@ TEST_F(QteShippedTuningTest, TheSmiteHasAWindowAHandCanHitAndAnEarlySmiteLoses) 
         << "a stronger team has a wider window";
 }
 
+/// A newcomer reads the cue, the health reaching the gold mark, and taps 0.4 s after it. At the easiest
+/// degree, where the first tournament's team stands, that takes the beast on the first try; the hardest
+/// degree asks for the tap to be timed.
+TEST_F(QteShippedTuningTest, AtTheEasiestDegreeASmiteTappedAMomentAfterTheMarkTakesTheBeast) {
+    constexpr float kLate = 0.4f;
+    for (const auto& [degree, wins] : {std::pair{1.0f, true}, std::pair{0.0f, false}}) {
+        MOBAQteBaronGameModel model;
+        model.ResetModel(degree, Settings().QTEBaronParams);
+        model.StartGame();
+        float time = 0;
+        float cueAt = -1;
+        while (model.isGameRunning) {
+            if (cueAt < 0 && model.hpPercent <= model.disciplinaryKillPercent)
+                cueAt = time;
+            if (cueAt >= 0 && time >= cueAt + kLate)
+                model.Click();
+            model.MTick(kTick);
+            time += kTick;
+        }
+        EXPECT_EQ(model.isWin, wins) << degree;
+    }
+}
+
 enum class Diver { Never, Always, Skilled };
 
 bool PlayTurret(const std::vector<std::string>& params, float degree, Diver diver) {

@@ -131,6 +131,11 @@ void MOBAHanlde_BaronGame::PlayEnemyBuff() {
     PlayLook(m_Jungler, "Sulk");
 }
 
+void MOBAHanlde_BaronGame::HideOutcome() {
+    m_BuffWin->SetActive(false);
+    m_BuffFail->SetActive(false);
+}
+
 void MOBAHanlde_BaronGame::SetHideHandle() {
     HidePlayerHandles(m_PlayerHandle);
 }

@@ -23,6 +23,8 @@ public:
     void SetDisciplinaryHit(bool willKillTarget);
     void PlayEnemyBuff();
     void SetHideHandle();
+    /// The label of who took the beast, which the result's banner says again.
+    void HideOutcome();
     void MTurnAttacks(bool isOn);
 
 private:

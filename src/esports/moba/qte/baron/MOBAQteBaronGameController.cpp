@@ -54,6 +54,11 @@ void MOBAQteBaronGameController::MFinish() {
                                                   kResultDelay);
 }
 
+void MOBAQteBaronGameController::OnResultBannerShown() {
+    if (m_View)
+        m_View->HideOutcome();
+}
+
 void MOBAQteBaronGameController::CloseView() {
     CloseAndReport(kTickKey, m_Model.isWin);
 }

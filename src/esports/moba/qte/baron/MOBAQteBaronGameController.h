@@ -18,6 +18,7 @@ public:
     MOBARuneEnum RuneTyoe() const override { return MOBARuneEnum::coordination; }
     void OpenView(Ref<Node> viewParent, const MOBAQTEInitArgs& args, Callback<bool> onComplete) override;
     void StartGame() override;
+    void OnResultBannerShown() override;
 
     MOBAQteBaronGameModel& model() { return m_Model; }
     void MTick(float deltaTime);
