@@ -21,6 +21,11 @@ regex=
 folder=
 jobs=$(job_count)
 usage="usage: $0 [-n PASSES] [-l LOOPS] [-j JOBS] [-R REGEX] [-o FOLDER] (PRESET... | -- COMMAND...)"
+# getopts takes the -- itself: whether one came decides between presets and a command.
+is_command=
+for argument in "$@"; do
+    [[ $argument != -- ]] || { is_command=1; break; }
+done
 while getopts n:l:j:R:o:h option; do
     case $option in
     n) passes=$OPTARG ;;
@@ -34,8 +39,7 @@ done
 shift $((OPTIND - 1))
 command=()
 presets=()
-if [[ ${1:-} == -- ]]; then
-    shift
+if [[ -n $is_command ]]; then
     command=("$@")
     (($#)) || fail "$usage"
 else
