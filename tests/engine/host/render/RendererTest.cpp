@@ -26,10 +26,10 @@ public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 1138;
 
-    /// The time of the pictures stands still unless a test steps it: what the renderer lets go of
-    /// does not hang on how fast the machine draws.
+    /// The time moves a millisecond each time the renderer reads it, and seconds only where a test steps
+    /// it: what the renderer lets go of does not hang on how fast the machine draws.
     RendererTest() {
-        m_Renderer.SetClock([this] { return m_Now; });
+        m_Renderer.SetClock([this] { return m_Now += std::chrono::milliseconds(1); });
     }
 
     /// The middle of the picture by default.
