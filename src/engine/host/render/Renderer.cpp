@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/base/App.h"
@@ -142,6 +143,10 @@ Bitmap Renderer::Capture(int width, int height) {
 
 std::int64_t Renderer::CountArtTexels() const {
     return m_Device->textures.CountHeldTexels();
+}
+
+void Renderer::SetClock(std::function<std::chrono::steady_clock::time_point()> clock) {
+    m_Device->textures.SetClock(std::move(clock));
 }
 
 void Renderer::SaveScreenshot(const std::filesystem::path& file, int width, int height) {

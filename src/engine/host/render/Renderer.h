@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -52,6 +54,10 @@ public:
     void SaveScreenshot(const std::filesystem::path& file, int width, int height);
     /// The texels that the graphics driver holds of the art drawn, all levels of mipmaps counted.
     std::int64_t CountArtTexels() const;
+    /// Art that no picture has drawn for a few seconds of the time read from `clock`, the steady clock
+    /// until then, is let go: a test holds it still or steps it, so that what is held does not hang on how
+    /// fast the machine draws.
+    void SetClock(std::function<std::chrono::steady_clock::time_point()> clock);
 
 private:
     struct Device;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/SpriteRoom.h"
@@ -109,6 +110,10 @@ void TextureCache::SetPixelScale(float pixelsPerReferencePixel) {
     m_PixelScale = pixelsPerReferencePixel;
 }
 
+void TextureCache::SetClock(ReadTime clock) {
+    m_Clock = std::move(clock);
+}
+
 std::int64_t TextureCache::CountHeldTexels() const {
     std::int64_t texels = 0;
     for (const auto& [id, sheet] : m_Sheets)
@@ -144,7 +149,7 @@ int TextureCache::BaseOf(int page) {
 }
 
 void TextureCache::MakeAll(std::span<const DrawBatch> batches) {
-    const auto now = Clock::now();
+    const auto now = m_Clock();
     if (m_HasSheets) {
         HoldSpritesOf(batches, now);
     } else {

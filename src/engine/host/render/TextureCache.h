@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ namespace quorin {
 /// (`Place`). A scene draws a small part of its pages, and the driver holds every texel of a texture.
 class TextureCache {
 public:
+    using Clock = std::chrono::steady_clock;
+    /// What the time of a picture is read from.
+    using ReadTime = std::function<Clock::time_point()>;
+
     /// Where a triangle of a page's art is drawn from, and how its texture coordinates move there.
     struct ArtPlace {
         SDL_Texture* texture = nullptr;
@@ -74,10 +79,11 @@ public:
     void Sweep();
     /// The texels that the driver holds for atlas art, recoloured sprites among them, all levels counted.
     std::int64_t CountHeldTexels() const;
+    /// Art is let go of after spans of the time read from `clock`, the steady clock until then: a test
+    /// holds it still or steps it, so that what is let go does not hang on how fast a machine draws.
+    void SetClock(ReadTime clock);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Page {
         SdlHandle<SDL_Texture> texture;
         /// The page's level of mipmap that the texture's first one is.
@@ -215,6 +221,7 @@ private:
     void EndLevels(SDL_Texture* texture, int levels) const;
 
     SDL_Renderer* m_Renderer;
+    ReadTime m_Clock = Clock::now;
     SDL_BlendMode m_BlendMode;
     GlFunctions m_Gl;
     bool m_HasSheets = false;

@@ -27,7 +27,7 @@ Texel Recolour(Texel texel, SpriteEffect effect) {
 SDL_Texture* TextureCache::GetPage(int page) {
     Page& held = m_Pages[page];
     const int base = BaseOf(page);
-    held.lastUse = Clock::now();
+    held.lastUse = m_Clock();
     // A page held coarser than the picture needs is made again; one held finer stays, since making it
     // again would cost more than its memory.
     if (held.texture && held.base > base)
@@ -50,7 +50,7 @@ SDL_Texture* TextureCache::GetRecoloured(const Sprite& sprite, SpriteEffect effe
     const int base = BaseOf(sprite.page);
     if (held.texture && held.base > base)
         held.texture.reset();
-    held.lastUse = Clock::now();
+    held.lastUse = m_Clock();
     if (!held.texture) {
         // Decoded by itself, since its page may be held at another level than the sprite needs.
         Bitmap picture = App::Get<Assets>().DecodeSprite(sprite.name);

@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "support/AppTest.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +25,12 @@ class RendererTest : public AppTest {
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 1138;
+
+    /// The time moves a millisecond each time the renderer reads it, and seconds only where a test steps
+    /// it: what the renderer lets go of does not hang on how fast the machine draws.
+    RendererTest() {
+        m_Renderer.SetClock([this] { return m_Now += std::chrono::milliseconds(1); });
+    }
 
     /// The middle of the picture by default.
     static Texel At(const Bitmap& picture, int x = kWidth / 2, int y = kHeight / 2) {
@@ -84,6 +91,7 @@ protected:
 
     Window m_Window{Window::Mode::Offscreen, glm::ivec2(kWidth, kHeight)};
     Renderer m_Renderer{m_Window.Handle(), false};
+    std::chrono::steady_clock::time_point m_Now{std::chrono::hours(1)};
 };
 
 TEST_F(RendererTest, WhiteOnWhiteLeavesNoFringe) {
@@ -309,7 +317,8 @@ TEST_F(RendererTest, ArtDrawnSmallLooksTheSameWhateverWasDrawnFromItsSheetBefore
 
 // A picture that brings a scene's worth of new art lets go at once of what it does not draw, rather than
 // holding the last scene's art beside the new; a picture that brings a little keeps what it leaves out for
-// a while. Art let go and drawn again is copied again, not drawn from the sheet it was on.
+// a while, and lets go of it once no picture has drawn it for seconds. Art let go and drawn again is copied
+// again, not drawn from the sheet it was on.
 TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
     const Assets& assets = App::Get<Assets>();
     // A scene is every sprite of a page, drawn over one another: the two pages with the most art.
@@ -341,6 +350,9 @@ TEST_F(RendererTest, ArtOfASceneLeftGoesAsTheNextComesInAndComesBackWhole) {
     const std::vector<const Sprite*> third = assets.GetSpritesOnPage(pages[2]);
     draw(std::span(third).first(1));
     EXPECT_GE(m_Renderer.CountArtTexels(), secondAlone) << "a little new art keeps the second's a while";
+    m_Now += std::chrono::seconds(3);
+    draw(std::span(third).first(1));
+    EXPECT_LT(m_Renderer.CountArtTexels(), secondAlone) << "art that no picture drew for seconds goes";
 
     // Of an even size, so that the middle of the picture is a corner of a texel.
     const auto again = std::ranges::find_if(first, [](const Sprite* sprite) {
