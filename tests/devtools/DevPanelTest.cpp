@@ -1,6 +1,7 @@
 #include "core/device/DevelopeGameSettings.h"
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
+#include "core/language/ToLanguage.h"
 #include "core/tools/Tools.h"
 #include "devtools/DeveloperBuild.h"
 #include "devtools/panel/DevGUIRenderer.h"
@@ -23,6 +24,17 @@ namespace quorin {
 namespace {
 
 using Develope::DevGUIRenderer;
+
+/// Every label shown under a node.
+template <class Visit>
+void WalkTexts(const Node& node, const Visit& visit) {
+    if (!node.IsActiveInTree())
+        return;
+    if (const Ref<Text> text = node.Get<Text>())
+        visit(*text);
+    for (const Ref<Node>& child : node.GetChildren())
+        WalkTexts(*child, visit);
+}
 
 class PanelTest : public GameTest {
 protected:
@@ -138,6 +150,22 @@ TEST_F(DevPanelTest, TheLogViewerHearsTheLinesAsTheyCome) {
     EXPECT_EQ(lines.back(), "the cafe opens its doors");
     Step();
     Sees("the cafe opens its doors");
+    // A line that colours itself is drawn in its colour, not with its tags; the close button beside it reads
+    // its caption plainly.
+    LogInfo("<Color=green>a guest sits down</Color>");
+    Step();
+    const Text* coloured = nullptr;
+    const Text* close = nullptr;
+    WalkTexts(manager->GetNode(), [&](const Text& text) {
+        if (text.GetText() == "<Color=green>a guest sits down</Color>")
+            coloured = &text;
+        else if (text.GetText() == ToLanguage("关闭"))
+            close = &text;
+    });
+    ASSERT_NE(coloured, nullptr);
+    EXPECT_TRUE(coloured->IsRich());
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->IsRich());
 }
 
 TEST_F(DevPanelTest, PanelFieldsTakeAnyScriptAndReportEveryEdit) {

@@ -145,6 +145,19 @@ TEST_F(RegistersTest, AWholeRowOfDecorationsIsGrantedOneByOneAndCounted) {
     Sees(Format(ToLanguage("购买完成,购买{0}个"), 0));
 }
 
+/// The SDK test page says what each of its buttons did, the first and the banner's too.
+TEST_F(RegistersTest, TheSdkTestPageAnswersItsStartAndItsBanner) {
+    const auto result = [] {
+        const auto label = std::dynamic_pointer_cast<Develope::DevLabel>(
+            DevGUIRenderer::Instance().Find("测试/SDK测试/结果"));
+        return label ? label->Shown() : "(no label)";
+    };
+    Press("测试/SDK测试/开始测试");
+    EXPECT_EQ(result(), Format(ToLanguage("结果:{0}"), ToLanguage("SDK测试已开始")));
+    Press("测试/SDK测试/显示横幅广告");
+    EXPECT_EQ(result(), Format(ToLanguage("结果:{0}"), ToLanguage("显示底部广告")));
+}
+
 /// The statistics page sums what the owned decorations earn and follows each purchase without reopening.
 TEST_F(RegistersTest, TheIncomeLineFollowsTheDecorationsThePlayerOwns) {
     const auto shown = [] {

@@ -29,8 +29,8 @@ TEST_F(GoodsBagTest, AChangeOutOfRangeIsRefusedWholeAndUnannounced) {
         MathOperator op;
         std::int64_t value;
         std::int64_t after;
-    } steps[] = {{Release, 5, 0},  {Add, 5, 5},   {Add, 0, 5},  {Release, 6, 5},
-                 {Release, -2, 3}, {Add, max, 3}, {Mul, 4, 12}, {SetValue, max, max}};
+    } steps[] = {{Release, 5, 0}, {Add, 5, 5},   {Add, 0, 5},  {Release, 6, 5},
+                 {Add, -2, 3},    {Add, max, 3}, {Mul, 4, 12}, {SetValue, max, max}};
 
     for (const auto& [op, value, after] : steps) {
         const std::int64_t before = item.GetGoodsCount();

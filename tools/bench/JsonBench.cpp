@@ -36,4 +36,21 @@ double MeasureJsonMegabytesPerSecond(std::size_t bytes) {
     return static_cast<double>(json.size()) / 1e6 / fastest;
 }
 
+double MeasureJsonWriteMegabytesPerSecond(int keys) {
+    constexpr int kRuns = 5;
+    Value::Map texts;
+    for (int i = 0; i < keys; ++i)
+        texts.emplace_back(Format("key{0}", i), Format("text {0}", i));
+    const Value record(Value::Map{{"datas", std::move(texts)}});
+    double fastest = std::numeric_limits<double>::max();
+    std::size_t bytes = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        bytes = JsonUtil::Write(record).size();
+        fastest = std::min(fastest,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return static_cast<double>(bytes) / 1e6 / fastest;
+}
+
 } // namespace quorin

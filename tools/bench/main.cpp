@@ -4,6 +4,7 @@
 // targets in docs/MEASURES.md.
 #include "bench/JsonBench.h"
 #include "bench/PeakMemory.h"
+#include "bench/SaveBench.h"
 #include "characters/customers/CustomerFactory.h"
 #include "characters/customers/CustomerNode.h"
 #include "characters/factories/GameFactoryManager.h"
@@ -60,6 +61,9 @@ constexpr int kCrowdFrames = 120;
 constexpr int kDrops = 30;
 /// A large save: many small objects, as in a long-played bag.
 constexpr std::size_t kLargeSaveBytes = 3'400'000;
+/// A record of many keys, as a damaged, edited or restored save can hold: timed written, and at a quit.
+constexpr int kManyKeys = 160'000;
+constexpr int kManyKeysToQuitWith = 400'000;
 
 double MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -466,6 +470,8 @@ void Bench() {
     }
 
     Print("json_mb_per_s", MeasureJsonMegabytesPerSecond(kLargeSaveBytes));
+    Print("json_write_mb_per_s", MeasureJsonWriteMegabytesPerSecond(kManyKeys));
+    Print("quit_with_large_record_ms", MeasureQuitWithLargeRecordMilliseconds(kManyKeysToQuitWith));
 }
 
 } // namespace

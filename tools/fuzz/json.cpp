@@ -1,6 +1,6 @@
 // Stored records, settings and replies from outside are all read by `JsonUtil::Parse`. Whatever the bytes,
 // it gives a value or throws `DataError`; it takes what a well-known reader takes, and reads the same
-// values from it; and what it gives writes back and reads again as the same.
+// values from it; and what it gives writes back and reads again as the same, by both readers.
 #include "core/io/JsonUtil.h"
 
 #include <nlohmann/json.hpp>
@@ -64,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // A number that JSON cannot hold.
     }
     if (!(quorin::JsonUtil::Parse(written) == *value))
+        std::abort();
+    // Our own writer's text is JSON to the other reader too, of the same values.
+    const Json rewritten = Json::parse(written, nullptr, false);
+    if (rewritten.is_discarded() || !(ValueOf(rewritten) == *value))
         std::abort();
     return 0;
 }

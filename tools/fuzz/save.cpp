@@ -1,6 +1,7 @@
 // A save file may be torn, edited by hand or planted by a stranger's cloud backup. Loading one never
 // fails: it gives the record that the file holds, or falls back to the backups and then a new game.
 #include "QuietApp.h"
+#include "core/timers/MainDispatcher.h"
 #include "engine/base/App.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Frame.h"
@@ -38,6 +39,8 @@ void Load(std::string_view bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StartQuietApp(g_App, g_Clock);
     SLTools::Init();
+    // Without its pass each frame, the reports of damaged files would pile up for good.
+    MainDispatcher::Initialize();
     return 0;
 }
 

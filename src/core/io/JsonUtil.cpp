@@ -1,9 +1,6 @@
 #include "core/io/JsonUtil.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -11,11 +8,8 @@
 namespace quorin::JsonUtil {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 /// Far beyond any record, and far short of the stack.
 constexpr int kMaxJsonDepth = 64;
-constexpr int kIndentWidth = 2;
 
 /// Reads JSON text (RFC 8259, in UTF-8) straight into values, in one pass over the text. A map that
 /// repeats a key keeps the later value in the first one's place, as the usual readers do.
@@ -418,37 +412,6 @@ private:
     std::size_t m_Position = 0;
 };
 
-Json JsonOf(const Value& value) {
-    if (value.IsMap()) {
-        Json object = Json::object();
-        for (const auto& [key, item] : value.AsMap()) {
-            object[key] = JsonOf(item);
-        }
-        return object;
-    }
-    if (value.IsList()) {
-        Json array = Json::array();
-        for (const Value& item : value.AsList()) {
-            array.push_back(JsonOf(item));
-        }
-        return array;
-    }
-    if (value.IsInteger()) {
-        return value.AsInteger();
-    }
-    if (value.IsNumber()) {
-        // It would be written as null, and the whole record would then fail to load.
-        if (!std::isfinite(value.AsDouble())) {
-            throw DataError(value, "a number is not finite");
-        }
-        return value.AsDouble();
-    }
-    if (value.IsString()) {
-        return value.AsString();
-    }
-    return value.IsBool() ? Json(value.AsBool()) : Json();
-}
-
 } // namespace
 
 Value Parse(std::string_view json) {
@@ -461,10 +424,6 @@ std::optional<Value> TryParse(std::string_view json) {
     } catch (const DataError&) {
         return std::nullopt;
     }
-}
-
-std::string Write(const Value& value, bool indented) {
-    return JsonOf(value).dump(indented ? kIndentWidth : -1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace quorin::JsonUtil

@@ -11,13 +11,6 @@
 #include <stdexcept>
 
 namespace quorin::MathTools {
-namespace {
-
-std::int64_t Magnitude(std::int64_t value) {
-    return std::abs(std::max(value, -std::numeric_limits<std::int64_t>::max()));
-}
-
-} // namespace
 
 bool Simulation(float successRate) {
     constexpr float kPercent = 100;
@@ -45,14 +38,12 @@ bool CheckPoolSuffices(std::size_t poolSize, int wanted) {
 }
 
 std::int64_t Calculate(std::int64_t a, std::int64_t b, MathOperator op, std::int64_t defaultValue) {
-    a = Magnitude(a);
-    b = Magnitude(b);
     // These four stay in integers, because a double cannot hold every large count.
     switch (op) {
     case MathOperator::Add:
         return CheckResultWillOverflow(a, b, op) ? a : a + b;
     case MathOperator::Release:
-        return a - b;
+        return CheckResultWillOverflow(a, b, op) ? a : a - b;
     case MathOperator::SetValue:
         return b;
     case MathOperator::Reset:
@@ -64,8 +55,6 @@ std::int64_t Calculate(std::int64_t a, std::int64_t b, MathOperator op, std::int
 }
 
 double Calculate(double a, double b, MathOperator op, double defaultValue) {
-    a = std::abs(a);
-    b = std::abs(b);
     switch (op) {
     case MathOperator::Add:
         return a + b;

@@ -116,8 +116,8 @@ std::vector<T> RandSelect(std::vector<T> pool, int needCount) {
     return drawn;
 }
 
-/// Applies `op` to the magnitudes of `a` and `b`. A sum that would overflow is not made; a product or
-/// quotient saturates and is rounded half to even. `Reset` gives `defaultValue`.
+/// Applies `op` to `a` and `b`, signs and all. A sum or difference that would overflow is not made: `a`
+/// stays. A product or quotient saturates and is rounded half to even. `Reset` gives `defaultValue`.
 std::int64_t Calculate(std::int64_t a, std::int64_t b, MathOperator op, std::int64_t defaultValue = 0);
 double Calculate(double a, double b, MathOperator op, double defaultValue = 0);
 /// Saturates, and cuts a fraction off.

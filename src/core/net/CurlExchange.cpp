@@ -105,7 +105,8 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a request would wait for its name lookup.
         Set(CURLOPT_QUICK_EXIT, 1L);
-        if (m_Request.maxReplyBytes > 0) {
+        // A HEAD has no body, but libcurl would hold the limit against the length that it tells.
+        if (m_Request.maxReplyBytes > 0 && m_Request.type != ReqType::Head) {
             Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Request.maxReplyBytes));
         }
         Set(CURLOPT_WRITEDATA, this);

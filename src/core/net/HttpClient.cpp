@@ -28,18 +28,15 @@ bool HasFailed(const NetworkReply& reply) {
 
 } // namespace
 
-void HttpClient::Get(std::string url, Done callBack, Headers headers) {
-    Get(std::move(url), static_cast<int>(kDefaultTimeout.count()), std::move(callBack), std::move(headers));
-}
-
-void HttpClient::Get(std::string url, int timeout, Done callBack, Headers headers) {
-    Send({ReqType::Get, std::move(url), OrJsonHeaders(std::move(headers)), {}, std::chrono::seconds(timeout)},
-         std::move(callBack));
+void HttpClient::Get(std::string url, std::size_t maxReplyBytes, Done callBack, Headers headers) {
+    Send(
+        {ReqType::Get, std::move(url), OrJsonHeaders(std::move(headers)), {}, kDefaultTimeout, maxReplyBytes},
+        std::move(callBack));
 }
 
 void HttpClient::Post(std::string url, std::string postData, Done callBack, Headers headers) {
     HttpHeaders sent = OrContentType(std::move(headers), "application/json");
-    Send({ReqType::Post, std::move(url), std::move(sent), std::move(postData), kPostTimeout},
+    Send({ReqType::Post, std::move(url), std::move(sent), std::move(postData), kPostTimeout, kAnswerBytes},
          std::move(callBack));
 }
 
@@ -50,7 +47,7 @@ void HttpClient::Post(std::string url, const FormFields& form, Done callBack, He
 
 void HttpClient::Put(std::string url, std::string bodyData, Done callBack, Headers headers) {
     Send({ReqType::Put, std::move(url), OrJsonHeaders(std::move(headers)), std::move(bodyData),
-          kDefaultTimeout},
+          kDefaultTimeout, kAnswerBytes},
          std::move(callBack));
 }
 

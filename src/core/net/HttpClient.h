@@ -30,9 +30,14 @@ public:
     using Done = Callback<const HttpRet&>;
     using Headers = std::optional<HttpHeaders>;
 
-    static void Get(std::string url, Done callBack, Headers headers = {});
-    /// `timeout` is in seconds, for each attempt.
-    static void Get(std::string url, int timeout, Done callBack, Headers headers = {});
+    /// A reply of a few fields, such as the time or a service's settings.
+    static constexpr std::size_t kSmallReplyBytes = 64 * 1024;
+    /// What a service may answer to a POST or a PUT, which is an acknowledgement or a few fields.
+    static constexpr std::size_t kAnswerBytes = 256 * 1024;
+
+    /// A reply whose body is longer than `maxReplyBytes` fails as it arrives, with `kReplyTooLarge`:
+    /// give each request the size of what it fetches, with room to spare.
+    static void Get(std::string url, std::size_t maxReplyBytes, Done callBack, Headers headers = {});
     static void Post(std::string url, std::string postData, Done callBack, Headers headers = {});
     static void Post(std::string url, const FormFields& form, Done callBack, Headers headers = {});
     static void Put(std::string url, std::string bodyData, Done callBack, Headers headers = {});

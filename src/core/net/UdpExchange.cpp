@@ -18,12 +18,13 @@ NetworkReply LastSocketFailure() {
     return NetworkReply::Failure(std::generic_category().message(errno));
 }
 
-NetworkReply TradeOn(int socket, const addrinfo& address, const DatagramRequest& request) {
+NetworkReply TradeOn(int socket, const addrinfo& address, const DatagramRequest& request, bool& isSent) {
     // Connecting makes the system drop datagrams from anyone else.
     if (connect(socket, address.ai_addr, address.ai_addrlen) != 0 ||
         send(socket, request.payload.data(), request.payload.size(), 0) < 0) {
         return LastSocketFailure();
     }
+    isSent = true;
     pollfd readable{.fd = socket, .events = POLLIN, .revents = 0};
     if (poll(&readable, 1, static_cast<int>(request.timeout.count())) == 0) {
         return NetworkReply::Failure("Timeout was reached");
@@ -37,9 +38,10 @@ NetworkReply TradeOn(int socket, const addrinfo& address, const DatagramRequest&
     return {.body = std::move(datagram)};
 }
 
+/// To the first address of the host that takes the datagram, IPv4 or IPv6, whichever the name gives.
 NetworkReply TradeDatagram(const DatagramRequest& request) {
     addrinfo hints{};
-    hints.ai_family = AF_INET;
+    hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* address = nullptr;
     if (const int error =
@@ -48,12 +50,21 @@ NetworkReply TradeDatagram(const DatagramRequest& request) {
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(address, &freeaddrinfo);
 
-    const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (handle < 0) {
-        return LastSocketFailure();
+    NetworkReply reply = NetworkReply::Failure("The host has no address");
+    for (const addrinfo* each = address; each; each = each->ai_next) {
+        const int handle = socket(each->ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (handle < 0) {
+            reply = LastSocketFailure();
+            continue;
+        }
+        bool isSent = false;
+        reply = TradeOn(handle, *each, request, isSent);
+        close(handle);
+        // Once a datagram is out, the wait for its answer has taken the time there was.
+        if (isSent) {
+            break;
+        }
     }
-    NetworkReply reply = TradeOn(handle, *address, request);
-    close(handle);
     return reply;
 }
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 namespace quorin {
@@ -74,6 +75,28 @@ UrlParts SplitUrl(std::string_view url) {
     }
     parts.path = rest;
     return parts;
+}
+
+HostAndPort SplitHostPort(std::string_view address, int defaultPort) {
+    constexpr int kLastPort = 65535;
+    std::string_view host = address;
+    std::string_view port;
+    if (address.starts_with('[')) {
+        const std::size_t end = address.find(']');
+        host = address.substr(1, end == std::string_view::npos ? end : end - 1);
+        if (end != std::string_view::npos && address.substr(end + 1).starts_with(':'))
+            port = address.substr(end + 2);
+    } else if (const std::size_t colon = address.rfind(':');
+               colon != std::string_view::npos && address.find(':') == colon) {
+        // One colon parts a host from its port; an address of IPv6 has more.
+        host = address.substr(0, colon);
+        port = address.substr(colon + 1);
+    }
+    int number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    const bool isPort = !port.empty() && error == std::errc() && end == port.data() + port.size() &&
+                        number > 0 && number <= kLastPort;
+    return {std::string(host), isPort ? number : defaultPort};
 }
 
 } // namespace quorin

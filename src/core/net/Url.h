@@ -29,4 +29,15 @@ struct UrlParts {
 /// An address without "://" has neither scheme nor host.
 UrlParts SplitUrl(std::string_view url);
 
+struct HostAndPort {
+    std::string host;
+    int port = 0;
+
+    bool operator==(const HostAndPort&) const = default;
+};
+
+/// "host", "host:port", "1.2.3.4:port", an IPv6 address as it stands ("::1") or in brackets, with a port
+/// or without ("[::1]:123"). A port that is missing or no number in 1-65535 is `defaultPort`.
+HostAndPort SplitHostPort(std::string_view address, int defaultPort);
+
 } // namespace quorin

@@ -16,7 +16,7 @@ void HttpTimeClient::GetHttpTimeAsync() {
 
 void HttpTimeClient::RequestHttpTime() {
     if (!GetServerTime::IsGetServerTime() && !sortUrls.empty()) {
-        HttpClient::Get(sortUrls[index].url, {this, &HttpTimeClient::OnReply});
+        HttpClient::Get(sortUrls[index].url, HttpClient::kSmallReplyBytes, {this, &HttpTimeClient::OnReply});
     }
 }
 

@@ -1,7 +1,7 @@
 #include "core/time/NTPTimeClient.h"
 
 #include "core/net/NetworkTransport.h"
-#include "core/text/Conversions.h"
+#include "core/net/Url.h"
 #include "core/time/GetServerTime.h"
 #include "core/time/ServerTimeUtil.h"
 #include "core/time/TimeReplies.h"
@@ -20,10 +20,9 @@ constexpr std::chrono::seconds kNtpTimeout{4};
 class RequestNtp {
 public:
     explicit RequestNtp(std::string server) : ntpUrl(std::move(server)) {
-        const size_t colon = ntpUrl.find(':');
-        const int port = colon == std::string::npos ? kNtpPort : ToInt(ntpUrl.substr(colon + 1), kNtpPort);
+        HostAndPort address = SplitHostPort(ntpUrl, kNtpPort);
         m_Exchange = App::Get<NetworkTransport>().SendDatagram(
-            {ntpUrl.substr(0, colon), port, TimeReplies::NtpRequest(), kNtpTimeout});
+            {std::move(address.host), address.port, TimeReplies::NtpRequest(), kNtpTimeout});
     }
 
     /// True once the server has answered or failed.

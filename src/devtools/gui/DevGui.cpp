@@ -125,12 +125,13 @@ DevGui::Slot& DevGui::Take(const GuiRect& rect) {
         caption.SetAnchors({{0, 0}, {1, 1}});
         caption.SetSizeDelta({-6, -4});
         Text& text = caption.Add<Text>();
-        text.SetRich(false);
         text.SetWrap(true);
         text.SetAlign(TextAlign::Center);
         m_Slots.push_back({node, image, text});
     }
     Slot& slot = m_Slots[m_Used++];
+    // A slot drawn as rich text last pass may be a button's now.
+    slot.text->SetRich(false);
     slot.node->SetActive(true);
     slot.node->SetAsLastSibling();
     PlaceFromTopLeft(*slot.node, {rect.x * m_Scale.x, rect.y * m_Scale.y},
@@ -167,6 +168,7 @@ void DevGui::Label(const GuiRect& rect, std::string_view text, const GuiStyle& s
         return;
     Slot& slot = Take(placed);
     slot.image->SetColor(style.background);
+    slot.text->SetRich(style.rich);
     slot.text->SetText(text);
     slot.text->SetFontSize(style.fontSize * m_Scale.y);
     slot.text->SetMinFontSize(style.fontSize * m_Scale.y * 0.5f);

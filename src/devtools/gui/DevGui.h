@@ -31,6 +31,8 @@ struct GuiStyle {
     float fontSize = 15;
     Color text = Color::FromRgb(0xffffff);
     Color background = Color::FromRgb(0x000066, 0.5f);
+    /// Colour and size tags in the text are read as such rather than shown.
+    bool rich = false;
 };
 
 /// An immediate-mode interface over a canvas of its own: every pass the caller draws what it wants,

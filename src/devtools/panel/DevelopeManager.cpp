@@ -163,6 +163,8 @@ void DevelopeManager::DrawLogViewer() {
     GuiStyle style;
     style.fontSize = 13;
     style.background = Color::FromRgb(0x101020, 0.6f);
+    // The game's lines colour themselves with tags, as its own labels do.
+    style.rich = true;
     for (std::size_t i = 0; i < lines.size(); ++i)
         gui.Label({4, static_cast<float>(i) * kLineHeight, reference.x - 8, kLineHeight - 2}, lines[i],
                   style);

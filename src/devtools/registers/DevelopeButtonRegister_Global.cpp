@@ -28,10 +28,6 @@ void SaveEverything() {
 class DevelopeButtonRegister_Global final : public DevelopeButtonRegister {
 public:
     void Init() override {
-        AddDelegateButton("LogViewer", [] {
-            if (const Ref<DevelopeManager> manager = DevelopeManager::Find())
-                manager->OpenLogViewer();
-        });
         AddDelegateButtonWithLabel(
             "免广告",
             [] { return Format(ToLanguage("免广告状态 ({0})"), OnOff(AdsPlayManager::Instance().AdFree)); },

@@ -16,6 +16,7 @@
 #include "save/time/TimeHelper.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rivals/SubbranchPKDuel.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchCityUnlock.h"
@@ -52,6 +53,11 @@ SubbranchUserData_City_EnemyStore RivalRecord(City city, int index, EnemyStoreSt
     const SubbranchCfg_EnemyCfgs* store = GameDataManager::SubbranchCfgs().GetEnemyStore(city, index);
     return {
         .State = state, .PKID = store ? store->PKID : std::string(), .hasBuy = state == EnemyStoreState::Buy};
+}
+
+/// A rival button changes the records under an open store map: the map shows them at once.
+void RefreshRivalMap() {
+    SubbranchEnemyStoreMapViewController::Instance().RefreshAll();
 }
 
 void RefreshFlagship() {
@@ -183,11 +189,13 @@ private:
                 return;
             for (int i = 0; i < 2; ++i)
                 record->AddBeatEnemys(RivalRecord(city, recorded, EnemyStoreState::NeedPK));
+            RefreshRivalMap();
         });
         AddDelegateButton("所有分店可PK", [] {
             City city{};
             if (SubbranchUserData_City* record = CurrentCityRecord(&city))
                 SetEveryRival(city, *record, EnemyStoreState::NeedPK, EnemyStoreState::Lock);
+            RefreshRivalMap();
         });
         AddDelegateButton("购买所有分店", [] {
             City city{};
@@ -195,6 +203,7 @@ private:
                 SetEveryRival(city, *record, EnemyStoreState::Buy, EnemyStoreState::NeedBuy);
                 GameDataManager::SubbranchUserData().SaveData();
             }
+            RefreshRivalMap();
         });
         AddDelegateButton("直接购买当前分店", [] {
             City city{};
@@ -208,7 +217,8 @@ private:
                     return UIManager::ShowMessageCenter("已全部购买", kChainToastScale);
                 // A bought record tells the game as it is added.
                 record->AddBeatEnemys(RivalRecord(city, next, EnemyStoreState::Buy));
-                return Subbranch::SaveMainUserData();
+                Subbranch::SaveMainUserData();
+                return RefreshRivalMap();
             }
             last->hasBuy = true;
             last->State = EnemyStoreState::Buy;
@@ -216,6 +226,7 @@ private:
             MEventCentre::Broadcast(
                 MEventType::OnSubbranchBuyEnemyStore,
                 OnSubbranchBuyEnemyStoreArgs{static_cast<int>(record->beatEnemys.size())});
+            RefreshRivalMap();
         });
     }
 

@@ -42,6 +42,7 @@ void Test::Init() {
         LogInfo("===================== SDK test screen =====================");
     }
     inited = true;
+    Show("SDK测试已开始");
     // A tapped notification now reports here, in place of the game's own answer, for the rest of the run.
     App::Get<NativeMessages>().Listen("LocalNotification", "OnClick",
                                       {&Listener(), [](const std::string& id) {
@@ -58,6 +59,7 @@ void Test::Init() {
 
 void Test::Btn_ShowBanner() {
     AdManager::Instance().ShowBannerAd();
+    Show("显示底部广告");
 }
 
 void Test::Btn_HideBanner() {

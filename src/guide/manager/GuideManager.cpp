@@ -95,8 +95,9 @@ void GuideManager::OnUpdate() {
         return;
     }
     // These two open by themselves, and would lie out of reach under the mask.
-    PopManager::Instance().Close(PopName::Pop_NewCusEnter);
-    PopManager::Instance().Close(PopName::Pop_OpenNotification);
+    for (const PopName name : {PopName::Pop_NewCusEnter, PopName::Pop_OpenNotification})
+        if (PopManager::Instance().IsOpening(name))
+            PopManager::Instance().Close(name);
 }
 
 void GuideManager::TakeRequest() {

@@ -7,6 +7,7 @@
 #include "platform/cloud/CosZipUtil.h"
 #include "save/GameDataManager.h"
 #include "save/files/GameDataSaveBufferHelper.h"
+#include "ui/root/UIManager.h"
 
 namespace quorin {
 
@@ -42,12 +43,17 @@ void LoginGame::CheckCloudData() {
 }
 
 void LoginGame::OnHead(const CosHeadRet& head) {
-    if (head.IsSuc())
+    using enum CosHeadRet::HeadRetType;
+    if (head.IsSuc()) {
         CosMgr::Instance().GetData(AppAuth::Instance().UnionID(), {this, &LoginGame::OnDownloaded});
-    else if (head.Type == CosHeadRet::HeadRetType::NoData)
+    } else if (head.Type == NoData || head.Type == TooLarge) {
+        // No retry could fetch an object too large for a backup of ours, and the next backup replaces it.
+        if (head.Type == TooLarge)
+            UIManager::ShowMessageCenter("Cloud_NotOurs");
         FinishCloudCheck();
-    else
+    } else {
         OfferRetry();
+    }
 }
 
 void LoginGame::OnDownloaded(const CosRet& download) {

@@ -48,12 +48,17 @@ void Pop_Login::HeadData() {
 }
 
 void Pop_Login::OnHead(const CosHeadRet& head) {
+    using enum CosHeadRet::HeadRetType;
     m_IsAskingCloud = false;
     if (head.IsSuc()) {
         App::Get<GameLoader>().ReStartGame();
-    } else if (head.Type == CosHeadRet::HeadRetType::NoData) {
+    } else if (head.Type == NoData || head.Type == TooLarge) {
         Close();
         Pop_BackupCloudData::Open();
+        // An object too large for a backup of ours is none: the next backup replaces it. Said over the
+        // popup, which would otherwise cover it.
+        if (head.Type == TooLarge)
+            UIManager::ShowMessageCenter("Cloud_NotOurs");
     } else {
         UIManager::ShowMessageCenter("网络错误");
     }

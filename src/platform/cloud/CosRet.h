@@ -15,9 +15,10 @@ struct CosRet {
     std::string msg;
 };
 
-/// Whether an object exists. Its absence is an answer, not an error.
+/// Whether an object exists. Its absence is an answer, not an error, and so is an object larger than any
+/// backup of ours (`TooLarge`), which no retry can fetch.
 struct CosHeadRet {
-    enum class HeadRetType { HasData = 0, NoData = 1, Error = 2 };
+    enum class HeadRetType { HasData = 0, NoData = 1, Error = 2, TooLarge = 3 };
 
     bool IsSuc() const { return Type == HeadRetType::HasData; }
 

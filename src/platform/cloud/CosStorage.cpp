@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "core/net/RequestSignature.h"
 #include "core/net/ServiceUrl.h"
+#include "core/text/Conversions.h"
 #include "core/timers/DelayCallAction.h"
 #include "engine/base/Format.h"
 #include "platform/cloud/CosTips.h"
@@ -69,6 +70,11 @@ CosRet ReportFailure(const std::string& operation, const NetworkReply& reply) {
 CosHeadRet ReadHead(const NetworkReply& reply) {
     using enum CosHeadRet::HeadRetType;
     if (Succeeded(reply)) {
+        const std::optional<std::int64_t> length = TryToLong(FindHeader(reply.headers, "Content-Length"));
+        if (length && *length > static_cast<std::int64_t>(kMaxDownloadBytes)) {
+            CosAnalytics::CosExc("CosHead", Format("the object holds {0} bytes", *length));
+            return {TooLarge, reply.status};
+        }
         Log::i("Async HeadObject OK");
         return {HasData};
     }

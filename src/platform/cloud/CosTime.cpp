@@ -57,7 +57,8 @@ void OnReply(Round& round, std::int64_t time, const std::string& failure) {
 void Ask(const std::shared_ptr<Round>& round) {
     for (const TimeSources::HttpSource& source : SourcesOf(round->region)) {
         ++round->openRequests;
-        HttpClient::Get(source.url, HttpClient::Done::Unowned([round, source](const HttpRet& reply) {
+        HttpClient::Get(source.url, HttpClient::kSmallReplyBytes,
+                        HttpClient::Done::Unowned([round, source](const HttpRet& reply) {
                             OnReply(*round, reply.isOk() ? source.parse(reply.text) : 0, reply.msg);
                         }));
     }

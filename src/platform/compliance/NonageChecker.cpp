@@ -115,7 +115,8 @@ void NonageChecker::FetchCalendar(std::int64_t now, Callback<> closeAction) {
                                           JsonUtil::ToJson(LocalHolidayAndNotRestDay{now, reply.text}));
         AdmitOnPlayDay(now, reply.text, closeAction);
     };
-    HttpClient::Get(ServiceUrl("web", "/api/getHolidayDate.php"), {this, onReply});
+    HttpClient::Get(ServiceUrl("web", "/api/getHolidayDate.php"), HttpClient::kSmallReplyBytes,
+                    {this, onReply});
 }
 
 } // namespace quorin

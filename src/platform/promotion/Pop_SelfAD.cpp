@@ -10,6 +10,12 @@
 #include "platform/compliance/Authentication_Flow.h"
 
 namespace quorin {
+namespace {
+
+/// A picture of the popup's size, as a PNG or JPEG, with room to spare.
+constexpr std::size_t kMaxPictureBytes = 4 << 20;
+
+} // namespace
 
 REGISTER_COMPONENT(Pop_SelfAD)
 REGISTER_ACTION(Pop_SelfAD, Btn_DownApp)
@@ -30,7 +36,7 @@ void Pop_SelfAD::SetData(const PromotedApp& app) {
     m_AppName->SetText(app.AppName);
     m_DownUrl = app.DownUrl;
     if (app.ImageUrl.starts_with("https://") || app.ImageUrl.starts_with("http://"))
-        HttpClient::Get(app.ImageUrl, {this, &Pop_SelfAD::OnPictureArrived});
+        HttpClient::Get(app.ImageUrl, kMaxPictureBytes, {this, &Pop_SelfAD::OnPictureArrived});
 }
 
 void Pop_SelfAD::OnPictureArrived(const HttpRet& reply) {

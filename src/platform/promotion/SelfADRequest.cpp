@@ -31,7 +31,7 @@ const char* ServiceName() {
 } // namespace
 
 void Init() {
-    HttpClient::Get(ServiceUrl(ServiceName(), "/api/app_ad.php"), &OnReply);
+    HttpClient::Get(ServiceUrl(ServiceName(), "/api/app_ad.php"), HttpClient::kSmallReplyBytes, &OnReply);
 }
 
 void InitIfServed() {

@@ -17,7 +17,7 @@ namespace quorin {
 void UpdateVersionHelper::StartGetVersionInfo() {
     const std::string url = GetVersionUpdateServiceURL();
     if (!url.empty() && !App::Get<UpdateVersionHelper>().readedVersionInfo)
-        HttpClient::Get(url, &OnReply);
+        HttpClient::Get(url, HttpClient::kSmallReplyBytes, &OnReply);
 }
 
 std::string UpdateVersionHelper::GetVersionUpdateServiceURL() {

@@ -32,6 +32,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/views/GameViewManager.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void ShutOffCafe(bool isShut) {
 } // namespace
 
 void GameView_Outside::Inited() {
-    Close3DButton_->onClick.Add(this, &GameView_Outside::Close);
+    Close3DButton_->onClick.Add(this, &GameView_Outside::OnClickInside);
     LevelUp3DButton_->onClick.Add(&GameView_Outside::OnClickLevelUp);
     AddPublicityTimesAds_->onClick.Add(this, &GameView_Outside::OnClickAds);
     AddPublicityTimesAds_->SetRewardText("UI_GameView_Outside_AddFlyers");
@@ -107,6 +108,15 @@ void GameView_Outside::OnLevelChanged() {
     UpdateView();
     if (const auto animator = InstanceNode_ ? InstanceNode_->Get<Animator>() : nullptr)
         animator->PlayFromStart("Building_LevelUp");
+}
+
+void GameView_Outside::OnClickInside() {
+    // The street lies over the hall; where nothing lies under it, Inside brings the hall back.
+    const Ref<GameViewBase> hall = GameViewManager::Instance().GetActive(GameViewName::GameView_Main);
+    if (hall && hall->IsOpen())
+        Close();
+    else
+        GameViewManager::Instance().CloseAndOpenMainView(GameViewName::GameView_Outside);
 }
 
 void GameView_Outside::OnClickLevelUp() {

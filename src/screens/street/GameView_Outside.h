@@ -40,6 +40,7 @@ private:
     void UpdateView();
     void UpdateUI() const;
     void OnLevelChanged();
+    void OnClickInside();
     static void OnClickLevelUp();
     void OnClickAds();
 

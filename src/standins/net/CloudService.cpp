@@ -54,7 +54,10 @@ NetworkReply ServeFile(const HttpRequest& request, const std::filesystem::path& 
     const std::optional<std::string> bytes = FileUtil::ReadFileByPathToByte(file);
     if (!bytes)
         return StorageError(404, "NoSuchKey", "There is no such object");
-    return {.status = 200, .body = request.type == ReqType::Get ? *bytes : ""};
+    // A HEAD tells the object's length, as a real store does.
+    if (request.type == ReqType::Head)
+        return {.status = 200, .headers = {{"Content-Length", std::to_string(bytes->size())}}};
+    return {.status = 200, .body = *bytes};
 }
 
 } // namespace

@@ -68,6 +68,13 @@ void Pop_SubbranchDoubleFloorAward::OnEnable() {
     adsButton->onClick.Add(this, &Pop_SubbranchDoubleFloorAward::OnClickAds);
 }
 
+void Pop_SubbranchDoubleFloorAward::OfferOnTheHouse() {
+    isGuideFree = true;
+    adsButton->SetNormalText("免费");
+    desTxt->SetText(Format(ToLanguage("UI_DoubleDiamondFreeShow"),
+                           DurationText(Subbranch::Setting().DoubleIncomePerTime)));
+}
+
 void Pop_SubbranchDoubleFloorAward::OnDisable() {
     PopBase::OnDisable();
     adsButton->onClick.Remove(this, &Pop_SubbranchDoubleFloorAward::OnClickAds);

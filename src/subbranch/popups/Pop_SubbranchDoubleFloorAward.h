@@ -22,10 +22,14 @@ public:
     static Extend ExtendDoubleIncome(SubbranchCity city);
 
     const Ref<PreinstallButton>& GetAdsButton() const { return adsButton; }
-    /// While set, the tutorial's free period is granted without an advert.
-    bool isGuideFree = false;
+    /// The tutorial's free period: the button reads "Free", the words say so, and the period comes without an
+    /// advert until `EndOnTheHouse`.
+    void OfferOnTheHouse();
+    void EndOnTheHouse() { isGuideFree = false; }
 
 private:
+    bool isGuideFree = false;
+
     FIELDS(desTxt, adsButton)
 
     void OnEnable() override;

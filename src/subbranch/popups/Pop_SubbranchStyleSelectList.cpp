@@ -8,9 +8,11 @@
 #include "core/text/BigNumTool.h"
 #include "economy/CenterMessages.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
@@ -66,6 +68,7 @@ SubbranchStorefrontStyleSelectViewModel::GetChildModels(SubbranchCity city, int 
                           .nameID = style->NameID,
                           .buildPrice = floorRow->BuildPrice,
                           .illustractionResName = style->IllustractionName,
+                          .prefabName = style->PrefabName,
                           .buildTime = floorRow->BuildTime,
                           .floorStatus = status,
                           .isSpecial = special});
@@ -78,11 +81,43 @@ void SubbranchStorefrontStyleSelectView::Refresh(const SubbranchStorefrontStyleS
     m_MainIllustraction->SetSprite(model.illustractionResName);
     const bool grey = model.floorStatus != EFloorStatus::CanBuild;
     m_MainIllustraction->SetEffect(grey ? ImageEffect::Grey : ImageEffect::None);
+    ShowRoom(model.prefabName, grey);
     m_BuildPrice->SetText(model.buildPrice <= 0 ? ToLanguage("免费") : ToBigNumStr(model.buildPrice));
     if (model.floorStatus == EFloorStatus::Locked)
         m_Looks->Display(model.isSpecial ? "SpecialLocked" : "Locked");
     else
         m_Looks->Display(model.floorStatus);
+}
+
+namespace {
+
+/// The width of a floor's room, for which its furniture is laid out.
+constexpr float kFloorRoomWidth = 480;
+
+void GreyAll(Node& node, bool grey) {
+    if (const Ref<Image> image = node.Get<Image>())
+        image->SetEffect(grey ? ImageEffect::Grey : ImageEffect::None);
+    for (const Ref<Node>& child : node.GetChildren())
+        GreyAll(*child, grey);
+}
+
+} // namespace
+
+void SubbranchStorefrontStyleSelectView::ShowRoom(const std::string& prefabName, bool grey) {
+    Node& picture = m_MainIllustraction->GetNode();
+    if (prefabName != m_ShownPrefab) {
+        for (const Ref<Node>& child : picture.GetChildren())
+            child->Destroy();
+        m_ShownPrefab = prefabName;
+        // The floor as the flagship shows it, brought down to the picture's width.
+        if (const Template* room =
+                prefabName.empty() ? nullptr : App::Get<Assets>().FindTemplate(prefabName)) {
+            Node& shown = room->Instantiate(&picture);
+            shown.SetScale(picture.GetSize().x / kFloorRoomWidth);
+        }
+    }
+    for (const Ref<Node>& child : picture.GetChildren())
+        GreyAll(*child, grey);
 }
 
 void Pop_SubbranchStyleSelectList::OpenFor(SubbranchCity city, int floor) {

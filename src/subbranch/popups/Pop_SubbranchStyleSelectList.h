@@ -23,6 +23,8 @@ struct SubbranchStorefrontStyleSelectViewModel {
     std::string nameID;
     std::int64_t buildPrice = 0;
     std::string illustractionResName;
+    /// The floor's furniture and people, shown small over the backdrop.
+    std::string prefabName;
     int buildTime = 0;
     EFloorStatus floorStatus = EFloorStatus::Locked;
     bool isSpecial = false;
@@ -47,6 +49,9 @@ private:
     Ref<Text> m_BuildPrice;
     Ref<Text> m_NameText;
     Ref<DisplayObjectGroup> m_Looks;
+    std::string m_ShownPrefab;
+
+    void ShowRoom(const std::string& prefabName, bool grey);
 };
 
 /// The styles in which a floor can be built, with their one price and build time.

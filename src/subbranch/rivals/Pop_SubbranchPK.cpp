@@ -98,10 +98,10 @@ void Pop_SubbranchPK::OnEnable() {
     m_StartEnemyName->SetText(model.enemyQuorinName);
     m_StartSelfName->SetText(model.userQuorinName);
     m_StartSelfCity->SetText(model.userSubbranchName);
-    if (App::Get<Assets>().Has(AssetKind::Sprite, model.IconName)) {
-        m_EnemyIcon->SetSprite(model.IconName);
+    if (App::Get<Assets>().Has(AssetKind::Sprite, model.IconName))
         m_SelfIcon->SetSprite(model.IconName);
-    }
+    if (App::Get<Assets>().Has(AssetKind::Sprite, model.enemyIconName))
+        m_EnemyIcon->SetSprite(model.enemyIconName);
     m_TeamList->SetActive(true);
     m_PickHint->SetActive(false);
     ScorllViewDataSort = 1;

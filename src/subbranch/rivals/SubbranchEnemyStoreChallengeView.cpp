@@ -52,6 +52,7 @@ SubbranchEnemyStoreChallengeViewModel::Get(SubbranchCity city, int index) {
         return std::nullopt;
     SubbranchEnemyStoreChallengeViewModel model{.city = city, .enemyStoreIndex = index};
     model.topicName = store->Name;
+    model.illustrationResName = store->IconName;
     model.enemyCfg = *store;
     model.branchPkCfg = *duel;
     model.hpPrice = duel->HPPrice;
@@ -149,8 +150,11 @@ void SubbranchEnemyStoreChallengeViewController::MOnClick() {
     if (!m_Model)
         return;
     const auto owned = std::ssize(GameDataManager::SubbranchShopManagerUserData().mgrs);
-    if (owned <= 0 || owned < std::ssize(m_Model->branchPkCfg.RoundsType)) {
-        TellPlayer("UI_MessageNotEnoughShopManager");
+    const auto rounds = std::ssize(m_Model->branchPkCfg.RoundsType);
+    if (owned <= 0 || owned < rounds) {
+        // Each round takes a manager of his own: the message says how many the duel takes.
+        TellPlayer(Format(ToLanguage("UI_MessageDuelNeedsManagers_Format2"),
+                          std::max<std::ptrdiff_t>(1, rounds), owned));
         Pop_SubbranchFindShopManager::OpenPop();
         Close();
         return;

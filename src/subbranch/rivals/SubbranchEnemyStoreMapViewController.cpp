@@ -235,6 +235,13 @@ void SubbranchEnemyStoreMapViewController::RefreshEnemyStore(SubbranchCity city,
         view->UpdateAnimState(EnemyStoreState::NeedPK, true);
 }
 
+void SubbranchEnemyStoreMapViewController::RefreshAll() {
+    if (!Window_SubbranchEnemyStoreMapView::Find())
+        return;
+    CreateAllEnemyStore();
+    RefreshTheCityEnemyTotalAward();
+}
+
 void SubbranchEnemyStoreMapViewController::RefreshTheCityEnemyTotalAward() {
     const Ref<Window_SubbranchEnemyStoreMapView> window = Window_SubbranchEnemyStoreMapView::Find();
     if (!window)

@@ -38,6 +38,8 @@ public:
     /// Shows a button's new state after a win or a purchase; the records are the caller's.
     void RefreshEnemyStore(SubbranchCity city, int index, EnemyStoreState state);
     void RefreshTheCityEnemyTotalAward();
+    /// Shows every store of an open map, and the income, as the records stand now.
+    void RefreshAll();
     /// The rivals' faces of the debris store, in a new order.
     void ReSortCus();
     const std::vector<const EnemyShopMgrCfg*>& CusList();

@@ -79,6 +79,7 @@ void SubbranchPKViewModel::RefreshModels(SubbranchCity duelCity, int enemyStoreI
     if (!store)
         return;
     enemyQuorinName = ToLanguage(store->Name);
+    enemyIconName = store->IconName;
     if (const BranchPKCfg* duel = GameDataManager::BranchPKCfgs().FindConfig(store->PKID))
         branchPkCfg = *duel;
     enemyShopMemberList.clear();
@@ -92,6 +93,7 @@ void SubbranchPKViewModel::RefreshModels(std::string_view name, const BranchPKCf
     isDebris = true;
     SetUserSide();
     enemyQuorinName = ToLanguage(name);
+    enemyIconName = "Subbranch_Map_DebrisBuilding_icon";
     const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     const int last = record ? record->GetLastUnlockEnemyIndex() : 0;
     const SubbranchCfg_EnemyCfgs* store = GameDataManager::SubbranchCfgs().GetEnemyStore(city, last);

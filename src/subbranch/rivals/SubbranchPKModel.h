@@ -47,6 +47,8 @@ public:
     std::string userSubbranchName;
     std::string enemyQuorinName;
     std::string IconName;
+    /// The rival's banner: the store's own front, or the talent fair's building.
+    std::string enemyIconName;
     bool isDebris = false;
 
 private:

@@ -117,8 +117,14 @@ Routine CGuide_Subbranch3::OnStartGuide_Loop() {
         return isPkWin || (button && button->GetNode().IsActiveInTree());
     });
     if (!isPkWin) {
+        // The whole result stands above the mask, so that the victory reads in its colours; the hand points
+        // at its claim.
+        const Ref<UIButton> button = claim();
+        const Ref<Node> result = button->GetNode().GetParent();
         Mask().GetNode().SetActive(true);
-        co_await IWaitUntilClickTarget(claim(), "");
+        SetFocusOn(result, button->GetNode(), "");
+        co_await button->IWaitUntilClick(false);
+        SetFocusOff(result);
         Mask().GetNode().SetActive(false);
     }
     co_await WaitUntil([this] { return isPkWin; });
@@ -167,11 +173,10 @@ Routine CGuide_Subbranch4::OnStartGuide_Loop() {
         co_return;
     }
     co_await WaitSeconds(kPollSeconds);
-    popup->GetAdsButton()->SetNormalText("免费");
-    popup->isGuideFree = true;
+    popup->OfferOnTheHouse();
     co_await IWaitUntilClickTarget(Ref<UIButton>(popup->GetAdsButton()->GetButton()), "");
     if (popup)
-        popup->isGuideFree = false;
+        popup->EndOnTheHouse();
     SetNext();
 }
 

@@ -6,8 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <limits>
 #include <map>
+#include <memory>
+#include <thread>
 
 namespace quorin {
 namespace {
@@ -119,31 +123,78 @@ TEST_F(JsonUtilTest, NestingIsRefusedPastSixtyFourLevels) {
     EXPECT_THROW(JsonUtil::Parse(R"({"a": 1} trailing)"), DataError);
 }
 
-/// The fastest of three parses, in seconds.
-double ParseSeconds(const std::string& json) {
-    double fastest = std::numeric_limits<double>::max();
-    for (int i = 0; i < 3; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        JsonUtil::Parse(json);
-        fastest = std::min(fastest,
-                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+TEST_F(JsonUtilTest, WritesTheShortestTextThatReadsBackTheSame) {
+    const struct {
+        Value value;
+        const char* json;
+    } cases[] = {
+        {Value(), "null"},
+        {Value(true), "true"},
+        {Value(std::int64_t{-9'007'199'254'740'993}), "-9007199254740993"},
+        {Value(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
+        {Value(0.0), "0.0"},
+        {Value(-0.0), "-0.0"},
+        {Value(0.1), "0.1"},
+        {Value(-2.5), "-2.5"},
+        {Value(3.0), "3.0"},
+        {Value(1e14), "100000000000000.0"},
+        {Value(1e15), "1e+15"},
+        {Value(1.5e16), "1.5e+16"},
+        {Value(0.0001), "0.0001"},
+        {Value(0.00001), "1e-05"},
+        {Value(1.25e-300), "1.25e-300"},
+        {Value(123456.789), "123456.789"},
+        {Value(std::numeric_limits<double>::max()), "1.7976931348623157e+308"},
+        {Value("\"\\/\b\f\n\r\t\x01\x1f\x7f网"), R"("\"\\/\b\f\n\r\t\u0001\u001f)"
+                                                 "\x7f网\""},
+        // What is no UTF-8 becomes U+FFFD: a stray byte, a character cut short, one cut at the end.
+        {Value("a\x80"
+               "b\xE7\xBD"
+               "c\xF0\x9F"),
+         "\"a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD"
+         "c\xEF\xBF\xBD\""},
+        {Value("\xED\xA0\x80"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {Value(Value::List{}), "[]"},
+        {Value(Value::Map{}), "{}"},
+        {Value(Value::Map{{"a", Value::List{1, Value::Map{}}}, {"b", "c"}}), R"({"a":[1,{}],"b":"c"})"},
+    };
+    for (const auto& [value, json] : cases) {
+        EXPECT_EQ(JsonUtil::Write(value), json) << json;
+        EXPECT_EQ(JsonUtil::Parse(JsonUtil::Write(value)).IsNumber(), value.IsNumber()) << json;
     }
-    return fastest;
+    EXPECT_EQ(JsonUtil::Write(Value(Value::Map{{"a", Value::List{1, 2}}, {"b", Value::Map{}}}), true),
+              "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": {}\n}");
+    EXPECT_THROW(JsonUtil::Write(Value(Value::List{INFINITY})), DataError);
 }
 
-std::string ManySmallObjects(int count) {
-    std::string json = R"({"list": [)";
-    for (int i = 0; i < count; ++i)
-        json += Format(R"({0}{{"id": "item{1}", "count": {1}}})", i == 0 ? "" : ",", i);
-    return json + "]}";
+/// Whether `work` ends within a minute, on a thread of its own.
+bool EndsWithinAMinute(std::function<void()> work) {
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    std::future<void> done = task->get_future();
+    // Left running if it does not end: the test has failed, and the process ends it.
+    std::thread([task] { (*task)(); }).detach();
+    return done.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
 }
 
-TEST_F(JsonUtilTest, ParsingTakesTimeInProportionToTheText) {
-    // Eight times the text takes about eight times as long; a reader that goes over what it has read for
-    // each new item takes sixty-four times as long, and minutes for a large save.
-    const double small = ParseSeconds(ManySmallObjects(5'000));
-    const double large = ParseSeconds(ManySmallObjects(40'000));
-    EXPECT_LT(large / small, 24) << small << " s and then " << large << " s";
+// A large record was written in time that grew with the square of its keys: 45 s for 160,000 keys, and
+// the save thread held for minutes for 400,000. Reading or writing them takes a fraction of a second, so
+// only a pass that goes over what it has done for each key comes near the deadline.
+TEST_F(JsonUtilTest, ReadingAndWritingTakeTimeInProportionToTheText) {
+    constexpr int kItems = 400'000;
+    auto map = std::make_shared<Value::Map>();
+    auto list = std::make_shared<Value::List>();
+    for (int i = 0; i < kItems; ++i) {
+        map->emplace_back(Format("key{0}", i), Format("text {0}", i));
+        list->push_back(Value::Map{{"id", Format("item{0}", i)}, {"count", i}});
+    }
+    for (const auto& value : {std::make_shared<Value>(*map), std::make_shared<Value>(*list)}) {
+        auto text = std::make_shared<std::string>();
+        ASSERT_TRUE(EndsWithinAMinute([value, text] { *text = JsonUtil::Write(*value); }));
+        auto read = std::make_shared<Value>();
+        ASSERT_TRUE(EndsWithinAMinute([read, text] { *read = JsonUtil::Parse(*text); }));
+        EXPECT_TRUE(*read == *value);
+    }
 }
 
 } // namespace

@@ -69,21 +69,25 @@ TEST_F(MathToolsTest, RangesFromTableCellsKeepTheirBounds) {
     EXPECT_EQ(inclusive, (std::set<std::int64_t>{3, 4, 5}));
 }
 
-TEST_F(MathToolsTest, GoodsArithmeticCannotOverflow) {
+TEST_F(MathToolsTest, GoodsArithmeticKeepsSignsAndCannotOverflow) {
     using enum MathOperator;
     const struct {
         std::int64_t a, b;
         MathOperator op;
         std::int64_t result;
     } cases[] = {{5, 7, Release, -2},
-                 {-5, 7, Add, 12},
+                 {-5, 7, Add, 2},
+                 {-1'000'000, 1, Add, -999'999},
+                 {5, -7, Release, 12},
                  {INT64_MAX - 1, 2, Add, INT64_MAX - 1},
-                 {INT64_MIN, 0, Add, INT64_MAX},
+                 {INT64_MIN, 0, Add, INT64_MIN},
+                 {INT64_MIN + 1, 2, Release, INT64_MIN + 1},
+                 {-3, 2, Mul, -6},
                  {INT64_MAX, 2, Mul, INT64_MAX},
                  {3, 2, Div, 2},
                  {5, 2, Div, 2},
                  {1, 0, Div, INT64_MAX},
-                 {3, -9'007'199'254'740'993, SetValue, 9'007'199'254'740'993}};
+                 {3, -9'007'199'254'740'993, SetValue, -9'007'199'254'740'993}};
     for (const auto& [a, b, op, result] : cases)
         EXPECT_EQ(MathTools::Calculate(a, b, op), result) << a << ' ' << EnumName(op) << ' ' << b;
     EXPECT_EQ(MathTools::Calculate(INT32_MAX, 1, Add), INT32_MAX);

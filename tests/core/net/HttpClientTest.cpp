@@ -5,6 +5,13 @@
 #include "support/AppTest.h"
 #include "support/LoopbackServer.h"
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 namespace quorin {
 namespace {
 
@@ -37,7 +44,7 @@ TEST_F(HttpClientTest, SendsEachMethodWithItsBodyAndUsualHeaders) {
     const std::string binary("x\0y", 3);
     const auto sent = [&](const char* name) { return FindHeader(server.Requests().back().headers, name); };
 
-    HttpClient::Get(url, Collect());
+    HttpClient::Get(url, HttpClient::kSmallReplyBytes, Collect());
     EXPECT_EQ(AwaitResult().text, "GET");
     EXPECT_EQ(sent("accept"), "application/json");
     EXPECT_EQ(server.Requests().back().url, url);
@@ -70,7 +77,7 @@ TEST_F(HttpClientTest, RepeatsOnlyAFailedRequestAndOnlyOnce) {
         const LoopbackServer server([&each, served = 0u](const HttpRequest&) mutable {
             return NetworkReply{.status = each.statuses.at(served++), .body = "body"};
         });
-        HttpClient::Get(server.Url("/?token=secret"), Collect());
+        HttpClient::Get(server.Url("/?token=secret"), HttpClient::kSmallReplyBytes, Collect());
         const HttpRet result = AwaitResult();
         EXPECT_EQ(result.code, each.statuses.back());
         EXPECT_EQ(result.isOk(), each.isOk);
@@ -91,10 +98,71 @@ TEST_F(HttpClientTest, AStalledServerTimesOutWhileOtherRequestsGoOn) {
     EXPECT_EQ(result.msg, "Timeout was reached");
 
     // This one is still waiting when the App ends.
-    HttpClient::Get(stalled.Url(), Collect());
-    HttpClient::Get(lively.Url(), Collect());
+    HttpClient::Get(stalled.Url(), HttpClient::kSmallReplyBytes, Collect());
+    HttpClient::Get(lively.Url(), HttpClient::kSmallReplyBytes, Collect());
     ASSERT_TRUE(SpinUntil([this] { return !m_Results.empty(); }, [this] { RunFrames(); }));
     EXPECT_EQ(m_Results.front().url, lively.Url());
+}
+
+/// Answers every connection with a body that never ends, until the client hangs up.
+class EndlessServer {
+public:
+    EndlessServer() {
+        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_Socket, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = ntohs(address.sin_port);
+        m_Thread = std::thread([this] { Serve(); });
+    }
+    ~EndlessServer() {
+        ::shutdown(m_Socket, SHUT_RDWR);
+        ::close(m_Socket);
+        m_Thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/time"; }
+    int Connections() const { return m_Connections; }
+
+private:
+    void Serve() {
+        const std::string chunk(64 * 1024, '7');
+        for (int connection; (connection = ::accept(m_Socket, nullptr, nullptr)) >= 0;) {
+            ++m_Connections;
+            char request[4096];
+            ::recv(connection, request, sizeof request, 0);
+            const std::string head =
+                "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
+            bool isOpen = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            // A gigabyte at most, for a client that would never hang up.
+            for (int sent = 0; isOpen && sent < 16 * 1024; ++sent)
+                isOpen = ::send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0;
+            ::close(connection);
+        }
+    }
+
+    int m_Socket = -1;
+    int m_Port = 0;
+    std::atomic<int> m_Connections = 0;
+    std::thread m_Thread;
+};
+
+// A time source that never ends its reply cost the game 1.2 GB every 15 s.
+TEST_F(HttpClientTest, AReplyLongerThanItsRequestTakesIsBrokenOffAsItArrives) {
+    const EndlessServer endless;
+    HttpClient::Get(endless.Url(), HttpClient::kSmallReplyBytes, Collect());
+    const HttpRet result = AwaitResult();
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.msg, kReplyTooLarge);
+    EXPECT_EQ(result.text, "");
+    EXPECT_EQ(endless.Connections(), 2);
+
+    const LoopbackServer server(&Echo);
+    HttpClient::Get(server.Url(), 2, Collect());
+    EXPECT_EQ(AwaitResult().msg, kReplyTooLarge);
+    HttpClient::Get(server.Url(), 3, Collect());
+    EXPECT_EQ(AwaitResult().text, "GET");
 }
 
 TEST_F(HttpClientTest, RefusesWhatIsNotAPlainWebRequest) {

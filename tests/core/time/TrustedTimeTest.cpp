@@ -1,5 +1,6 @@
 #include "core/time/TrustedTime.h"
 
+#include "core/net/Url.h"
 #include "core/time/GetServerTime.h"
 #include "core/time/ServerTimeUtil.h"
 #include "core/time/TimeReplies.h"
@@ -12,6 +13,8 @@
 #include "support/LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace quorin {
@@ -37,25 +40,36 @@ std::string NtpReply(std::int64_t unixSeconds, std::uint32_t fraction = 0, char 
 /// A real UDP socket that answers when the test tells it to.
 class LoopbackNtp {
 public:
-    LoopbackNtp() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
+    /// On 127.0.0.1, or on ::1.
+    explicit LoopbackNtp(int family = AF_INET) : m_Socket(socket(family, SOCK_DGRAM, 0)) {
+        sockaddr_storage address{};
+        socklen_t size = 0;
+        if (family == AF_INET6) {
+            auto& own = reinterpret_cast<sockaddr_in6&>(address);
+            own = {.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+            size = sizeof own;
+        } else {
+            auto& own = reinterpret_cast<sockaddr_in&>(address);
+            own = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            size = sizeof own;
+        }
         EXPECT_EQ(bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size), 0);
         getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
+        port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                        : reinterpret_cast<sockaddr_in&>(address).sin_port);
     }
     ~LoopbackNtp() { close(m_Socket); }
 
     void AnswerIfAsked(const std::string& reply) {
         std::string request(64, '\0');
-        sockaddr client{};
+        sockaddr_storage client{};
         socklen_t size = sizeof client;
-        const ssize_t length =
-            recvfrom(m_Socket, request.data(), request.size(), MSG_DONTWAIT, &client, &size);
+        const ssize_t length = recvfrom(m_Socket, request.data(), request.size(), MSG_DONTWAIT,
+                                        reinterpret_cast<sockaddr*>(&client), &size);
         if (length < 0)
             return;
         EXPECT_EQ(request.substr(0, static_cast<size_t>(length)), '\x1B' + std::string(47, '\0'));
-        sendto(m_Socket, reply.data(), reply.size(), 0, &client, size);
+        sendto(m_Socket, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), size);
         ++answered;
     }
 
@@ -63,7 +77,7 @@ public:
     int answered = 0;
 
 private:
-    int m_Socket = socket(AF_INET, SOCK_DGRAM, 0);
+    int m_Socket;
 };
 
 class TrustedTimeTest : public AppTest {
@@ -135,6 +149,34 @@ TEST_F(TrustedTimeTest, SweepsTheNtpServersUntilTheirRepliesAreUsable) {
     }));
     EXPECT_EQ(Tools::GetNowTimeStamp(), kTrueTime);
     EXPECT_EQ(m_Log->Count("Unusable reply"), 2);
+}
+
+TEST_F(TrustedTimeTest, AnNtpServerMayBeGivenByItsIPv6Address) {
+    LoopbackNtp first(AF_INET6);
+    LoopbackNtp second(AF_INET6);
+    SetHost("ntp-pool", Format("[::1]:{0}", first.port));
+    SetHost("ntp-cdn", Format("[::1]:{0}", second.port));
+    Start();
+    ASSERT_TRUE(SpinUntil(&Tools::IsGetServerTime, [&] {
+        for (LoopbackNtp* server : {&first, &second})
+            server->AnswerIfAsked(NtpReply(kTrueTime));
+        RunFrames();
+    }));
+    EXPECT_EQ(Tools::GetNowTimeStamp(), kTrueTime);
+
+    const struct {
+        const char* address;
+        HostAndPort parts;
+    } cases[] = {{"pool.example", {"pool.example", 123}},
+                 {"pool.example:1123", {"pool.example", 1123}},
+                 {"10.0.0.1:99", {"10.0.0.1", 99}},
+                 {"::1", {"::1", 123}},
+                 {"[::1]", {"::1", 123}},
+                 {"[::1]:1123", {"::1", 1123}},
+                 {"[2001:db8::5]:70000", {"2001:db8::5", 123}},
+                 {"pool.example:port", {"pool.example", 123}}};
+    for (const auto& [address, parts] : cases)
+        EXPECT_EQ(SplitHostPort(address, 123), parts) << address;
 }
 
 TEST_F(TrustedTimeTest, SourcesThatAnswerGarbageAreAskedLessAndLessOften) {

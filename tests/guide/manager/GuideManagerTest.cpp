@@ -62,6 +62,17 @@ TEST_F(GuideManagerTest, RunsPointsInOrderWithOnlyTheirTargetInReachAndNeverAgai
     EXPECT_FALSE(StartLesson());
 }
 
+TEST_F(GuideManagerTest, ClosesOnlyAPopupThatOpensByItselfAndLogsNothingMeanwhile) {
+    PlaceLesson();
+    StartLesson();
+    Wait(60);
+    EXPECT_EQ(m_Log->Count("不存在可关闭窗口"), 0);
+    PopManager::Instance().Open(PopName::Pop_OpenNotification);
+    Wait(1);
+    EXPECT_FALSE(PopManager::Instance().IsOpening(PopName::Pop_OpenNotification));
+    EXPECT_EQ(m_Log->Count("不存在可关闭窗口"), 0);
+}
+
 TEST_F(GuideManagerTest, RecordsASkippedTutorialButNotAnEmptyOrAbandonedOne) {
     StartLesson();
     Wait(1);

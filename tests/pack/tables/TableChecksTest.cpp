@@ -78,7 +78,7 @@ TEST_F(TableChecksTest, TheChainStoresStartAndLastToTheTopLevel) {
     Edit("SubbranchSettingsCfgs", R"("DeafultDiamand": \d+)", R"("DeafultDiamand": 10)");
     Edit("SubbranchCfgs", R"("OrderInMap": 6)", R"("OrderInMap": 8)");
     Edit("SubbranchCfgs", R"("PayX": "1.3")", R"("PayX": "1.6")");
-    Edit("SubbranchCfgs", R"("ProductiontimeX": "200")", R"("ProductiontimeX": "20")");
+    Edit("SubbranchCfgs", R"("ProductiontimeX": "800")", R"("ProductiontimeX": "20")");
 
     using testing::ContainsRegex;
     EXPECT_THAT(Check(),

@@ -286,19 +286,27 @@ TEST_F(CloudSaveTest, AnArchiveTooLargeToDownloadOrToUnpackLeavesTheLocalGame) {
     EXPECT_EQ(Saves(), before);
     EXPECT_EQ(m_Log->Count("unpacks to more than"), 1);
 
-    // Far more than a backup can be is not even downloaded.
-    PlayAsGuestOnNewPhone();
+    // Far more than a backup can be is none of ours, as the store's answer to a HEAD tells: it is not
+    // even downloaded, and the player is not asked to try again, at the title or in the hall.
     std::string noise(4 * kArchiveLimit + 1, '\0');
     std::mt19937 random(7);
     for (char& byte : noise)
         byte = static_cast<char>(random());
     std::ofstream(ArchiveInStore(), std::ios::binary) << noise;
+    PlayAsGuestOnNewPhone();
+    before = Saves();
     SignInFromHall();
-    before = SavesOnceTornDown();
-    Until("Pop_GetCloudDataFail", 600);
+    Until("Pop_BackupCloudData", 600);
+    Sees("This cloud save is not one of ours");
     EXPECT_EQ(Saves(), before);
-    EXPECT_FALSE(fs::exists(CosConst::DownloadedArchive()) &&
-                 fs::file_size(CosConst::DownloadedArchive()) > kArchiveLimit);
+    EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), kLocalCoins);
+
+    LaunchOnNewPhone();
+    Play("until Btn_WeChat\nwait 0.5\ntap Btn_WeChat\nsees This cloud save is not one of ours");
+    Gone("Window_Start", 600);
+    EXPECT_TRUE(GameDataManager::HasCheckCloudData());
+    EXPECT_FALSE(Sight::FindShown("Pop_GetCloudDataFail").size());
+    EXPECT_FALSE(fs::exists(CosConst::DownloadedArchive()));
     // It never came to unpacking.
     EXPECT_EQ(m_Log->Count("解压错误"), 1);
 }

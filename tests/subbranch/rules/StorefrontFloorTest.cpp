@@ -41,12 +41,12 @@ TEST_F(StorefrontFloorTest, BuildingNeedsTheFloorBelowAndStartsProductionWhenDon
 }
 
 TEST_F(StorefrontFloorTest, ALevelUpPaysWhatWaitsThenChargesAndBuilds) {
-    BuiltFloor(0, 3, false);
+    BuiltFloor(0, 12, false);
     const std::int64_t price = StorefrontFloor(kChengDu, 0).LevelUpPrice();
     GoodsBagUtility::Diamond().Set(price, MathOperator::SetValue);
     const int buildTime = SubbranchFormula::GetBuildTime(*Subbranch::GetCityStorefrontConfig(kChengDu, 0), 1);
     ASSERT_TRUE(StorefrontFloor(kChengDu, 0).LevelUp());
-    // 3 of 5 seconds of 11 diamonds were waiting.
+    // 12 of 20 seconds of 11 diamonds were waiting.
     EXPECT_EQ(Diamonds(), 6);
     EXPECT_EQ(Floor(0).level, 2);
     EXPECT_EQ(Floor(0).buildEndTime, Now() + buildTime);

@@ -34,7 +34,7 @@ class SubbranchFloorFormulaTest : public ChainStoreTest {};
 TEST_F(SubbranchFloorFormulaTest, AManagerOfTheFloorsTradeRaisesItsIncomeTruncated) {
     BuiltFloor(0, 0, false);
     EXPECT_EQ(SubbranchFormula::GetPerAwardWithBuff(kChengDu, 0), 11);
-    EXPECT_FLOAT_EQ(SubbranchFormula::GetPerSecOfflineAwardWithBuff(kChengDu, 0), 2.2f);
+    EXPECT_FLOAT_EQ(SubbranchFormula::GetPerSecOfflineAwardWithBuff(kChengDu, 0), 0.55f);
     BuiltFloor(0, 0, true);
     // 11 x 1.1 = 12.1.
     EXPECT_EQ(SubbranchFormula::GetPerAwardWithBuff(kChengDu, 0), 12);

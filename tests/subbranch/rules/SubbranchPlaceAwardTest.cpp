@@ -15,8 +15,8 @@ protected:
     static std::int64_t LastClaim(int floor) {
         return Subbranch::GetStoreFrontAwardUserData(kChengDu, floor)->lastGetAwardTime;
     }
-    /// The ground floor's income per second with its manager: 12 diamonds every 5 seconds.
-    static constexpr float kPerSecond = 12.0f / 5.0f;
+    /// The ground floor's income per second with its manager: 12 diamonds every 20 seconds.
+    static constexpr float kPerSecond = 12.0f / 20.0f;
     static std::int64_t Expected(std::int64_t seconds) {
         const auto made = static_cast<std::int64_t>(std::floor(kPerSecond * static_cast<float>(seconds)));
         const auto cap = static_cast<std::int64_t>(std::floor(43200.0f * kPerSecond));
@@ -30,11 +30,11 @@ TEST_F(SubbranchPlaceAwardTest, ATapPaysTheFinishedPartOrOneCycleAtMost) {
         bool manned, reward, window;
         std::int64_t paid, claimBack;
     } cases[] = {
-        {2, false, false, false, 4, 0},   // 2/5 of 11
-        {2, false, true, false, 8, 0},    // the reward doubles it, the window does not
-        {12, false, false, false, 11, 0}, // one cycle, not two
-        {12, true, false, false, 12, 2},  // the unfinished cycle carries over for a manager
-        {12, true, false, true, 24, 2},   {12, true, true, true, 48, 2},
+        {8, false, false, false, 4, 0},   // 8/20 of 11
+        {8, false, true, false, 8, 0},    // the reward doubles it, the window does not
+        {48, false, false, false, 11, 0}, // one cycle, not two
+        {48, true, false, false, 12, 8},  // the unfinished cycle carries over for a manager
+        {48, true, false, true, 24, 8},   {48, true, true, true, 48, 8},
     };
     for (const auto& each : cases) {
         GameDataManager::SubbranchShopManagerUserData().placing.clear();
@@ -152,12 +152,12 @@ TEST_F(SubbranchPlaceAwardTest, WhatWasParkedForAnAdvertThatNeverPaidGoesToThePl
 }
 
 TEST_F(SubbranchPlaceAwardTest, ARecentVisitPaysSilently) {
-    BuiltFloor(0, 10, true);
-    City().offlineTime = Now() - 10;
+    BuiltFloor(0, 40, true);
+    City().offlineTime = Now() - 40;
     EXPECT_FALSE(Award::GetIfAllowPopPlaceAward(kChengDu));
     const std::int64_t before = Diamonds();
     EXPECT_TRUE(Award::ClaimCityOfflineAwardAllFloor(kChengDu, Now()));
-    EXPECT_EQ(Diamonds() - before, Expected(10));
+    EXPECT_EQ(Diamonds() - before, Expected(40));
     ASSERT_FALSE(m_Messages->shown.empty());
     EXPECT_NE(m_Messages->shown.back().find("24"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/base/Format.h"
 #include "engine/draw/Camera.h"
 #include "engine/text/Text.h"
 #include "playtest/Sight.h"
@@ -13,6 +14,7 @@
 #include "save/records/subbranch/SubbranchUserData.h"
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/flagship/SubbranchStorefrontView.h"
+#include "subbranch/popups/Pop_SubbranchDoubleFloorAward.h"
 #include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchFormula.h"
@@ -33,10 +35,10 @@ class ChainStoreScreensTest : public GameTest {
 protected:
     static std::int64_t Diamonds() { return GoodsBagUtility::Diamond().GetGoodsCount(); }
     static SubbranchUserData_City& City() { return *Subbranch::GetCityUserData(kChengDu); }
-    /// The ground floor built as an internet bar, with a manager, as its income is 12 diamonds in 5 seconds.
+    /// The ground floor built as an internet bar, with a manager, as its income is 12 diamonds in 20 seconds.
     static std::int64_t Made(std::int64_t seconds) {
-        const auto made = static_cast<std::int64_t>(std::floor(12.0f / 5.0f * static_cast<float>(seconds)));
-        return std::min(made, static_cast<std::int64_t>(std::floor(43200.0f * (12.0f / 5.0f))));
+        const auto made = static_cast<std::int64_t>(std::floor(12.0f / 20.0f * static_cast<float>(seconds)));
+        return std::min(made, static_cast<std::int64_t>(std::floor(43200.0f * (12.0f / 20.0f))));
     }
 };
 
@@ -201,6 +203,23 @@ TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeU
     Play("tap Btn_Map\nuntil SubbranchMapView\nwait 8\n");
     EXPECT_FALSE(pops.IsOpening(PopName::Pop_NewCusEnter));
     Play("tap Btn_Hall\nuntil Pop_NewCusEnter\n");
+}
+
+TEST_F(ChainStoreScreensTest, TheDoubleIncomeOnTheHouseSaysSoWhereTheOthersAskForAnAdvert) {
+    Play(kToTheFlagship);
+    Pop_SubbranchDoubleFloorAward::OpenFor(kChengDu);
+    const Node& popup = Until("Pop_SubbranchDoubleFloorAward");
+    const auto words = [&popup] { return popup.Find("Body/Description")->Get<Text>()->GetText(); };
+    const std::string period =
+        Pop_SubbranchDoubleFloorAward::DurationText(Subbranch::Setting().DoubleIncomePerTime);
+    EXPECT_EQ(words(), Format(ToLanguage("UI_DoubleDiamondMessageShow"), period));
+    // The tutorial's first period is free: the button says so, and so do the words above it.
+    PopManager::Instance()
+        .GetActive<Pop_SubbranchDoubleFloorAward>(PopName::Pop_SubbranchDoubleFloorAward)
+        ->OfferOnTheHouse();
+    EXPECT_EQ(words(), Format(ToLanguage("UI_DoubleDiamondFreeShow"), period));
+    Play("tap WatchDouble\n");
+    EXPECT_GT(City().doubleAwardEndTimeStamps, GameDataManager::NowTimeStamp());
 }
 
 TEST_F(ChainStoreScreensTest, AFloorOffersTheAdvertWhileItsWorksRunAndItsNextLevelWithGuestsAfter) {

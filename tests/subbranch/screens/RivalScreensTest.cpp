@@ -63,6 +63,9 @@ TEST_P(RivalDuelClipsTest, TheDuelGoesOnByItsClipsEventsAndWithoutThemAtItsDeadl
         Callback<PKResultClickBtn>::Unowned([&pressed](PKResultClickBtn button) { pressed = button; }));
     Pop_SubbranchPK::OpenFor(duel);
     Node& screen = Until("Pop_SubbranchPK");
+    // The rival's banner shows his store; ours shows our city.
+    EXPECT_EQ(screen.Find("RivalBanner/Icon")->Get<Image>()->GetSpriteName().name, "rival_store_chengdu_1");
+    EXPECT_EQ(screen.Find("SelfBanner/Icon")->Get<Image>()->GetSpriteName().name, "city_chengdu");
     if (!withEvents)
         for (const char* clip : {"Subbranch_Manager_PK_Win", "Subbranch_Manager_PK_Lose"})
             screen.Find("RoundResult")
@@ -224,8 +227,10 @@ TEST_F(RivalScreensTest, AChallengeAsksForManagersThenStaminaAndChargesOnlyTheDu
     const char* challenge = "tap SubbranchEnemyStoreMapItemView_ChengDu_XiongMaoJiDi\nuntil "
                             "SubbranchEnemyStoreChallengeView\ntap Body/Challenge\n";
 
-    // No manager: the player is sent to hire one, and the challenge gives way.
+    // No manager: the player is told how many the duel takes, is sent to hire one, and the challenge gives
+    // way.
     Play(challenge);
+    Play("sees " + Format(ToLanguage("UI_MessageDuelNeedsManagers_Format2"), 1, 0) + "\n");
     Until("Pop_SubbranchFindShopManager");
     Gone("SubbranchEnemyStoreChallengeView");
     EXPECT_EQ(SubbranchHp::Count(), stamina);
@@ -247,6 +252,20 @@ TEST_F(RivalScreensTest, AChallengeAsksForManagersThenStaminaAndChargesOnlyTheDu
     EXPECT_FLOAT_EQ(GameDataManager::SubbranchUserData().hp.current, 8);
     EXPECT_EQ(Sent("分店挑战"),
               (std::vector<std::pair<std::string, std::string>>{{"分店类型", "挑战了一次普通分店"}}));
+}
+
+TEST_F(RivalScreensTest, AChallengeShowsTheRivalsOwnStoreAndSaysWhyOneManagerIsTooFewForTwoRounds) {
+    Play(kToTheFlagship);
+    Play("shards itemShopMgr3001 1\nuntil StackPop_SubbranchNewShopManagerUnlock/Hint\ntap "
+         "StackPop_SubbranchNewShopManagerUnlock/Hint\ndismiss\nbeaten ChengDu 1\n");
+    Play("tap Btn_Rivals\nuntil Window_SubbranchEnemyStoreMapView\nwait 2\ndismiss\n");
+    Play("tap SubbranchEnemyStoreMapItemView_ChengDu_DongWuYuan\n");
+    const Node& challenge = Until("SubbranchEnemyStoreChallengeView");
+    EXPECT_EQ(challenge.Find("Body/Well/Front")->Get<Image>()->GetSpriteName().name, "rival_store_chengdu_2");
+    // The second store sends two managers; the player has one.
+    Play("tap Body/Challenge\n");
+    Play("sees " + Format(ToLanguage("UI_MessageDuelNeedsManagers_Format2"), 2, 1) + "\n");
+    Until("Pop_SubbranchFindShopManager");
 }
 
 TEST_F(RivalScreensTest, TheLineUpIsChosenFromAListSortedByEachAttributeInTurn) {

@@ -46,7 +46,7 @@ void PrintGoods(GameDriver& game, const Arguments& arguments) {
 void GiveGoods(GameDriver& game, const Arguments& arguments) {
     const BagGoodsOperation item = BagItem(game, arguments.Word(0));
     const std::int64_t count = arguments.Integer(1);
-    if (count != 0 && !item.Set(count, count > 0 ? MathOperator::Add : MathOperator::Release))
+    if (count != 0 && !item.Add(count))
         throw PlayFailure("the bag refuses {} on top of {}", count, item.GetGoodsCount());
 }
 

@@ -86,7 +86,7 @@ void AdRandomCtr::InitRandomConfigUrl(const std::string& url) {
             InitRandomConfig(result.text);
         }
     };
-    HttpClient::Get(url, {this, onReply});
+    HttpClient::Get(url, HttpClient::kSmallReplyBytes, {this, onReply});
 }
 
 ItemRandomObject AdRandomCtr::GetItemRandom3(const std::vector<ItemRandomObject>& list) {

@@ -110,7 +110,8 @@ void Authentication::RequestSetting(bool isSecondTry) {
             DelayCallAction::Instance().DelayStart(kRetrySeconds,
                                                    {this, &Authentication::FetchRemoteSetting});
     };
-    HttpClient::Get(ServiceUrl("web", "/api/get_authentication_setting.php"), {this, onReply});
+    HttpClient::Get(ServiceUrl("web", "/api/get_authentication_setting.php"), HttpClient::kSmallReplyBytes,
+                    {this, onReply});
 }
 
 void Authentication::ApplySetting(const std::string& reply) {
@@ -165,7 +166,7 @@ void Authentication::QueryIdCard(const std::string& ai, Done callAction, const s
     const FormFields query{{"ai", ai}};
     const std::string url = UrlOf(kQuery, testCode);
     LogClient("Get:" + url);
-    HttpClient::Get(url + "?" + EncodeForm(query),
+    HttpClient::Get(url + "?" + EncodeForm(query), HttpClient::kSmallReplyBytes,
                     Answering(std::move(callAction), "实名认证结果查询接口 请求错误"),
                     SignedHeaders(query, {}));
 }

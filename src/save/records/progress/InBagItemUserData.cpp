@@ -49,4 +49,10 @@ std::vector<InBagItemUserDataArgs*> InBagItemUserData::GetList() {
     return ItemsOf(Items);
 }
 
+void InBagItemUserData::AfterLoaded() {
+    for (const auto& [id, item] : Items)
+        if (item.Count < 0)
+            throw DataError(Value(), Format("the count of {0} is negative", id));
+}
+
 } // namespace quorin

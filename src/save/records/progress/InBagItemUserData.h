@@ -36,6 +36,8 @@ public:
     /// False when the bag has the item already, or is full.
     bool AddNewItem(const std::string& itemID, std::int64_t defaultValue);
     std::vector<InBagItemUserDataArgs*> GetList();
+    /// A count below zero, which no play makes, is damage: the file counts as unreadable.
+    void AfterLoaded() override;
 
 private:
     FIELDS(Items)
