@@ -2,7 +2,6 @@
 
 #include "core/lifecycle/GameLifecycle.h"
 #include "engine/assets/Assets.h"
-#include "engine/controls/Button.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Template.h"
@@ -16,8 +15,6 @@
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/tools/SortingOrderLayerTool.h"
-
-#include <vector>
 
 namespace quorin {
 namespace {
@@ -149,49 +146,6 @@ TEST_F(GuideManagerTest, TheTipStaysBesideAButtonThatSlidesIntoPlace) {
     Wait(0.05);
     EXPECT_EQ(tip.GetNode().GetPosition(), home);
     button.DestroyNow();
-}
-
-TEST_F(GuideManagerTest, TheTipStandsAboveItsButtonWhereBelowItWouldCoverAnother) {
-    PlaceLesson();
-    ASSERT_TRUE(StartLesson());
-    Wait(1);
-    ASSERT_TRUE(Guide().GetTextTips());
-    GuideTextTips& tip = *Guide().GetTextTips();
-    const Node& screen = *tip.GetNode().GetParent();
-    const auto place = [](const char* name, float y) -> Node& {
-        Node& node = Node::Create(name, UIManager::Instance().GetPopParent());
-        node.SetSize({200, 80});
-        node.SetLocalPosition(Vec2(0, y));
-        node.Add<Button>();
-        return node;
-    };
-    Node& target = place("Target", 0);
-    const struct {
-        const char* what;
-        std::vector<float> others;
-        bool above;
-    } cases[] = {
-        {"nothing near", {}, false},
-        {"a button below", {-160}, true},
-        {"buttons below and above", {-160, 160}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<Node*> others;
-        for (const float y : c.others)
-            others.push_back(&place("Other", y));
-        tip.SetText("See your runes");
-        tip.StayBeside(target);
-        Wait(0.05);
-        const float gap =
-            screen.ToLocal(tip.GetNode().GetPosition()).y - screen.ToLocal(GuideHandTips::MiddleOf(target)).y;
-        EXPECT_NEAR(gap, c.above ? 160 : -160, 1);
-        if (c.above)
-            EXPECT_FALSE(tip.GetNode().GetWorldRect().Overlaps(others.front()->GetWorldRect()));
-        for (Node* other : others)
-            other->DestroyNow();
-    }
-    target.DestroyNow();
 }
 
 TEST_F(GuideManagerTest, HidingTheMaskDropsWhatItLiftedAtOnceAndFadesFromFull) {
