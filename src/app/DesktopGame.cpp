@@ -26,16 +26,23 @@ void PlayOnDesktop(const LaunchOptions& options, const DesktopWatch& watch) {
     Window window(Window::Mode::OnDisplay, options.size);
     Game game(setup);
     log->Open(App::Get<DataFolder>().Private() / "game.log");
-    window.SetIcon("app_icon");
     DesktopHost host(window);
     game.Start();
+    // The icon is decoded once the first scene is on the screen, which it would otherwise hold back: the
+    // first picture shown is the backdrop, the second the first scene.
+    int shown = 0;
     host.Run(
         [&] {
             game.Step();
             if (watch.afterStep)
                 watch.afterStep();
         },
-        watch.afterDraw);
+        [&] {
+            if (++shown == 2)
+                window.SetIcon("app_icon");
+            if (watch.afterDraw)
+                watch.afterDraw();
+        });
     game.Quit();
 }
 

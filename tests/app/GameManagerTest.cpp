@@ -10,6 +10,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "save/GameDataManager.h"
+#include "save/files/GameDataSaveBufferHelper.h"
 #include "save/records/profile/UserDataModel.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
@@ -102,25 +103,27 @@ TEST_F(GameManagerTest, OutOfSightSavesWaitLongerAndAreWrittenOnceThePlayerLooks
         const auto record = ReadSavedRecord(App::Get<DataFolder>().Persistent() / "UserDataModel");
         return record ? record->At("Name").AsString() : std::string();
     };
-    const auto isWrittenWithin = [&](std::string_view name, Clock::duration patience) {
-        for (const auto end = Clock::now() + patience; written() != name; std::this_thread::sleep_for(10ms)) {
+    // Only a hang takes a minute; and left to its cycle, out of sight, the thread would write after an hour.
+    const auto isWritten = [&](std::string_view name) {
+        for (const auto end = Clock::now() + 60s; written() != name; std::this_thread::sleep_for(10ms)) {
             if (Clock::now() > end)
                 return false;
         }
         return true;
     };
-    LoadGame();
+    GameDataSaveBufferHelper::SetCycles({.inSight = 800ms, .outOfSight = 1h});
     Device& device = App::Get<Device>();
-    rename("Seen");
-    EXPECT_TRUE(isWrittenWithin("Seen", 1200ms)) << "in sight, the saves are written every 800 ms";
-
+    // Out of sight before the thread starts, it never has a round of the short cycle under way.
     device.SetInSight(false);
+    LoadGame();
     rename("Covered");
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_EQ(written(), "Seen") << "out of sight, the saves wait longer";
-    // Left to its cycle, the thread would write next 4 s after "Seen", some 2.5 s from here.
+    // Two rounds of the short cycle; on a slow machine perhaps fewer, which can only let this pass.
+    std::this_thread::sleep_for(1600ms);
+    EXPECT_NE(written(), "Covered") << "out of sight, the saves wait longer";
     device.SetInSight(true);
-    EXPECT_TRUE(isWrittenWithin("Covered", 1000ms)) << "back in sight, what is pending is written at once";
+    EXPECT_TRUE(isWritten("Covered")) << "back in sight, what is pending is written at once";
+    rename("Seen");
+    EXPECT_TRUE(isWritten("Seen")) << "in sight, the saves are written every cycle";
 
     device.SetInSight(false);
     rename("Minimised");

@@ -5,6 +5,7 @@
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/host/desktop/Window.h"
 #include "engine/host/render/PictureFile.h"
+#include "engine/input/Input.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/story/FirstPlotPlayer.h"
 #include "playtest/EnterGame.h"
@@ -14,6 +15,7 @@
 #include "standins/native/ShareSheetRecorder.h"
 #include "support/AppTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -73,11 +75,25 @@ void CloseTheWindow() {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-/// Plays the moves in a window, the last of which closes it, and returns how many were done.
-std::size_t PlayUntilClosed(const DataFolder& folder, const std::vector<Move>& moves) {
+/// Whether the frame just run took the end of a click, or a key.
+bool TookAClickOrKey() {
+    const Input& input = App::Get<Input>();
+    return input.WasReleased() || input.WasBackKeyReleased() ||
+           std::ranges::any_of(input.Events(),
+                               [](const InputEvent& event) { return event.kind == InputEvent::Kind::Key; });
+}
+
+/// Plays the moves in a window, the last of which closes it, and returns how many were done. `atQuit` runs
+/// once the window is closed, on the game as it is saved.
+std::size_t PlayUntilClosed(
+    const DataFolder& folder, const std::vector<Move>& moves, const std::function<void()>& atQuit = [] {}) {
     // Guests take their time; the game runs faster than the clock while it waits for them.
     constexpr int kFramesPerStep = 3;
+    // A click or a key is made again only this long after the game took the last one, in its own frames:
+    // however long the display takes to bring it, a move is not made twice, as an Escape pressed twice
+    // would close two popups.
     constexpr int kFramesBetweenClicks = 90;
+    // Two minutes of frames: only a hang takes as long.
     constexpr int kPatienceFrames = 60 * 120;
 
     Window window(Window::Mode::OnDisplay, kWindowSize);
@@ -87,11 +103,14 @@ std::size_t PlayUntilClosed(const DataFolder& folder, const std::vector<Move>& m
     FirstPlotPlayer::MarkWatched();
 
     std::size_t done = 0;
+    bool isClickOnItsWay = false;
     int framesSinceClick = kFramesBetweenClicks;
     int framesLeft = kPatienceFrames;
     host.Run([&] {
-        for (int frame = 0; frame < kFramesPerStep; ++frame)
+        for (int frame = 0; frame < kFramesPerStep; ++frame) {
             game.Step();
+            isClickOnItsWay = isClickOnItsWay && !TookAClickOrKey();
+        }
         if (--framesLeft == 0) {
             Sight::Dump(std::cerr);
             ADD_FAILURE() << "Stuck after " << done << " moves";
@@ -105,12 +124,15 @@ std::size_t PlayUntilClosed(const DataFolder& folder, const std::vector<Move>& m
             move.afterwards();
             ++done;
             framesSinceClick = kFramesBetweenClicks;
-        } else if (++framesSinceClick >= kFramesBetweenClicks) {
+        } else if (!isClickOnItsWay && ++framesSinceClick >= kFramesBetweenClicks) {
             // A guest met for the first time is introduced by a popup of his own.
-            if (ClickOn("Pop_NewCusEnter/Body/Buttons/Welcome") || (move.target && Act(move.target)))
+            if (ClickOn("Pop_NewCusEnter/Body/Buttons/Welcome") || (move.target && Act(move.target))) {
                 framesSinceClick = 0;
+                isClickOnItsWay = true;
+            }
         }
     });
+    atQuit();
     game.Quit();
     return done;
 }
@@ -145,7 +167,8 @@ TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWind
 
     const DataFolder folder;
     std::int64_t coinsBeforeServing = 0;
-    std::int64_t coinsAtClose = 0;
+    std::int64_t coinsPaid = 0;
+    std::int64_t coinsAtQuit = 0;
     std::size_t coloursShared = 0;
     const auto coins = [] { return GoodsBagUtility::Coin().GetGoodsCount(); };
     const auto inHall = [] {
@@ -171,10 +194,11 @@ TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWind
         {"Pop_Menu/Close", [] { return !IsShown("Pop_Menu"); }, [&] { coinsBeforeServing = coins(); }},
         // A guest sits down and asks for his game; he pays when he has played.
         {"PlayGameBubble", [] { return IsShown("Btn_Drop"); }},
-        {"Btn_Drop", [&] { return coins() > coinsBeforeServing; }, [&] { coinsAtClose = coins(); }},
-        {nullptr, [&] { return coins() == coinsAtClose; }, CloseTheWindow},
+        {"Btn_Drop", [&] { return coins() > coinsBeforeServing; }, [&] { coinsPaid = coins(); }},
+        {nullptr, [] { return true; }, CloseTheWindow},
     };
-    EXPECT_EQ(PlayUntilClosed(folder, firstVisit), firstVisit.size());
+    // Frames run on until the window's closing reaches the game, and a guest may pay meanwhile.
+    EXPECT_EQ(PlayUntilClosed(folder, firstVisit, [&] { coinsAtQuit = coins(); }), firstVisit.size());
     // A blank or black picture holds one colour; the hall holds hundreds.
     EXPECT_GT(coloursShared, 200U);
 
@@ -184,15 +208,15 @@ TEST(RealGame, APlayerFurnishesServesAndCollectsAndFindsItAllAfterClosingTheWind
         {"Btn_EnterGame", inHall},
         {nullptr,
          [&] {
-             isAllThere = Owns("Dec_Desk1_1001") && Owns("Dec_PC1_1001") && coins() == coinsAtClose &&
-                          Sight::ShowsText(std::to_string(coinsAtClose));
+             isAllThere = Owns("Dec_Desk1_1001") && Owns("Dec_PC1_1001") && coins() == coinsAtQuit &&
+                          Sight::ShowsText(std::to_string(coinsAtQuit));
              return true;
          },
          CloseTheWindow},
     };
     EXPECT_EQ(PlayUntilClosed(folder, nextVisit), nextVisit.size());
     EXPECT_TRUE(isAllThere);
-    EXPECT_GT(coinsAtClose, coinsBeforeServing);
+    EXPECT_GT(coinsPaid, coinsBeforeServing);
 }
 
 // Esc is the phone's back key: it closes what lies on top, and asks to leave only when nothing does.

@@ -40,9 +40,11 @@ struct WorkbenchWindow {
     DesktopHost host{window};
 };
 
+/// A minute of frames for each step: only a hang takes as long, however slowly the display brings it.
+constexpr int kPatienceFrames = 60 * 60;
+
 /// Returns how many steps the game took before it stopped answering.
 std::size_t PlayInWindow(Game& game, DesktopHost& host, const std::vector<WindowStep>& steps) {
-    constexpr int kPatienceFrames = 600;
     std::size_t done = 0;
     int framesWaited = 0;
     host.Run([&] {
@@ -111,7 +113,6 @@ TEST(RealWindow, KeepsWhatIsTypedWhileTheGameSleepsJustAfterAFieldTookTheCaret) 
     // Untouched this long, the game counts as idle and sleeps between its pictures.
     constexpr int kIdleFrames =
         FramePacer::kFramesPerSecond * (DrawPacer::kLivelyAfterInput.count() + 500) / 1000;
-    constexpr int kPatienceFrames = 300;
     int frame = 0;
     bool isTyped = false;
     bench.host.Run([&] {

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +76,29 @@ TEST_P(AutoplayTest, ANewcomerReachesTheMilestonesInTime) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, testing::Values(1, 2));
 
+class AutoplayLinesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        EnterGameAsNewcomer(*this);
+    }
+};
+
+/// A script's `autoplay` lines are one player's stretches, as a census taken between them needs: a later line
+/// goes on counting from the first.
+TEST_F(AutoplayLinesTest, ALaterLineGoesOnWithTheSamePlayer) {
+    const auto purchases = [](const std::string& printed) {
+        std::smatch match;
+        return std::regex_search(printed, match, std::regex("autoplay: ([0-9]+) purchases"))
+                   ? std::stoi(match[1])
+                   : -1;
+    };
+    const int first = purchases(Play("autoplay 240"));
+    const int second = purchases(Play("autoplay 30"));
+    EXPECT_GT(first, 0);
+    EXPECT_GE(second, first) << "the second line counted only its own purchases";
+}
+
 class BeyondTheHallTest : public GameTest {
 protected:
     void SetUp() override {
@@ -89,9 +113,18 @@ protected:
 TEST_F(BeyondTheHallTest, ThePlayerOpensTheWingAndPlaysItsTournament) {
     constexpr double kMinute = 60;
     Play("give goods_vip 500\ngive goods_gold 60000");
+    const auto printed = std::make_shared<std::ostringstream>();
+    Options().out = printed;
     Autoplayer player(*this);
     player.Play((IsLong() ? 20 : 6) * kMinute);
     const WingPlayer::Milestones& reached = player.ReachedBeyondHall();
+    // Each purchase that the longest wait counts has its line.
+    const std::string lines = printed->str();
+    int purchaseLines = 0;
+    for (auto at = lines.find("purchase beyond the hall "); at != std::string::npos;
+         at = lines.find("purchase beyond the hall ", at + 1))
+        ++purchaseLines;
+    EXPECT_EQ(purchaseLines, reached.purchases);
 
     ASSERT_TRUE(reached.wingOpen);
     EXPECT_LE(*reached.wingOpen, 5 * kMinute);

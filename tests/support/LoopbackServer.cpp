@@ -75,7 +75,7 @@ std::vector<HttpRequest> LoopbackServer::Requests() const {
 }
 
 bool SpinUntil(const std::function<bool()>& isDone, const std::function<void()>& step) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (!isDone()) {
         if (std::chrono::steady_clock::now() > giveUp)
             return false;

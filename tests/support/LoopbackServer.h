@@ -25,7 +25,8 @@ private:
     std::unique_ptr<State> m_State;
 };
 
-/// Repeats `step` until `isDone`, for work that takes real time on other threads. False if it never is.
+/// Repeats `step` until `isDone`, for work that takes real time on other threads. False if it is not done
+/// within two minutes, which only a hang takes, even under the sanitizers on a busy machine.
 bool SpinUntil(const std::function<bool()>& isDone, const std::function<void()>& step);
 
 } // namespace quorin

@@ -31,7 +31,8 @@ public:
         int groupsStanding = 0;
         int purchases = 0;
         /// The longest time between two purchases or unlocks, in the hall or beyond it, or from the start
-        /// to the first or from the last to the end.
+        /// to the first or from the last to the end. Each that it counts has its line: "purchase N", the
+        /// lines of a way in that opens, and "purchase beyond the hall N".
         double longestWait = 0;
         /// The mission that stood the longest before it was collected, and for how long.
         int slowestMission = 0;

@@ -105,6 +105,7 @@ GameDriver::GameDriver() = default;
 GameDriver::~GameDriver() = default;
 
 void GameDriver::Launch() {
+    ++m_Launches;
     if (!m_Errors)
         m_Errors = std::make_shared<ErrorWatch>(m_Setup.game.app.log);
     if (m_Setup.game.dataFolder.empty()) {

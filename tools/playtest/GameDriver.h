@@ -7,6 +7,10 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 namespace quorin {
@@ -50,6 +54,8 @@ public:
     /// A normal quit. Afterwards there is no `App`.
     void Quit();
     bool IsRunning() const { return m_Game != nullptr; }
+    /// How many times the game has been launched, by `Launch` or `Away`.
+    int Launches() const { return m_Launches; }
     /// Quits, moves the clock on, and launches again on the same data.
     void Away(double seconds);
     /// Minimises the game for a while.
@@ -86,6 +92,19 @@ public:
     void Picture(const std::filesystem::path& file);
     std::ostream& Out() const { return m_Setup.out ? *m_Setup.out : std::cout; }
 
+    /// What verbs keep from one line of a script to the next, made from the driver at its first use in
+    /// this launch of the game: a player that goes on where the last line left him. The game's clock
+    /// starts again at each launch, and so does what is kept.
+    template <class T>
+    T& Kept() {
+        auto& [launch, kept] = m_Kept[std::type_index(typeid(T))];
+        if (!kept || launch != m_Launches) {
+            kept = std::make_shared<T>(*this);
+            launch = m_Launches;
+        }
+        return *static_cast<T*>(kept.get());
+    }
+
     /// Error lines that hold this text are expected from now on.
     void Allow(std::string text);
     void CheckErrors();
@@ -104,8 +123,11 @@ private:
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<Game> m_Game;
     double m_LongestFrame = 0;
+    int m_Launches = 0;
     /// Requests and datagrams that have not had their answer.
     std::shared_ptr<int> m_ExchangesUnderWay = std::make_shared<int>(0);
+    /// Last, so that what verbs keep goes before the rest of the driver.
+    std::map<std::type_index, std::pair<int, std::shared_ptr<void>>> m_Kept;
 };
 
 } // namespace quorin

@@ -49,6 +49,8 @@ constexpr double kGlimpseSeconds = 0.3;
 /// Where the developer's log viewer has its close button.
 constexpr Vec2 kLogViewerClose(90, 45);
 constexpr std::int64_t kCountsEvery = 20;
+/// Rounds of the checks due at the end, each of which a quit may break off.
+constexpr int kMostRoundsOfChecks = 5;
 /// How many taps it takes at most to get from wherever it is back to the bare hall.
 constexpr int kMostTapsHome = 60;
 /// How long a tutorial may take to the end, when it is the way home; a match too.
@@ -121,25 +123,49 @@ bool IsQuitAsked(const GameDriver& game) {
 
 void Monkey::Play(std::int64_t moves) {
     for (std::int64_t move = 0; move < moves; ++move) {
-        try {
-            MakeMove();
-            if (move % kCountsEvery == 0)
-                CheckCounts();
-            if ((move + 1) % kLeaveEvery == 0)
-                CheckTheScreenCanBeLeft();
-            if ((move + 1) % kWayHomeEvery == 0 || move + 1 == moves)
-                FindTheWayHome();
-        } catch (const PlayFailure&) {
-            // The player found the button that quits: he starts the game again.
-            if (!IsQuitAsked(m_Game))
-                throw;
-            ++m_Tally.quits;
-            m_Game.Away(Between(0, kLongestAbsence));
-            ComeBackIn();
-        }
+        const bool isMoveMade = SurviveQuit([this] { MakeMove(); });
         ++m_Tally.moves;
+        m_Due.counts = m_Due.counts || move % kCountsEvery == 0;
+        m_Due.screenLeft = m_Due.screenLeft || (move + 1) % kLeaveEvery == 0;
+        m_Due.wayHome = m_Due.wayHome || (move + 1) % kWayHomeEvery == 0 || move + 1 == moves;
+        // A quit on the move brought the player back to the title: what fell due looks at the next move's
+        // screen instead.
+        if (isMoveMade)
+            RunDueChecks();
     }
+    // A quit on the last move, or in the middle of a check, leaves them to run in the game started again.
+    for (int round = 0; round < kMostRoundsOfChecks && m_Due.IsAny(); ++round)
+        RunDueChecks();
+    if (m_Due.IsAny())
+        throw PlayFailure("every round of the checks due at the end ended in a quit");
     CheckCounts();
+}
+
+bool Monkey::SurviveQuit(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const PlayFailure&) {
+        // The player found the button that quits: he starts the game again.
+        if (!IsQuitAsked(m_Game))
+            throw;
+        ++m_Tally.quits;
+        m_Game.Away(Between(0, kLongestAbsence));
+        ComeBackIn();
+        return false;
+    }
+}
+
+void Monkey::RunDueChecks() {
+    // Each runs to its end or stays due, and one that a quit broke off leaves the rest for later.
+    const auto run = [this](bool& isDue, const std::function<void()>& check) {
+        if (isDue && SurviveQuit(check))
+            isDue = false;
+        return !isDue;
+    };
+    if (run(m_Due.counts, [this] { CheckCounts(); }) &&
+        run(m_Due.screenLeft, [this] { CheckTheScreenCanBeLeft(); }))
+        run(m_Due.wayHome, [this] { FindTheWayHome(); });
 }
 
 std::string Monkey::Summary() const {

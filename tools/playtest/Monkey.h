@@ -3,6 +3,7 @@
 #include "playtest/Sight.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -40,6 +41,19 @@ private:
         std::int64_t screensLeft = 0;
     };
 
+    /// The checks that have fallen due and not yet run to their end.
+    struct Due {
+        bool counts = false;
+        bool screenLeft = false;
+        bool wayHome = false;
+
+        bool IsAny() const { return counts || screenLeft || wayHome; }
+    };
+
+    /// Runs the step. A quit that it brings about ends it, and the game is started again: false then.
+    bool SurviveQuit(const std::function<void()>& step);
+    /// Runs what is due, in order, until a quit breaks one off; that one and those after it stay due.
+    void RunDueChecks();
     void MakeMove();
     void TapAControl();
     void TapAnywhere();
@@ -83,6 +97,7 @@ private:
     GameDriver& m_Game;
     std::mt19937_64 m_Random;
     Tally m_Tally;
+    Due m_Due;
 };
 
 } // namespace quorin

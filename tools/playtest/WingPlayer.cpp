@@ -1,28 +1,23 @@
 #include "playtest/WingPlayer.h"
+#include "playtest/WingPace.h"
 
 #include "config/esports/ESportsMatchCfgs.h"
-#include "config/moba/NewMOBAEvts.h"
 #include "config/settings/GameSettings.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
 #include "economy/operations/UnlockVipRoomPurchaseOperation.h"
 #include "engine/scene/FrameClock.h"
-#include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "esports/moba/tournament/ESportsMOBAGameOperations.h"
-#include "esports/moba/widgets/MOBAEventFirstNormalView.h"
 #include "esports/operations/ESportsAreaLevelUpPurchaseOperation.h"
 #include "esports/operations/ESportsMemberLevelUpPurchaseOperation.h"
 #include "esports/operations/UnlockESportsPurchaseOperation.h"
 #include "guide/manager/GuideManager.h"
 #include "hall/scene/BaseSceneNode.h"
 #include "hall/scene/ScenesNavigation.h"
-#include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
-#include "playtest/PlayFailure.h"
 #include "playtest/PlayerHands.h"
 #include "playtest/Sight.h"
-#include "playtest/Verb.h"
 #include "save/GameDataManager.h"
 #include "save/models/DataGroups.h"
 #include "save/records/esports/ESportsMatchUserData.h"
@@ -36,45 +31,22 @@
 #include "ui/popups/StackPopManager.h"
 
 #include <array>
+#include <ranges>
+#include <set>
+#include <string_view>
 
 namespace quorin {
 namespace {
 
-/// How long he looks at the screen before each move, and the moment that a popup takes to slide in.
-constexpr double kGlance = 0.5;
-constexpr double kSlideIn = 2;
+using namespace wing;
+
 /// The camera's glide from one area to the next, and a moment to look around.
 constexpr double kGlide = 2;
 /// How often he looks in on the team.
 constexpr double kWingEvery = 60;
-/// A match runs for a few minutes at most; past this he counts it as stuck.
-constexpr double kLongestMatch = 600;
-/// After a lost stage he gives the team a while to grow before he tries again.
-constexpr double kAfterLoss = 300;
-const Vec2 kMiddleOfTheScreen{320, 600};
-/// How often he challenges someone on the ladder, while the day's free challenges last.
-constexpr double kLadderEvery = 600;
-/// How often he looks whether the VIP room has a play of its game left, and how long a round may run.
-constexpr double kVipGameEvery = 120;
-constexpr double kLongestRound = 300;
-/// The wheel's turn after a spin, and more spins than a round ever earns.
-constexpr double kWheelTurn = 6;
-constexpr int kMostSpins = 12;
 /// The sponsors' envelopes open before their gifts can be taken.
 constexpr double kSponsorReveal = 3;
 
-/// Each arcade game by its window, and the move that a player makes in it, by its cue as the verb reads it.
-struct ArcadeGame {
-    const char* window;
-    const char* verb;
-    const char* how;
-};
-
-constexpr std::array kArcadeGames{
-    ArcadeGame{"Window_StickGame", "bridge", "centre"}, ArcadeGame{"Window_FlyingGame", "fly", "20"},
-    ArcadeGame{"Window_JumpingGame", "hop", "perfect"}, ArcadeGame{"Window_FishingGame", "fish", "1"},
-    ArcadeGame{"Window_ArcherGame", "shoot", "head"},
-};
 constexpr const char* kChainButtonLock = "Btn_Subbranch/Lock";
 
 /// Where each area stands in the wing, and its row on the team screen's page of areas.
@@ -100,12 +72,14 @@ bool IsWingOpen() {
     return GameDataManager::ESportsUserData().GetIsUnlock();
 }
 
+} // namespace
+
+namespace wing {
+
 int CupsWon() {
     return static_cast<int>(GameDataManager::ESportsMatchUserData().MatchHistoryDic_.size());
 }
 
-/// The stage that the tournament button leads to, as its screen shows it: the next of the tournament under
-/// way, or the first of the first tournament not yet won.
 const ESportsMatchCfg_Matches* NextStage() {
     ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
     if (matches.IsMatching()) {
@@ -118,6 +92,10 @@ const ESportsMatchCfg_Matches* NextStage() {
             return row.FindMatch(1);
     return nullptr;
 }
+
+} // namespace wing
+
+namespace {
 
 /// The entry fee of the first tournament not yet won, as its screen shows it, once the team is as strong as
 /// the rival of its first stage. Nothing while a tournament is under way.
@@ -169,23 +147,26 @@ std::string Holdings() {
     return holdings + ChainPlayer::Holdings();
 }
 
+/// The entries of the holdings that are new since before, or changed, as "what:level".
+std::string ChangedHoldings(std::string_view before, std::string_view after) {
+    std::set<std::string_view> known;
+    for (const auto entry : std::views::split(before, ';'))
+        known.emplace(entry.begin(), entry.end());
+    std::string changed;
+    for (const auto piece : std::views::split(after, ';')) {
+        const std::string_view entry(piece.begin(), piece.end());
+        if (!entry.empty() && !known.contains(entry))
+            changed += Format("{0}{1}", changed.empty() ? "" : ", ", entry);
+    }
+    return changed;
+}
+
 bool IsFreeToTrain(const TeamMemberUserDataArgs& member) {
     return member.TrainInfo.trainTargetType.empty() && member.TrainInfo.hasAwardsInAreaType.empty() &&
            member.TrainCD.GetCDTimeRemain() <= 0;
 }
 
 } // namespace
-
-bool GoOnPastRankRise(GameDriver& game) {
-    // The ladder celebrates a new rank over its page when it opens; a press lets the page show.
-    constexpr double kPress = 0.3;
-    if (Sight::FindShown("MOBARankRiseView/Stage/Hint").empty())
-        return false;
-    game.Wait(kSlideIn);
-    game.Hold(kMiddleOfTheScreen, kPress);
-    game.Wait(kGlance);
-    return true;
-}
 
 WingPlayer::WingPlayer(GameDriver& game, Announce announce)
     : m_Game(game), m_Announce(std::move(announce)), m_Chain(game) {}
@@ -412,208 +393,6 @@ bool WingPlayer::RaiseArea() {
     return true;
 }
 
-bool WingPlayer::PlayStage() {
-    const ESportsMatchCfg_Matches* stage = NextStage();
-    // He waits out the break between stages rather than watch an advert, and plays a stage once the team is
-    // as strong as the rival that it shows.
-    if (!stage || TimePlayed() < m_NextStage ||
-        GameDataManager::ESportsMatchUserData().NextMatchCD_.GetCDTimeRemain() > 0 ||
-        MOBAModel::GetBattlePointTotal() < stage->EnemyCombat)
-        return false;
-    if (!TapIfShown(m_Game, "Btn_Match"))
-        return false;
-    m_Game.Wait(kGlance);
-    if (m_Game.FindTapPoint("Pop_ESportsSelectMatch"))
-        TapIfShown(m_Game, "Enter", kSlideIn);
-    m_Game.Wait(kGlance);
-    if (!TapIfShown(m_Game, "Start", kSlideIn)) {
-        CloseAll();
-        return false;
-    }
-    PlayMatch();
-    return true;
-}
-
-bool WingPlayer::PlayLadder() {
-    // The ladder opens with the City Open; he takes the challenge that the ladder offers him, free ones only.
-    if (!GameDataManager::ESportsMatchUserData().MatchIsWin("match_1002") || TimePlayed() < m_NextLadder ||
-        MOBAController::Instance().model().MOBALadderRremainTimes.Get() <= 0)
-        return false;
-    m_NextLadder = TimePlayed() + kLadderEvery;
-    if (!TapIfShown(m_Game, "Btn_MOBALadder"))
-        return false;
-    m_Game.Wait(kSlideIn);
-    TapIfShown(m_Game, "Tag_Choose", kSlideIn);
-    m_Game.Wait(kGlance * 2);
-    if (!TapIfShown(m_Game, "Challenge", kSlideIn)) {
-        CloseAll();
-        return false;
-    }
-    MOBAController& match = MOBAController::Instance();
-    if (m_Game.WaitFor([&match] { return match.IsPlaying(); }, kSlideIn * 5)) {
-        FinishMatch();
-        ++m_Reached.ladderMatches;
-    }
-    CloseAll();
-    return true;
-}
-
-void WingPlayer::PlayMatch() {
-    MOBAController& match = MOBAController::Instance();
-    if (!m_Game.WaitFor([&match] { return match.IsPlaying(); }, kSlideIn * 2))
-        return;
-    ESportsMatchUserData& matches = GameDataManager::ESportsMatchUserData();
-    const int cupsBefore = CupsWon();
-    const std::string tournament = matches.ExcutingMatcheID_;
-    const int stage = matches.GetOrderTimes();
-    FinishMatch();
-    ++m_Reached.stagesPlayed;
-    const bool isWon = CupsWon() > cupsBefore ||
-                       (matches.ExcutingMatcheID_ == tournament && matches.GetOrderTimes() > stage);
-    m_Reached.stagesWon += isWon ? 1 : 0;
-    if (!isWon)
-        m_NextStage = TimePlayed() + kAfterLoss;
-    Tell(Format("{0}, stage {1}: {2}", tournament, stage, isWon ? "won" : "lost"));
-}
-
-bool WingPlayer::AnswerDuelOfRunes() {
-    // A ladder match opens with a duel of runes instead of a tactics event: he picks a rune in which his
-    // team is ahead, else one where it is level, as the board's figures show.
-    MOBAController& match = MOBAController::Instance();
-    const Ref<Node> view = match.CurrentTacticsView();
-    const Ref<MOBAEventFirstNormalView> board = view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
-    if (!board || !board->IsReadyForClick() ||
-        GameDataManager::NewMOBAEvts().FindConfig(match.CurrentTacticsEvent()))
-        return false;
-    for (const char* wanted : {"win", "draw", "lose"})
-        try {
-            Verb::Run(m_Game, "tactic", Arguments(wanted));
-            return true;
-        } catch (const PlayFailure&) {
-        }
-    return false;
-}
-
-void WingPlayer::FinishMatch() {
-    MOBAController& match = MOBAController::Instance();
-    const double end = TimePlayed() + kLongestMatch;
-    // The match window stays up over its last banner until he has taken what it pays.
-    const auto isOpen = [&match] { return match.IsPlaying() || !Sight::FindShown("Window_MOBA").empty(); };
-    Follower follower(m_Game);
-    while (isOpen() && TimePlayed() < end) {
-        if (AnswerDuelOfRunes() || follower.MakeAskedMove())
-            continue;
-        // The cup's banner takes a tap anywhere.
-        if (!Sight::FindShown("Trophy/Show/Hint").empty())
-            m_Game.Tap(kMiddleOfTheScreen);
-        else if (!TapIfShown(m_Game, "Win/Buttons/Claim") && !TapIfShown(m_Game, "Lose/Buttons/Leave"))
-            m_Game.Wait(kGlance);
-    }
-    m_Game.Wait(kSlideIn);
-    if (isOpen() && !m_HasToldStuckMatch) {
-        m_HasToldStuckMatch = true;
-        Tell("the match does not end; the screen shows:");
-        Sight::Dump(m_Game.Out());
-    }
-}
-
-bool WingPlayer::UnlockVipRoom() {
-    if (GameDataManager::VipRoomUserData().IsUnlock ||
-        !GameDataManager::ESportsMatchUserData().MatchIsWin("match_1003"))
-        return false;
-    UnlockVipRoomPurchaseOperation unlock;
-    if (!CanAfford(unlock) || !GoTo(false))
-        return false;
-    TapIfShown(m_Game, "Btn_UnlockVipRoom", kSlideIn);
-    m_Game.Wait(kSlideIn);
-    if (GuideManager::Instance().IsIdle())
-        BackToHall();
-    return true;
-}
-
-bool WingPlayer::PlayVipGame() {
-    // The button shows the plays left; they come back over time, and he never buys one with an advert.
-    const VipRoomUserData& room = GameDataManager::VipRoomUserData();
-    if (!room.IsUnlock || room.SurplusPlayGameNum <= 0 || TimePlayed() < m_NextVipGame)
-        return false;
-    m_NextVipGame = TimePlayed() + kVipGameEvery;
-    if (!GoTo(false))
-        return false;
-    if (!TapIfShown(m_Game, "Btn_VipChallengeGame", kSlideIn)) {
-        BackToHall();
-        return false;
-    }
-    // The day's game is drawn with a moment of pictures before its start button shows.
-    if (!TapIfShown(m_Game, "StartGameButton", kSlideIn * 3)) {
-        CloseAll();
-        BackToHall();
-        return false;
-    }
-    PlayArcadeRound();
-    SpinPrizeWheel();
-    if (GuideManager::Instance().IsIdle())
-        BackToHall();
-    return true;
-}
-
-bool WingPlayer::FinishArcadeRound() {
-    const bool inPlay = std::ranges::any_of(
-        kArcadeGames, [](const ArcadeGame& game) { return !Sight::FindShown(game.window).empty(); });
-    if (!inPlay)
-        return false;
-    PlayArcadeRound();
-    SpinPrizeWheel();
-    return true;
-}
-
-void WingPlayer::PlayArcadeRound() {
-    const auto shownGame = [] {
-        for (const ArcadeGame& game : kArcadeGames)
-            if (!Sight::FindShown(game.window).empty())
-                return &game;
-        return static_cast<const ArcadeGame*>(nullptr);
-    };
-    if (!m_Game.WaitFor([&shownGame] { return shownGame() != nullptr; }, kSlideIn * 3))
-        return;
-    ++m_Reached.arcadeRounds;
-    const double end = TimePlayed() + kLongestRound;
-    Follower follower(m_Game);
-    // He plays each move as its cue comes, until the round's panel shows what it paid.
-    while (Sight::FindShown("MiniGameCommonResultPanel").empty() && TimePlayed() < end) {
-        const ArcadeGame* game = shownGame();
-        if (!game)
-            break;
-        if (follower.MakeAskedMove())
-            continue;
-        try {
-            Verb::Run(m_Game, game->verb, Arguments(game->how));
-        } catch (const PlayFailure&) {
-            m_Game.Wait(kGlance);
-        }
-    }
-    m_Game.WaitFor([] { return !Sight::FindShown("MiniGameCommonResultPanel").empty(); }, kSlideIn * 5);
-    m_Announce(Format("arcade round {0} played", m_Reached.arcadeRounds));
-    m_Game.Wait(kSlideIn);
-    for (int step = 0; step < 4 && !TapIfShown(m_Game, "Claim", kSlideIn); ++step)
-        if (!follower.MakeAskedMove())
-            m_Game.Wait(kGlance);
-}
-
-void WingPlayer::SpinPrizeWheel() {
-    if (!m_Game.WaitFor([] { return !Sight::FindShown("Pop_VipGameLottery").empty(); }, kSlideIn * 5))
-        return;
-    m_Game.Wait(kSlideIn);
-    // The wheel can be left only once its free spins are used up; a spin past them costs an advert.
-    for (int spin = 0; spin < kMostSpins && !m_Game.FindTapPoint("Pop_VipGameLottery/Close"); ++spin) {
-        if (!TapIfShown(m_Game, "Spin"))
-            break;
-        m_Game.Wait(kWheelTurn);
-        Follower(m_Game).MakeAskedMove();
-    }
-    TapIfShown(m_Game, "Pop_VipGameLottery/Close", kSlideIn);
-    m_Game.Wait(kGlance);
-}
-
 bool WingPlayer::UnlockChain() {
     // Its button in the hall loses its lock with the national cup; the map opens the city's flagship.
     if (m_Reached.chainOpen || m_Game.FindTapPoint(kChainButtonLock) ||
@@ -641,28 +420,28 @@ void WingPlayer::Watch() {
     const double now = TimePlayed();
     if (!m_Reached.wingOpen && IsWingOpen()) {
         m_Reached.wingOpen = now;
-        Tell("e-sports wing open");
+        TellCounted("e-sports wing open");
     }
     const int cups = CupsWon();
     if (m_KnownCups >= 0 && cups > m_KnownCups) {
         m_Reached.cups = cups;
         if (!m_Reached.firstCup)
             m_Reached.firstCup = now;
-        Tell(Format("tournament won ({0} in all)", cups));
+        m_Announce(Format("tournament won ({0} in all)", cups));
     }
     m_KnownCups = cups;
     if (!m_Reached.vipRoomOpen && GameDataManager::VipRoomUserData().IsUnlock) {
         m_Reached.vipRoomOpen = now;
-        Tell("VIP room open");
+        TellCounted("VIP room open");
     }
     const int cities = static_cast<int>(GameDataManager::SubbranchUserData().cities.size());
     if (!m_Reached.chainOpen && cities > 0) {
         m_Reached.chainOpen = now;
-        Tell("chain stores open");
+        TellCounted("chain stores open");
     }
     if (!m_Reached.secondCity && cities > 1) {
         m_Reached.secondCity = now;
-        Tell("second city open");
+        TellCounted("second city open");
     }
     m_KnownCities = cities;
     std::string chain = ChainPlayer::Summary();
@@ -675,7 +454,8 @@ void WingPlayer::Watch() {
     if (holdings != m_Holdings) {
         if (!m_Holdings.empty()) {
             ++m_Reached.purchases;
-            m_HasNews = true;
+            TellCounted(Format("purchase beyond the hall {0}: {1}", m_Reached.purchases,
+                               ChangedHoldings(m_Holdings, holdings)));
         }
         m_Holdings = std::move(holdings);
     }
@@ -699,7 +479,7 @@ std::string WingPlayer::LeftToDo() {
                   rivals, ladder.isRanking ? std::to_string(ladder.bestRanking) : std::string("none"));
 }
 
-void WingPlayer::Tell(std::string_view what) {
+void WingPlayer::TellCounted(std::string_view what) {
     m_HasNews = true;
     m_Announce(what);
 }

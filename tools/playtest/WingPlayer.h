@@ -51,7 +51,7 @@ public:
     };
 
     const Milestones& Reached() const { return m_Reached; }
-    /// A purchase or unlock beyond the hall came about since the last call.
+    /// A purchase or unlock beyond the hall came about, and was printed, since the last call.
     bool TakeNews() { return std::exchange(m_HasNews, false); }
 
     /// What he puts aside for the next way in whose other conditions are met: the coins on its lock, until
@@ -94,7 +94,8 @@ private:
     void SpinPrizeWheel();
     bool UnlockChain();
     bool CloseAll();
-    void Tell(std::string_view what);
+    /// Prints a purchase or an unlock: what the autoplayer's longest wait counts.
+    void TellCounted(std::string_view what);
 
     GameDriver& m_Game;
     Announce m_Announce;

@@ -45,8 +45,6 @@ bool GameManager::IsShowSplashAd() {
 void GameManager::OnCreate() {
     App::Provide<GameLoader>(std::shared_ptr<GameLoader>(Pin(), this));
     GameLifecycle::SetHost(*this);
-    // The consent popup needs its words before any bundle is loaded.
-    LoadLanguageTables();
     GameLifecycle::SetTapTapCheck(isTapTapCheck);
     App::Get<Device>().PauseChanged.Add(this, &GameManager::OnApplicationPause);
     App::Get<Device>().SightChanged.Add(
@@ -61,6 +59,9 @@ void GameManager::OnCreate() {
 
 /// The SDKs may start only once the player has consented.
 void GameManager::StartCompliance() {
+    // The consent popup needs its words before any bundle is loaded. Without it, the words are read with the
+    // other tables, after the logo's first picture: reading them took longer than all else before it.
+    LoadLanguageTables();
     CosMgr::Instance().Init(CosProjectName::quorin, FileUtil::DataFolder(), CosRegionType::CN);
     Authentication_Flow::Init(/*isReqPermissions=*/false,
                               App::Get<Settings>().Get<std::string>("compliance.taptapClientID"));

@@ -12,15 +12,6 @@
 
 namespace quorin {
 
-namespace {
-
-constexpr std::chrono::milliseconds kSaveInterval{800};
-/// Out of sight the game wakes once a second and runs that second's frames together; a write every fourth
-/// second takes the changes of four.
-constexpr std::chrono::milliseconds kUnseenSaveInterval{4000};
-
-} // namespace
-
 GameDataSaveBufferHelper::GameDataSaveBufferHelper() {
     // Services end newest first, and the last writes need this one.
     SLTools::Init();
@@ -74,7 +65,7 @@ void GameDataSaveBufferHelper::Run() {
     auto cycleStart = std::chrono::steady_clock::now();
     while (!StopThread) {
         const bool wasOutOfSight = m_IsOutOfSight;
-        const auto due = cycleStart + (wasOutOfSight ? kUnseenSaveInterval : kSaveInterval);
+        const auto due = cycleStart + (wasOutOfSight ? m_Cycles.outOfSight : m_Cycles.inSight);
         m_Wake.wait_until(lock, due, [&] { return StopThread || m_IsOutOfSight != wasOutOfSight; });
         if (StopThread)
             break;
@@ -127,6 +118,12 @@ void GameDataSaveBufferHelper::SetOutOfSight(bool isOutOfSight) {
         buffer->m_IsOutOfSight = isOutOfSight;
     }
     buffer->m_Wake.notify_all();
+}
+
+void GameDataSaveBufferHelper::SetCycles(Cycles cycles) {
+    auto& buffer = App::Get<GameDataSaveBufferHelper>();
+    const std::scoped_lock lock(buffer.lockObj);
+    buffer.m_Cycles = cycles;
 }
 
 void GameDataSaveBufferHelper::EndThread() {

@@ -4,6 +4,7 @@
 #include "save/files/SaveFault.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -38,16 +39,28 @@ public:
     /// crash loses at most one long cycle. Coming back into sight writes what is pending at once.
     static void SetOutOfSight(bool isOutOfSight);
 
+    /// How long the thread waits between two rounds of writes, in sight and out of it.
+    struct Cycles {
+        std::chrono::milliseconds inSight{800};
+        /// Out of sight the game wakes once a second and runs that second's frames together; a write every
+        /// fourth second takes the changes of four.
+        std::chrono::milliseconds outOfSight{4000};
+    };
+    /// For a test that tells a write brought by an event from one that its cycle brought, on any machine:
+    /// it stretches a cycle far beyond what a busy machine could delay. Takes effect at the next round.
+    static void SetCycles(Cycles cycles);
+
 private:
     void Run();
     void WritePending();
     void EndThread();
 
-    /// Guards `requestDic`, `StopThread` and `m_IsOutOfSight`. It is never held during a write.
+    /// Guards `requestDic`, `StopThread`, `m_IsOutOfSight` and `m_Cycles`. It is never held during a write.
     std::mutex lockObj;
     std::map<std::string, RecordSnapshot> requestDic;
     bool StopThread = true;
     bool m_IsOutOfSight = false;
+    Cycles m_Cycles;
     /// Held through a round of writes.
     std::mutex m_WriteLock;
     std::condition_variable m_Wake;

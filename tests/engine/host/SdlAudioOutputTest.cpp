@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -122,26 +123,55 @@ std::optional<std::uintmax_t> FirstSoundAt(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-// The disk driver mixes a buffer, writes it to a file and waits as long as a real device would take to play
-// it. A click started while the device plays is in the output no later than two buffers (93 ms) after it.
-TEST_F(SdlAudioOutputTest, AClickIsHeardWithinTwoBuffersOfItsStart) {
+/// Waits until the condition holds; false only if a minute passes first, as only a hang would take.
+bool AwaitWithoutHanging(const std::function<bool()>& condition) {
     using namespace std::chrono_literals;
-    using Clock = std::chrono::steady_clock;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+// The disk driver mixes a buffer, writes it to a file and waits as long as a real device would take to play
+// it. A click started while the device plays is mixed into the next buffer: it is in the output within two
+// buffers (93 ms) of what had been written when it started. Counted in the output's bytes, so that however
+// slowly the machine runs the device's thread, the line stays where it is.
+TEST_F(SdlAudioOutputTest, AClickIsHeardWithinTwoBuffersOfItsStart) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("quorin-sound-" + std::to_string(getpid()) + ".raw");
     UseDriver("disk");
     setenv("SDL_DISKAUDIOFILE", file.c_str(), /*replace=*/1);
     {
         SdlAudioOutput output;
-        std::this_thread::sleep_for(150ms);
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+        // The output's buffer: 2048 frames.
+        const std::uintmax_t buffer =
+            2048 * static_cast<std::uintmax_t>(channels) * SDL_AUDIO_BITSIZE(format) / 8;
+        const auto written = [&file] {
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(file, error);
+            return error ? 0 : size;
+        };
+        ASSERT_TRUE(AwaitWithoutHanging([&] { return written() >= 2 * buffer; }))
+            << "the device does not play";
         ASSERT_FALSE(FirstSoundAt(file)) << "sound before the click";
-        const auto start = Clock::now();
         ASSERT_NE(output.Start(Click(), {}), kNoVoice);
-        while (!FirstSoundAt(file) && Clock::now() < start + 1s)
-            std::this_thread::sleep_for(2ms);
-        const auto heard = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-        EXPECT_TRUE(FirstSoundAt(file)) << "the click was not heard";
-        EXPECT_LT(heard, 93ms);
+        // Read after the start, the count can only be later than the click's start: a slow machine loosens
+        // the line, never moves it past a click mixed in time. The file may hold back part of its last
+        // buffer, never a whole one.
+        const std::uintmax_t buffersBefore = (written() + buffer - 1) / buffer;
+        std::optional<std::uintmax_t> heard;
+        EXPECT_TRUE(AwaitWithoutHanging([&] { return (heard = FirstSoundAt(file)).has_value(); }))
+            << "the click was not heard";
+        if (heard)
+            EXPECT_LT(*heard, (buffersBefore + 2) * buffer)
+                << "heard " << *heard / buffer - buffersBefore << " buffers after its start";
     }
     unsetenv("SDL_DISKAUDIOFILE");
     std::filesystem::remove(file);

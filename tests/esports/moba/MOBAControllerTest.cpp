@@ -81,8 +81,9 @@ TEST_F(MOBAControllerTest, TheSelectionPageSaysWhetherItsAwardsArePaidOrMayCome)
                 ->Find("match_1001");
         return page->GetNode().FindDescendant("AwardsHeading")->Get<Text>()->GetText();
     };
-    const std::string mayCome = ToLanguage("UI_PopESporstSponsor_AwardsGrid_Topc");
+    // The texts are read with the tables, once the logo is shown.
     Play("enter\ndismiss");
+    const std::string mayCome = ToLanguage("UI_PopESporstSponsor_AwardsGrid_Topc");
     EXPECT_EQ(heading(), ToLanguage("UI_ESportsSelectMatch_AwardsTopic")) << "what all its stages pay";
     {
         // Coins among them, summed over the stages, as each other goods is.

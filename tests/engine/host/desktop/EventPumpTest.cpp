@@ -36,24 +36,27 @@ TEST_F(EventPumpTest, AResizeLosesThePictureAtOnceAndOnceMoreAfterItSettlesAndUn
     // Whatever the window's opening brought is taken first.
     m_Events.Poll();
     m_Events.TakeExposure(steady_clock::now() + hours(1));
+    // Read before the resize, the moment lies before its settling however slowly the test runs; an hour
+    // after it, past it.
+    const auto before = steady_clock::now();
     Send(SDL_WINDOWEVENT_SIZE_CHANGED);
-    const auto now = steady_clock::now();
-    EXPECT_EQ(m_Events.TakeExposure(now), Exposure::Picture);
-    EXPECT_EQ(m_Events.TakeExposure(now), Exposure::None);
-    EXPECT_EQ(m_Events.TakeExposure(now + seconds(1)), Exposure::Picture);
-    EXPECT_EQ(m_Events.TakeExposure(now + seconds(2)), Exposure::None) << "only once";
+    EXPECT_EQ(m_Events.TakeExposure(before), Exposure::Picture);
+    EXPECT_EQ(m_Events.TakeExposure(before), Exposure::None);
+    EXPECT_EQ(m_Events.TakeExposure(before + hours(1)), Exposure::Picture);
+    EXPECT_EQ(m_Events.TakeExposure(before + hours(2)), Exposure::None) << "only once";
 
     for (const SDL_WindowEventID kind : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN}) {
         Send(kind);
-        EXPECT_EQ(m_Events.TakeExposure(now + seconds(3)), Exposure::Pixels);
-        EXPECT_EQ(m_Events.TakeExposure(now + hours(1)), Exposure::None)
+        EXPECT_EQ(m_Events.TakeExposure(before + hours(3)), Exposure::Pixels);
+        EXPECT_EQ(m_Events.TakeExposure(before + hours(4)), Exposure::None)
             << "an uncovered window needs no second picture";
     }
     // Uncovered as it is resized, the picture is drawn whole.
+    const auto again = steady_clock::now();
     Send(SDL_WINDOWEVENT_EXPOSED);
     Send(SDL_WINDOWEVENT_SIZE_CHANGED);
-    EXPECT_EQ(m_Events.TakeExposure(now + seconds(4)), Exposure::Picture);
-    EXPECT_EQ(m_Events.TakeExposure(now + seconds(4)), Exposure::None);
+    EXPECT_EQ(m_Events.TakeExposure(again), Exposure::Picture);
+    EXPECT_EQ(m_Events.TakeExposure(again), Exposure::None);
 }
 
 /// Out of sight the game sleeps up to a second between its wakes. The window's coming back into sight, and a
@@ -72,10 +75,12 @@ TEST_F(EventPumpTest, AnEventEndsTheSleepOutOfSightAtOnce) {
         event.window.event = SDL_WINDOWEVENT_EXPOSED;
         SDL_PushEvent(&event);
     });
-    m_Events.WaitUntil(start + seconds(5));
-    const auto slept = steady_clock::now() - start;
+    // Only a sleep that the event did not end reaches the deadline.
+    const auto deadline = start + minutes(2);
+    m_Events.WaitUntil(deadline);
+    const bool isWokenByTheEvent = steady_clock::now() < deadline;
     uncover.join();
-    EXPECT_LT(slept, milliseconds(500)) << "slept through the window's coming back";
+    EXPECT_TRUE(isWokenByTheEvent) << "slept through the window's coming back";
     m_Events.Poll();
     EXPECT_EQ(m_Events.TakeExposure(steady_clock::now()), EventPump::Exposure::Pixels)
         << "shown again as soon as it is seen";

@@ -1,0 +1,244 @@
+#include "Run.h"
+
+#include "Phases.h"
+#include "Processes.h"
+#include "WingScenes.h"
+#include "bench/PeakMemory.h"
+#include "bench/window/display/WindowWatch.h"
+#include "engine/base/Format.h"
+#include "playtest/EnterGame.h"
+#include "playtest/GameDriver.h"
+#include "playtest/Script.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quorin::window_bench {
+
+namespace fs = std::filesystem;
+
+/// A returning player's cafe: every decoration at its best, every game, all the staff, regular guests.
+void FurnishCafe(const fs::path& data) {
+    GameDriver game;
+    game.Options().game.dataFolder = data;
+    game.Options().now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    game.Launch();
+    EnterGame(game);
+    BuyEverything(game);
+    PlayLine(game, "dismiss");
+    game.Wait(60);
+    game.Quit();
+}
+
+namespace {
+
+constexpr double kPeerStartSeconds = 6;
+
+using Figures = std::map<std::string, std::vector<double>>;
+
+/// Runs one subject in a process of its own and files what it prints under "subject_phase_figure@size".
+void MeasureSubject(const std::string& subject, glm::ivec2 size, const fs::path& cafe, double seconds,
+                    const fs::path& shots, Figures& figures) {
+    const fs::path data = fs::path(cafe).concat("-run");
+    fs::remove_all(data);
+    fs::copy(cafe, data, fs::copy_options::recursive);
+    FILE* output = nullptr;
+    std::vector<std::string> arguments = {
+        SelfProgram(),           "--subject", subject,      "--size", SizeText(size), "--seconds",
+        std::to_string(seconds), "--data",    data.string()};
+    if (!shots.empty())
+        arguments.insert(arguments.end(),
+                         {"--shot", (shots / Format("{}-{}.png", subject, SizeText(size))).string()});
+    arguments.insert(arguments.end(),
+                     {"--lead", Measuring().lead, "--threads", Measuring().isByThread ? "yes" : "no"});
+    const std::int64_t start = MonotonicNs();
+    const pid_t process = Spawn(arguments, &output);
+    char line[256];
+    while (std::fgets(line, sizeof line, output)) {
+        std::int64_t at = 0;
+        if (std::sscanf(line, "first_content_ns %ld", &at) == 1 ||
+            (subject == "bare" && std::sscanf(line, "first_picture_ns %ld", &at) == 1)) {
+            figures[Format("{}_first_content_ms@{}", subject, SizeText(size))].push_back(
+                static_cast<double>(at - start) / 1e6);
+            continue;
+        }
+        char phase[64];
+        char first[64];
+        char second[64];
+        double a = 0;
+        double b = 0;
+        const int read = std::sscanf(line, "%63s %63s %lf %63s %lf", phase, first, &a, second, &b);
+        const std::string prefix = subject + "_" + phase + "_";
+        if (read >= 3)
+            figures[prefix + first + "@" + SizeText(size)].push_back(a);
+        if (read == 5)
+            figures[prefix + second + "@" + SizeText(size)].push_back(b);
+    }
+    std::fclose(output);
+    waitpid(process, nullptr, 0);
+    fs::remove_all(data);
+}
+
+/// OpenTTD's own main menu, with its title game running behind it, measured from outside.
+void MeasurePeer(const std::string& peer, glm::ivec2 size, double seconds, Figures& figures) {
+    const std::int64_t launched = MonotonicNs();
+    const pid_t process = Spawn({peer, "-r", SizeText(size), "-s", "null", "-m", "null"});
+    // Its window is named after it and its version.
+    const FirstPictures seen = WatchFirstPictures("OpenTTD", true);
+    if (seen.content)
+        figures["openttd_first_content_ms@" + SizeText(size)].push_back(
+            static_cast<double>(seen.content - launched) / 1e6);
+    if (!seen.window) {
+        std::cerr << "window_bench: " << peer << "'s window did not show\n";
+        Stop(process);
+        return;
+    }
+    Sleep(kPeerStartSeconds);
+    // In the states the game is measured in, each after it has settled, from outside.
+    for (const Phase& phase : Phases(seen.window)) {
+        phase.enter();
+        Sleep(kSettleSeconds);
+        const double cpuBefore = CpuSecondsOf(process);
+        const auto start = Stopwatch::now();
+        Sleep(seconds);
+        const double elapsed = std::chrono::duration<double>(Stopwatch::now() - start).count();
+        figures[Format("openttd_{}_cpu_pct@{}", phase.name, SizeText(size))].push_back(
+            100 * (CpuSecondsOf(process) - cpuBefore) / elapsed);
+        phase.leave();
+    }
+    figures["openttd_all_peak_mib@" + SizeText(size)].push_back(PeakMemoryMib(std::to_string(process)));
+    Stop(process);
+}
+
+struct StartMs {
+    double picture = 0;
+    double content = 0;
+    double scene = 0;
+};
+
+/// From launch to the first picture, to the first with content and to the first scene's first draw, in ms;
+/// the bare window's content and scene are its picture.
+StartMs FirstPictureMs(const std::string& subject, const fs::path& cafe) {
+    const fs::path data = fs::path(cafe).concat("-run");
+    fs::remove_all(data);
+    fs::copy(cafe, data, fs::copy_options::recursive);
+    FILE* output = nullptr;
+    const std::int64_t start = MonotonicNs();
+    const pid_t process =
+        Spawn({SelfProgram(), "--first", subject, "--size", "640x1136", "--data", data.string()}, &output);
+    std::int64_t shown = 0;
+    std::int64_t content = 0;
+    std::int64_t scene = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, output)) {
+        std::sscanf(line, "first_picture_ns %ld", &shown);
+        std::sscanf(line, "first_content_ns %ld", &content);
+        std::sscanf(line, "first_scene_ns %ld", &scene);
+    }
+    std::fclose(output);
+    waitpid(process, nullptr, 0);
+    fs::remove_all(data);
+    const auto since = [&](std::int64_t at) { return at ? static_cast<double>(at - start) / 1e6 : 0; };
+    return {since(shown), since(content ? content : shown), since(scene ? scene : shown)};
+}
+
+/// Debian installs it among the games, which are not always on the path.
+std::string FindPeer() {
+    for (const char* place : {"/usr/games/openttd", "/usr/local/games/openttd"})
+        if (fs::exists(place))
+            return place;
+    return Shell("command -v openttd >/dev/null") == 0 ? "openttd" : "";
+}
+
+void PrintFigures(const Figures& figures) {
+    std::cout << "figure min median max\n";
+    for (auto [name, values] : figures) {
+        std::ranges::sort(values);
+        std::cout << Format("{} {:.2f} {:.2f} {:.2f}\n", name, values.front(), values[values.size() / 2],
+                            values.back());
+    }
+}
+
+/// The medians of one size as a table, a scene to a row beside the bare window and the peer.
+void PrintScenes(const Figures& figures, glm::ivec2 size, bool hasWings) {
+    const auto median = [&](const std::string& subject, std::string_view figure) -> std::string {
+        const auto found = figures.find(Format("{}_{}@{}", subject, figure, SizeText(size)));
+        if (found == figures.end() || found->second.empty())
+            return "-";
+        std::vector<double> values = found->second;
+        std::ranges::sort(values);
+        return Format("{:.1f}", values[values.size() / 2]);
+    };
+    std::cout << Format(
+        "\nat {}, medians: first picture with content in ms from launch, % of a core, peak MiB\n",
+        SizeText(size));
+    std::cout << Format("{:<10} {:>8} {:>8} {:>9} {:>8} {:>9} {:>8}\n", "scene", "content", "focused",
+                        "unfocused", "covered", "minimised", "peak");
+    std::vector<std::string> subjects = {"bare", "openttd", "title", "hall"};
+    if (hasWings)
+        for (const std::string_view wing : WingSubjects())
+            subjects.emplace_back(wing);
+    for (const std::string& subject : subjects)
+        std::cout << Format("{:<10} {:>8} {:>8} {:>9} {:>8} {:>9} {:>8}\n", subject,
+                            median(subject, "first_content_ms"), median(subject, "focused_cpu_pct"),
+                            median(subject, "unfocused_cpu_pct"), median(subject, "covered_cpu_pct"),
+                            median(subject, "minimised_cpu_pct"), median(subject, "all_peak_mib"));
+}
+
+} // namespace
+
+int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes, bool hasWings,
+           const fs::path& shots) {
+    const fs::path cafe = fs::temp_directory_path() / Format("window_bench_{}", getpid());
+    FurnishCafe(cafe);
+    const fs::path wings = fs::path(cafe).concat("-wings");
+    if (hasWings && rounds > 0)
+        FurnishWings(wings);
+    Figures figures;
+    const std::string peer = FindPeer();
+    for (int round = 0; round < rounds; ++round)
+        for (const glm::ivec2 size : sizes) {
+            for (const char* subject : {"bare", "title", "hall"})
+                MeasureSubject(subject, size, cafe, seconds, shots, figures);
+            for (const std::string_view subject :
+                 hasWings ? WingSubjects() : std::span<const std::string_view>())
+                MeasureSubject(std::string(subject), size, wings, seconds, shots, figures);
+            if (!peer.empty())
+                MeasurePeer(peer, size, seconds, figures);
+            std::cerr << Format("round {} at {} done\n", round + 1, SizeText(size));
+        }
+    // Cold starts, each in a process of its own, the bare window's and the game's in turns.
+    constexpr int kStarts = 10;
+    std::vector<double> ratios;
+    for (int start = 0; start < kStarts; ++start) {
+        const StartMs bare = FirstPictureMs("bare", cafe);
+        const StartMs game = FirstPictureMs("game", cafe);
+        figures["bare_first_picture_ms"].push_back(bare.picture);
+        figures["game_first_picture_ms"].push_back(game.picture);
+        figures["game_first_content_ms"].push_back(game.content);
+        figures["game_first_scene_ms"].push_back(game.scene);
+        if (bare.picture > 0) {
+            figures["first_picture_ratio"].push_back(game.picture / bare.picture);
+            figures["first_content_ratio"].push_back(game.content / bare.picture);
+        }
+    }
+    fs::remove_all(cafe);
+    fs::remove_all(wings);
+    PrintFigures(figures);
+    for (const glm::ivec2 size : sizes)
+        PrintScenes(figures, size, hasWings);
+    return EXIT_SUCCESS;
+}
+
+} // namespace quorin::window_bench
