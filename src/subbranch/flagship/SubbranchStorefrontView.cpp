@@ -33,6 +33,7 @@
 #include "subbranch/rules/SubbranchFormula.h"
 #include "subbranch/rules/SubbranchPlaceAwardUtility.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/popups/PopManager.h"
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 
@@ -252,7 +253,9 @@ void SubbranchStorefrontView::TryAutoClaim() {
 void SubbranchStorefrontView::ClaimStorePlaceAward(std::int64_t targetTime, bool rewardClaim) {
     if (!SubbranchPlaceAwardUtility::ClaimAward(m_City, m_Index, rewardClaim, targetTime))
         return;
-    if (const Ref<FuncButton_Diamond> counter = FuncButton_Diamond::Instance())
+    // A manager goes on claiming behind a popup, where the diamonds would fly over it: they go to the
+    // purse unseen.
+    if (const Ref<FuncButton_Diamond> counter = FuncButton_Diamond::Instance(); counter && !IsAnyPopupOpen())
         counter->FlyDiamondToUI(m_HintClaim);
     RefreshPlaceAward();
 }

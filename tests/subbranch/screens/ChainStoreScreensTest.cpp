@@ -133,6 +133,39 @@ TEST_F(ChainStoreScreensTest, TheManagersCaptionAndBonusKeepClearOfTheFloorsInco
     clear("ManagerSlot/Bonus");
 }
 
+// A manager claims the floor's income as it fills; the diamonds fly to the purse, but not over a popup.
+TEST_F(ChainStoreScreensTest, AManagersClaimFliesToThePurseOnlyWhenNoPopupLiesOverTheFloor) {
+    Play(kToTheFlagship);
+    Play("tap StorefrontsView_0/Build\nuntil Pop_SubbranchStyleSelectList\ntap Style_5/Build\nwait 10\n"
+         "manager ChengDu 0 shopMgr3001\ntap Btn_Map\nuntil SubbranchMapView\nwait 3\ndismiss\n"
+         "tap City_ChengDu\nuntil SubbranchFlagshipStoreView\nwait 3\ndismiss\n");
+    for (const bool popup : {false, true}) {
+        SCOPED_TRACE(popup ? "behind the double income popup" : "on the open floor");
+        Gone("Subbranch_CollectDiamond_Animation_Prefab");
+        if (popup)
+            PopManager::Instance().Open(PopName::Pop_SubbranchDoubleFloorAward);
+        const std::int64_t before = Diamonds();
+        bool flew = false;
+        const auto watch = [&flew] {
+            flew = flew || !Sight::FindShown("Subbranch_CollectDiamond_Animation_Prefab").empty();
+        };
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                watch();
+                return Diamonds() > before;
+            },
+            30))
+            << "the manager claims";
+        WaitFor(
+            [&] {
+                watch();
+                return false;
+            },
+            1.5);
+        EXPECT_EQ(flew, !popup);
+    }
+}
+
 // A floor's manager shows his bonus only where his trade is the floor's: the internet bar's manager at the
 // internet bar, and no one at the hotel above it but a hotelier.
 TEST_F(ChainStoreScreensTest, AManagerShowsHisBonusOnlyOnAFloorOfHisOwnTrade) {
