@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "core/io/Utf8Lead.h"
 
 namespace quorin::JsonUtil {
 namespace {
@@ -198,26 +201,14 @@ private:
 
     /// One character of more than one byte, which must be well-formed UTF-8.
     void ReadCharacter(std::string& text) {
-        const unsigned char lead = Peek();
-        // The range of the second byte, and how many bytes follow the lead.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        int following = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            following = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            following = 2;
-            low = lead == 0xE0 ? 0xA0 : low;
-            high = lead == 0xED ? 0x9F : high;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            following = 3;
-            low = lead == 0xF0 ? 0x90 : low;
-            high = lead == 0xF4 ? 0x8F : high;
-        } else {
+        const std::optional<Utf8Lead> lead = FindUtf8Lead(Peek());
+        if (!lead) {
             Fail();
         }
         const std::size_t start = m_Position++;
-        for (int i = 0; i < following; ++i, low = 0x80, high = 0xBF) {
+        unsigned char low = lead->low;
+        unsigned char high = lead->high;
+        for (std::size_t i = 0; i < lead->following; ++i, low = 0x80, high = 0xBF) {
             const unsigned char next = Peek();
             if (AtEnd() || next < low || next > high) {
                 Fail();

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "core/io/Utf8Lead.h"
 
 namespace quorin::JsonUtil {
 namespace {
@@ -209,25 +212,15 @@ private:
     /// One character that begins with a byte of 0x80 or more; how many bytes were used.
     std::size_t WriteCharacter(std::string_view rest) {
         constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-        const auto lead = static_cast<unsigned char>(rest[0]);
-        // The range of the second byte, and how many bytes follow the lead, as the reader takes them.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        std::size_t following = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            following = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            following = 2;
-            low = lead == 0xE0 ? 0xA0 : low;
-            high = lead == 0xED ? 0x9F : high;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            following = 3;
-            low = lead == 0xF0 ? 0x90 : low;
-            high = lead == 0xF4 ? 0x8F : high;
-        } else {
+        const std::optional<Utf8Lead> lead = FindUtf8Lead(static_cast<unsigned char>(rest[0]));
+        if (!lead) {
             m_Text += kReplacement;
             return 1;
         }
+        // The bytes that follow, as the reader takes them.
+        const std::size_t following = lead->following;
+        unsigned char low = lead->low;
+        unsigned char high = lead->high;
         for (std::size_t i = 1; i <= following; ++i, low = 0x80, high = 0xBF) {
             const auto next = i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0;
             if (i >= rest.size() || next < low || next > high) {
