@@ -43,6 +43,12 @@ double Arguments::Seconds(std::size_t index, double fallback) const {
     return seconds;
 }
 
+double Arguments::SecondsAfter(std::size_t index, std::string_view keyword) const {
+    if (index >= Count() || Word(index) != keyword)
+        throw PlayFailure("expected \"" + std::string(keyword) + "\" before the seconds");
+    return Seconds(index + 1);
+}
+
 Verb::Verb(std::string_view usage, std::string_view summary, Action action)
     : m_Usage(usage), m_Summary(summary), m_Action(action) {
     All().emplace(usage.substr(0, usage.find(' ')), this);

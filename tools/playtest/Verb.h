@@ -22,6 +22,8 @@ public:
     float Number(std::size_t index) const;
     /// A number that is not negative; `fallback` when the line ends before it.
     double Seconds(std::size_t index, double fallback = 0) const;
+    /// The seconds that follow the word `keyword`, which must stand at `index`: "late 0.4".
+    double SecondsAfter(std::size_t index, std::string_view keyword) const;
     /// The whole rest of the line, as it was written.
     const std::string& Text() const { return m_Text; }
 

@@ -22,6 +22,13 @@ protected:
         const auto cap = static_cast<std::int64_t>(std::floor(43200.0f * kPerSecond));
         return std::min(made, cap);
     }
+    /// The ground floor built with its manager, and 1000 seconds away parked in `claim`.
+    void ParkOfflineIncome(SubbranchOfflineClaim& claim) {
+        BuiltFloor(0, 0, true);
+        City().offlineTime = Now();
+        Skip(1000);
+        claim.Start(kChengDu, Now(), Award::GetTotalOfflineAwardTipViewAmountAndReset(kChengDu, Now()));
+    }
 };
 
 TEST_F(SubbranchPlaceAwardTest, ATapPaysTheFinishedPartOrOneCycleAtMost) {
@@ -119,11 +126,8 @@ TEST_F(SubbranchPlaceAwardTest, TheClaimPopupPaysOnceAfterThreeReturns) {
 }
 
 TEST_F(SubbranchPlaceAwardTest, ADoubledClaimPaysTwiceWhatWasParked) {
-    BuiltFloor(0, 0, true);
-    City().offlineTime = Now();
-    Skip(1000);
     SubbranchOfflineClaim claim;
-    claim.Start(kChengDu, Now(), Award::GetTotalOfflineAwardTipViewAmountAndReset(kChengDu, Now()));
+    ParkOfflineIncome(claim);
     const std::int64_t parked = claim.Sum();
     ASSERT_GT(parked, 0);
     claim.BeginDoubledClaim();
@@ -134,11 +138,8 @@ TEST_F(SubbranchPlaceAwardTest, ADoubledClaimPaysTwiceWhatWasParked) {
 }
 
 TEST_F(SubbranchPlaceAwardTest, WhatWasParkedForAnAdvertThatNeverPaidGoesToThePlainClaim) {
-    BuiltFloor(0, 0, true);
-    City().offlineTime = Now();
-    Skip(1000);
     SubbranchOfflineClaim claim;
-    claim.Start(kChengDu, Now(), Award::GetTotalOfflineAwardTipViewAmountAndReset(kChengDu, Now()));
+    ParkOfflineIncome(claim);
     const std::int64_t parked = claim.Sum();
     ASSERT_GT(parked, 0);
     claim.BeginDoubledClaim();

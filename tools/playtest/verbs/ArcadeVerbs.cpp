@@ -76,9 +76,7 @@ const Verb
 const Verb kShootLate("shoot TARGET late S",
                       "The same as a newcomer plays it: the tap comes S seconds after the line points there.",
                       [](GameDriver& game, const Arguments& arguments) {
-                          if (arguments.Word(1) != "late")
-                              throw PlayFailure("shoot TARGET late S");
-                          Shoot(game, arguments.Word(0), arguments.Seconds(2));
+                          Shoot(game, arguments.Word(0), arguments.SecondsAfter(1, "late"));
                       });
 
 } // namespace

@@ -72,9 +72,7 @@ const Verb
               "The same as a newcomer plays it: the first strike comes S seconds later than a player's "
               "usual reaction to the bite.",
               [](GameDriver& game, const Arguments& arguments) {
-                  if (arguments.Word(1) != "late")
-                      throw PlayFailure("fish CATCHES late S");
-                  Fish(game, static_cast<int>(arguments.Number(0)), arguments.Seconds(2));
+                  Fish(game, static_cast<int>(arguments.Number(0)), arguments.SecondsAfter(1, "late"));
               });
 
 /// A poor angler: strikes as soon as the float trembles, and loses the fish.

@@ -51,9 +51,8 @@ const Verb
 const Verb kFlyLate("fly PAIRS late S",
                     "The same as a newcomer plays it: the first tap comes S seconds after its cue.",
                     [](GameDriver& game, const Arguments& arguments) {
-                        if (arguments.Word(1) != "late")
-                            throw PlayFailure("fly PAIRS late S");
-                        FlyPairs(game, static_cast<int>(arguments.Number(0)), arguments.Seconds(2));
+                        FlyPairs(game, static_cast<int>(arguments.Number(0)),
+                                 arguments.SecondsAfter(1, "late"));
                     });
 
 } // namespace

@@ -34,9 +34,7 @@ const Verb
 const Verb kHopLate("hop WHEN late S",
                     "The same as a newcomer plays it: the tap comes S seconds after its cue.",
                     [](GameDriver& game, const Arguments& arguments) {
-                        if (arguments.Word(1) != "late")
-                            throw PlayFailure("hop WHEN late S");
-                        Hop(game, arguments.Word(0), arguments.Seconds(2));
+                        Hop(game, arguments.Word(0), arguments.SecondsAfter(1, "late"));
                     });
 
 } // namespace

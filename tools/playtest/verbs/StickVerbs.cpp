@@ -101,9 +101,7 @@ const Verb
     kBridgeLate("bridge WHERE late S",
                 "The same as a newcomer plays it: the finger goes down S seconds after the skater is ready.",
                 [](GameDriver& game, const Arguments& arguments) {
-                    if (arguments.Word(1) != "late")
-                        throw PlayFailure("bridge WHERE late S");
-                    Bridge(game, arguments.Word(0), arguments.Seconds(2));
+                    Bridge(game, arguments.Word(0), arguments.SecondsAfter(1, "late"));
                 });
 
 /// An advert and the draw after it.
