@@ -3,6 +3,7 @@
 #include "config/esports/TeamMemberCfgs.h"
 #include "config/people/StaffCfgs.h"
 #include "config/settings/GameSettings.h"
+#include "config/subbranch/SubbranchCfgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/Format.h"
 #include "esports/operations/NewSponsorController.h"
@@ -217,6 +218,25 @@ TEST_F(ChainPlayerTest, TheChainsLineNamesTheRivalThatWaits) {
     // He takes the day's free hires first, and then finds his line-up short of the duel's three rounds.
     EXPECT_THAT(lines, testing::ContainsRegex("13 rivals bought, [0-9]+ managers at [0-9]+ levels; rival 14 "
                                               "waits, [0-2][.][0-9] of its 5 rounds in reach\n"));
+}
+
+/// With every rival of Chengdu his, the player buys Xi'an's flagship once his diamonds cover it. The city
+/// opens on the map with Chengdu's last rival, before its flagship is bought: only the flagship makes it his
+/// second city.
+TEST_F(ChainPlayerTest, ThePlayerBuysTheNextCitysFlagshipOnceEveryRivalIsHis) {
+    constexpr auto kXiAn = SubbranchCityOrderInMapEnum::XiAn;
+    Play(kToTheFlagship + "rivals ChengDu\ntap Btn_Map\nuntil SubbranchMapView\nwait 3\ndismiss\n");
+    const SubbranchUserData_City* xiAn = Subbranch::GetCityUserData(kXiAn);
+    ASSERT_NE(xiAn, nullptr) << "Xi'an stands open on the map";
+    ASSERT_FALSE(xiAn->hasBuyFlagShip);
+    Play(Format("give goods_diamond {0}\n", Subbranch::GetCityConfig(kXiAn)->UnlockPrice));
+    const auto printed = std::make_shared<std::ostringstream>();
+    Options().out = printed;
+    Autoplayer player(*this);
+    player.Play(400);
+
+    EXPECT_TRUE(Subbranch::GetCityUserData(kXiAn)->hasBuyFlagShip);
+    EXPECT_THAT(printed->str(), testing::HasSubstr("second city open"));
 }
 
 /// When the player starts the talent fair: a line-up that beats its rivals at the worst draw, or all its

@@ -90,7 +90,9 @@ bool ChainPlayer::Visit(double now) {
 bool ChainPlayer::BuyNextCity(City city) {
     const auto next = static_cast<City>(static_cast<int>(city) + 1);
     const SubbranchCfg* row = Subbranch::GetCityConfig(next);
-    if (!row || Subbranch::GetCityUserData(next) || !TapIfShown(m_Game, Format("City_{0}", EnumName(next))))
+    // The city opens on the map with the last rival of the one before; its flagship is still to buy.
+    const SubbranchUserData_City* record = Subbranch::GetCityUserData(next);
+    if (!row || !record || record->hasBuyFlagShip || !TapIfShown(m_Game, Format("City_{0}", EnumName(next))))
         return false;
     m_Game.Wait(kChainSlide);
     // The city's card shows the flagship's price; he buys once his diamonds cover it.
@@ -98,7 +100,8 @@ bool ChainPlayer::BuyNextCity(City city) {
     const bool bought = canPay && TapIfShown(m_Game, "BuyFlagship", kChainSlide);
     m_Game.Wait(kChainSlide);
     CloseAll();
-    return bought && Subbranch::GetCityUserData(next);
+    const SubbranchUserData_City* after = Subbranch::GetCityUserData(next);
+    return bought && after && after->hasBuyFlagShip;
 }
 
 bool ChainPlayer::GoToCity(City city) {

@@ -30,6 +30,11 @@ std::optional<City> NewestCity() {
     return newest;
 }
 
+int FlagshipsOwned() {
+    return static_cast<int>(std::ranges::count_if(GameDataManager::SubbranchUserData().cities,
+                                                  &SubbranchUserData_City::hasBuyFlagShip));
+}
+
 bool HasBoughtEveryRival(City city) {
     const int rivals = Subbranch::GetEnemyStoreConfigCount(city);
     return rivals > 0 && Subbranch::GetEnemyStoreHasBuyCount(city) >= rivals;

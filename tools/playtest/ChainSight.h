@@ -45,8 +45,10 @@ constexpr const char* kChainWaysOut[] = {"Pop_SubbranchDebrisCardChoice/Table/C1
                                          "StackPop_SubbranchNewShopManagerUnlock/Hint"};
 
 bool IsShownInChain(std::string_view name);
-/// The newest city whose flagship he owns.
+/// The newest city whose flagship he owns, and how many flagships he owns. A city whose rivals' map has
+/// opened waits for its flagship to be bought.
 std::optional<City> NewestCity();
+int FlagshipsOwned();
 bool HasBoughtEveryRival(City city);
 bool HasManagerOn(City city, int floor);
 /// His managers as a duel's list shows them, row by row.

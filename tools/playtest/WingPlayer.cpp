@@ -15,6 +15,7 @@
 #include "guide/manager/GuideManager.h"
 #include "hall/scene/BaseSceneNode.h"
 #include "hall/scene/ScenesNavigation.h"
+#include "playtest/ChainSight.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayerHands.h"
 #include "playtest/Sight.h"
@@ -439,11 +440,12 @@ void WingPlayer::Watch() {
         m_Reached.chainOpen = now;
         TellCounted("chain stores open");
     }
-    if (!m_Reached.secondCity && cities > 1) {
+    // A city counts once its flagship is his, not when its rivals' map opens.
+    const int flagships = chainplay::FlagshipsOwned();
+    if (!m_Reached.secondCity && flagships > 1) {
         m_Reached.secondCity = now;
         TellCounted("second city open");
     }
-    m_KnownCities = cities;
     std::string chain = ChainPlayer::Summary();
     if (!m_Chain.Waiting().empty())
         chain += "; " + m_Chain.Waiting();
@@ -462,15 +464,13 @@ void WingPlayer::Watch() {
 }
 
 std::string WingPlayer::LeftToDo() {
-    int cities = 0;
+    const int cities = chainplay::FlagshipsOwned();
     int rivals = 0;
     int rivalsBought = 0;
     for (const SubbranchCityOrderInMapEnum city : EnumValues<SubbranchCityOrderInMapEnum>()) {
         rivals += std::max(0, Subbranch::GetEnemyStoreConfigCount(city));
-        if (!Subbranch::GetCityUserData(city))
-            continue;
-        ++cities;
-        rivalsBought += Subbranch::GetEnemyStoreHasBuyCount(city);
+        if (Subbranch::GetCityUserData(city))
+            rivalsBought += Subbranch::GetEnemyStoreHasBuyCount(city);
     }
     const MOBAUserData& ladder = GameDataManager::MOBAUserData();
     return Format("{0} of {1} tournaments won, {2} of 7 cities open, {3} of {4} rival stores bought, best "

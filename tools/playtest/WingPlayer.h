@@ -108,7 +108,6 @@ private:
     bool m_HasNews = false;
     bool m_HasToldStuckMatch = false;
     int m_KnownCups = -1;
-    int m_KnownCities = 0;
     std::string m_Holdings;
     std::string m_ChainSummary;
 };
