@@ -15,6 +15,7 @@
 #include "hall/seats/HallPCController.h"
 #include "hall/seats/Hall_PC_Groups.h"
 #include "hall/seats/Hall_PC_Site_Damaged.h"
+#include "playtest/ChainSight.h"
 #include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
@@ -336,10 +337,15 @@ void Autoplayer::Watch() {
     // What his purse and his members come to, now and then, as the top of the screen shows them.
     if (TimePlayed() >= m_NextTally) {
         m_NextTally = TimePlayed() + kTallyEvery;
-        Announce(Format("{0} coins, {1} members, {2} VIP takings, {3} diamonds",
+        // Beside his diamonds, what an hour of the chain's income would buy of what it sells next.
+        const std::string chain = chainplay::NewestCity()
+                                      ? Format("; the chain makes {0} an hour, its next store costs {1}",
+                                               chainplay::IncomeAnHour(), chainplay::NextStorePrice())
+                                      : std::string();
+        Announce(Format("{0} coins, {1} members, {2} VIP takings, {3} diamonds{4}",
                         GoodsBagUtility::Coin().GetGoodsCount(), GoodsBagUtility::VIP().GetGoodsCount(),
                         GoodsBagUtility::VipGold().GetGoodsCount(),
-                        GoodsBagUtility::Diamond().GetGoodsCount()));
+                        GoodsBagUtility::Diamond().GetGoodsCount(), chain));
     }
     const TutorialMissionUserData& missions = GameDataManager::TutorialMissionUserData();
     if (missions.CurrentMissionOrder != m_Mission) {

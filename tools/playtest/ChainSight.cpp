@@ -11,6 +11,7 @@
 #include "subbranch/rivals/SubbranchPKModel.h"
 #include "subbranch/rivals/SubbranchShopManagerUtility.h"
 #include "subbranch/rules/Subbranch.h"
+#include "subbranch/rules/SubbranchFormula.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,36 @@ std::int64_t DiamondsToKeep(City city) {
                     GameDataManager::SubbranchCfgs().GetEnemyStore(city, static_cast<int>(index)))
                 return row->Price;
     return 0;
+}
+
+std::int64_t IncomeAnHour() {
+    constexpr double kHour = 3600;
+    double perSecond = 0;
+    for (const City city : EnumValues<City>()) {
+        const SubbranchCfg* row = Subbranch::GetCityConfig(city);
+        const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
+        if (!row || !record || !record->hasBuyFlagShip)
+            continue;
+        for (int floor = 0; floor < kFlagshipFloors; ++floor)
+            if (HasManagerOn(city, floor))
+                perSecond += SubbranchFormula::GetPerSecOfflineAwardWithBuff(city, floor);
+        for (std::size_t store = 0; store < record->beatEnemys.size() && store < row->EnemyCfgs.size();
+             ++store)
+            if (record->beatEnemys[store].hasBuy)
+                perSecond += static_cast<double>(row->EnemyCfgs[store].BenefitDiamond);
+    }
+    return std::llround(perSecond * kHour);
+}
+
+std::int64_t NextStorePrice() {
+    const std::optional<City> city = NewestCity();
+    if (!city)
+        return 0;
+    const int bought = Subbranch::GetEnemyStoreHasBuyCount(*city);
+    if (const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(*city, bought))
+        return row->Price;
+    const SubbranchCfg* next = Subbranch::GetCityConfig(static_cast<City>(static_cast<int>(*city) + 1));
+    return next ? next->UnlockPrice : 0;
 }
 
 bool CanRaise(const std::string& id, std::int64_t keep) {

@@ -63,6 +63,10 @@ std::string Tenths(float rounds);
 std::optional<int> RivalIndex(City city, std::string_view spot);
 /// The diamonds that he keeps for the rival store that he has beaten and not yet bought.
 std::int64_t DiamondsToKeep(City city);
+/// What the chain makes in an hour, all its cities' manned floors and bought rival stores together, and what
+/// the next rival store of his newest city costs (or, with all of them his, the next city's flagship).
+std::int64_t IncomeAnHour();
+std::int64_t NextStorePrice();
 /// Whether the manager's next level is paid for, with the diamonds to keep left over.
 bool CanRaise(const std::string& id, std::int64_t keep);
 
