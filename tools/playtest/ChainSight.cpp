@@ -125,8 +125,9 @@ std::int64_t NextStorePrice() {
     if (!city)
         return 0;
     const int bought = Subbranch::GetEnemyStoreHasBuyCount(*city);
-    if (const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(*city, bought))
-        return row->Price;
+    if (bought < Subbranch::GetEnemyStoreConfigCount(*city))
+        if (const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(*city, bought))
+            return row->Price;
     const SubbranchCfg* next = Subbranch::GetCityConfig(static_cast<City>(static_cast<int>(*city) + 1));
     return next ? next->UnlockPrice : 0;
 }
