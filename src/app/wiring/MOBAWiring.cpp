@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "engine/base/App.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 #include "esports/moba/ladder/Pop_MOBALadder.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "guide/hints/TutorialHelper.h"
@@ -24,7 +25,7 @@ bool MatchFillsTheScreen() {
 }
 
 void OpenLadder() {
-    MOBAController::Instance().OpenLadderSelectPop();
+    MOBALadderController::Instance().OpenLadderSelectPop();
 }
 
 /// The ladder's missions lead to its popup and point at the first challenge.
