@@ -16,10 +16,9 @@ class MOBALadderRecords : public Object {
 public:
     explicit MOBALadderRecords(MOBAModel& model) : m_Model(model) {}
 
-    /// Writes every change of the model's counters and rank to the records, from now on.
+    /// Writes every change of the model's counters and rank to the records from now on, and reads them back
+    /// at every start of the game and every new day. The model's owner calls it once.
     void Bind();
-    /// Binds the ladder's counters and rank to their records; again after every start and day.
-    void InitCtrl();
     /// Listens for the game's start and day boundary. A restore of the save drops every listener, so every
     /// start of the game calls this before it announces itself.
     void ListenToGame();
@@ -43,6 +42,8 @@ public:
     static void TrySendStatistics(int bestRank);
 
 private:
+    /// Binds the ladder's counters and rank to their records; again after every start and day.
+    void InitCtrl();
     /// What a new rank does: keeps the best, saves, and leaves the rise to be shown.
     void OnLadderRankChanged();
 
