@@ -3,6 +3,7 @@
 #include "core/text/Conversions.h"
 #include "engine/base/App.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 #include "esports/moba/ladder/Pop_MOBALadder.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "guide/hints/TutorialHelper.h"
@@ -29,7 +30,7 @@ bool MatchFillsTheScreen() {
 }
 
 void OpenLadder() {
-    MOBAController::Instance().OpenLadderSelectPop();
+    MOBALadderController::Instance().OpenLadderSelectPop();
 }
 
 /// The ladder's missions lead to its popup and point at the first challenge.
