@@ -12,9 +12,7 @@ REGISTER_COMPONENT(UIFloatText)
 
 namespace {
 
-/// Below the buttons of a popup of the usual size, and far below the title of a tall one.
 constexpr Vec2 kToastFootAnchor{0.5f, 0};
-constexpr float kToastFootLift = 110;
 
 } // namespace
 
@@ -33,7 +31,7 @@ void UIFloatText::StandClearOfPopups() {
         return;
     m_AtFoot = atFoot;
     node.SetAnchors(atFoot ? Rect{kToastFootAnchor, kToastFootAnchor} : m_OwnPlace->first);
-    node.SetAnchoredPosition(atFoot ? Vec2(0, kToastFootLift) : m_OwnPlace->second);
+    node.SetAnchoredPosition(atFoot ? Vec2(0, m_FootLift) : m_OwnPlace->second);
 }
 
 void UIFloatText::Show(std::string_view text) {

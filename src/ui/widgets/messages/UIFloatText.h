@@ -25,7 +25,7 @@ public:
     void SetHeight();
 
 private:
-    FIELDS(m_Text, Animator_, m_Border, m_ClearOfPopups)
+    FIELDS(m_Text, Animator_, m_Border, m_ClearOfPopups, m_FootLift)
 
     void OnUpdate() override;
     void StandClearOfPopups();
@@ -35,7 +35,10 @@ private:
     /// The height beyond that of the words.
     float m_Border = 40;
     std::int64_t m_ShownFrame = 0;
+    /// While a popup is open it stands at the foot of the screen, this far up: below the buttons of a popup
+    /// of the usual size, and far below the title of a tall one.
     bool m_ClearOfPopups = false;
+    float m_FootLift = 110;
     /// Where its template puts it: anchors and position.
     std::optional<std::pair<Rect, Vec2>> m_OwnPlace;
     bool m_AtFoot = false;
