@@ -1,6 +1,9 @@
 #include "app/wiring/Wiring.h"
 #include "characters/services/UseGoodsRealize_ReleaseTrainTime.h"
+#include "config/esports/ESportsAreaCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/rules/EnumCell.h"
+#include "core/events/EventArgs.h"
 #include "engine/base/App.h"
 #include "esports/operations/ESportsObserver.h"
 #include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
@@ -10,7 +13,12 @@
 #include "esports/wing/ESportsAreaNodes.h"
 #include "esports/wing/ESportsSceneNode.h"
 #include "guide/hints/TutorialHelper.h"
+#include "guide/missions/ActionCounting.h"
 #include "guide/observers/GameObserverManager.h"
+#include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
+#include "save/records/esports/ESportsUserData.h"
+#include "save/records/esports/TeamMemberUserData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/PopQueueHold.h"
@@ -50,7 +58,7 @@ void JumpToAreas(const TutorialMissionCfg& mission) {
     const ESportsAreaTypeEnum area =
         ParseEnum<ESportsAreaTypeEnum>(mission.Value1).value_or(ESportsAreaTypeEnum::Nil);
     FocusWing();
-    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Areas);
+    Pop_ESports_AreaAndTeamMember::Open(Pop_ESports_AreaAndTeamMember::Page::Areas);
     TutorialHelper::PointSoonAt([area] {
         const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
             PopName::Pop_ESports_AreaAndTeamMember);
@@ -62,7 +70,7 @@ void JumpToAreas(const TutorialMissionCfg& mission) {
 void JumpToMembers(const TutorialMissionCfg& mission) {
     const std::string member = mission.Value1;
     FocusWing();
-    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Members);
+    Pop_ESports_AreaAndTeamMember::Open(Pop_ESports_AreaAndTeamMember::Page::Members);
     TutorialHelper::PointSoonAt([member] {
         const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
             PopName::Pop_ESports_AreaAndTeamMember);
@@ -94,6 +102,43 @@ bool IsNotTheHallsNews(PopName name) {
     return name != PopName::Pop_NewCusEnter && name != PopName::Pop_PopupEvent;
 }
 
+std::optional<int> LevelOfTeamMember(const std::string& id) {
+    const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(id);
+    return member ? std::optional(member->Level) : std::nullopt;
+}
+
+/// Follows the total level of a built area; an area that is not built counts nothing.
+bool WatchESportsArea(const ActionCounting& count) {
+    const auto area = ParseEnumCell<ESportsAreaTypeEnum>(count.Target());
+    if (!area || !GameDataManager::ESportsUserData().FindDataByType(*area))
+        return false;
+    const auto update = [counter = count.Counter(), area = *area](ESportsAreaTypeEnum changed) {
+        if (changed != area)
+            return;
+        if (const auto* level = ESportsAreaDataGroup(area).Intensify_)
+            counter->SetProgress(level->TotalLevel);
+    };
+    update(*area);
+    count.Listen(MEventType::OnESportsAreaChanged,
+                 [update](const OnESportsAreaChangedArgs& args) { update(args.DecType_); });
+    count.Listen(MEventType::OnESportsAreaLevelUp,
+                 [update](const OnESportsAreaLevelUpArgs& args) { update(args.DecType_); });
+    return true;
+}
+
+REGISTER_MISSION_COUNT(UnlockESports, [](const ActionCounting& count) {
+    count.CountOnceIf(GameDataManager::ESportsUserData().GetIsUnlock());
+    count.CountEach(MEventType::OnESportsUnlock_NoArgs);
+})
+REGISTER_MISSION_COUNT(PurchaseESportsArea,
+                       [](const ActionCounting& count) { return WatchESportsArea(count); })
+REGISTER_MISSION_COUNT(PurchaseTeamMember, [](const ActionCounting& count) {
+    count.FollowLevel(MEventType::OnESportsMemberLvUp, &OnESportsMemberLvUpArgs::id, LevelOfTeamMember);
+})
+REGISTER_MISSION_COUNT(Train, [](const ActionCounting& count) {
+    count.CountEach<OnESportsMemberTrainStartArgs>(MEventType::OnESportsMemberTrainStart);
+})
+
 void WireESports() {
     // The hall's news waits for the hall, as its banners do.
     PopQueueHold::Instance().Add(&WingInView, &IsNotTheHallsNews);
@@ -101,10 +146,10 @@ void WireESports() {
     WingLinks::Register(WingLink::ESportsTeam,
                         {.open = Callback<>::Unowned([] {
                              if (!PopManager::Instance().IsOpening(PopName::Pop_ESports_AreaAndTeamMember))
-                                 Pop_ESports_AreaAndTeamMember::OpenPop(
+                                 Pop_ESports_AreaAndTeamMember::Open(
                                      Pop_ESports_AreaAndTeamMember::Page::Members);
                          })});
-    WingLinks::Register(WingLink::Sponsor, {.open = Callback<>::Unowned([] { Pop_NewSponsor::OpenPop(); })});
+    WingLinks::Register(WingLink::Sponsor, {.open = Callback<>::Unowned([] { Pop_NewSponsor::Open(); })});
     App::Provide<OpenTrainingArea>(std::make_shared<OpenTrainingPage>());
     TutorialHelper::AddJump(ActionConditionTypeEnum::UnlockESports, JumpToUnlock);
     TutorialHelper::AddJump(ActionConditionTypeEnum::PurchaseESportsArea, JumpToAreas);
