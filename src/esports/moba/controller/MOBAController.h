@@ -131,7 +131,9 @@ private:
     void OpenRuneDuel();
     void OnRuneChosen(MOBARuneEnum rune);
     void ShowResult(bool won);
+    /// Pays a won stage once, and then closes the match.
     void ClaimStage(bool getDouble);
+    void PayStage(bool getDouble);
     /// A ladder win's rank as the claim will leave it, and where it came from.
     std::string LadderWinLine() const;
     void ClaimLadder(int factor);

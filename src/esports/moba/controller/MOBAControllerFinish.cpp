@@ -242,7 +242,10 @@ void MOBAController::ShowResult(bool won) {
         const ESportsMatchCfg* tournament = m_Model.GetMOBAConfig();
         const Ref<MOBATrophyResult> trophy = result->TrophyAnim();
         trophy->SetAnim(SpriteName(tournament ? tournament->TrophyAnimIconResName : ""), goods);
-        trophy->PlayAnim({this, [this](bool) { ClaimStage(false); }});
+        // The cup is paid, and so won, as its awards show: a player who quits while it shines keeps it. Its
+        // panel shows them, so no message does.
+        stage->showMessage = false;
+        trophy->PlayAnim({this, [this] { PayStage(false); }}, {this, [this](bool) { ClaimStage(false); }});
         return;
     }
     if (won) {
@@ -275,6 +278,12 @@ void MOBAController::ShowResult(bool won) {
 }
 
 void MOBAController::ClaimStage(bool getDouble) {
+    PayStage(getDouble);
+    HideNormalResult();
+    CloseView();
+}
+
+void MOBAController::PayStage(bool getDouble) {
     // Once: the ad may answer after the player has left by the other button.
     if (const std::shared_ptr<DoubledClaim<ClaimedGoods>> claim = std::exchange(m_Claim, nullptr)) {
         if (getDouble)
@@ -282,8 +291,6 @@ void MOBAController::ClaimStage(bool getDouble) {
         else
             claim->Claim();
     }
-    HideNormalResult();
-    CloseView();
 }
 
 std::string MOBAController::LadderWinLine() const {
