@@ -37,7 +37,7 @@ TEST_F(LanguageRefreshTest, LabelsFilledByCodeFollowTheLanguageThereAndBack) {
 
 // The arcade's ranking fills its heading when it opens; a change of language made over it reaches it too.
 TEST_F(LanguageRefreshTest, AnOpenPopupsHeadingFilledOnOpeningFollowsTheLanguage) {
-    Pop_VipRoomRanking::OpenPop();
+    Pop_VipRoomRanking::Open();
     Until("Pop_VipRoomRanking");
     Wait(0.5);
     const std::string_view heading = "Pop_VipRoomRanking/Ribbon/Title";

@@ -242,7 +242,7 @@ dismiss
     SubbranchUserData_City& city = *Subbranch::GetCityUserData(SubbranchCity::ChengDu);
     city.PkSurplusNum = 0;
     Press("分店/碎片分店无限挑战");
-    Pop_SubbranchEnemyPKDebris::OpenFor(SubbranchCity::ChengDu);
+    Pop_SubbranchEnemyPKDebris::Open(SubbranchCity::ChengDu);
     Until("Pop_SubbranchEnemyPKDebris");
     Play("tap Body/Start\nuntil Pop_SubbranchPK\n");
     EXPECT_EQ(city.PkSurplusNum, 0) << "refilled to one, then spent";

@@ -72,7 +72,7 @@ TEST_F(MonkeyTest, FindsTheWayHomeFromThePrizeWheelWhileFreeSpinsAreLeft) {
         {"a card over the first of two wheels with three free spins each", 3, true, true, 3},
     };
     for (const Case& c : cases) {
-        const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::OpenPop();
+        const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::Open();
         popup->GenerateItem("Game1001", c.freeSpins);
         Until("Pop_VipGameLottery");
         ASSERT_TRUE(Sight::FindShown("Pop_VipGameLottery/Close").empty()) << "the free spin comes first";

@@ -1,5 +1,5 @@
-#include "engine/host/Files.h"
 #include "engine/storage/DataFolder.h"
+#include "support/ChildGame.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
 
@@ -10,12 +10,9 @@
 #include <functional>
 #include <mutex>
 #include <random>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quorin {
 namespace {
@@ -34,22 +31,14 @@ public:
         int output[2];
         if (pipe(output) != 0)
             throw std::runtime_error("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        const std::string program = (ProgramFolder() / "playtest").string();
-        const std::string folder = dataFolder.string();
-        const std::string lines = script.string();
-        std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"),
-                                        const_cast<char*>(folder.c_str()), const_cast<char*>(lines.c_str()),
-                                        nullptr};
-        const int failure =
-            posix_spawn(&m_Process, program.c_str(), &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        try {
+            m_Process = StartPlaytest(dataFolder, script, output[1], output[0]);
+        } catch (...) {
+            close(output[0]);
+            close(output[1]);
+            throw;
+        }
         close(output[1]);
-        if (failure != 0)
-            throw std::runtime_error("playtest does not start");
         m_Reader = std::thread([this, input = fdopen(output[0], "r")] { Read(input); });
     }
 

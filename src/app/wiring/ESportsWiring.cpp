@@ -50,7 +50,7 @@ void JumpToAreas(const TutorialMissionCfg& mission) {
     const ESportsAreaTypeEnum area =
         ParseEnum<ESportsAreaTypeEnum>(mission.Value1).value_or(ESportsAreaTypeEnum::Nil);
     FocusWing();
-    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Areas);
+    Pop_ESports_AreaAndTeamMember::Open(Pop_ESports_AreaAndTeamMember::Page::Areas);
     TutorialHelper::PointSoonAt([area] {
         const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
             PopName::Pop_ESports_AreaAndTeamMember);
@@ -62,7 +62,7 @@ void JumpToAreas(const TutorialMissionCfg& mission) {
 void JumpToMembers(const TutorialMissionCfg& mission) {
     const std::string member = mission.Value1;
     FocusWing();
-    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Members);
+    Pop_ESports_AreaAndTeamMember::Open(Pop_ESports_AreaAndTeamMember::Page::Members);
     TutorialHelper::PointSoonAt([member] {
         const auto team = PopManager::Instance().GetActive<Pop_ESports_AreaAndTeamMember>(
             PopName::Pop_ESports_AreaAndTeamMember);
@@ -101,10 +101,10 @@ void WireESports() {
     WingLinks::Register(WingLink::ESportsTeam,
                         {.open = Callback<>::Unowned([] {
                              if (!PopManager::Instance().IsOpening(PopName::Pop_ESports_AreaAndTeamMember))
-                                 Pop_ESports_AreaAndTeamMember::OpenPop(
+                                 Pop_ESports_AreaAndTeamMember::Open(
                                      Pop_ESports_AreaAndTeamMember::Page::Members);
                          })});
-    WingLinks::Register(WingLink::Sponsor, {.open = Callback<>::Unowned([] { Pop_NewSponsor::OpenPop(); })});
+    WingLinks::Register(WingLink::Sponsor, {.open = Callback<>::Unowned([] { Pop_NewSponsor::Open(); })});
     App::Provide<OpenTrainingArea>(std::make_shared<OpenTrainingPage>());
     TutorialHelper::AddJump(ActionConditionTypeEnum::UnlockESports, JumpToUnlock);
     TutorialHelper::AddJump(ActionConditionTypeEnum::PurchaseESportsArea, JumpToAreas);

@@ -54,11 +54,11 @@ void WireMiniGames() {
           ActionConditionTypeEnum::GetVipGame1003Top, ActionConditionTypeEnum::GetVipGameTop5})
         TutorialHelper::AddJump(rank, JumpToPlay);
     WingLinks::Register(WingLink::VipGame,
-                        {.open = Callback<>::Unowned([] { Pop_VipRoomStartGame::OpenPop(); })});
+                        {.open = Callback<>::Unowned([] { Pop_VipRoomStartGame::Open(); })});
     WingLinks::Register(WingLink::VipRanking,
-                        {.open = Callback<>::Unowned([] { Pop_VipRoomRanking::OpenPop(); })});
+                        {.open = Callback<>::Unowned([] { Pop_VipRoomRanking::Open(); })});
     WingLinks::Register(WingLink::VipGameAddPlays,
-                        {.open = Callback<>::Unowned([] { Pop_AddVipGameNum::OpenPop(); })});
+                        {.open = Callback<>::Unowned([] { Pop_AddVipGameNum::Open(); })});
     WingLinks::Register(WingLink::HardwareGame,
                         {.open = Callback<>::Unowned([] { HardwareGameController::Instance().OpenView(); })});
 }

@@ -54,7 +54,7 @@ void ShowFloor(SubbranchCity city, int floor) {
         return;
     }
     Subbranch::Session().currentCity = city;
-    SubbranchFlagshipStoreView::OpenFlagshipView(city);
+    SubbranchFlagshipStoreView::Open(city);
     DelayCallAction::Instance().DelayStart(
         kAfterFlagshipOpens,
         Callback<>::Unowned([floor] { TutorialHelper::PointSoonAt([floor] { return FloorOf(floor); }); }));
@@ -140,7 +140,7 @@ void JumpToRivals(bool isDebris) {
         return;
     }
     Subbranch::Session().currentCity = SubbranchCity::ChengDu;
-    SubbranchFlagshipStoreView::OpenFlagshipView(SubbranchCity::ChengDu);
+    SubbranchFlagshipStoreView::Open(SubbranchCity::ChengDu);
     DelayCallAction::Instance().DelayStart(kAfterFlagshipOpens,
                                            Callback<>::Unowned([isDebris] { ShowRivals(isDebris); }));
 }
@@ -176,7 +176,7 @@ void InTheFlagship(void (*open)()) {
         return;
     }
     Subbranch::Session().currentCity = SubbranchCity::ChengDu;
-    SubbranchFlagshipStoreView::OpenFlagshipView(SubbranchCity::ChengDu);
+    SubbranchFlagshipStoreView::Open(SubbranchCity::ChengDu);
     // The flagship may first offer what its floors earned while the player was away.
     DelayCallAction::Instance().DelayStart(kAfterFlagshipOpens * 2, Callback<>::Unowned(open));
 }
@@ -190,7 +190,7 @@ void JumpToHiring(const TutorialMissionCfg&) {
     if (!MayJump())
         return;
     InTheFlagship([] {
-        Pop_SubbranchFindShopManager::OpenPop();
+        Pop_SubbranchFindShopManager::Open();
         TutorialHelper::PointSoonAt(
             [] { return PopupDescendant(PopName::Pop_SubbranchFindShopManager, "Normal"); });
     });
@@ -200,7 +200,7 @@ void JumpToManagers(const TutorialMissionCfg&) {
     if (!MayJump())
         return;
     InTheFlagship([] {
-        Pop_SubbranchShopManagerInfoList::OpenPop();
+        Pop_SubbranchShopManagerInfoList::Open();
         TutorialHelper::PointSoonAt([] {
             return PopupDescendant(PopName::Pop_SubbranchShopManagerInfoList, "SubbranchStoreManagerView");
         });
@@ -212,8 +212,9 @@ void WireChainStores() {
     PopQueueHold::Instance().Add(&ChainScreensShown, &IsChainPopup);
     App::Provide<ChainStoreScreens>(std::make_shared<ChainStoreScreensOfWing>());
     App::Provide<BranchFloorGuide>(std::make_shared<FloorGuide>());
-    WingLinks::Register(WingLink::ChainStores,
-                        {.open = Callback<>::Unowned([] { SubbranchMapView::OpenViewFromHall(); })});
+    WingLinks::Register(WingLink::ChainStores, {.open = Callback<>::Unowned([] {
+                                                    SubbranchMapView::Open(SubbranchMapView::From::Hall);
+                                                })});
     WingLinks::Register(WingLink::ChainStoresUnlocked,
                         {.open = Callback<>::Unowned([] { Subbranch::Statistics(1); })});
     TutorialHelper::AddJump(ActionConditionTypeEnum::OpenFlagship, JumpToChainButton);
@@ -222,7 +223,7 @@ void WireChainStores() {
     TutorialHelper::AddJump(ActionConditionTypeEnum::DayGetDiamond, JumpToFlagship);
     App::Provide<ShopManagerShards>(std::make_shared<SubbranchShopManagerShards>());
     WingLinks::Register(WingLink::ShopManagers,
-                        {.open = Callback<>::Unowned([] { Pop_SubbranchShopManagerInfoList::OpenPop(); })});
+                        {.open = Callback<>::Unowned([] { Pop_SubbranchShopManagerInfoList::Open(); })});
     // The rivals are reached from the flagship of ChengDu, the managers from its buttons.
     TutorialHelper::AddJump(ActionConditionTypeEnum::ShopMgrNum, JumpToHiring);
     TutorialHelper::AddJump(ActionConditionTypeEnum::SubbranchPK, JumpToRivalStore);

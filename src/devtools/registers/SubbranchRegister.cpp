@@ -143,7 +143,7 @@ public:
             auto session = std::make_shared<SubbranchDebrisStoreSession>(city);
             if (std::ssize(session->Cards().Pool()) < SubbranchPKDebrisSession::kCards)
                 return UIManager::ShowMessageCenter("这座城市没有碎片奖励", kChainToastScale);
-            PKDebrisAwardChose::OpenFor(std::move(session));
+            PKDebrisAwardChose::Open(std::move(session));
         });
         AddDelegateButton("解锁所有地区", [] {
             for (const City city : {City::ChengDu, City::XiAn, City::WuHan, City::ShenZhen, City::GuangZhou,

@@ -38,8 +38,7 @@ void OnGameFinished(const MiniGamePlayResultModel& result) {
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>::Unowned([result] {
                                         MAudioManager::Instance().PlayBGM("BGM_InGame");
                                         MiniGameController::Instance().CloseGame(result.gameID);
-                                        if (const Ref<Pop_VipGameLottery> wheel =
-                                                Pop_VipGameLottery::OpenPop())
+                                        if (const Ref<Pop_VipGameLottery> wheel = Pop_VipGameLottery::Open())
                                             wheel->GenerateItem(result.gameID, result.lotteryBonus);
                                         GameDataManager::VipRoomUserData().ResetGameID();
                                     }));
@@ -81,7 +80,7 @@ public:
         for (int game = 1; game <= 5; ++game) {
             const std::string id = "Game100" + std::to_string(game);
             AddDelegateButton("游戏" + std::to_string(game) + "抽奖", [id] {
-                if (const Ref<Pop_VipGameLottery> wheel = Pop_VipGameLottery::OpenPop())
+                if (const Ref<Pop_VipGameLottery> wheel = Pop_VipGameLottery::Open())
                     wheel->GenerateItem(id, 1);
             });
         }

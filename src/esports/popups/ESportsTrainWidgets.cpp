@@ -90,7 +90,7 @@ void ESportsTrainMemberSelectButton::OnDisable() {
 }
 
 void ESportsTrainMemberSelectButton::OnClickSelect() {
-    StackPop_ESports_Train_SelectMember::OpenFor(AreaType_);
+    StackPop_ESports_Train_SelectMember::Open(AreaType_);
 }
 
 void ESportsTrainMemberSelectButton::OnClickClaim() {

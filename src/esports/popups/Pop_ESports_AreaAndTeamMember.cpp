@@ -63,7 +63,7 @@ void ESports_AreaSelect_Page1_Item::OnAreaLevelUp(const OnESportsAreaLevelUpArgs
 }
 
 void ESports_AreaSelect_Page1_Item::OnClick() {
-    StackPop_ESports_AreaBuild::OpenFor(AreaType_);
+    StackPop_ESports_AreaBuild::Open(AreaType_);
 }
 
 void AreaSelect_Page2_MemberItem::SetID(const std::string& memberID) {
@@ -80,10 +80,10 @@ void AreaSelect_Page2_MemberItem::OnDisable() {
 }
 
 void AreaSelect_Page2_MemberItem::OnClick() {
-    StackPop_ESports_MemberInfo::OpenFor(ReadID_);
+    StackPop_ESports_MemberInfo::Open(ReadID_);
 }
 
-Ref<Pop_ESports_AreaAndTeamMember> Pop_ESports_AreaAndTeamMember::OpenPop(Page page) {
+Ref<Pop_ESports_AreaAndTeamMember> Pop_ESports_AreaAndTeamMember::Open(Page page) {
     return PopManager::Instance().Open<Pop_ESports_AreaAndTeamMember>(
         PopName::Pop_ESports_AreaAndTeamMember,
         {Callback<Pop_ESports_AreaAndTeamMember&>::Unowned(

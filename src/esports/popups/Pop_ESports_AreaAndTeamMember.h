@@ -63,7 +63,7 @@ class Pop_ESports_AreaAndTeamMember : public PopBase {
 public:
     enum class Page { Areas, Members };
 
-    static Ref<Pop_ESports_AreaAndTeamMember> OpenPop(Page page);
+    static Ref<Pop_ESports_AreaAndTeamMember> Open(Page page);
 
     void Focus(Page page);
     void UpdateMembers();

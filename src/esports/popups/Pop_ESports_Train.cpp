@@ -23,7 +23,7 @@ namespace quorin {
 
 REGISTER_COMPONENT(Pop_ESports_Train)
 
-Ref<Pop_ESports_Train> Pop_ESports_Train::OpenFor(ESportsAreaTypeEnum areaType) {
+Ref<Pop_ESports_Train> Pop_ESports_Train::Open(ESportsAreaTypeEnum areaType) {
     return PopManager::Instance().Open<Pop_ESports_Train>(
         PopName::Pop_ESports_Train,
         {Callback<Pop_ESports_Train&>::Unowned(
@@ -59,7 +59,7 @@ void Pop_ESports_Train::OnTrainStart(const OnESportsMemberTrainStartArgs& args) 
 void Pop_ESports_Train::OnClickGotoLevelUp() {
     const ESportsAreaTypeEnum areaType = m_AreaType;
     Close();
-    StackPop_ESports_AreaBuild::OpenFor(areaType);
+    StackPop_ESports_AreaBuild::Open(areaType);
 }
 
 void Pop_ESports_Train::OnEnable() {

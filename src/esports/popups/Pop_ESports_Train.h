@@ -17,7 +17,7 @@ struct OnESportsMemberTrainStartArgs;
 /// to the area's upgrade.
 class Pop_ESports_Train : public PopBase {
 public:
-    static Ref<Pop_ESports_Train> OpenFor(ESportsAreaTypeEnum areaType);
+    static Ref<Pop_ESports_Train> Open(ESportsAreaTypeEnum areaType);
 
     void SetAreaType(ESportsAreaTypeEnum areaType);
     ESportsAreaTypeEnum CurrentSelectType() const { return m_AreaType; }

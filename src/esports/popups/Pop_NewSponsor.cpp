@@ -116,7 +116,7 @@ void ESportsSponsorAnimation::Accept() {
         close();
 }
 
-Ref<Pop_NewSponsor> Pop_NewSponsor::OpenPop() {
+Ref<Pop_NewSponsor> Pop_NewSponsor::Open() {
     return PopManager::Instance().Open<Pop_NewSponsor>(PopName::Pop_NewSponsor);
 }
 

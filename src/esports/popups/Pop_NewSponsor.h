@@ -91,7 +91,7 @@ private:
 /// an exclusive one that every few ordinary ones unlock.
 class Pop_NewSponsor : public PopBase {
 public:
-    static Ref<Pop_NewSponsor> OpenPop();
+    static Ref<Pop_NewSponsor> Open();
 
     void UpdateItem();
     NewSponsor_Item& GetNormalSponsor() const { return *NormalSponsor_; }

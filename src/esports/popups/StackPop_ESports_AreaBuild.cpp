@@ -17,7 +17,7 @@ namespace quorin {
 
 REGISTER_COMPONENT(StackPop_ESports_AreaBuild)
 
-Ref<StackPop_ESports_AreaBuild> StackPop_ESports_AreaBuild::OpenFor(ESportsAreaTypeEnum areaType) {
+Ref<StackPop_ESports_AreaBuild> StackPop_ESports_AreaBuild::Open(ESportsAreaTypeEnum areaType) {
     const auto popup = StackPopManager::Instance().Open<StackPop_ESports_AreaBuild>(
         StackPopEnum::StackPop_ESports_AreaBuild);
     if (popup)

@@ -19,7 +19,7 @@ class PreinstallButton;
 class StackPop_ESports_AreaBuild : public StackPopBase {
 public:
     /// Empty if it could not open.
-    static Ref<StackPop_ESports_AreaBuild> OpenFor(ESportsAreaTypeEnum areaType);
+    static Ref<StackPop_ESports_AreaBuild> Open(ESportsAreaTypeEnum areaType);
 
     void SetAreaType(ESportsAreaTypeEnum areaType);
     Ref<PreinstallButton> GetPurchaseButton() const { return PurchaseButton_; }

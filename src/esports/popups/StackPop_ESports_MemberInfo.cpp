@@ -208,7 +208,7 @@ void TeamMemberRankUpAnim::Cut() {
     Animator_->GetNode().SetActive(false);
 }
 
-Ref<StackPop_ESports_MemberInfo> StackPop_ESports_MemberInfo::OpenFor(const std::string& memberID) {
+Ref<StackPop_ESports_MemberInfo> StackPop_ESports_MemberInfo::Open(const std::string& memberID) {
     const auto popup = StackPopManager::Instance().Open<StackPop_ESports_MemberInfo>(
         StackPopEnum::StackPop_ESports_MemberInfo);
     if (popup)

@@ -106,7 +106,7 @@ private:
 /// The page of one team member, with his level-up.
 class StackPop_ESports_MemberInfo : public StackPopBase {
 public:
-    static Ref<StackPop_ESports_MemberInfo> OpenFor(const std::string& memberID);
+    static Ref<StackPop_ESports_MemberInfo> Open(const std::string& memberID);
 
     void SetID(const std::string& memberID);
     void UpdateInfo();

@@ -50,7 +50,7 @@ void ESports_Train_SelectMember_MembersItem::SetAreaType(ESportsAreaTypeEnum are
 }
 
 Ref<StackPop_ESports_Train_SelectMember>
-StackPop_ESports_Train_SelectMember::OpenFor(ESportsAreaTypeEnum areaType) {
+StackPop_ESports_Train_SelectMember::Open(ESportsAreaTypeEnum areaType) {
     const auto list = StackPopManager::Instance().Open<StackPop_ESports_Train_SelectMember>(
         StackPopEnum::StackPop_ESports_Train_SelectMember);
     if (list)

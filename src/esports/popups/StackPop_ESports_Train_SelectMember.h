@@ -36,7 +36,7 @@ class StackPop_ESports_Train_SelectMember : public StackPopBase {
 public:
     static constexpr int kMembers = 5;
 
-    static Ref<StackPop_ESports_Train_SelectMember> OpenFor(ESportsAreaTypeEnum areaType);
+    static Ref<StackPop_ESports_Train_SelectMember> Open(ESportsAreaTypeEnum areaType);
 
     void SetAreaType(ESportsAreaTypeEnum areaType);
     PopName ParentPop() const override { return PopName::Pop_ESports_Train; }

@@ -125,7 +125,7 @@ void ESports_ClickToHandle::OnDisable() {
 void ESports_ClickToHandle::OnClick() {
     const std::string id = ESportsTeamMemberTrainModel::GetUsingMemberID(AreaType_);
     if (id.empty() || !ESportsTeamMemberTrainModel::GetIfAnyAwards(id)) {
-        Pop_ESports_Train::OpenFor(AreaType_);
+        Pop_ESports_Train::Open(AreaType_);
         return;
     }
     GetESportsMemberTrainAwardsOperation claim(AreaType_);
@@ -179,7 +179,7 @@ void ESports_ClickToCreate::ShowOffer() {
 void ESports_ClickToCreate::OnClick() {
     if (PopManager::Instance().IsOpening(PopName::Pop_ESports_AreaAndTeamMember))
         return;
-    StackPop_ESports_AreaBuild::OpenFor(AreaType_);
+    StackPop_ESports_AreaBuild::Open(AreaType_);
 }
 
 void ESportAreaTopHandle::OnEnable() {

@@ -58,7 +58,7 @@ bool MiniGameController::IsAnyGamePlaying() const {
 void MiniGameController::OpenRankView() const {
     if (!currentViewcurrentView || currentViewcurrentView->GameID().empty())
         return;
-    if (const Ref<Pop_VipRoomRanking> ranking = Pop_VipRoomRanking::OpenPop())
+    if (const Ref<Pop_VipRoomRanking> ranking = Pop_VipRoomRanking::Open())
         ranking->OpenSubPageByName(currentViewcurrentView->GameID());
 }
 

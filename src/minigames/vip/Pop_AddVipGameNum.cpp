@@ -11,7 +11,7 @@ namespace quorin {
 
 REGISTER_COMPONENT(Pop_AddVipGameNum)
 
-Ref<Pop_AddVipGameNum> Pop_AddVipGameNum::OpenPop() {
+Ref<Pop_AddVipGameNum> Pop_AddVipGameNum::Open() {
     return PopManager::Instance().Open<Pop_AddVipGameNum>(PopName::Pop_AddVipGameNum);
 }
 

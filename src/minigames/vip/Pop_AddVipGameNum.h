@@ -11,7 +11,8 @@ class Pop_AddVipGameNum : public PopBase {
 public:
     static constexpr int kPlaysForAnAdvert = 2;
 
-    static Ref<Pop_AddVipGameNum> OpenPop();
+    static Ref<Pop_AddVipGameNum> Open();
+    static Ref<Pop_AddVipGameNum> OpenPop() { return Open(); }
 
 private:
     FIELDS(m_AdsButton)

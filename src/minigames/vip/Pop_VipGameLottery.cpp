@@ -10,7 +10,7 @@ namespace quorin {
 
 REGISTER_COMPONENT(Pop_VipGameLottery)
 
-Ref<Pop_VipGameLottery> Pop_VipGameLottery::OpenPop() {
+Ref<Pop_VipGameLottery> Pop_VipGameLottery::Open() {
     // The round's spins come before the cafe's news that waited for the round to end.
     return PopManager::Instance().OpenFirst(PopName::Pop_VipGameLottery).As<Pop_VipGameLottery>();
 }

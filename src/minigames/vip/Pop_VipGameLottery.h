@@ -13,7 +13,8 @@ class Pop_VipGameLottery : public PopBase {
 public:
     static constexpr int kSlots = 8;
 
-    static Ref<Pop_VipGameLottery> OpenPop();
+    static Ref<Pop_VipGameLottery> Open();
+    static Ref<Pop_VipGameLottery> OpenPop() { return Open(); }
 
     void GenerateItem(const std::string& GameID, int RemainFreeTimes);
     LotteryGame& GetLottery() const { return *Lottery_; }

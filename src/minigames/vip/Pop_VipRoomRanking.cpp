@@ -36,7 +36,7 @@ std::string SelfName(const VipGameInfoItem& entry) {
 
 } // namespace
 
-Ref<Pop_VipRoomRanking> Pop_VipRoomRanking::OpenPop() {
+Ref<Pop_VipRoomRanking> Pop_VipRoomRanking::Open() {
     return PopManager::Instance().Open<Pop_VipRoomRanking>(PopName::Pop_VipRoomRanking);
 }
 

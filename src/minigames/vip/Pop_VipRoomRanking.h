@@ -15,7 +15,8 @@ class VipRoomRankingTableBtn;
 /// Today's leaderboards of the VIP room's arcade games, one tab to a game.
 class Pop_VipRoomRanking : public PopBase {
 public:
-    static Ref<Pop_VipRoomRanking> OpenPop();
+    static Ref<Pop_VipRoomRanking> Open();
+    static Ref<Pop_VipRoomRanking> OpenPop() { return Open(); }
 
     /// Shows that game's tab, a frame later.
     void OpenSubPageByName(const std::string& gameID);

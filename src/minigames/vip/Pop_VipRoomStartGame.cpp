@@ -41,7 +41,7 @@ constexpr float kDotsSeconds = 1;
 
 } // namespace
 
-Ref<Pop_VipRoomStartGame> Pop_VipRoomStartGame::OpenPop() {
+Ref<Pop_VipRoomStartGame> Pop_VipRoomStartGame::Open() {
     return PopManager::Instance().Open<Pop_VipRoomStartGame>(PopName::Pop_VipRoomStartGame);
 }
 
@@ -185,8 +185,8 @@ void Pop_VipRoomStartGame::GameCallBack(const MiniGamePlayResultModel& result) {
                                         GameRootManager::Instance().ResetMainView();
                                         MAudioManager::Instance().PlayBGM("BGM_InGame");
                                         MiniGameController::Instance().CloseGame(result.gameID);
-                                        Pop_VipGameLottery::OpenPop()->GenerateItem(result.gameID,
-                                                                                    result.lotteryBonus);
+                                        Pop_VipGameLottery::Open()->GenerateItem(result.gameID,
+                                                                                 result.lotteryBonus);
                                         GameDataManager::VipRoomUserData().ResetGameID();
                                     }));
 }

@@ -22,7 +22,8 @@ class Pop_VipRoomStartGame : public PopBase {
 public:
     static constexpr float kDrawSeconds = 2;
 
-    static Ref<Pop_VipRoomStartGame> OpenPop();
+    static Ref<Pop_VipRoomStartGame> Open();
+    static Ref<Pop_VipRoomStartGame> OpenPop() { return Open(); }
 
     void Btn_StartGame();
     void Btn_LockAdRefresh();

@@ -62,7 +62,7 @@ void MenuItemPCGame::OnClick() {
 }
 
 void MenuItemPCGame::OnClicked() const {
-    StackPop_BuyGame::OpenFor(ID);
+    StackPop_BuyGame::Open(ID);
 }
 
 void MenuItemPCGame::OnCreate() {

@@ -43,9 +43,11 @@ void PostHintBanner(std::string_view textID) {
 
 REGISTER_COMPONENT(StackPop_BuyGame)
 
-void StackPop_BuyGame::OpenFor(const std::string& gameID) {
-    if (const auto popup = StackPopManager::Instance().Open<StackPop_BuyGame>(StackPopEnum::StackPop_BuyGame))
+Ref<StackPop_BuyGame> StackPop_BuyGame::Open(const std::string& gameID) {
+    const auto popup = StackPopManager::Instance().Open<StackPop_BuyGame>(StackPopEnum::StackPop_BuyGame);
+    if (popup)
         popup->SetID(gameID);
+    return popup;
 }
 
 void StackPop_BuyGame::SetID(const std::string& targetID) {

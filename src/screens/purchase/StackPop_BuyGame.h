@@ -21,7 +21,7 @@ struct PCGameDataGroup;
 /// Sells a PC game, and then its levels.
 class StackPop_BuyGame : public StackPopBase, public ISetData {
 public:
-    static void OpenFor(const std::string& gameID);
+    static Ref<StackPop_BuyGame> Open(const std::string& gameID);
 
     void SetID(const std::string& targetID) override;
     void UpdateRender();

@@ -22,7 +22,7 @@ namespace quorin {
 
 REGISTER_COMPONENT(StackPop_StaffInfo)
 
-Ref<StackPop_StaffInfo> StackPop_StaffInfo::OpenFor(const std::string& staffID) {
+Ref<StackPop_StaffInfo> StackPop_StaffInfo::Open(const std::string& staffID) {
     const auto popup = StackPopManager::Instance().Open<StackPop_StaffInfo>(StackPopEnum::StackPop_StaffInfo);
     if (popup)
         popup->SetID(staffID);

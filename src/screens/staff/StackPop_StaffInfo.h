@@ -24,7 +24,7 @@ public:
     using ButtonZoneState = StaffButtonZoneState;
 
     /// Null if it could not open.
-    static Ref<StackPop_StaffInfo> OpenFor(const std::string& staffID);
+    static Ref<StackPop_StaffInfo> Open(const std::string& staffID);
 
     void SetID(const std::string& targetID) override;
     void UpdateItem();

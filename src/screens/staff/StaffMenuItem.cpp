@@ -140,7 +140,7 @@ void StaffMenuItem::OnClick() {
 }
 
 void StaffMenuItem::OnClicked() {
-    if (const auto popup = StackPop_StaffInfo::OpenFor(m_ReadID))
+    if (const auto popup = StackPop_StaffInfo::Open(m_ReadID))
         popup->SetOnCloseCallback({this, [this] { UpdateItem(); }});
 }
 

@@ -54,16 +54,12 @@ Ref<SubbranchFlagshipStoreView> SubbranchFlagshipStoreView::Find() {
     return window && window->IsOpen() ? window : Ref<SubbranchFlagshipStoreView>();
 }
 
-void SubbranchFlagshipStoreView::OpenView(City city, Callback<> onStartLoad) {
+Ref<SubbranchFlagshipStoreView> SubbranchFlagshipStoreView::OpenView(City city, Callback<> onStartLoad) {
     Subbranch::Session().currentCity = city;
-    Begin(city, true, std::move(onStartLoad));
+    return Open(city, std::move(onStartLoad));
 }
 
-void SubbranchFlagshipStoreView::OpenFlagshipView(City city, Callback<> onStartLoad) {
-    Begin(city, false, std::move(onStartLoad));
-}
-
-void SubbranchFlagshipStoreView::Begin(City city, bool, Callback<> onStartLoad) {
+Ref<SubbranchFlagshipStoreView> SubbranchFlagshipStoreView::Open(City city, Callback<> onStartLoad) {
     Subbranch::Session().flagshipIsOpen = true;
     TransitionTool::Instance().PlayNoraml(Callback<>::Unowned([city, onStartLoad] {
         // Whichever screen comes first grants the first city in full.
@@ -78,6 +74,8 @@ void SubbranchFlagshipStoreView::Begin(City city, bool, Callback<> onStartLoad) 
         EventCenter::SendEvent("OpenFlagship");
         TransitionTool::Instance().HideNoraml();
     }));
+    return WindowManager::Instance().GetActive<SubbranchFlagshipStoreView>(
+        WindowName::SubbranchFlagshipStoreView);
 }
 
 void SubbranchFlagshipStoreView::CloseView() {
@@ -94,10 +92,11 @@ void SubbranchFlagshipStoreView::Open() {
     m_HallButton->onClick.RemoveAllOf(this);
     m_AssetsButton->onClick.RemoveAllOf(this);
     m_DoubleButton->onClick.RemoveAllOf(this);
-    m_MapButton->onClick.Add(
-        this, [] { SubbranchMapView::OpenViewFrom(Callback<>::Unowned([] { CloseView(); })); });
+    m_MapButton->onClick.Add(this, [] {
+        SubbranchMapView::Open(SubbranchMapView::From::ChainScreen, Callback<>::Unowned([] { CloseView(); }));
+    });
     m_HallButton->onClick.Add(this, [] { SubbranchMapView::CloseAndGoToHall(); });
-    m_AssetsButton->onClick.Add(this, [] { Pop_SubbranchAssetsList::OpenFromButton(); });
+    m_AssetsButton->onClick.Add(this, [] { Pop_SubbranchAssetsList::Open(); });
     m_DoubleButton->onClick.Add(this, &SubbranchFlagshipStoreView::OnClickDouble);
     // The button leads to the city's rival stores by itself, and shows their income once it is full.
     m_EnemyStoreButton->GetNode().SetActive(true);
@@ -168,8 +167,8 @@ void SubbranchFlagshipStoreView::CheckAndOpenClaimOfflineAward() {
     if (Award::GetTotalOfflineAwardAmount(m_City, *now) <= 0)
         return;
     if (Award::GetIfAllowPopPlaceAward(m_City)) {
-        Pop_SubbranchClaimOffline::OpenFor(m_City, *now,
-                                           Award::GetTotalOfflineAwardTipViewAmountAndReset(m_City, *now));
+        Pop_SubbranchClaimOffline::Open(m_City, *now,
+                                        Award::GetTotalOfflineAwardTipViewAmountAndReset(m_City, *now));
         return;
     }
     Award::ClaimCityOfflineAwardAllFloor(m_City, *now);
@@ -192,7 +191,7 @@ void SubbranchFlagshipStoreView::OnAppAfk(const OnAppAFKArgs& args) {
 }
 
 void SubbranchFlagshipStoreView::OnRename() {
-    Pop_SubbranchSetName::OpenFor(Callback<const std::string&>::Unowned([](const std::string& name) {
+    Pop_SubbranchSetName::Open(Callback<const std::string&>::Unowned([](const std::string& name) {
         const Ref<SubbranchFlagshipStoreView> window = Find();
         if (!window)
             return;
@@ -210,7 +209,7 @@ void SubbranchFlagshipStoreView::OnClickDouble() {
         TellPlayer("UI_NeedUnlockSecondFloor");
         return;
     }
-    Pop_SubbranchDoubleFloorAward::OpenFor(m_City);
+    Pop_SubbranchDoubleFloorAward::Open(m_City);
 }
 
 Routine SubbranchFlagshipStoreView::TickDouble() {

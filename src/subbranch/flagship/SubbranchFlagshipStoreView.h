@@ -21,10 +21,15 @@ class SubbranchFlagshipStoreView : public WindowBase {
 public:
     using City = SubbranchCity;
 
+    /// Shows a city's flagship behind a fade, calling `onStartLoad` once it is there; the current city stays
+    /// as it is unless there is none. The window is made only when the fade has covered the screen, so the
+    /// first time it is opened the answer is empty.
+    static Ref<SubbranchFlagshipStoreView> Open(City city, Callback<> onStartLoad = {});
     /// From a tap on the map: the city becomes the current one.
-    static void OpenView(City city, Callback<> onStartLoad = {});
-    /// From a tutorial mission, for the current city.
-    static void OpenFlagshipView(City city, Callback<> onStartLoad = {});
+    static Ref<SubbranchFlagshipStoreView> OpenView(City city, Callback<> onStartLoad = {});
+    static Ref<SubbranchFlagshipStoreView> OpenFlagshipView(City city, Callback<> onStartLoad = {}) {
+        return Open(city, std::move(onStartLoad));
+    }
     static void CloseView();
     static Ref<SubbranchFlagshipStoreView> Find();
 
@@ -43,7 +48,6 @@ private:
     FIELDS(m_Content, m_EnemyStoreProgress, m_MapButton, m_HallButton, m_AssetsButton, m_DoubleButton,
            m_DoubleTime, m_DoubleLock, m_AssetsLock, m_EnemyStoreButton)
 
-    static void Begin(City city, bool fromMap, Callback<> onStartLoad);
     void PlaceSkin();
     void OnAppAfk(const OnAppAFKArgs& args);
     void CheckAndOpenClaimOfflineAward();

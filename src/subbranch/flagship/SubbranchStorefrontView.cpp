@@ -164,9 +164,9 @@ void SubbranchStorefrontView::RefreshView(bool) {
 void SubbranchStorefrontView::OnClickShopManager() {
     const Callback<> refresh{this, [this] { RefreshView(false); }};
     if (Subbranch::GetUsingPlacingShopManager(m_City, m_Index).IsNull)
-        Pop_SubbranchShopManagerSelectList::OpenFor(m_City, m_Index, SelectListMode::Select, refresh);
+        Pop_SubbranchShopManagerSelectList::Open(m_City, m_Index, SelectListMode::Select, refresh);
     else
-        StackPop_SubbranchPlacingShopManager::OpenFor(m_City, m_Index, refresh);
+        StackPop_SubbranchPlacingShopManager::Open(m_City, m_Index, refresh);
 }
 
 void SubbranchStorefrontView::RefreshManager() {
@@ -270,7 +270,7 @@ void SubbranchStorefrontView::OnClickBuild() {
         TellPlayer(*refusal);
         return;
     }
-    Pop_SubbranchStyleSelectList::OpenFor(m_City, m_Index);
+    Pop_SubbranchStyleSelectList::Open(m_City, m_Index);
 }
 
 bool SubbranchStorefrontView::BuildStore(const std::string& storeID, int buildTime, std::int64_t price) {

@@ -47,13 +47,14 @@ void TapManager(const SubbranchShopManagerView& cell, Callback<> onLevelUp) {
         TellPlayer("角色未获得");
         return;
     }
-    StackPop_SubbranchShopManagerLevelUp::OpenFor(model.characterID, std::move(onLevelUp));
+    StackPop_SubbranchShopManagerLevelUp::Open(model.characterID, std::move(onLevelUp));
 }
 
 } // namespace
 
-void Pop_SubbranchShopManagerInfoList::OpenPop() {
-    PopManager::Instance().Open(PopName::Pop_SubbranchShopManagerInfoList);
+Ref<Pop_SubbranchShopManagerInfoList> Pop_SubbranchShopManagerInfoList::Open() {
+    return PopManager::Instance().Open<Pop_SubbranchShopManagerInfoList>(
+        PopName::Pop_SubbranchShopManagerInfoList);
 }
 
 void Pop_SubbranchShopManagerInfoList::OnEnable() {
@@ -113,8 +114,8 @@ void Pop_SubbranchShopManagerInfoList::OnClickCell(std::size_t cell) {
 
 // ---- the plain list
 
-void Pop_SubbranchShopManagerList::OpenPop() {
-    PopManager::Instance().Open(PopName::Pop_SubbranchShopManagerList);
+Ref<Pop_SubbranchShopManagerList> Pop_SubbranchShopManagerList::Open() {
+    return PopManager::Instance().Open<Pop_SubbranchShopManagerList>(PopName::Pop_SubbranchShopManagerList);
 }
 
 void Pop_SubbranchShopManagerList::OnEnable() {

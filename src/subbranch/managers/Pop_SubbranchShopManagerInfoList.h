@@ -15,7 +15,7 @@ class UIButton;
 /// an owned manager opens his level-up.
 class Pop_SubbranchShopManagerInfoList : public PopBase {
 public:
-    static void OpenPop();
+    static Ref<Pop_SubbranchShopManagerInfoList> Open();
     void TurnToggle(int index);
     const std::vector<Ref<SubbranchShopManagerView>>& GetCells() const { return m_Cells; }
 
@@ -44,7 +44,7 @@ private:
 /// tap on an owned manager opens his level-up.
 class Pop_SubbranchShopManagerList : public PopBase {
 public:
-    static void OpenPop();
+    static Ref<Pop_SubbranchShopManagerList> Open();
     const std::vector<Ref<SubbranchShopManagerView>>& GetCells() const { return m_Cells; }
 
 private:

@@ -33,9 +33,11 @@ struct PendingPool {
 
 } // namespace
 
-void StackPop_DebrisItemsGrid_4::ShowMorePop(std::vector<SubbranchShopManagerDebrisModel> pool) {
+Ref<StackPop_DebrisItemsGrid_4>
+StackPop_DebrisItemsGrid_4::Open(std::vector<SubbranchShopManagerDebrisModel> pool) {
     App::Get<PendingPool>() = {.pool = std::move(pool), .given = true};
-    StackPopManager::Instance().Open(StackPopEnum::StackPop_DebrisItemsGrid_4);
+    return StackPopManager::Instance().Open<StackPop_DebrisItemsGrid_4>(
+        StackPopEnum::StackPop_DebrisItemsGrid_4);
 }
 
 void StackPop_DebrisItemsGrid_4::OnEnable() {

@@ -17,7 +17,10 @@ class UIButton;
 /// covered and say why. The first opening of a game explains the draw.
 class StackPop_DebrisItemsGrid_4 : public StackPopBase {
 public:
-    static void ShowMorePop(std::vector<SubbranchShopManagerDebrisModel> pool);
+    static Ref<StackPop_DebrisItemsGrid_4> Open(std::vector<SubbranchShopManagerDebrisModel> pool);
+    static Ref<StackPop_DebrisItemsGrid_4> ShowMorePop(std::vector<SubbranchShopManagerDebrisModel> pool) {
+        return Open(std::move(pool));
+    }
 
 private:
     FIELDS(m_Topic, m_Cells, m_Masks, m_InfoMask, m_InfoPanel, m_InfoButton, m_HideInfoButton)

@@ -46,19 +46,22 @@ struct WaitingReveals {
 
 } // namespace
 
-void StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(const std::string& shopManagerID,
-                                                            const SubbranchFindShopManagerInfo& info) {
+Ref<StackPop_SubbranchNewShopManagerUnlock>
+StackPop_SubbranchNewShopManagerUnlock::Open(const std::string& shopManagerID,
+                                             const SubbranchFindShopManagerInfo& info) {
     if (!GameDataManager::ShopManagerCfgs().FindConfig(shopManagerID)) {
         LLog::e("分店", "尝试播放解锁动画，但未发现id=" + shopManagerID + "的配置");
-        return;
+        return {};
     }
     // The rules run without a screen as well, in which case there is nobody to show.
     if (!UIManager::Find())
-        return;
+        return {};
     App::Get<WaitingReveals>().list.emplace_back(shopManagerID, info);
-    if (StackPopManager::Instance().GetInstance(StackPopEnum::StackPop_SubbranchNewShopManagerUnlock))
-        return;
-    StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchNewShopManagerUnlock);
+    if (const auto shown = StackPopManager::Instance().GetInstance<StackPop_SubbranchNewShopManagerUnlock>(
+            StackPopEnum::StackPop_SubbranchNewShopManagerUnlock))
+        return shown;
+    return StackPopManager::Instance().Open<StackPop_SubbranchNewShopManagerUnlock>(
+        StackPopEnum::StackPop_SubbranchNewShopManagerUnlock);
 }
 
 void StackPop_SubbranchNewShopManagerUnlock::OnEnable() {

@@ -33,7 +33,9 @@ struct SubbranchFindShopManagerInfo {
 /// one after the other.
 class StackPop_SubbranchNewShopManagerUnlock : public StackPopBase {
 public:
-    static void ShowUnlockView(const std::string& shopManagerID, const SubbranchFindShopManagerInfo& info);
+    /// Shows a manager after those already waiting to be shown.
+    static Ref<StackPop_SubbranchNewShopManagerUnlock> Open(const std::string& shopManagerID,
+                                                            const SubbranchFindShopManagerInfo& info);
     bool IsWaitingForTap() const { return m_CanClose; }
 
 private:

@@ -47,13 +47,15 @@ std::vector<DefaultGoods> LevelUpGoods(const ShopManagerCfg_Lv& row) {
 
 } // namespace
 
-void StackPop_SubbranchShopManagerLevelUp::OpenFor(const std::string& characterID, Callback<> onLevelUp) {
+Ref<StackPop_SubbranchShopManagerLevelUp>
+StackPop_SubbranchShopManagerLevelUp::Open(const std::string& characterID, Callback<> onLevelUp) {
     if (!SubbranchShopManagerUtility::GetShopManagerUserData(characterID)) {
         LLog::e("分店", "未购买 角色ID=<" + characterID + ">的角色，不应显示升级弹窗");
-        return;
+        return {};
     }
     App::Get<PendingLevelUp>() = {.id = characterID, .onLevelUp = std::move(onLevelUp)};
-    StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchShopManagerLevelUp);
+    return StackPopManager::Instance().Open<StackPop_SubbranchShopManagerLevelUp>(
+        StackPopEnum::StackPop_SubbranchShopManagerLevelUp);
 }
 
 void StackPop_SubbranchShopManagerLevelUp::OnEnable() {

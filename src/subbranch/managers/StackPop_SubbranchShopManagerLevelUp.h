@@ -18,7 +18,8 @@ class Text;
 class StackPop_SubbranchShopManagerLevelUp : public StackPopBase {
 public:
     /// `onLevelUp` runs after each level-up made here.
-    static void OpenFor(const std::string& characterID, Callback<> onLevelUp = {});
+    static Ref<StackPop_SubbranchShopManagerLevelUp> Open(const std::string& characterID,
+                                                          Callback<> onLevelUp = {});
     void RefreshView();
 
 private:

@@ -10,11 +10,11 @@ REGISTER_COMPONENT(FuncButton_Subbranch_FindShopManager)
 REGISTER_COMPONENT(FuncButton_Subbranch_ShopManager)
 
 void FuncButton_Subbranch_FindShopManager::OnClickButton() {
-    Pop_SubbranchFindShopManager::OpenPop();
+    Pop_SubbranchFindShopManager::Open();
 }
 
 void FuncButton_Subbranch_ShopManager::OnClickButton() {
-    Pop_SubbranchShopManagerInfoList::OpenPop();
+    Pop_SubbranchShopManagerInfoList::Open();
 }
 
 } // namespace quorin

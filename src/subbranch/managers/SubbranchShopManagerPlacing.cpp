@@ -70,15 +70,18 @@ std::string WorkingText(const SubbranchShopManagerPlacingModel& working) {
 
 } // namespace
 
-void StackPop_SubbranchShopManagerSelect::OpenFor(const std::string& id, SubbranchCity city, int floor,
-                                                  Callback<> onSelect) {
+Ref<StackPop_SubbranchShopManagerSelect> StackPop_SubbranchShopManagerSelect::Open(const std::string& id,
+                                                                                   SubbranchCity city,
+                                                                                   int floor,
+                                                                                   Callback<> onSelect) {
     if (!SubbranchShopManagerUtility::GetShopManagerUserData(id)) {
         LLog::e("分店", "未购买 角色ID=<" + id + ">的角色，不应显示升级弹窗");
-        return;
+        return {};
     }
     App::Get<PendingPlacing>() = {
         .id = id, .city = city, .floor = floor, .onDone = std::move(onSelect), .given = true};
-    StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchShopManagerSelect);
+    return StackPopManager::Instance().Open<StackPop_SubbranchShopManagerSelect>(
+        StackPopEnum::StackPop_SubbranchShopManagerSelect);
 }
 
 void StackPop_SubbranchShopManagerSelect::OnEnable() {
@@ -118,15 +121,17 @@ void StackPop_SubbranchShopManagerSelect::OnAssign() {
     onSelect();
 }
 
-void StackPop_SubbranchPlacingShopManager::OpenFor(SubbranchCity city, int floor, Callback<> onChange) {
+Ref<StackPop_SubbranchPlacingShopManager>
+StackPop_SubbranchPlacingShopManager::Open(SubbranchCity city, int floor, Callback<> onChange) {
     const SubbranchShopManagerPlacingModel placed = Subbranch::GetUsingPlacingShopManager(city, floor);
     if (placed.IsNull || !SubbranchShopManagerUtility::GetShopManagerUserData(placed.id)) {
         LLog::e("分店", "未购买 角色ID=<" + placed.id + ">的角色，不应显示升级弹窗");
-        return;
+        return {};
     }
     App::Get<PendingPlacing>() = {
         .id = placed.id, .city = city, .floor = floor, .onDone = std::move(onChange), .given = true};
-    StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchPlacingShopManager);
+    return StackPopManager::Instance().Open<StackPop_SubbranchPlacingShopManager>(
+        StackPopEnum::StackPop_SubbranchPlacingShopManager);
 }
 
 void StackPop_SubbranchPlacingShopManager::OnEnable() {
@@ -156,14 +161,14 @@ void StackPop_SubbranchPlacingShopManager::OnChange() {
     const SubbranchShopManagerPlacingModel placing = m_Placing;
     Callback<> onChange = m_OnChange;
     Close();
-    Pop_SubbranchShopManagerSelectList::OpenFor(placing.city, placing.floor, SelectListMode::Change,
-                                                std::move(onChange));
+    Pop_SubbranchShopManagerSelectList::Open(placing.city, placing.floor, SelectListMode::Change,
+                                             std::move(onChange));
 }
 
 void StackPop_SubbranchPlacingShopManager::OnLevelUp() {
     const std::string id = m_Placing.id;
     Close();
-    StackPop_SubbranchShopManagerLevelUp::OpenFor(id);
+    StackPop_SubbranchShopManagerLevelUp::Open(id);
 }
 
 void StackPop_SubbranchPlacingShopManager::OnDismiss() {
@@ -188,23 +193,25 @@ void SubbranchSwapShopManagerViewSingle::SetData(const std::string& id) {
     m_SkillText->SetText(skill ? SubbranchShopManagerUtility::GetSkillFormat2(*skill, false) : std::string());
 }
 
-void StackPop_SubbranchSwapShopManagerView::OpenFor(SubbranchCity city, int floor, const std::string& next,
-                                                    Callback<> onChanged) {
+Ref<StackPop_SubbranchSwapShopManagerView>
+StackPop_SubbranchSwapShopManagerView::Open(SubbranchCity city, int floor, const std::string& next,
+                                            Callback<> onChanged) {
     const SubbranchShopManagerPlacingModel current = Subbranch::GetUsingPlacingShopManager(city, floor);
     if (current.IsNull) {
         LLog::e("分店", Format("{0} {1} 不存在店长 但你尝试将其替换为 {2} ", EnumName(city), floor, next));
-        return;
+        return {};
     }
     for (const std::string& id : {current.id, next}) {
         if (!GameDataManager::ShopManagerCfgs().FindConfig(id) ||
             !SubbranchShopManagerUtility::GetShopManagerUserData(id)) {
             LLog::e("断言", Format("{0} {1} 替换为 {2} 失败，当前配置为空", EnumName(city), floor, next));
-            return;
+            return {};
         }
     }
     App::Get<PendingPlacing>() = {
         .id = next, .city = city, .floor = floor, .onDone = std::move(onChanged), .given = true};
-    StackPopManager::Instance().Open(StackPopEnum::StackPop_SubbranchSwapShopManagerView);
+    return StackPopManager::Instance().Open<StackPop_SubbranchSwapShopManagerView>(
+        StackPopEnum::StackPop_SubbranchSwapShopManagerView);
 }
 
 void StackPop_SubbranchSwapShopManagerView::OnEnable() {

@@ -17,7 +17,8 @@ class UIButton;
 /// works already.
 class StackPop_SubbranchShopManagerSelect : public StackPopBase {
 public:
-    static void OpenFor(const std::string& id, SubbranchCity city, int floor, Callback<> onSelect);
+    static Ref<StackPop_SubbranchShopManagerSelect> Open(const std::string& id, SubbranchCity city, int floor,
+                                                         Callback<> onSelect);
     PreinstallButton& GetAssignButton() const { return *m_Button; }
 
 private:
@@ -41,7 +42,7 @@ private:
 /// The manager of a floor, with his three actions: change him, raise his level, or let him go.
 class StackPop_SubbranchPlacingShopManager : public StackPopBase {
 public:
-    static void OpenFor(SubbranchCity city, int floor, Callback<> onChange);
+    static Ref<StackPop_SubbranchPlacingShopManager> Open(SubbranchCity city, int floor, Callback<> onChange);
 
 private:
     FIELDS(m_Details, m_Button, m_Button2, m_Button3)
@@ -79,7 +80,8 @@ private:
 /// The floor's manager beside the one who would take his place.
 class StackPop_SubbranchSwapShopManagerView : public StackPopBase {
 public:
-    static void OpenFor(SubbranchCity city, int floor, const std::string& next, Callback<> onChanged);
+    static Ref<StackPop_SubbranchSwapShopManagerView> Open(SubbranchCity city, int floor,
+                                                           const std::string& next, Callback<> onChanged);
 
 private:
     FIELDS(m_Left, m_Right, m_Button)

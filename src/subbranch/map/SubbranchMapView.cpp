@@ -155,22 +155,22 @@ Ref<SubbranchMapView> SubbranchMapView::Find() {
     return map && map->IsOpen() ? map : Ref<SubbranchMapView>();
 }
 
-void SubbranchMapView::OpenViewFromHall() {
+Ref<SubbranchMapView> SubbranchMapView::Open(From from, Callback<> closePrev) {
     SubbranchSession& session = Subbranch::Session();
     session.mapOpenOK = false;
-    session.mapIsOpen = true;
-    TransitionTool::Instance().PlayNoraml(Callback<>::Unowned([] {
-        GameRootManager::Instance().MainViewMoveCameraOutside();
+    if (from == From::ChainScreen) {
+        closePrev();
         MOpenView();
-        TransitionTool::Instance().HideNoraml();
-        Subbranch::Session().mapOpenOK = true;
-    }));
-}
-
-void SubbranchMapView::OpenViewFrom(Callback<> closePrev) {
-    Subbranch::Session().mapOpenOK = false;
-    closePrev();
-    MOpenView();
+    } else {
+        session.mapIsOpen = true;
+        TransitionTool::Instance().PlayNoraml(Callback<>::Unowned([] {
+            GameRootManager::Instance().MainViewMoveCameraOutside();
+            MOpenView();
+            TransitionTool::Instance().HideNoraml();
+            Subbranch::Session().mapOpenOK = true;
+        }));
+    }
+    return WindowManager::Instance().GetActive<SubbranchMapView>(WindowName::SubbranchMapView);
 }
 
 void SubbranchMapView::MOpenView() {
@@ -295,9 +295,10 @@ Ref<UIButton> SubbranchMapView::GetCityButton(City city) const {
 void SubbranchMapView::OnClickCity(City city) {
     const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     if (record && record->hasBuyFlagShip) {
-        SubbranchFlagshipStoreView::OpenView(city, Callback<>::Unowned([] { CloseView(); }));
+        Subbranch::Session().currentCity = city;
+        SubbranchFlagshipStoreView::Open(city, Callback<>::Unowned([] { CloseView(); }));
     } else if (record) {
-        Pop_SubbranchUnlockCity::OpenFor(city);
+        Pop_SubbranchUnlockCity::Open(city);
     } else if (const int order = static_cast<int>(city); order > 0) {
         if (const SubbranchCfg* previous = Subbranch::GetCityConfig(static_cast<City>(order - 1)))
             TellPlayer(Subbranch::GetCityConfig(city)->UnlockHint.empty()

@@ -77,10 +77,16 @@ class SubbranchMapView : public WindowBase {
 public:
     using City = SubbranchCity;
 
-    /// From the hall, behind a fade; grants the first city on the first visit.
-    static void OpenViewFromHall();
-    /// From a flagship, which closes once the map is there.
-    static void OpenViewFrom(Callback<> closePrev);
+    enum class From { Hall, ChainScreen };
+
+    /// From the hall behind a fade, or from a screen of the chain that `closePrev` closes once the map is
+    /// there; the first city is granted on the first visit. Behind a fade the window is made only when the
+    /// screen is covered, so the first time the answer is empty.
+    static Ref<SubbranchMapView> Open(From from, Callback<> closePrev = {});
+    static Ref<SubbranchMapView> OpenViewFromHall() { return Open(From::Hall); }
+    static Ref<SubbranchMapView> OpenViewFrom(Callback<> closePrev) {
+        return Open(From::ChainScreen, std::move(closePrev));
+    }
     /// Back to the hall: the camera returns and the wing counts as closed.
     static void CloseAndGoToHall(Callback<> action = {});
     static void CloseView();

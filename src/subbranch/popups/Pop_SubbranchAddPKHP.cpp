@@ -18,9 +18,9 @@ namespace quorin {
 REGISTER_COMPONENT(Pop_SubbranchAddPKHP)
 REGISTER_COMPONENT(FuncButton_SubbranchHp)
 
-void Pop_SubbranchAddPKHP::OpenPop() {
+Ref<Pop_SubbranchAddPKHP> Pop_SubbranchAddPKHP::Open() {
     SubbranchHp::ResetDailyIfNeeded();
-    PopManager::Instance().Open(PopName::Pop_SubbranchAddPKHP);
+    return PopManager::Instance().Open<Pop_SubbranchAddPKHP>(PopName::Pop_SubbranchAddPKHP);
 }
 
 void Pop_SubbranchAddPKHP::OnEnable() {

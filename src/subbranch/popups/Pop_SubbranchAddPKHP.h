@@ -12,7 +12,7 @@ class Text;
 /// Refills stamina for an advert, a few times a day.
 class Pop_SubbranchAddPKHP : public PopBase {
 public:
-    static void OpenPop();
+    static Ref<Pop_SubbranchAddPKHP> Open();
 
 private:
     FIELDS(m_AddHpBtnAds, m_Content2Txt, m_Txt_RemainCount)
@@ -30,7 +30,7 @@ private:
 /// The stamina on the chain's screens: points out of the limit, and the time to the next one.
 class FuncButton_SubbranchHp : public FuncButton<FuncButton_SubbranchHp> {
 public:
-    void OnClickButton() override { Pop_SubbranchAddPKHP::OpenPop(); }
+    void OnClickButton() override { Pop_SubbranchAddPKHP::Open(); }
 
 private:
     FIELDS(m_ValueText, m_TimeRemainText, m_CountDown)

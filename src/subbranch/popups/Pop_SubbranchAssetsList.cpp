@@ -34,13 +34,13 @@ void SubbranchAssetsView::Refresh(const SubbranchAssetsViewModel& model) {
     m_PurchaseButton->GetNode().SetActive(!model.hasBuy && !model.isLocking);
 }
 
-void Pop_SubbranchAssetsList::OpenFromButton() {
+Ref<Pop_SubbranchAssetsList> Pop_SubbranchAssetsList::Open() {
     const std::int64_t threshold = Subbranch::Setting().ReputionUnlockMaket;
     if (GoodsBagUtility::Reputation().GetGoodsCount() < threshold) {
         TellPlayer(Format(ToLanguage("UI_ReputionUnlockMaket_Format1"), threshold));
-        return;
+        return {};
     }
-    PopManager::Instance().Open(PopName::Pop_SubbranchAssetsList);
+    return PopManager::Instance().Open<Pop_SubbranchAssetsList>(PopName::Pop_SubbranchAssetsList);
 }
 
 void Pop_SubbranchAssetsList::OnEnable() {

@@ -38,7 +38,7 @@ private:
 class Pop_SubbranchAssetsList : public PopBase {
 public:
     /// Opens once the reputation has reached the settings' threshold; says how far off it is before.
-    static void OpenFromButton();
+    static Ref<Pop_SubbranchAssetsList> Open();
     void SelectPage(int page);
     int GetPage() const { return m_Page; }
 

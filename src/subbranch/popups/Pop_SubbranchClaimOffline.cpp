@@ -28,9 +28,11 @@ Ref<Pop_SubbranchClaimOffline> Shown() {
 
 } // namespace
 
-void Pop_SubbranchClaimOffline::OpenFor(SubbranchCity city, std::int64_t targetTime, std::int64_t award) {
+Ref<Pop_SubbranchClaimOffline> Pop_SubbranchClaimOffline::Open(SubbranchCity city, std::int64_t targetTime,
+                                                               std::int64_t award) {
     Claim().Start(city, targetTime, award);
-    PopManager::Instance().Open(PopName::SubbranchClaimPlaceAwardOfflineView);
+    return PopManager::Instance().Open<Pop_SubbranchClaimOffline>(
+        PopName::SubbranchClaimPlaceAwardOfflineView);
 }
 
 bool Pop_SubbranchClaimOffline::AddOfflineAwardInfo(std::int64_t targetTime) {

@@ -13,7 +13,8 @@ class Text;
 /// What the flagship's managers made while the player was away: claimed as it is, or doubled by an advert.
 class Pop_SubbranchClaimOffline : public PopBase {
 public:
-    static void OpenFor(SubbranchCity city, std::int64_t targetTime, std::int64_t award);
+    static Ref<Pop_SubbranchClaimOffline> Open(SubbranchCity city, std::int64_t targetTime,
+                                               std::int64_t award);
     /// Adds what accrued while the player was away again, if the popup is open.
     static bool AddOfflineAwardInfo(std::int64_t targetTime);
 

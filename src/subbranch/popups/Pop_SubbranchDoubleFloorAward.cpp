@@ -52,9 +52,9 @@ Pop_SubbranchDoubleFloorAward::Extend Pop_SubbranchDoubleFloorAward::ExtendDoubl
     return Extend::Extended;
 }
 
-void Pop_SubbranchDoubleFloorAward::OpenFor(SubbranchCity city) {
+Ref<Pop_SubbranchDoubleFloorAward> Pop_SubbranchDoubleFloorAward::Open(SubbranchCity city) {
     App::Get<PendingDoubleCity>().city = city;
-    PopManager::Instance().Open(PopName::Pop_SubbranchDoubleFloorAward);
+    return PopManager::Instance().Open<Pop_SubbranchDoubleFloorAward>(PopName::Pop_SubbranchDoubleFloorAward);
 }
 
 void Pop_SubbranchDoubleFloorAward::OnEnable() {

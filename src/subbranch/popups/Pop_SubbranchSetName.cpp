@@ -23,9 +23,9 @@ struct PendingRename {
 
 } // namespace
 
-void Pop_SubbranchSetName::OpenFor(Callback<const std::string&> onSucSetName) {
+Ref<Pop_SubbranchSetName> Pop_SubbranchSetName::Open(Callback<const std::string&> onSucSetName) {
     App::Get<PendingRename>().onSucSetName = std::move(onSucSetName);
-    PopManager::Instance().Open(PopName::Pop_SubbranchSetName);
+    return PopManager::Instance().Open<Pop_SubbranchSetName>(PopName::Pop_SubbranchSetName);
 }
 
 void Pop_SubbranchSetName::OnEnable() {

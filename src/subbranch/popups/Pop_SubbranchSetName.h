@@ -15,7 +15,7 @@ class UIButton;
 /// Renames a flagship, for free: any letters, digits and underscores, and no forbidden word.
 class Pop_SubbranchSetName : public PopBase {
 public:
-    static void OpenFor(Callback<const std::string&> onSucSetName);
+    static Ref<Pop_SubbranchSetName> Open(Callback<const std::string&> onSucSetName);
 
     /// The refusal's words, or nothing for a name that is accepted.
     std::string CheckText() const;

@@ -120,9 +120,9 @@ void SubbranchStorefrontStyleSelectView::ShowRoom(const std::string& prefabName,
         GreyAll(*child, grey);
 }
 
-void Pop_SubbranchStyleSelectList::OpenFor(SubbranchCity city, int floor) {
+Ref<Pop_SubbranchStyleSelectList> Pop_SubbranchStyleSelectList::Open(SubbranchCity city, int floor) {
     App::Get<PendingFloor>() = {city, floor};
-    PopManager::Instance().Open(PopName::Pop_SubbranchStyleSelectList);
+    return PopManager::Instance().Open<Pop_SubbranchStyleSelectList>(PopName::Pop_SubbranchStyleSelectList);
 }
 
 void Pop_SubbranchStyleSelectList::OnEnable() {

@@ -57,7 +57,7 @@ private:
 /// The styles in which a floor can be built, with their one price and build time.
 class Pop_SubbranchStyleSelectList : public PopBase {
 public:
-    static void OpenFor(SubbranchCity city, int floor);
+    static Ref<Pop_SubbranchStyleSelectList> Open(SubbranchCity city, int floor);
     const std::vector<Ref<SubbranchStorefrontStyleSelectView>>& GetCells() const { return m_Storefronts; }
 
 private:

@@ -31,9 +31,9 @@ SubbranchCity& Pending() {
 
 } // namespace
 
-void Pop_SubbranchUnlockCity::OpenFor(City city) {
+Ref<Pop_SubbranchUnlockCity> Pop_SubbranchUnlockCity::Open(City city) {
     Pending() = city;
-    PopManager::Instance().Open(PopName::Pop_SubbranchUnlockCity);
+    return PopManager::Instance().Open<Pop_SubbranchUnlockCity>(PopName::Pop_SubbranchUnlockCity);
 }
 
 void Pop_SubbranchUnlockCity::Opened() {

@@ -14,7 +14,7 @@ class Pop_SubbranchUnlockCity : public PopBase {
 public:
     using City = SubbranchCity;
 
-    static void OpenFor(City city);
+    static Ref<Pop_SubbranchUnlockCity> Open(City city);
     const Ref<PreinstallButton>& GetPurchaseButton() const { return m_PurchaseButton; }
 
 private:

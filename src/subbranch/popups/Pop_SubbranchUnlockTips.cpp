@@ -26,9 +26,9 @@ std::string SubbranchUnlockNewCityTipView::Describe(const std::string& name) {
     return Format(ToLanguage("您已解锁<Color=#78DFFF>{0}</Color>,快去看看吧!"), name);
 }
 
-void SubbranchUnlockNewCityTipView::Open(SubbranchCity unlockCity) {
+Ref<SubbranchUnlockNewCityTipView> SubbranchUnlockNewCityTipView::Open(SubbranchCity unlockCity) {
     App::Get<PendingTips>().city = unlockCity;
-    PopManager::Instance().Open(PopName::Pop_SubbranchUnlockNewCityTip);
+    return PopManager::Instance().Open<SubbranchUnlockNewCityTipView>(PopName::Pop_SubbranchUnlockNewCityTip);
 }
 
 void SubbranchUnlockNewCityTipView::OnEnable() {
@@ -36,9 +36,11 @@ void SubbranchUnlockNewCityTipView::OnEnable() {
     desTxt->SetText(Describe(ToLanguage(EnumName(App::Get<PendingTips>().city))));
 }
 
-void SubbranchUnlockNewStorefrontTipView::Open(const std::string& storefrontId) {
+Ref<SubbranchUnlockNewStorefrontTipView>
+SubbranchUnlockNewStorefrontTipView::Open(const std::string& storefrontId) {
     App::Get<PendingTips>().storefrontId = storefrontId;
-    PopManager::Instance().Open(PopName::Pop_SubbranchUnlockNewStorefrontTip);
+    return PopManager::Instance().Open<SubbranchUnlockNewStorefrontTipView>(
+        PopName::Pop_SubbranchUnlockNewStorefrontTip);
 }
 
 void SubbranchUnlockNewStorefrontTipView::OnEnable() {

@@ -13,7 +13,7 @@ class Text;
 /// Tells the player that the next city is open on the map, once every rival store of a city is bought.
 class SubbranchUnlockNewCityTipView : public PopBase {
 public:
-    static void Open(SubbranchCity unlockCity);
+    static Ref<SubbranchUnlockNewCityTipView> Open(SubbranchCity unlockCity);
     /// "您已解锁<Color=#78DFFF>…</Color>,快去看看吧!" with the city's name, through the text lookup.
     static std::string Describe(const std::string& name);
 
@@ -28,7 +28,7 @@ private:
 /// Tells the player that a city's special style can now be built.
 class SubbranchUnlockNewStorefrontTipView : public PopBase {
 public:
-    static void Open(const std::string& storefrontId);
+    static Ref<SubbranchUnlockNewStorefrontTipView> Open(const std::string& storefrontId);
 
 private:
     FIELDS(desTxt, m_MainIllustraction)

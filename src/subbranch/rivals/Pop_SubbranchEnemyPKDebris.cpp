@@ -108,7 +108,7 @@ bool SubbranchDebrisStoreSession::Start(const std::shared_ptr<SubbranchDebrisSto
     }
     if (!SubbranchHp::Release(static_cast<float>(m_HpPrice))) {
         TellPlayer("体力不足!");
-        Pop_SubbranchAddPKHP::OpenPop();
+        Pop_SubbranchAddPKHP::Open();
         return false;
     }
     record->SubPKNum();
@@ -119,7 +119,7 @@ bool SubbranchDebrisStoreSession::Start(const std::shared_ptr<SubbranchDebrisSto
     duel->SetStakes({}, m_HpPrice);
     duel->SetEndCall(Callback<PKResultClickBtn>::Unowned(
         [self](PKResultClickBtn button) { self->OnDuelEnd(self, button); }));
-    Pop_SubbranchPK::OpenFor(std::move(duel));
+    Pop_SubbranchPK::Open(std::move(duel));
     return true;
 }
 
@@ -129,10 +129,10 @@ void SubbranchDebrisStoreSession::OnDuelEnd(const std::shared_ptr<SubbranchDebri
     SubbranchEnemyStoreMapViewController::Instance().ReSortCus();
     switch (button) {
     case PKResultClickBtn::Succ:
-        PKDebrisAwardChose::OpenFor(self);
+        PKDebrisAwardChose::Open(self);
         break;
     case PKResultClickBtn::FailGo1:
-        Pop_SubbranchShopManagerList::OpenPop();
+        Pop_SubbranchShopManagerList::Open();
         break;
     case PKResultClickBtn::FailGo2:
         Start(self);
@@ -144,9 +144,11 @@ void SubbranchDebrisStoreSession::OnDuelEnd(const std::shared_ptr<SubbranchDebri
 
 // ---- the store's popup
 
-void Pop_SubbranchEnemyPKDebris::OpenFor(SubbranchCity city) {
+Ref<Pop_SubbranchEnemyPKDebris> Pop_SubbranchEnemyPKDebris::Open(SubbranchCity city) {
     App::Get<PendingDebrisStore>().session = std::make_shared<SubbranchDebrisStoreSession>(city);
-    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchEnemyPKDebris);
+    return PopManager::Instance()
+        .OpenFirst(PopName::Pop_SubbranchEnemyPKDebris)
+        .As<Pop_SubbranchEnemyPKDebris>();
 }
 
 void Pop_SubbranchEnemyPKDebris::OnEnable() {
@@ -274,10 +276,10 @@ void PKDebrisAwardItem::PlayExit() {
     m_Animator->PlayFromStart("Subbranch_Manager_PK_Reward_ChooseCard_NonChosen");
 }
 
-void PKDebrisAwardChose::OpenFor(std::shared_ptr<SubbranchDebrisStoreSession> session) {
+Ref<PKDebrisAwardChose> PKDebrisAwardChose::Open(std::shared_ptr<SubbranchDebrisStoreSession> session) {
     App::Get<PendingDebrisCards>().session = std::move(session);
     // Straight after the duel, before any popup that waited for it.
-    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchDebrisCardChoice);
+    return PopManager::Instance().OpenFirst(PopName::Pop_SubbranchDebrisCardChoice).As<PKDebrisAwardChose>();
 }
 
 PKClipNeed PKDebrisAwardChose::Need() const {

@@ -46,7 +46,7 @@ private:
 /// A debris store: its rivals, the shards it can give, the attempts left and the challenge.
 class Pop_SubbranchEnemyPKDebris : public PopBase {
 public:
-    static void OpenFor(SubbranchCity city);
+    static Ref<Pop_SubbranchEnemyPKDebris> Open(SubbranchCity city);
     /// Set from the developer panel: in a developer build every start finds one attempt left.
     static inline bool DebugFreePK = false;
 
@@ -99,7 +99,7 @@ private:
 /// but the pick.
 class PKDebrisAwardChose : public PopBase {
 public:
-    static void OpenFor(std::shared_ptr<SubbranchDebrisStoreSession> session);
+    static Ref<PKDebrisAwardChose> Open(std::shared_ptr<SubbranchDebrisStoreSession> session);
     PKClipNeed Need() const;
 
 private:

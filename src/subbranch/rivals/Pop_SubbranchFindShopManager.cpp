@@ -23,20 +23,18 @@ namespace quorin {
 
 REGISTER_COMPONENT(Pop_SubbranchFindShopManager)
 
-void Pop_SubbranchFindShopManager::OpenPop() {
-    PopManager::Instance().Open(PopName::Pop_SubbranchFindShopManager);
+Ref<Pop_SubbranchFindShopManager> Pop_SubbranchFindShopManager::Open() {
+    return PopManager::Instance().Open<Pop_SubbranchFindShopManager>(PopName::Pop_SubbranchFindShopManager);
 }
 
 void Pop_SubbranchFindShopManager::OnEnable() {
     PopBase::OnEnable();
     m_NormalButton->onClick.Add(this, &Pop_SubbranchFindShopManager::OnNormal);
     m_BossButton->onClick.Add(this, &Pop_SubbranchFindShopManager::OnBoss);
-    m_NormalPool->onClick.Add(this, [] {
-        StackPop_DebrisItemsGrid_4::ShowMorePop(SubbranchShopManagerUtility::GetDebrisPool1(true));
-    });
-    m_BossPool->onClick.Add(this, [] {
-        StackPop_DebrisItemsGrid_4::ShowMorePop(SubbranchShopManagerUtility::GetDebrisPool2(true));
-    });
+    m_NormalPool->onClick.Add(
+        this, [] { StackPop_DebrisItemsGrid_4::Open(SubbranchShopManagerUtility::GetDebrisPool1(true)); });
+    m_BossPool->onClick.Add(
+        this, [] { StackPop_DebrisItemsGrid_4::Open(SubbranchShopManagerUtility::GetDebrisPool2(true)); });
     Refresh();
 }
 

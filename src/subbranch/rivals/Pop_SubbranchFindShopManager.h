@@ -11,7 +11,7 @@ class UIButton;
 /// after every few ordinary ones.
 class Pop_SubbranchFindShopManager : public PopBase {
 public:
-    static void OpenPop();
+    static Ref<Pop_SubbranchFindShopManager> Open();
     Ref<UIButton> GetNormalButton() const { return m_NormalButton; }
     void Refresh();
 

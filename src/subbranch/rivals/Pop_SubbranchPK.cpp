@@ -57,11 +57,11 @@ int Pop_SubbranchPK::SlotOf(int rounds, int lineUpIndex) {
     return lineUpIndex;
 }
 
-void Pop_SubbranchPK::OpenFor(std::shared_ptr<SubbranchPKDuel> duel) {
+Ref<Pop_SubbranchPK> Pop_SubbranchPK::Open(std::shared_ptr<SubbranchPKDuel> duel) {
     App::Get<PendingDuel>().duel = std::move(duel);
     MEventCentre::Broadcast(MEventType::OnSubbranchPK);
     // A duel is the player's own doing: it comes up at once, and other popups wait until it is over.
-    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchPK);
+    return PopManager::Instance().OpenFirst(PopName::Pop_SubbranchPK).As<Pop_SubbranchPK>();
 }
 
 void Pop_SubbranchPK::OnEnable() {

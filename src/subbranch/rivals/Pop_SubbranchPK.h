@@ -24,7 +24,7 @@ class UIButton;
 /// closed.
 class Pop_SubbranchPK : public PopBase {
 public:
-    static void OpenFor(std::shared_ptr<SubbranchPKDuel> duel);
+    static Ref<Pop_SubbranchPK> Open(std::shared_ptr<SubbranchPKDuel> duel);
     const std::shared_ptr<SubbranchPKDuel>& Duel() const { return m_Duel; }
     /// The frame has entered and takes touches.
     bool StartAnimEnd() const { return m_StartAnimEnd; }

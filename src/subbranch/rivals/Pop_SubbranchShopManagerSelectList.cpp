@@ -39,8 +39,10 @@ std::string StyleOf(SubbranchCity city, int floor) {
 
 } // namespace
 
-void Pop_SubbranchShopManagerSelectList::OpenFor(SubbranchCity city, int floor, SelectListMode mode,
-                                                 Callback<> onChange) {
+Ref<Pop_SubbranchShopManagerSelectList> Pop_SubbranchShopManagerSelectList::Open(SubbranchCity city,
+                                                                                 int floor,
+                                                                                 SelectListMode mode,
+                                                                                 Callback<> onChange) {
     App::Get<PendingFloor>() = {.city = city, .floor = floor, .mode = mode, .onChange = std::move(onChange)};
     if (const auto shown = PopManager::Instance().GetActive(PopName::Pop_SubbranchShopManagerSelectListView);
         shown && shown->IsOpening()) {
@@ -48,9 +50,10 @@ void Pop_SubbranchShopManagerSelectList::OpenFor(SubbranchCity city, int floor, 
         const auto list = shown.As<Pop_SubbranchShopManagerSelectList>();
         list->TakePending();
         list->RefreshView();
-        return;
+        return list;
     }
-    PopManager::Instance().Open(PopName::Pop_SubbranchShopManagerSelectListView);
+    return PopManager::Instance().Open<Pop_SubbranchShopManagerSelectList>(
+        PopName::Pop_SubbranchShopManagerSelectListView);
 }
 
 void Pop_SubbranchShopManagerSelectList::TakePending() {
@@ -103,7 +106,7 @@ void Pop_SubbranchShopManagerSelectList::OnClickCell(std::size_t cell) {
     const std::string id = m_Cells[cell]->GetModel().characterID;
     const Callback<> changed{this, &Pop_SubbranchShopManagerSelectList::OnChanged};
     if (m_Mode == SelectListMode::Select) {
-        StackPop_SubbranchShopManagerSelect::OpenFor(id, m_City, m_Floor, changed);
+        StackPop_SubbranchShopManagerSelect::Open(id, m_City, m_Floor, changed);
         return;
     }
     if (const SubbranchShopManagerPlacingModel working = SubbranchShopManagerUtility::GetUsing(id);
@@ -111,7 +114,7 @@ void Pop_SubbranchShopManagerSelectList::OnClickCell(std::size_t cell) {
         TellPlayer(Format(ToLanguage("UI_Button_Working_Format1"), ToLanguage(EnumName(working.city))));
         return;
     }
-    StackPop_SubbranchSwapShopManagerView::OpenFor(m_City, m_Floor, id, changed);
+    StackPop_SubbranchSwapShopManagerView::Open(m_City, m_Floor, id, changed);
 }
 
 void Pop_SubbranchShopManagerSelectList::OnChanged() {

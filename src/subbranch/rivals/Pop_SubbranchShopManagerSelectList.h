@@ -20,8 +20,9 @@ NAMED_ENUM(SelectListMode, Select, Change)
 class Pop_SubbranchShopManagerSelectList : public PopBase {
 public:
     /// `onChange` runs after every change of the floor's manager made from here.
-    static void OpenFor(SubbranchCity city, int floor, SelectListMode mode = SelectListMode::Select,
-                        Callback<> onChange = {});
+    static Ref<Pop_SubbranchShopManagerSelectList> Open(SubbranchCity city, int floor,
+                                                        SelectListMode mode = SelectListMode::Select,
+                                                        Callback<> onChange = {});
     void RefreshView();
     const std::vector<Ref<SubbranchShopManagerView>>& GetCells() const { return m_Cells; }
 

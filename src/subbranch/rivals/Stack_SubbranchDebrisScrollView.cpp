@@ -16,10 +16,13 @@ namespace quorin {
 
 REGISTER_COMPONENT(Stack_SubbranchDebrisScrollView)
 
-void Stack_SubbranchDebrisScrollView::Open(const std::vector<PKDebrisPoolCfg>& list) {
-    if (const auto grid = StackPopManager::Instance().Open<Stack_SubbranchDebrisScrollView>(
-            StackPopEnum::Stack_SubbranchDebrisScrollView))
+Ref<Stack_SubbranchDebrisScrollView>
+Stack_SubbranchDebrisScrollView::Open(const std::vector<PKDebrisPoolCfg>& list) {
+    const auto grid = StackPopManager::Instance().Open<Stack_SubbranchDebrisScrollView>(
+        StackPopEnum::Stack_SubbranchDebrisScrollView);
+    if (grid)
         grid->SetData(list);
+    return grid;
 }
 
 void Stack_SubbranchDebrisScrollView::SetData(const std::vector<PKDebrisPoolCfg>& list) {

@@ -13,7 +13,7 @@ class Text;
 /// Every shard that a debris store can give, four to a row, highest rank first.
 class Stack_SubbranchDebrisScrollView : public StackPopBase {
 public:
-    static void Open(const std::vector<PKDebrisPoolCfg>& list);
+    static Ref<Stack_SubbranchDebrisScrollView> Open(const std::vector<PKDebrisPoolCfg>& list);
     void SetData(const std::vector<PKDebrisPoolCfg>& list);
 
 private:

@@ -247,9 +247,12 @@ void SubbranchBuyEnemyStoreViewController::MIfUnlockSpecifalStroneFront() {
 
 // ---- the bought store
 
-void Pop_SubbranchEnemyStoreHasBuyView::Open(SubbranchEnemyStoreHasBuyViewModel model) {
+Ref<Pop_SubbranchEnemyStoreHasBuyView>
+Pop_SubbranchEnemyStoreHasBuyView::Open(SubbranchEnemyStoreHasBuyViewModel model) {
     App::Get<PendingHasBuy>().model = std::move(model);
-    PopManager::Instance().OpenFirst(PopName::Pop_SubbranchEnemyStoreHasBuyView);
+    return PopManager::Instance()
+        .OpenFirst(PopName::Pop_SubbranchEnemyStoreHasBuyView)
+        .As<Pop_SubbranchEnemyStoreHasBuyView>();
 }
 
 void Pop_SubbranchEnemyStoreHasBuyView::Opened() {

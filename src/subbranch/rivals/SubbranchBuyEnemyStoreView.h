@@ -91,7 +91,7 @@ struct SubbranchEnemyStoreHasBuyViewModel {
 /// A tap on a bought store: its name and its income.
 class Pop_SubbranchEnemyStoreHasBuyView : public PopBase {
 public:
-    static void Open(SubbranchEnemyStoreHasBuyViewModel model);
+    static Ref<Pop_SubbranchEnemyStoreHasBuyView> Open(SubbranchEnemyStoreHasBuyViewModel model);
     void RefreshView(const SubbranchEnemyStoreHasBuyViewModel& model);
 
 private:

@@ -155,13 +155,13 @@ void SubbranchEnemyStoreChallengeViewController::MOnClick() {
         // Each round takes a manager of his own: the message says how many the duel takes.
         TellPlayer(Format(ToLanguage("UI_MessageDuelNeedsManagers_Format2"),
                           std::max<std::ptrdiff_t>(1, rounds), owned));
-        Pop_SubbranchFindShopManager::OpenPop();
+        Pop_SubbranchFindShopManager::Open();
         Close();
         return;
     }
     if (!SubbranchHp::Release(static_cast<float>(m_Model->hpPrice))) {
         TellPlayer("体力不足!");
-        Pop_SubbranchAddPKHP::OpenPop();
+        Pop_SubbranchAddPKHP::Open();
         return;
     }
     MReadyGame(
@@ -189,7 +189,7 @@ void SubbranchEnemyStoreChallengeViewController::MReadyGame(Callback<> onComplet
         case PKResultClickBtn::Fail:
             return;
         case PKResultClickBtn::FailGo1:
-            Pop_SubbranchShopManagerInfoList::OpenPop();
+            Pop_SubbranchShopManagerInfoList::Open();
             return;
         case PKResultClickBtn::FailGo2:
             if (auto again = SubbranchEnemyStoreChallengeViewModel::Get(city, index)) {
@@ -199,7 +199,7 @@ void SubbranchEnemyStoreChallengeViewController::MReadyGame(Callback<> onComplet
             return;
         }
     }));
-    Pop_SubbranchPK::OpenFor(std::move(duel));
+    Pop_SubbranchPK::Open(std::move(duel));
 }
 
 void SubbranchEnemyStoreChallengeViewController::MBeatEnemy() {

@@ -107,10 +107,10 @@ void SubbranchEnemyStoreMapViewController::CloseView() {
 }
 
 void SubbranchEnemyStoreMapViewController::GoToFlagship(Callback<> call) {
-    SubbranchFlagshipStoreView::OpenFlagshipView(m_city, Callback<>::Unowned([this, call] {
-                                                     call();
-                                                     CloseView();
-                                                 }));
+    SubbranchFlagshipStoreView::Open(m_city, Callback<>::Unowned([this, call] {
+                                         call();
+                                         CloseView();
+                                     }));
 }
 
 void SubbranchEnemyStoreMapViewController::CreateAllEnemyStore() {
@@ -193,7 +193,7 @@ void SubbranchEnemyStoreMapViewController::OnClick(const SubbranchEnemyStoreMapI
         return;
     case EnemyStoreState::NeedPK:
         if (model.cityPlace == SubbranchCityPlace::SpecialPlace)
-            Pop_SubbranchEnemyPKDebris::OpenFor(model.city);
+            Pop_SubbranchEnemyPKDebris::Open(model.city);
         else if (auto challenge = SubbranchEnemyStoreChallengeViewModel::Get(model.city, model.index))
             SubbranchEnemyStoreChallengeViewController::Instance().Open(std::move(*challenge));
         return;

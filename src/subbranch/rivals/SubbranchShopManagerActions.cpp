@@ -50,7 +50,7 @@ std::function<void()> SubbranchShopManagerShards::Grant(const DefaultGoods& shar
     }
     return [sound, id = manager->ID, shown] {
         sound();
-        StackPop_SubbranchNewShopManagerUnlock::ShowUnlockView(id, shown);
+        StackPop_SubbranchNewShopManagerUnlock::Open(id, shown);
     };
 }
 

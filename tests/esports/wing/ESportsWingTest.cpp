@@ -835,7 +835,7 @@ TEST_F(ESportsWingTest, TheTeamsTabsShowWhichPageIsOpen) {
     }
     PopManager::Instance().CloseAll();
     Play("wait 0.5");
-    Pop_ESports_AreaAndTeamMember::OpenPop(Page::Areas);
+    Pop_ESports_AreaAndTeamMember::Open(Page::Areas);
     Play("until Pop_ESports_AreaAndTeamMember");
     expectOpen(Page::Areas, "a jump to the areas");
 }

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(PrizeWheelTest, FreeSpinsComeFirstThenAdvertsUntilEveryPrizeIsPaidOnce) {
-    const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::OpenPop();
+    const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::Open();
     popup->GenerateItem("Game1001", 2);
     Until("Pop_VipGameLottery");
     LotteryGame& wheel = popup->GetLottery();
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_P(PrizeWheelShapesTest, EachPrizeIsToldWhereItCoversNoSlot) {
-    const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::OpenPop();
+    const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::Open();
     popup->GenerateItem("Game1001", 3);
     Until("Pop_VipGameLottery");
     LotteryGame& wheel = popup->GetLottery();

@@ -44,7 +44,7 @@ TEST_F(VipRankingTest, ShowsThePlayersPlaceOrWhatOpensTheGame) {
         if (c.ownsTheBar)
             GameDataManager::HallDecorationUserData().AddDec("VIPDec_Bar_1001", false);
         SetBoard(c.score);
-        Pop_VipRoomRanking::OpenPop();
+        Pop_VipRoomRanking::Open();
         Until("Pop_VipRoomRanking");
         Wait(0.5);
 
@@ -69,7 +69,7 @@ TEST_F(VipRankingTest, TheBoardKeepsTextIdsSoThatItsWordsFollowTheLanguage) {
     const VipGameInfoItem& rival = board.list.front().isSelf ? board.list.back() : board.list.front();
     EXPECT_TRUE(rival.UserName.starts_with("Rival_Cafe_")) << rival.UserName;
     EXPECT_TRUE(board.Name.starts_with("Arcade_")) << board.Name;
-    Pop_VipRoomRanking::OpenPop();
+    Pop_VipRoomRanking::Open();
     Until("Pop_VipRoomRanking");
     Wait(0.5);
     Sees(ToLanguage(rival.UserName));

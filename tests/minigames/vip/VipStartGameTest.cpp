@@ -47,7 +47,7 @@ protected:
     static VipRoomUserData& Room() { return GameDataManager::VipRoomUserData(); }
 
     void OpenAndDraw() {
-        Pop_VipRoomStartGame::OpenPop();
+        Pop_VipRoomStartGame::Open();
         Until("Pop_VipRoomStartGame");
         Wait(Pop_VipRoomStartGame::kDrawSeconds + 0.5);
     }

@@ -1,7 +1,7 @@
 #include "core/io/FileUtil.h"
 #include "core/io/JsonUtil.h"
-#include "engine/host/Files.h"
 #include "engine/storage/DataFolder.h"
+#include "support/ChildGame.h"
 #include "support/SaveFiles.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quorin {
 namespace {
@@ -44,21 +41,14 @@ GameRun PlayInAProcess(const fs::path& dataFolder, const std::string& lines) {
     const int output = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (output < 0)
         throw std::runtime_error("cannot write " + printed.string());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    const std::string program = (ProgramFolder() / "playtest").string();
-    const std::string folder = dataFolder.string();
-    const std::string scriptPath = script.string();
-    std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"),
-                                    const_cast<char*>(folder.c_str()), const_cast<char*>(scriptPath.c_str()),
-                                    nullptr};
     pid_t process = 0;
-    const int failure = posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    try {
+        process = StartPlaytest(dataFolder, script, output);
+    } catch (...) {
+        close(output);
+        throw;
+    }
     close(output);
-    if (failure != 0)
-        throw std::runtime_error("playtest does not start");
     GameRun run;
     waitpid(process, &run.status, 0);
     run.output = FileUtil::ReadFileByPathToByte(printed.string()).value_or("");

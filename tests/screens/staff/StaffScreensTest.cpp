@@ -43,7 +43,7 @@ TEST_P(StaffScreensTest, EveryCardAndPageHasRoomForItsWords) {
     for (const char* id :
          {"staff_1001", "staff_1002", "staff_1003", "staff_1005", "staff_1006", "staff_1007"}) {
         SCOPED_TRACE(id);
-        const Ref<StackPop_StaffInfo> page = StackPop_StaffInfo::OpenFor(id);
+        const Ref<StackPop_StaffInfo> page = StackPop_StaffInfo::Open(id);
         ASSERT_TRUE(page);
         Wait(0.5);
         ExpectTextsFit(page->GetNode());

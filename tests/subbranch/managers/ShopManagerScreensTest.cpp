@@ -75,7 +75,7 @@ TEST_F(ShopManagerScreensTest, TheManagersListHasACardForEveryManagerAndEveryKin
             Play("give " + item->ID + " 2");
             ++shardKinds;
         }
-    Pop_SubbranchShopManagerInfoList::OpenPop();
+    Pop_SubbranchShopManagerInfoList::Open();
     Until("Pop_SubbranchShopManagerInfoList");
     const auto pop = PopManager::Instance().GetActive<Pop_SubbranchShopManagerInfoList>(
         PopName::Pop_SubbranchShopManagerInfoList);

@@ -77,7 +77,7 @@ TEST_F(ChainStoreScreensTest, TheHallButtonBringsTheCameraBackAndClosesTheWing) 
 TEST_F(ChainStoreScreensTest, AFlagshipOpenedFirstGrantsTheFirstCityInFull) {
     Play("enter\nwon match_1004\n");
     const std::int64_t before = Diamonds();
-    SubbranchFlagshipStoreView::OpenFlagshipView(kChengDu);
+    SubbranchFlagshipStoreView::Open(kChengDu);
     Play("until SubbranchFlagshipStoreView\nwait 2\n");
     const SubbranchSettingsCfg& setting = Subbranch::Setting();
     EXPECT_EQ(Diamonds() - before, setting.DeafultDiamand);
@@ -207,7 +207,7 @@ TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeU
 
 TEST_F(ChainStoreScreensTest, TheDoubleIncomeOnTheHouseSaysSoWhereTheOthersAskForAnAdvert) {
     Play(kToTheFlagship);
-    Pop_SubbranchDoubleFloorAward::OpenFor(kChengDu);
+    Pop_SubbranchDoubleFloorAward::Open(kChengDu);
     const Node& popup = Until("Pop_SubbranchDoubleFloorAward");
     const auto words = [&popup] { return popup.Find("Body/Description")->Get<Text>()->GetText(); };
     const std::string period =

@@ -61,7 +61,7 @@ TEST_P(RivalDuelClipsTest, TheDuelGoesOnByItsClipsEventsAndWithoutThemAtItsDeadl
     auto duel = std::make_shared<SubbranchPKDuel>(std::move(model));
     duel->SetEndCall(
         Callback<PKResultClickBtn>::Unowned([&pressed](PKResultClickBtn button) { pressed = button; }));
-    Pop_SubbranchPK::OpenFor(duel);
+    Pop_SubbranchPK::Open(duel);
     Node& screen = Until("Pop_SubbranchPK");
     // The rival's banner shows his store; ours shows our city.
     EXPECT_EQ(screen.Find("RivalBanner/Icon")->Get<Image>()->GetSpriteName().name, "rival_store_chengdu_1");
@@ -119,7 +119,7 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
         "StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\nuntil "
         "StackPop_SubbranchNewShopManagerUnlock/Hint\ntap StackPop_SubbranchNewShopManagerUnlock/Hint\n"
         "wait 1\ndismiss\n");
-    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+    Pop_SubbranchEnemyPKDebris::Open(kRivalCity);
     Node& store = Until("Pop_SubbranchEnemyPKDebris");
     // The shards on offer, highest rank first, each with the corner of its manager's rank.
     const std::vector<PKDebrisPoolCfg> pool = SubbranchDebrisStoreSession(kRivalCity).Cards().Pool();
@@ -176,7 +176,7 @@ TEST_F(RivalScreensTest, ADebrisStoresCardsAndRetryActOnItsSessionOnceItsPopupHa
 TEST_F(RivalScreensTest, TheDebrisStoresListButtonCoversNoShardOnOffer) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 2\n");
-    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+    Pop_SubbranchEnemyPKDebris::Open(kRivalCity);
     Node& store = Until("Pop_SubbranchEnemyPKDebris");
     Wait(1);
     const Ref<Node> more = store.FindDescendant("Body/More");

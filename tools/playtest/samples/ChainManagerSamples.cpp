@@ -27,12 +27,12 @@ void StaffTheGroundFloor() {
 
 const ScreenSample kInfoListSample("Pop_SubbranchShopManagerInfoList", [](GameDriver&) {
     StaffTheGroundFloor();
-    Pop_SubbranchShopManagerInfoList::OpenPop();
+    Pop_SubbranchShopManagerInfoList::Open();
 });
 
 const ScreenSample kLevelUpSample("StackPop_SubbranchShopManagerLevelUp", [](GameDriver&) {
     StaffTheGroundFloor();
-    StackPop_SubbranchShopManagerLevelUp::OpenFor("shopMgr3001");
+    StackPop_SubbranchShopManagerLevelUp::Open("shopMgr3001");
 });
 
 const ScreenSample kRevealSample("StackPop_SubbranchNewShopManagerUnlock", [](GameDriver&) {
@@ -42,17 +42,17 @@ const ScreenSample kRevealSample("StackPop_SubbranchNewShopManagerUnlock", [](Ga
 
 const ScreenSample kPlacingSample("StackPop_SubbranchPlacingShopManager", [](GameDriver&) {
     StaffTheGroundFloor();
-    StackPop_SubbranchPlacingShopManager::OpenFor(kCity, 0, {});
+    StackPop_SubbranchPlacingShopManager::Open(kCity, 0, {});
 });
 
 const ScreenSample kSelectSample("StackPop_SubbranchShopManagerSelect", [](GameDriver&) {
     StaffTheGroundFloor();
-    StackPop_SubbranchShopManagerSelect::OpenFor("shopMgr3008", kCity, 0, {});
+    StackPop_SubbranchShopManagerSelect::Open("shopMgr3008", kCity, 0, {});
 });
 
 const ScreenSample kSwapSample("StackPop_SubbranchSwapShopManagerView", [](GameDriver&) {
     StaffTheGroundFloor();
-    StackPop_SubbranchSwapShopManagerView::OpenFor(kCity, 0, "shopMgr3008", {});
+    StackPop_SubbranchSwapShopManagerView::Open(kCity, 0, "shopMgr3008", {});
 });
 
 } // namespace

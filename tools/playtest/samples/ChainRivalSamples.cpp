@@ -40,7 +40,7 @@ void OpenDebrisStore() {
 
 const ScreenSample kDebrisStoreSample("Pop_SubbranchEnemyPKDebris", [](GameDriver&) {
     OpenDebrisStore();
-    Pop_SubbranchEnemyPKDebris::OpenFor(kRivalCity);
+    Pop_SubbranchEnemyPKDebris::Open(kRivalCity);
 });
 
 const ScreenSample kDebrisGridSample("Stack_SubbranchDebrisScrollView", [](GameDriver&) {
@@ -50,12 +50,12 @@ const ScreenSample kDebrisGridSample("Stack_SubbranchDebrisScrollView", [](GameD
 
 const ScreenSample kDebrisCardsSample("Pop_SubbranchDebrisCardChoice", [](GameDriver&) {
     OpenDebrisStore();
-    PKDebrisAwardChose::OpenFor(std::make_shared<SubbranchDebrisStoreSession>(kRivalCity));
+    PKDebrisAwardChose::Open(std::make_shared<SubbranchDebrisStoreSession>(kRivalCity));
 });
 
 const ScreenSample kFindShopManagerSample("Pop_SubbranchFindShopManager", [](GameDriver&) {
     SubbranchCityUnlock::CheckDeafultUnlock();
-    Pop_SubbranchFindShopManager::OpenPop();
+    Pop_SubbranchFindShopManager::Open();
 });
 
 const ScreenSample kPKSample("Pop_SubbranchPK", [](GameDriver&) {
@@ -64,7 +64,7 @@ const ScreenSample kPKSample("Pop_SubbranchPK", [](GameDriver&) {
     SubbranchFactory{}.AddAndShowGetItem({DefaultGoods("itemShopMgr3001", 1)});
     SubbranchPKViewModel model;
     model.RefreshModels(kRivalCity, 0);
-    Pop_SubbranchPK::OpenFor(std::make_shared<SubbranchPKDuel>(std::move(model)));
+    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
 });
 
 const ScreenSample kManagersSample("Pop_SubbranchShopManagerSelectListView", [](GameDriver&) {
@@ -75,7 +75,7 @@ const ScreenSample kManagersSample("Pop_SubbranchShopManagerSelectListView", [](
     for (const char* shard : {"itemShopMgr3001", "itemShopMgr3002", "itemShopMgr3008"})
         SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(shard, 1)});
     SubbranchShopManagerActions::Assign(kRivalCity, 0, "shopMgr3001");
-    Pop_SubbranchShopManagerSelectList::OpenFor(kRivalCity, 0);
+    Pop_SubbranchShopManagerSelectList::Open(kRivalCity, 0);
 });
 
 } // namespace

@@ -36,17 +36,17 @@ const ScreenSample kFlagshipSample("SubbranchFlagshipStoreView", [](GameDriver&)
 
 const ScreenSample kUnlockCitySample("Pop_SubbranchUnlockCity", [](GameDriver&) {
     // A later city, whose purchase has a condition to list.
-    Pop_SubbranchUnlockCity::OpenFor(SubbranchCity::XiAn);
+    Pop_SubbranchUnlockCity::Open(SubbranchCity::XiAn);
 });
 
 const ScreenSample kStyleListSample("Pop_SubbranchStyleSelectList", [](GameDriver&) {
     OpenChengDu();
-    Pop_SubbranchStyleSelectList::OpenFor(kChengDu, 3);
+    Pop_SubbranchStyleSelectList::Open(kChengDu, 3);
 });
 
 const ScreenSample kOfflineClaimSample("SubbranchClaimPlaceAwardOfflineView", [](GameDriver&) {
     SubbranchCityUnlock::CheckDeafultUnlock();
-    Pop_SubbranchClaimOffline::OpenFor(kChengDu, GameDataManager::NowTimeStamp(), 123456);
+    Pop_SubbranchClaimOffline::Open(kChengDu, GameDataManager::NowTimeStamp(), 123456);
 });
 
 } // namespace

@@ -28,37 +28,37 @@ const ScreenSample kAreaBuildSample("StackPop_ESports_AreaBuild", [](GameDriver&
     // Short of coins by so little that the advert is offered beside the price.
     GoodsBagUtility::VIP().Set(700, MathOperator::SetValue);
     GoodsBagUtility::Coin().Set(7000, MathOperator::SetValue);
-    StackPop_ESports_AreaBuild::OpenFor(ESportsAreaTypeEnum::TacticArea);
+    StackPop_ESports_AreaBuild::Open(ESportsAreaTypeEnum::TacticArea);
 });
 
 const ScreenSample kTrainSample("Pop_ESports_Train", [](GameDriver&) {
     OpenWing();
-    Pop_ESports_Train::OpenFor(ESportsAreaTypeEnum::ReplayArea);
+    Pop_ESports_Train::Open(ESportsAreaTypeEnum::ReplayArea);
 });
 
 const ScreenSample kSelectMemberSample("StackPop_ESports_Train_SelectMember", [](GameDriver& game) {
     OpenWing();
-    Pop_ESports_Train::OpenFor(ESportsAreaTypeEnum::TacticArea);
+    Pop_ESports_Train::Open(ESportsAreaTypeEnum::TacticArea);
     game.Until("Pop_ESports_Train");
-    StackPop_ESports_Train_SelectMember::OpenFor(ESportsAreaTypeEnum::TacticArea);
+    StackPop_ESports_Train_SelectMember::Open(ESportsAreaTypeEnum::TacticArea);
 });
 
 const ScreenSample kTeamSample("Pop_ESports_AreaAndTeamMember", [](GameDriver&) {
     OpenWing();
-    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Members);
+    Pop_ESports_AreaAndTeamMember::Open(Pop_ESports_AreaAndTeamMember::Page::Members);
 });
 
 const ScreenSample kMemberSample("StackPop_ESports_MemberInfo", [](GameDriver& game) {
     OpenWing();
-    Pop_ESports_AreaAndTeamMember::OpenPop(Pop_ESports_AreaAndTeamMember::Page::Members);
+    Pop_ESports_AreaAndTeamMember::Open(Pop_ESports_AreaAndTeamMember::Page::Members);
     game.Until("Pop_ESports_AreaAndTeamMember");
     GoodsBagUtility::Exp().Set(35, MathOperator::SetValue);
-    StackPop_ESports_MemberInfo::OpenFor("esports_teamMember_1001");
+    StackPop_ESports_MemberInfo::Open("esports_teamMember_1001");
 });
 
 const ScreenSample kSponsorSample("Pop_NewSponsor", [](GameDriver&) {
     OpenWing();
-    Pop_NewSponsor::OpenPop();
+    Pop_NewSponsor::Open();
 });
 
 } // namespace

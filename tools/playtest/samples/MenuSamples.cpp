@@ -22,7 +22,7 @@ const ScreenSample kBuyFitmentWithMaterialsSample("StackPop_BuyFitment2", [](Gam
 });
 
 const ScreenSample kBuyGameSample("StackPop_BuyGame",
-                                  [](GameDriver&) { StackPop_BuyGame::OpenFor("pcgame_1001"); });
+                                  [](GameDriver&) { StackPop_BuyGame::Open("pcgame_1001"); });
 
 const ScreenSample kDeliverSample("Pop_Deliver", [](GameDriver&) {
     for (const char* id : {"Dec_Desk1_1004", "Dec_PC1_1002", "Dec_Foodcourt_1003"})

@@ -10,7 +10,7 @@ const ScreenSample kStaffInfoSample("StackPop_StaffInfo", [](GameDriver&) {
     // Enough members to hire him, and short of coins by so little that the advert is offered too.
     GoodsBagUtility::VIP().Set(30, MathOperator::SetValue);
     GoodsBagUtility::Coin().Set(260, MathOperator::SetValue);
-    StackPop_StaffInfo::OpenFor("staff_1001");
+    StackPop_StaffInfo::Open("staff_1001");
 });
 
 } // namespace

@@ -17,12 +17,12 @@ const ScreenSample kVipRankingSample("Pop_VipRoomRanking", [](GameDriver&) {
     for (const char* machine : {"VIPDec_Bar_1001", "VIPDec_Console_1001"})
         owned.AddDec(machine, false);
     GameDataManager::VipGameRankUserData().UpdateUserGameScore("Game1001", 1300);
-    Pop_VipRoomRanking::OpenPop();
+    Pop_VipRoomRanking::Open();
 });
 
 /// After a game of the first kind, with one free spin earned.
 const ScreenSample kVipLotterySample("Pop_VipGameLottery", [](GameDriver&) {
-    Pop_VipGameLottery::OpenPop()->GenerateItem("Game1001", 1);
+    Pop_VipGameLottery::Open()->GenerateItem("Game1001", 1);
 });
 
 /// Two machines bought, so that there are two games to draw from.
@@ -30,7 +30,7 @@ const ScreenSample kVipStartSample("Pop_VipRoomStartGame", [](GameDriver&) {
     HallDecorationUserData& owned = GameDataManager::HallDecorationUserData();
     for (const char* machine : {"VIPDec_Bar_1001", "VIPDec_Console_1001"})
         owned.AddDec(machine, false);
-    Pop_VipRoomStartGame::OpenPop();
+    Pop_VipRoomStartGame::Open();
 });
 
 } // namespace

@@ -38,7 +38,7 @@ const ESportsMatchCfg* Tournament(const std::string& id) {
 
 } // namespace
 
-Ref<Pop_ESportsInMatch> Pop_ESportsInMatch::OpenFor(const std::string& matchID) {
+Ref<Pop_ESportsInMatch> Pop_ESportsInMatch::Open(const std::string& matchID) {
     return PopManager::Instance().Open<Pop_ESportsInMatch>(
         PopName::Pop_ESportsInMatch, ExcuteOnPopCreate<Pop_ESportsInMatch>::Unowned(
                                          [matchID](Pop_ESportsInMatch& pop) { pop.SetID(matchID); }));

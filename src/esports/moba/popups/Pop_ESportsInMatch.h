@@ -20,7 +20,7 @@ class Pop_ESportsInMatch : public PopBase {
 public:
     static constexpr int kCircles = 3;
 
-    static Ref<Pop_ESportsInMatch> OpenFor(const std::string& matchID);
+    static Ref<Pop_ESportsInMatch> Open(const std::string& matchID);
     void SetID(const std::string& targetID);
     void UpdateData();
     Ref<PreinstallButton> GetButton() const { return m_PreButton; }

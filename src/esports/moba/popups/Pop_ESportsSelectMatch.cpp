@@ -164,7 +164,7 @@ void ESportsSelectMatch_PagePrefab::OnClickButton() {
     if (!ESportsMOBAGameEnrollPurchaseOperation(id).Purchase())
         return;
     PopManager::Instance().Close(PopName::Pop_ESportsSelectMatch);
-    Pop_ESportsInMatch::OpenFor(id);
+    Pop_ESportsInMatch::Open(id);
 }
 
 void Pop_ESportsSelectMatch::OnInited() {

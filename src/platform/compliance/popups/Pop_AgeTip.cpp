@@ -9,10 +9,11 @@ namespace quorin {
 REGISTER_COMPONENT(Pop_AgeTip)
 REGISTER_ACTION(Pop_AgeTip, Btn_Know)
 
-void Pop_AgeTip::Open(const std::string& text) {
+Ref<Pop_AgeTip> Pop_AgeTip::Open(const std::string& text) {
     const Ref<Pop_AgeTip> popup = Authentication_Flow::OpenChild("Pop_AgeTip").Get<Pop_AgeTip>();
     if (!text.empty())
         popup->m_Text->SetText(text);
+    return popup;
 }
 
 void Pop_AgeTip::Btn_Know() {

@@ -12,7 +12,7 @@ class Text;
 class Pop_AgeTip : public Component {
 public:
     /// An empty text leaves the popup's own.
-    static void Open(const std::string& text);
+    static Ref<Pop_AgeTip> Open(const std::string& text);
 
     void Btn_Know();
 

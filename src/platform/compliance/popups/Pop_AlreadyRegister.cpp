@@ -13,9 +13,11 @@ REGISTER_COMPONENT(Pop_AlreadyRegister)
 REGISTER_ACTION(Pop_AlreadyRegister, Btn_Know)
 REGISTER_ACTION(Pop_AlreadyRegister, Btn_Cancel)
 
-void Pop_AlreadyRegister::Open(Callback<> closeAction) {
-    Authentication_Flow::OpenChild("Pop_AlreadyRegister").Get<Pop_AlreadyRegister>()->closeAction =
-        std::move(closeAction);
+Ref<Pop_AlreadyRegister> Pop_AlreadyRegister::Open(Callback<> closeAction) {
+    const Ref<Pop_AlreadyRegister> popup =
+        Authentication_Flow::OpenChild("Pop_AlreadyRegister").Get<Pop_AlreadyRegister>();
+    popup->closeAction = std::move(closeAction);
+    return popup;
 }
 
 std::string Pop_AlreadyRegister::GetxxxString(std::string_view text, int keep) {

@@ -13,7 +13,7 @@ class Text;
 class Pop_AlreadyRegister : public Component {
 public:
     /// Runs `closeAction` once this identity or another is on record.
-    static void Open(Callback<> closeAction);
+    static Ref<Pop_AlreadyRegister> Open(Callback<> closeAction);
     /// Shows the characters of a text up to the one at `keep`, and a star for each of the rest.
     static std::string GetxxxString(std::string_view text, int keep);
 

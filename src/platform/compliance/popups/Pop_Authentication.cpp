@@ -57,8 +57,10 @@ void Pop_Authentication::IfNeedOpen(Callback<> closeAction, bool showQuickServic
     if (Scene::Instance().Find<Pop_Authentication>())
         return;
     const bool isAuth = Authentication_Flow::isAuth();
-    if (showQuickService && !isAuth && UserData::GetData().HasIdentity())
-        return Pop_AlreadyRegister::Open(std::move(closeAction));
+    if (showQuickService && !isAuth && UserData::GetData().HasIdentity()) {
+        Pop_AlreadyRegister::Open(std::move(closeAction));
+        return;
+    }
     const bool isLegal =
         CheckAuthenticationIsLegal(AuthData::GetName(), AuthData::GetIDNumber(), AuthData::GetPi());
     if (isLegal || isAuth)

@@ -10,9 +10,10 @@ namespace quorin {
 REGISTER_COMPONENT(Pop_NonageTip)
 REGISTER_ACTION(Pop_NonageTip, Btn_Know)
 
-void Pop_NonageTip::Open() {
-    if (!IsOpen())
-        Authentication_Flow::OpenChild("Pop_NonageTip");
+Ref<Pop_NonageTip> Pop_NonageTip::Open() {
+    if (const Ref<Pop_NonageTip> shown = Scene::Instance().Find<Pop_NonageTip>())
+        return shown;
+    return Authentication_Flow::OpenChild("Pop_NonageTip").Get<Pop_NonageTip>();
 }
 
 bool Pop_NonageTip::IsOpen() {

@@ -8,7 +8,7 @@ namespace quorin {
 class Pop_NonageTip : public Component {
 public:
     /// Does nothing while one is open.
-    static void Open();
+    static Ref<Pop_NonageTip> Open();
     static bool IsOpen();
 
     void Btn_Know();
