@@ -60,6 +60,51 @@ TEST_F(ProgressWidgetsTest, BothCountdownsFollowTheirGetterAndHideAtZero) {
     EXPECT_FALSE(simple.GetNode().Find("Face")->IsActive());
 }
 
+TEST_F(ProgressWidgetsTest, TheSimpleCountdownReadsOnceASecondAndOnlyWhileShown) {
+    float seconds = 10;
+    int reads = 0;
+    auto& label = Make<UITimerTraceInfo>("Countdown2");
+    label.Init([&] {
+        ++reads;
+        return seconds;
+    });
+    EXPECT_EQ(Words(label, "Label"), "00:10");
+    seconds = 9;
+    Wait(0.5);
+    EXPECT_EQ(Words(label, "Label"), "00:10") << "between two reads";
+    Wait(0.6);
+    EXPECT_EQ(Words(label, "Label"), "00:09");
+
+    label.GetNode().SetActive(false);
+    const int readsWhenHidden = reads;
+    seconds = 5;
+    Wait(3);
+    EXPECT_EQ(reads, readsWhenHidden);
+    label.GetNode().SetActive(true);
+    EXPECT_EQ(Words(label, "Label"), "00:05") << "at once when shown again";
+}
+
+TEST_F(ProgressWidgetsTest, ACountdownTellsOnceEachTimeItsTimeIsUp) {
+    for (const char* kind : {"Countdown", "Countdown2"}) {
+        float seconds = 2;
+        int ups = 0;
+        auto& label = Make<UITimerTraceInfo>(kind);
+        label.onTimeUp.Add(Callback<>::Unowned([&] { ++ups; }));
+        label.Init([&] { return seconds; }, {}, "Ready");
+        seconds = 0;
+        Wait(1.2);
+        EXPECT_EQ(Words(label, "Label"), "Ready") << kind;
+        Wait(2);
+        EXPECT_EQ(ups, 1) << kind;
+        seconds = 3;
+        Wait(1.2);
+        seconds = 0;
+        Wait(1.2);
+        EXPECT_EQ(ups, 2) << kind;
+        label.GetNode().Destroy();
+    }
+}
+
 TEST_F(ProgressWidgetsTest, ATipStaysUntilTheNextTouch) {
     const Ref<Node> tip = Make<UIFloatingLabel>("TipButton").GetNode().Find("Tip");
     Tap("TipButton");

@@ -1,13 +1,15 @@
 #include "ui/widgets/progress/UITimerTraceInfo.h"
 
 #include "core/nodes/NodeEdits.h"
-#include "core/text/Durations.h"
 #include "core/timers/CountdownValueBufferTool.h"
 #include "engine/base/Saturate.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 #include "ui/widgets/small/HashKey.h"
+
+#include <cmath>
+#include <utility>
 
 namespace quorin {
 
@@ -19,16 +21,24 @@ float CountdownLabel::ReadSeconds() const {
 }
 
 void CountdownLabel::ShowSeconds(float remaining) {
-    const int seconds = std::max(0, SaturatingCast<int>(remaining));
-    ToggleVisible(HideWhenNoCD_, seconds > 0);
-    ToggleVisible(ShowWhenNoCD_, seconds <= 0);
-    const std::string time = ToMinSecond(seconds);
-    CDText_->SetText(formatText.empty() ? time : Format(formatText, time));
+    const int seconds = std::max(0, SaturatingCast<int>(RoundUp_ ? std::ceil(remaining) : remaining));
+    const bool hasTime = seconds > 0;
+    ToggleVisible(HideWhenNoCD_, hasTime);
+    ToggleVisible(ShowWhenNoCD_, !hasTime);
+    const std::string time = ToText(seconds, Clock_);
+    if (!hasTime && !zeroText.empty())
+        CDText_->SetText(zeroText);
+    else
+        CDText_->SetText(formatText.empty() ? time : Format(formatText, time));
+    if (std::exchange(m_HadTime, hasTime).value_or(false) && !hasTime)
+        onTimeUp();
 }
 
-void UITimerTraceInfo::Init(SecondGetter getter, std::string format) {
+void UITimerTraceInfo::Init(SecondGetter getter, std::string format, std::string zero) {
     secondGetter = std::move(getter);
     formatText = std::move(format);
+    zeroText = std::move(zero);
+    m_HadTime.reset();
     StartRecord();
     ForceUpdate();
 }
@@ -46,7 +56,7 @@ void UITimerTraceInfo::OnStart() {
 
 void UITimerTraceInfo::OnEnable() {
     if (WhileShown_)
-        StartRoutine(LookEverySecond());
+        StartRoutine(LookEvery());
 }
 
 void UITimerTraceInfo::StartRecord() {
@@ -57,10 +67,10 @@ void UITimerTraceInfo::StartRecord() {
         {this, [this](CountdownValueBufferTool& tool) { ShowSeconds(tool.GetValue()); }});
 }
 
-Routine UITimerTraceInfo::LookEverySecond() {
+Routine UITimerTraceInfo::LookEvery() {
     while (true) {
         ShowSeconds(ReadSeconds());
-        co_await WaitSeconds(1);
+        co_await WaitSeconds(Every_);
     }
 }
 
