@@ -10,6 +10,7 @@
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
+#include "core/text/Durations.h"
 #include "core/time/TrustedTime.h"
 #include "core/tools/Tools.h"
 #include "economy/CenterMessages.h"
@@ -230,8 +231,7 @@ void Pop_SubbranchEnemyPKDebris::UpdateUI() {
     m_AttemptsText->SetText(
         Format(ToLanguage("挑战({0}/{1})"), record->PkSurplusNum, static_cast<int>(record->GetRecoverMax())));
     m_RecoverText->GetNode().SetActive(remain > 0);
-    m_RecoverText->SetText(
-        Format(ToLanguage("UI_ChallengeAddAfterTime_Format1"), Tools::FormatTime1(remain, true)));
+    m_RecoverText->SetText(Format(ToLanguage("UI_ChallengeAddAfterTime_Format1"), ToClock(remain, true)));
 }
 
 void Pop_SubbranchEnemyPKDebris::OpenMore() {
