@@ -30,7 +30,7 @@ void CountdownLabel::ShowSeconds(float remaining) {
         CDText_->SetText(zeroText);
     else
         CDText_->SetText(formatText.empty() ? time : Format(formatText, time));
-    if (std::exchange(m_HadTime, hasTime).value_or(false) && !hasTime)
+    if (std::exchange(m_HadTime, hasTime).value_or(true) && !hasTime)
         onTimeUp();
 }
 
@@ -39,15 +39,25 @@ void UITimerTraceInfo::Init(SecondGetter getter, std::string format, std::string
     formatText = std::move(format);
     zeroText = std::move(zero);
     m_HadTime.reset();
+    m_Stopped = false;
     StartRecord();
     ForceUpdate();
 }
 
 void UITimerTraceInfo::ForceUpdate() {
+    if (m_Stopped)
+        return;
     if (CDCountDown_)
         CDCountDown_->ForceUpdate();
     else if (WhileShown_)
         ShowSeconds(ReadSeconds());
+}
+
+void UITimerTraceInfo::Stop() {
+    m_Stopped = true;
+    m_HadTime.reset();
+    if (const auto countdown = std::exchange(CDCountDown_, nullptr))
+        countdown->Destroy();
 }
 
 void UITimerTraceInfo::OnStart() {
@@ -60,16 +70,26 @@ void UITimerTraceInfo::OnEnable() {
 }
 
 void UITimerTraceInfo::StartRecord() {
-    if (CDCountDown_ || WhileShown_)
+    if (CDCountDown_ || WhileShown_ || m_Stopped)
         return;
-    CDCountDown_ = CountdownValueBufferTool::Create(
+    // A redraw that finds the time up may stop the label: a tool that is no longer its own redraws nothing.
+    const auto countdown = CountdownValueBufferTool::Create(
         HashKey::Create(this), [this] { return ReadSeconds(); },
-        {this, [this](CountdownValueBufferTool& tool) { ShowSeconds(tool.GetValue()); }});
+        {this,
+         [this](CountdownValueBufferTool& tool) {
+             if (&tool == CDCountDown_.get())
+                 ShowSeconds(tool.GetValue());
+         }},
+        1, false);
+    CDCountDown_ = countdown;
+    countdown->StartRecord();
+    countdown->ForceUpdate();
 }
 
 Routine UITimerTraceInfo::LookEvery() {
     while (true) {
-        ShowSeconds(ReadSeconds());
+        if (!m_Stopped)
+            ShowSeconds(ReadSeconds());
         co_await WaitSeconds(Every_);
     }
 }

@@ -18,8 +18,12 @@ public:
     /// It may capture the screen that the label is a part of.
     using SecondGetter = std::function<float()>;
 
-    /// Heard once each time the time left comes down to nothing, after the label has redrawn.
+    /// Heard once each time the time left comes down to nothing, and at the first redraw that finds none,
+    /// after the label has redrawn.
     Signal<> onTimeUp;
+
+    /// Whether the last redraw found time left.
+    bool HasTime() const { return m_HadTime.value_or(false); }
 
 protected:
     CountdownLabel() = default;
@@ -56,6 +60,8 @@ public:
     void Init(SecondGetter getter, std::string format = {}, std::string zero = {});
     /// Reads the getter and redraws at once.
     void ForceUpdate();
+    /// Leaves the text as it is and redraws no more until the next `Init`.
+    void Stop();
 
 private:
     FIELDS_AFTER(CountdownLabel, WhileShown_, Every_)
@@ -67,6 +73,7 @@ private:
 
     bool WhileShown_ = false;
     float Every_ = 1;
+    bool m_Stopped = false;
     std::shared_ptr<CountdownValueBufferTool> CDCountDown_;
 };
 
