@@ -101,6 +101,13 @@ TEST_F(ProgressWidgetsTest, ACountdownTellsOnceEachTimeItsTimeIsUp) {
         seconds = 0;
         Wait(1.2);
         EXPECT_EQ(ups, 2) << kind;
+
+        label.Init([&] { return seconds; });
+        EXPECT_EQ(ups, 3) << kind << ": a getter that finds none from the start";
+        seconds = 40;
+        label.Stop();
+        Wait(2);
+        EXPECT_EQ(Words(label, "Label"), "00:00") << kind << ": stopped";
         label.GetNode().Destroy();
     }
 }
