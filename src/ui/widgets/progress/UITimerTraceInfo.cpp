@@ -32,6 +32,7 @@ void CountdownLabel::ShowSeconds(float remaining) {
         CDText_->SetText(formatText.empty() ? time : Format(formatText, time));
     if (std::exchange(m_HadTime, hasTime).value_or(true) && !hasTime)
         onTimeUp();
+    onRedraw();
 }
 
 void UITimerTraceInfo::Init(SecondGetter getter, std::string format, std::string zero) {

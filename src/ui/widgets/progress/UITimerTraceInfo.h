@@ -21,6 +21,8 @@ public:
     /// Heard once each time the time left comes down to nothing, and at the first redraw that finds none,
     /// after the label has redrawn.
     Signal<> onTimeUp;
+    /// Heard after every redraw, for what changes with the time left, such as a count that it refills.
+    Signal<> onRedraw;
 
     /// Whether the last redraw found time left.
     bool HasTime() const { return m_HadTime.value_or(false); }
