@@ -4,7 +4,6 @@
 #include "core/effects/ImageEffects.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
-#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Image.h"
@@ -127,12 +126,12 @@ void TrainMemberButton::SetID(const std::string& memberID) {
 }
 
 void TrainMemberButton::OnCreate() {
-    CDText_->Init(
+    CDText_->InitById(
         [this] {
             const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(MemberID_);
             return static_cast<float>(member ? member->TrainCD.GetCDTimeRemain() : 0);
         },
-        ToLanguage("UI_TeamMember_Rest_Format1"));
+        "UI_TeamMember_Rest_Format1");
     CDText_->onTimeUp.Add(this, &TrainMemberButton::Refresh);
 }
 

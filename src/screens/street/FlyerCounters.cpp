@@ -1,7 +1,6 @@
 #include "screens/street/FlyerCounters.h"
 
 #include "characters/street/OutsideController.h"
-#include "core/language/ToLanguage.h"
 #include "core/text/RichText.h"
 #include "engine/draw/Shine.h"
 #include "engine/scene/Register.h"
@@ -25,9 +24,9 @@ void OutSideFlyer::OnCreate() {
 }
 
 void OutSideFlyer::OnEnable() {
-    TweenValueTool_->Init(
+    TweenValueTool_->InitById(
         [] { return static_cast<float>(OutsideController::Instance().GetRecoverNextTimeRemain()); },
-        ToLanguage("UI_GameView_Outside_Recover_Format1"));
+        "UI_GameView_Outside_Recover_Format1");
 }
 
 void OutSideFlyer::OnDisable() {

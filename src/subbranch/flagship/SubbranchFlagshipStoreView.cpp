@@ -6,7 +6,6 @@
 #include "core/events/EventArgs.h"
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
-#include "core/language/ToLanguage.h"
 #include "core/time/TrustedTime.h"
 #include "economy/CenterMessages.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -103,8 +102,8 @@ void SubbranchFlagshipStoreView::Open() {
     m_EnemyStoreButton->GetNode().SetActive(true);
     MEventCentre::RemoveListener(this);
     MEventCentre::AddListener(MEventType::OnAppAFK, this, &SubbranchFlagshipStoreView::OnAppAfk);
-    m_DoubleCountdown->Init([this] { return Subbranch::GetDoubleIncomeSecondsLeft(m_City); }, {},
-                            ToLanguage("UI_Flagship_Double"));
+    m_DoubleCountdown->InitById([this] { return Subbranch::GetDoubleIncomeSecondsLeft(m_City); }, {},
+                                "UI_Flagship_Double");
     StartRoutine(TickLocks());
 }
 

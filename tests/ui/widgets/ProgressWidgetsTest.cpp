@@ -1,3 +1,4 @@
+#include "core/language/LanguageManager.h"
 #include "core/time/TrustedTime.h"
 #include "engine/draw/Image.h"
 #include "ui/widgets/WidgetTest.h"
@@ -108,6 +109,26 @@ TEST_F(ProgressWidgetsTest, ACountdownTellsOnceEachTimeItsTimeIsUp) {
         label.Stop();
         Wait(2);
         EXPECT_EQ(Words(label, "Label"), "00:00") << kind << ": stopped";
+        label.GetNode().Destroy();
+    }
+}
+
+TEST_F(ProgressWidgetsTest, ACountdownsWordsFollowAChangeOfLanguage) {
+    for (const char* kind : {"Countdown", "Countdown2"}) {
+        float seconds = 65;
+        auto& label = Make<UITimerTraceInfo>(kind);
+        label.InitById([&] { return seconds; }, "UI_GameView_Outside_Recover_Format1", "UI_Flagship_Double");
+        LanguageManager::Instance().ChangeLanguage(MultiLanguageType::English);
+        Wait(1.05);
+        EXPECT_TRUE(Words(label, "Label").starts_with("+1 in 01:0")) << kind << ": " << Words(label, "Label");
+        LanguageManager::Instance().ChangeLanguage(MultiLanguageType::Chinese);
+        Wait(1.05);
+        EXPECT_TRUE(Words(label, "Label").ends_with("后+1")) << kind << ": " << Words(label, "Label");
+        seconds = 0;
+        Wait(1.05);
+        EXPECT_EQ(label.GetNode().FindDescendant("Label")->Get<Text>()->GetTextId(),
+                  TextId("UI_Flagship_Double"))
+            << kind;
         label.GetNode().Destroy();
     }
 }

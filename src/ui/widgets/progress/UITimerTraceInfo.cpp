@@ -1,5 +1,6 @@
 #include "ui/widgets/progress/UITimerTraceInfo.h"
 
+#include "core/language/ToLanguage.h"
 #include "core/nodes/NodeEdits.h"
 #include "core/timers/CountdownValueBufferTool.h"
 #include "engine/base/Saturate.h"
@@ -25,20 +26,38 @@ void CountdownLabel::ShowSeconds(float remaining) {
     const bool hasTime = seconds > 0;
     ToggleVisible(HideWhenNoCD_, hasTime);
     ToggleVisible(ShowWhenNoCD_, !hasTime);
-    const std::string time = ToText(seconds, Clock_);
-    if (!hasTime && !zeroText.empty())
+    if (!hasTime && !zeroId.IsEmpty()) {
+        CDText_->SetTextId(zeroId);
+    } else if (!hasTime && !zeroText.empty()) {
         CDText_->SetText(zeroText);
-    else
-        CDText_->SetText(formatText.empty() ? time : Format(formatText, time));
+    } else {
+        const std::string format = formatId.IsEmpty() ? formatText : ToLanguage(formatId.name);
+        const std::string time = ToText(seconds, Clock_);
+        CDText_->SetText(format.empty() ? time : Format(format, time));
+    }
     if (std::exchange(m_HadTime, hasTime).value_or(true) && !hasTime)
         onTimeUp();
     onRedraw();
 }
 
 void UITimerTraceInfo::Init(SecondGetter getter, std::string format, std::string zero) {
-    secondGetter = std::move(getter);
     formatText = std::move(format);
     zeroText = std::move(zero);
+    formatId = {};
+    zeroId = {};
+    Begin(std::move(getter));
+}
+
+void UITimerTraceInfo::InitById(SecondGetter getter, TextId format, TextId zero) {
+    formatText.clear();
+    zeroText.clear();
+    formatId = std::move(format);
+    zeroId = std::move(zero);
+    Begin(std::move(getter));
+}
+
+void UITimerTraceInfo::Begin(SecondGetter getter) {
+    secondGetter = std::move(getter);
     m_HadTime.reset();
     m_Stopped = false;
     StartRecord();

@@ -2,6 +2,7 @@
 
 #include "core/base/GameBase.h"
 #include "core/text/Durations.h"
+#include "engine/base/AssetName.h"
 #include "engine/base/Signal.h"
 
 #include <functional>
@@ -37,6 +38,9 @@ protected:
     std::string formatText;
     /// Empty, or what the label reads instead of "00:00".
     std::string zeroText;
+    /// The same two as rows of the text tables, looked up at each redraw; they take the place of the texts.
+    TextId formatId;
+    TextId zeroId;
     /// Whether the last redraw had time to show; unset before the first.
     std::optional<bool> m_HadTime;
 
@@ -60,6 +64,9 @@ class UITimerTraceInfo : public CountdownLabel {
 public:
     /// `zero`, when not empty, is what the label reads when no time is left.
     void Init(SecondGetter getter, std::string format = {}, std::string zero = {});
+    /// The same with the sentence and the words at zero as rows of the text tables, which follow a change of
+    /// language.
+    void InitById(SecondGetter getter, TextId format, TextId zero = {});
     /// Reads the getter and redraws at once.
     void ForceUpdate();
     /// Leaves the text as it is and redraws no more until the next `Init`.
@@ -70,6 +77,7 @@ private:
 
     void OnStart() override;
     void OnEnable() override;
+    void Begin(SecondGetter getter);
     void StartRecord();
     Routine LookEvery();
 
