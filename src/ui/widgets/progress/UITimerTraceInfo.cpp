@@ -94,7 +94,7 @@ void UITimerTraceInfo::StartRecord() {
         return;
     // A redraw that finds the time up may stop the label: a tool that is no longer its own redraws nothing.
     const auto countdown = CountdownValueBufferTool::Create(
-        HashKey::Create(this), [this] { return ReadSeconds(); },
+        RandomKey_ ? HashKey::Create(this) : std::string(), [this] { return ReadSeconds(); },
         {this,
          [this](CountdownValueBufferTool& tool) {
              if (&tool == CDCountDown_.get())

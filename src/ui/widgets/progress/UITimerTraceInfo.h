@@ -73,7 +73,7 @@ public:
     void Stop();
 
 private:
-    FIELDS_AFTER(CountdownLabel, WhileShown_, Every_)
+    FIELDS_AFTER(CountdownLabel, WhileShown_, Every_, RandomKey_)
 
     void OnStart() override;
     void OnEnable() override;
@@ -83,6 +83,10 @@ private:
 
     bool WhileShown_ = false;
     float Every_ = 1;
+    /// The key of its timers mixes random digits into the label's id, which draws on the game's random
+    /// numbers; without, it is a fresh id alone, for a label that takes the place of a countdown that drew
+    /// none.
+    bool RandomKey_ = true;
     bool m_Stopped = false;
     std::shared_ptr<CountdownValueBufferTool> CDCountDown_;
 };
