@@ -99,15 +99,19 @@ TexelRect TextureCache::PartToHold(const Missing& wanted, int base) {
         return whole;
     // Whole steps of the room, so that the part's levels are the page's, around what shows and a margin.
     const auto bounds = [](float low, float high, int room) {
-        const int first = static_cast<int>(std::floor((low - kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
-        const int last = static_cast<int>(std::ceil((high + kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
+        const int first =
+            static_cast<int>(std::floor((low - kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
+        const int last =
+            static_cast<int>(std::ceil((high + kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
         return std::pair(std::clamp(first, 0, room), std::clamp(last, 0, room));
     };
     const auto [left, right] = bounds(wanted.seenLow.x, wanted.seenHigh.x, width);
     const auto [top, bottom] = bounds(wanted.seenLow.y, wanted.seenHigh.y, height);
     const TexelRect part{left, top, right - left, bottom - top};
     // A part of most of the room would be copied again whole for a little movement, and saves little.
-    const auto texels = [](const TexelRect& rect) { return static_cast<std::int64_t>(rect.width) * rect.height; };
+    const auto texels = [](const TexelRect& rect) {
+        return static_cast<std::int64_t>(rect.width) * rect.height;
+    };
     return 4 * texels(part) <= 3 * texels(whole) && part.width > 0 && part.height > 0 ? part : whole;
 }
 
@@ -172,7 +176,8 @@ TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink,
     return best;
 }
 
-void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now, std::span<const Missing> after) {
+void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
+                        std::span<const Missing> after) {
     const Sprite& sprite = *wanted.sprite;
     const bool withLevels = wanted.withLevels;
     const int shrink = withLevels ? 0 : wanted.shrink;
@@ -243,23 +248,23 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now, 
         const auto rowBytes = static_cast<std::size_t>(part.width) * kTexelBytes;
         cut.rgba.resize(rowBytes * static_cast<std::size_t>(cut.height));
         for (int row = 0; row < cut.height; ++row)
-            std::memcpy(&cut.rgba[row * rowBytes],
-                        &rows.rgba[(static_cast<std::size_t>(first - top + row) * rows.width + part.x) * kTexelBytes],
-                        rowBytes);
+            std::memcpy(
+                &cut.rgba[row * rowBytes],
+                &rows.rgba[(static_cast<std::size_t>(first - top + row) * rows.width + part.x) * kTexelBytes],
+                rowBytes);
         return {&cut, first - part.y};
     };
     if (shrink > 0) {
         // The whole room is shrunk, and the texels of the part are kept: the same as the whole room's there.
         const TexelRect shrunk = ShrunkPart(sprite, part, base, shrink);
-        ShrinkingRows shrinking(whole.width >> base, whole.height >> base, ShrinkScale(shrink), kShrinkMargin,
-                                [&](std::span<const std::uint8_t> row, int top) {
-                                    if (top >= shrunk.y && top < shrunk.y + shrunk.height)
-                                        m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top - shrunk.y,
-                                                        width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                                                        row.subspan(static_cast<std::size_t>(shrunk.x) *
-                                                                    kTexelBytes)
-                                                            .data());
-                                });
+        ShrinkingRows shrinking(
+            whole.width >> base, whole.height >> base, ShrinkScale(shrink), kShrinkMargin,
+            [&](std::span<const std::uint8_t> row, int top) {
+                if (top >= shrunk.y && top < shrunk.y + shrunk.height)
+                    m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top - shrunk.y, width, 1,
+                                    GL_RGBA, GL_UNSIGNED_BYTE,
+                                    row.subspan(static_cast<std::size_t>(shrunk.x) * kTexelBytes).data());
+            });
         App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int) {
             Bitmap level;
             for (int depth = 1; depth <= base; ++depth)
@@ -363,7 +368,8 @@ TextureCache::ArtPlace TextureCache::PlaceOf(int page, const Sprite* sprite) con
     const double left = sprite->texels.x - kSpriteGutter + held->second.part.x;
     const double top = sprite->texels.y - kSpriteGutter + held->second.part.y;
     if (sheet.shrink > 0) {
-        // The sheet's texels to one of the page's full size, and where its part lies in the whole room shrunk.
+        // The sheet's texels to one of the page's full size, and where its part lies in the whole room
+        // shrunk.
         const double scale = ShrinkScale(sheet.shrink) / (1 << sheet.base);
         const TexelRect shrunk = ShrunkPart(*sprite, held->second.part, sheet.base, sheet.shrink);
         const double roomLeft = sprite->texels.x - kSpriteGutter;
