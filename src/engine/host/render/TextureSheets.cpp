@@ -179,6 +179,12 @@ TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink,
 void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
                         std::span<const Missing> after) {
     const Sprite& sprite = *wanted.sprite;
+    // Copied again, larger or with its levels, it lets go of a sheet of its own at once, not seconds later.
+    if (const auto held = m_Held.find(&sprite); held != m_Held.end()) {
+        if (const auto old = m_Sheets.find(held->second.sheet); old != m_Sheets.end() && old->second.isOwn)
+            m_Sheets.erase(old);
+        m_Held.erase(held);
+    }
     const bool withLevels = wanted.withLevels;
     const int shrink = withLevels ? 0 : wanted.shrink;
     const TexelRect part = PartToHold(wanted, base);
