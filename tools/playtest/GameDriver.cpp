@@ -3,6 +3,7 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/lifecycle/GameLoader.h"
 #include "core/net/NetworkTransport.h"
+#include "core/timers/MainDispatcher.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/base/Saturate.h"
@@ -32,7 +33,8 @@ constexpr double kTapSeconds = 0.05;
 constexpr int kDragFrames = 15;
 constexpr double kDragRestSeconds = 0.25;
 
-/// How long a frame on the stepped clock lasts in real time while the network has an answer to give.
+/// How long a frame on the stepped clock lasts in real time while the network has an answer to give, or a
+/// job in the background has work to finish.
 constexpr auto kFrameWhileWaitingForNetwork = std::chrono::milliseconds(1);
 
 /// Counts the exchanges under way, so that a stepped clock does not run through a whole timeout while the
@@ -300,7 +302,7 @@ std::shared_ptr<Clock> GameDriver::MakeClock() {
 void GameDriver::KeepTime() {
     if (m_SteppedClock) {
         m_SteppedClock->Advance(FrameClock::kFrameSeconds);
-        if (*m_ExchangesUnderWay > 0)
+        if (*m_ExchangesUnderWay > 0 || MainDispatcher::IsAnyJobRunning())
             std::this_thread::sleep_for(kFrameWhileWaitingForNetwork);
         return;
     }

@@ -25,6 +25,9 @@ public:
     /// From the main thread, which it blocks while `maxThreads` jobs are running. What a job throws is
     /// dropped. Shutdown waits for the jobs.
     static void RunAsync(std::function<void()> job);
+    /// Whether a job has started and not yet ended: a clock stepped by hand waits for it in real time, as a
+    /// device's frames would, rather than run through the game's patience while it works.
+    static bool IsAnyJobRunning();
 
 private:
     struct DelayedQueueItem {
