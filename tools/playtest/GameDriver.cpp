@@ -33,8 +33,7 @@ constexpr double kTapSeconds = 0.05;
 constexpr int kDragFrames = 15;
 constexpr double kDragRestSeconds = 0.25;
 
-/// How long a frame on the stepped clock lasts in real time while the network has an answer to give, or a
-/// job in the background has work to finish.
+/// How long a frame on the stepped clock lasts in real time while the network has an answer to give.
 constexpr auto kFrameWhileWaitingForNetwork = std::chrono::milliseconds(1);
 
 /// Counts the exchanges under way, so that a stepped clock does not run through a whole timeout while the
@@ -302,7 +301,12 @@ std::shared_ptr<Clock> GameDriver::MakeClock() {
 void GameDriver::KeepTime() {
     if (m_SteppedClock) {
         m_SteppedClock->Advance(FrameClock::kFrameSeconds);
-        if (*m_ExchangesUnderWay > 0 || MainDispatcher::IsAnyJobRunning())
+        // A job in the background works on a disk and cores that others share, and takes the real time that
+        // it takes: meanwhile the frames keep a device's pace, so that a script's patience lasts as long as
+        // it says.
+        if (MainDispatcher::IsAnyJobRunning())
+            std::this_thread::sleep_for(FramePacer::kFrame);
+        else if (*m_ExchangesUnderWay > 0)
             std::this_thread::sleep_for(kFrameWhileWaitingForNetwork);
         return;
     }
