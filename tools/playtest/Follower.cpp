@@ -154,9 +154,9 @@ bool Follower::PlayMatch() {
         QtePlayer::PlayInMatch(m_Game, true);
         return true;
     }
-    const Ref<Node> view = match.CurrentTacticsView();
+    const Ref<Node> view = match.TacticsBoard().CurrentView();
     const Ref<MOBAEventFirstNormalView> board = view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
-    const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(match.CurrentTacticsEvent());
+    const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(match.TacticsBoard().CurrentEvent());
     if (board && board->IsReadyForClick() && event) {
         for (const char* name : {"Answer1", "Answer2", "Answer3"}) {
             const Ref<Node> label = view->FindDescendant(std::string(name) + "/Text");

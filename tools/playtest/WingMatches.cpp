@@ -110,10 +110,10 @@ bool WingPlayer::AnswerDuelOfRunes() {
     // A ladder match opens with a duel of runes instead of a tactics event: he picks a rune in which his
     // team is ahead, else one where it is level, as the board's figures show.
     MOBAController& match = MOBAController::Instance();
-    const Ref<Node> view = match.CurrentTacticsView();
+    const Ref<Node> view = match.TacticsBoard().CurrentView();
     const Ref<MOBAEventFirstNormalView> board = view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
     if (!board || !board->IsReadyForClick() ||
-        GameDataManager::NewMOBAEvts().FindConfig(match.CurrentTacticsEvent()))
+        GameDataManager::NewMOBAEvts().FindConfig(match.TacticsBoard().CurrentEvent()))
         return false;
     for (const char* wanted : {"win", "draw", "lose"})
         try {

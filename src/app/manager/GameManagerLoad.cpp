@@ -123,7 +123,7 @@ void GameManager::InitServices() {
     GuideManager::Instance().Init(GuideDataModel(GameDataManager::GuideUserData().GuideCompleteDatas_));
     MLocalNotificationManager::Instance().Init();
     // A restore of the save has dropped their listeners and replaced the records that they follow.
-    MOBAController::Instance().ListenToGame();
+    MOBAController::Instance().Ladder().ListenToGame();
     MOBAOfflineController::Instance().ListenToGame();
 }
 

@@ -1,6 +1,9 @@
 #include "app/wiring/Wiring.h"
 #include "characters/services/UseGoodsRealize_ReleaseTrainTime.h"
+#include "config/esports/ESportsAreaCfgs.h"
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/rules/EnumCell.h"
+#include "core/events/EventArgs.h"
 #include "engine/base/App.h"
 #include "esports/operations/ESportsObserver.h"
 #include "esports/popups/Pop_ESports_AreaAndTeamMember.h"
@@ -10,7 +13,12 @@
 #include "esports/wing/ESportsAreaNodes.h"
 #include "esports/wing/ESportsSceneNode.h"
 #include "guide/hints/TutorialHelper.h"
+#include "guide/missions/ActionCounting.h"
 #include "guide/observers/GameObserverManager.h"
+#include "save/GameDataManager.h"
+#include "save/models/DataGroups.h"
+#include "save/records/esports/ESportsUserData.h"
+#include "save/records/esports/TeamMemberUserData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/PopQueueHold.h"
@@ -93,6 +101,43 @@ bool WingInView() {
 bool IsNotTheHallsNews(PopName name) {
     return name != PopName::Pop_NewCusEnter && name != PopName::Pop_PopupEvent;
 }
+
+std::optional<int> LevelOfTeamMember(const std::string& id) {
+    const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(id);
+    return member ? std::optional(member->Level) : std::nullopt;
+}
+
+/// Follows the total level of a built area; an area that is not built counts nothing.
+bool WatchESportsArea(const ActionCounting& count) {
+    const auto area = ParseEnumCell<ESportsAreaTypeEnum>(count.Target());
+    if (!area || !GameDataManager::ESportsUserData().FindDataByType(*area))
+        return false;
+    const auto update = [counter = count.Counter(), area = *area](ESportsAreaTypeEnum changed) {
+        if (changed != area)
+            return;
+        if (const auto* level = ESportsAreaDataGroup(area).Intensify_)
+            counter->SetProgress(level->TotalLevel);
+    };
+    update(*area);
+    count.Listen(MEventType::OnESportsAreaChanged,
+                 [update](const OnESportsAreaChangedArgs& args) { update(args.DecType_); });
+    count.Listen(MEventType::OnESportsAreaLevelUp,
+                 [update](const OnESportsAreaLevelUpArgs& args) { update(args.DecType_); });
+    return true;
+}
+
+REGISTER_MISSION_COUNT(UnlockESports, [](const ActionCounting& count) {
+    count.CountOnceIf(GameDataManager::ESportsUserData().GetIsUnlock());
+    count.CountEach(MEventType::OnESportsUnlock_NoArgs);
+})
+REGISTER_MISSION_COUNT(PurchaseESportsArea,
+                       [](const ActionCounting& count) { return WatchESportsArea(count); })
+REGISTER_MISSION_COUNT(PurchaseTeamMember, [](const ActionCounting& count) {
+    count.FollowLevel(MEventType::OnESportsMemberLvUp, &OnESportsMemberLvUpArgs::id, LevelOfTeamMember);
+})
+REGISTER_MISSION_COUNT(Train, [](const ActionCounting& count) {
+    count.CountEach<OnESportsMemberTrainStartArgs>(MEventType::OnESportsMemberTrainStart);
+})
 
 void WireESports() {
     // The hall's news waits for the hall, as its banners do.

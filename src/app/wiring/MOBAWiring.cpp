@@ -1,10 +1,16 @@
 #include "app/wiring/Wiring.h"
+#include "core/events/EventArgs.h"
+#include "core/text/Conversions.h"
 #include "engine/base/App.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 #include "esports/moba/ladder/Pop_MOBALadder.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "guide/hints/TutorialHelper.h"
+#include "guide/missions/ActionCounting.h"
 #include "hall/floor/DropAwardNode.h"
+#include "save/GameDataManager.h"
+#include "save/records/esports/MOBAUserData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
 #include "ui/popups/PopQueueHold.h"
@@ -24,7 +30,7 @@ bool MatchFillsTheScreen() {
 }
 
 void OpenLadder() {
-    MOBAController::Instance().OpenLadderSelectPop();
+    MOBALadderController::Instance().OpenLadderSelectPop();
 }
 
 /// The ladder's missions lead to its popup and point at the first challenge.
@@ -38,6 +44,23 @@ void JumpToLadder(const TutorialMissionCfg&) {
         return button ? Ref<Node>(&button->GetNode()) : Ref<Node>();
     });
 }
+
+REGISTER_MISSION_COUNT(Competition, [](const ActionCounting& count) {
+    count.CountEach<OnESportsMatchCompleteArgs>(MEventType::OnESportsMatchComplete);
+})
+REGISTER_MISSION_COUNT(GetChampion, [](const ActionCounting& count) {
+    count.CountEachIf<OnESportsMatchCompleteArgs>(
+        MEventType::OnESportsMatchComplete,
+        [id = count.Target()](const auto& match) { return match.IsCompleteAll && match.MatchID == id; });
+})
+REGISTER_MISSION_COUNT(LadderComplete_Any, [](const ActionCounting& count) {
+    count.CountEach(MEventType::OnMOBALadderComplete_NoArgs);
+})
+REGISTER_MISSION_COUNT(LadderRankGreater, [](const ActionCounting& count) {
+    count.CountWhileTrue(MEventType::OnMOBALadderComplete_NoArgs, [rank = ToInt(count.Target())] {
+        return GameDataManager::MOBAUserData().bestRanking <= rank;
+    });
+})
 
 // The hall's match button leads to the tournaments; the ladder's button opens with its tournament.
 void WireMOBAMatches() {

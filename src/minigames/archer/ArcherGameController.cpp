@@ -5,6 +5,8 @@
 
 namespace quorin {
 
+REGISTER_MINI_GAME(ArcherGameController)
+
 ArcherGameController::ArcherGameController()
     : MiniGameShell(kGameID, WindowName::Window_ArcherGame, EnumName(MMCustomResManifest::archergame)) {}
 

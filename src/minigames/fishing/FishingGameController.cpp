@@ -6,6 +6,8 @@
 
 namespace quorin {
 
+REGISTER_MINI_GAME(FishingGameController)
+
 FishingGameController::FishingGameController()
     : MiniGameShell(kGameID, WindowName::Window_FishingGame, EnumName(MMCustomResManifest::fishinggame)) {}
 

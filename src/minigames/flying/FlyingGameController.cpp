@@ -6,6 +6,8 @@
 
 namespace quorin {
 
+REGISTER_MINI_GAME(FlyingGameController)
+
 FlyingGameController::FlyingGameController()
     : MiniGameShell(kGameID, WindowName::Window_FlyingGame, EnumName(MMCustomResManifest::flyinggame)) {}
 

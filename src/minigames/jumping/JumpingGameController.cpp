@@ -6,6 +6,8 @@
 
 namespace quorin {
 
+REGISTER_MINI_GAME(JumpingGameController)
+
 JumpingGameController::JumpingGameController()
     : MiniGameShell(kGameID, WindowName::Window_JumpingGame, EnumName(MMCustomResManifest::jumpinggame)) {}
 

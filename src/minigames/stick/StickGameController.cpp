@@ -6,6 +6,8 @@
 
 namespace quorin {
 
+REGISTER_MINI_GAME(StickGameController)
+
 StickGameController::StickGameController()
     : MiniGameShell(kGameID, WindowName::Window_StickGame, EnumName(MMCustomResManifest::stickgame)) {}
 

@@ -15,11 +15,41 @@
 #include "save/records/profile/UserDataModel.h"
 #include "save/records/vip/VipGameRankUserData.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace quorin {
 
+namespace {
+
+// A registry filled before main: the getters are plain functions and hold no state of a game.
+std::map<std::string, MiniGameRegistry::Getter, std::less<>>& Getters() {
+    static std::map<std::string, MiniGameRegistry::Getter, std::less<>> getters;
+    return getters;
+}
+
+} // namespace
+
+bool MiniGameRegistry::Register(std::string_view gameID, Getter getter) {
+    Getters().insert_or_assign(std::string(gameID), getter);
+    return true;
+}
+
+const std::map<std::string, MiniGameRegistry::Getter, std::less<>>& MiniGameRegistry::All() {
+    return Getters();
+}
+
+std::map<std::string, ISubMiniGameController*>& MiniGameController::Games() const {
+    if (!std::exchange(m_HasRegistered, true))
+        for (const auto& [gameID, getter] : MiniGameRegistry::All())
+            m_Games.try_emplace(gameID, &getter());
+    return m_Games;
+}
+
 ISubMiniGameController* MiniGameController::GetController(const std::string& gameID) const {
-    const auto game = m_Games.find(gameID);
-    if (game != m_Games.end())
+    const auto game = Games().find(gameID);
+    if (game != Games().end())
         return game->second;
     LLog::e("mini游戏", "未实现" + gameID + "的获取");
     return nullptr;
@@ -48,11 +78,11 @@ void MiniGameController::CloseGame(const std::string& gameID) {
 }
 
 bool MiniGameController::GetIfAnyViewOpening() const {
-    return std::ranges::any_of(m_Games, [](const auto& game) { return game.second->GetViewIsVisible(); });
+    return std::ranges::any_of(Games(), [](const auto& game) { return game.second->GetViewIsVisible(); });
 }
 
 bool MiniGameController::IsAnyGamePlaying() const {
-    return std::ranges::any_of(m_Games, [](const auto& game) { return game.second->IsPlaying(); });
+    return std::ranges::any_of(Games(), [](const auto& game) { return game.second->IsPlaying(); });
 }
 
 void MiniGameController::OpenRankView() const {

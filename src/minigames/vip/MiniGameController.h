@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace quorin {
 class ISubMiniGameModel;
@@ -13,6 +14,10 @@ class MiniGameCommonResultPanel;
 class MiniGameCommonStartIntro;
 class Node;
 } // namespace quorin
+
+#define REGISTER_MINI_GAME(Class)                                                                            \
+    [[maybe_unused]] static const bool kRegisteredMiniGame##Class = ::quorin::MiniGameRegistry::Register(    \
+        Class::kGameID, []() -> ::quorin::ISubMiniGameController& { return Class::Instance(); });
 
 namespace quorin {
 
@@ -38,11 +43,26 @@ public:
     virtual bool IsPlaying() const { return false; }
 };
 
-/// Starts and closes the arcade games by id. Each game enters itself here. One plays at a time.
+/// Where each arcade game enters itself, so that the VIP room finds it without naming it. In the game's
+/// source file: `REGISTER_MINI_GAME(ArcherGameController)`; the class is a `Singleton` with a `kGameID`,
+/// built on first use.
+class MiniGameRegistry {
+public:
+    using Getter = ISubMiniGameController& (*)();
+
+    /// Before main. A second game with the same id replaces the first.
+    static bool Register(std::string_view gameID, Getter getter);
+    /// Every game that entered itself, by id.
+    static const std::map<std::string, Getter, std::less<>>& All();
+};
+
+/// Starts and closes the arcade games by id, those of `MiniGameRegistry` and any that a test puts in. One
+/// plays at a time.
 class MiniGameController : public Singleton<MiniGameController> {
 public:
-    void Register(ISubMiniGameController& game) { m_Games[game.GameID()] = &game; }
-    bool HasGame(const std::string& gameID) const { return m_Games.contains(gameID); }
+    /// Puts in a game, or another in place of the one with its id.
+    void Register(ISubMiniGameController& game) { Games()[game.GameID()] = &game; }
+    bool HasGame(const std::string& gameID) const { return Games().contains(gameID); }
     /// Null, with an error, for a game that is not in.
     ISubMiniGameController* GetController(const std::string& gameID) const;
     void StartGame(const std::string& gameID, Callback<const MiniGamePlayResultModel&> onComplete);
@@ -71,7 +91,11 @@ public:
     bool isMiniGameRun = false;
 
 private:
-    std::map<std::string, ISubMiniGameController*> m_Games;
+    /// The registered games, built at the first question about any of them.
+    std::map<std::string, ISubMiniGameController*>& Games() const;
+
+    mutable std::map<std::string, ISubMiniGameController*> m_Games;
+    mutable bool m_HasRegistered = false;
     ISubMiniGameController* currentViewcurrentView = nullptr;
 };
 

@@ -36,6 +36,10 @@ public:
     /// Shows a manager after those already waiting to be shown.
     static Ref<StackPop_SubbranchNewShopManagerUnlock> Open(const std::string& shopManagerID,
                                                             const SubbranchFindShopManagerInfo& info);
+    static Ref<StackPop_SubbranchNewShopManagerUnlock>
+    ShowUnlockView(const std::string& shopManagerID, const SubbranchFindShopManagerInfo& info) {
+        return Open(shopManagerID, info);
+    }
     bool IsWaitingForTap() const { return m_CanClose; }
 
 private:

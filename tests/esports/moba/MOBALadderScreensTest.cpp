@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 #include "esports/moba/ladder/MOBAOfflineController.h"
 #include "esports/moba/ladder/MOBARankRise.h"
 #include "esports/moba/ladder/MOBASeason.h"
@@ -107,17 +108,17 @@ TEST_F(MOBALadderScreensTest, TheExtraChallengeAdvertAddsOneAndIsRefusedOnceTheD
     model.MOBALadderRremainAdsTimes.Set(1);
     const int tries = model.MOBALadderRremainTimes.Get();
 
-    MOBAController::Instance().OpenLadderTimesAddPop();
+    MOBALadderController::Instance().OpenLadderTimesAddPop();
     Play("until StackPop_MOBALadderAddTimes\ntap Close\ngone StackPop_MOBALadderAddTimes");
     EXPECT_EQ(model.MOBALadderRremainTimes.Get(), tries) << "closed without an advert";
 
-    MOBAController::Instance().OpenLadderTimesAddPop();
+    MOBALadderController::Instance().OpenLadderTimesAddPop();
     Play("until StackPop_MOBALadderAddTimes\ntap Watch\nuntil HouseAdvert\ngone HouseAdvert 40\n"
          "gone StackPop_MOBALadderAddTimes");
     EXPECT_EQ(model.MOBALadderRremainTimes.Get(), tries + 1);
     EXPECT_EQ(model.MOBALadderRremainAdsTimes.Get(), 0);
 
-    MOBAController::Instance().OpenLadderTimesAddPop();
+    MOBALadderController::Instance().OpenLadderTimesAddPop();
     Play("until StackPop_MOBALadderAddTimes\nsees 0 of\ntap Watch\nwait 1\ngone HouseAdvert 1\ntap Close\n"
          "gone StackPop_MOBALadderAddTimes");
     EXPECT_EQ(model.MOBALadderRremainTimes.Get(), tries + 1);
@@ -207,7 +208,7 @@ TEST_F(MOBALadderScreensTest, ASeasonThatEndsWhileTheGameIsClosedTakesTheRankBef
         // Three days away: attacks would be owed, had the season not ended first.
         Play("away 259200\nenter\ndismiss");
 
-        MOBAController::Instance().OpenLadderSelectPop();
+        MOBALadderController::Instance().OpenLadderSelectPop();
         Play("until Pop_MOBALadder\nwait 1\ngone StackPop_MOBALadderOffline 0");
         MOBAUserData& ladder = GameDataManager::MOBAUserData();
         EXPECT_EQ(ladder.lastLadderRankingResult, c.finalRank);
@@ -219,7 +220,7 @@ TEST_F(MOBALadderScreensTest, ASeasonThatEndsWhileTheGameIsClosedTakesTheRankBef
             Play("until StackPop_MOBASeasonBonusClaim\ntap StackPop_MOBASeasonBonusClaim/Close\n"
                  "gone StackPop_MOBASeasonBonusClaim\ntap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
             EXPECT_EQ(ladder.ladderSeasonState, 2);
-            MOBAController::Instance().OpenLadderSelectPop();
+            MOBALadderController::Instance().OpenLadderSelectPop();
             Play("until Pop_MOBALadder\nwait 1\ngone StackPop_MOBASeasonBonusClaim 0");
             EXPECT_EQ(ladder.ladderSeasonState, 2) << "still unpaid";
         } else {
@@ -242,7 +243,7 @@ TEST_F(MOBALadderScreensTest, TheChallengePageListsTheOffersBestFirstAndThePlaye
           Case{MOBAUserData::kUnranked, 3, {"×1.1", "×1.05", "×1.0", ""}}}) {
         Rank(c.playerRank);
         MOBAController::Instance().model().ladderEnemyInPop = {Opponent(100), Opponent(200), Opponent(300)};
-        MOBAController::Instance().OpenLadderSelectPop();
+        MOBALadderController::Instance().OpenLadderSelectPop();
         Play("until Pop_MOBALadder\nwait 1");
         const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
         ASSERT_TRUE(ladder);
@@ -283,7 +284,7 @@ TEST_F(MOBALadderWestScreensTest, TheTopTenRestsOnTheFirstDayOfANewSeasonInThePl
                           Case{"Tuesday 01:00", 18000, true}}) {
         if (c.later > 0)
             Play("away " + std::to_string(c.later) + "\nenter\ndismiss");
-        MOBAController::Instance().OpenLadderSelectPop();
+        MOBALadderController::Instance().OpenLadderSelectPop();
         Play("until Pop_MOBALadder\nwait 1");
         const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
         ASSERT_TRUE(ladder) << c.when;
@@ -304,11 +305,11 @@ TEST_F(MOBALadderWestScreensTest, TheDaysChallengesComeBackAtThePlayersOwnMidnig
     Play("away 54000\nenter\ndismiss");
     for (const Case& c : {Case{"minimised", "pause 18000"}, Case{"closed", "away 18000\nenter\ndismiss"}}) {
         MOBAController::Instance().model().MOBALadderRremainTimes.Set(perDay - 2);
-        MOBAController::Instance().OpenLadderSelectPop();
+        MOBALadderController::Instance().OpenLadderSelectPop();
         Play("until Pop_MOBALadder\nwait 1\nsees " + std::to_string(perDay - 2) +
              "\ntap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
         Play(std::string(c.away) + "\nwait 2\ndismiss");
-        MOBAController::Instance().OpenLadderSelectPop();
+        MOBALadderController::Instance().OpenLadderSelectPop();
         Play("until Pop_MOBALadder\nwait 1");
         const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
         ASSERT_TRUE(ladder) << c.how;
@@ -323,7 +324,7 @@ TEST_F(MOBALadderScreensTest, TheRankRiseEndsOnlyAtAPressAfterItHasPlayed) {
     Rank(MOBAUserData::kUnranked);
     MOBALadderPerson before = MOBAModel::GetPlayerInifo();
     MOBARankRiseViewController::Instance().PrepareToShowRankRise(true, before, Opponent(4200));
-    MOBAController::Instance().OpenLadderSelectPop();
+    MOBALadderController::Instance().OpenLadderSelectPop();
     Play("until MOBARankRiseView\nsees Unranked\nsees #4200\nwait 2\ntap 320 700\nwait 2");
     Until("MOBARankRiseView", 0);
     Play("wait 2\nhold 320 700 0.3\ngone MOBARankRiseView 1");

@@ -330,17 +330,17 @@ TEST_F(MOBALadderTest, ABetterRankIsKeptAsTheBestAndWaitsForItsRiseView) {
     Ladder().ranking = 50;
     Ladder().bestRanking = 30;
     controller.model().MOBALadderRank.Set(40);
-    ASSERT_TRUE(controller.PendingRankRise());
-    EXPECT_FALSE(controller.PendingRankRise()->isBest);
-    EXPECT_EQ(controller.PendingRankRise()->before->rank, 50);
-    controller.ClearPendingRankRise();
+    ASSERT_TRUE(controller.Ladder().PendingRankRise());
+    EXPECT_FALSE(controller.Ladder().PendingRankRise()->isBest);
+    EXPECT_EQ(controller.Ladder().PendingRankRise()->before->rank, 50);
+    controller.Ladder().ClearPendingRankRise();
     controller.model().MOBALadderRank.Set(20);
-    ASSERT_TRUE(controller.PendingRankRise());
-    EXPECT_TRUE(controller.PendingRankRise()->isBest);
+    ASSERT_TRUE(controller.Ladder().PendingRankRise());
+    EXPECT_TRUE(controller.Ladder().PendingRankRise()->isBest);
     EXPECT_EQ(Ladder().bestRanking, 20);
-    controller.ClearPendingRankRise();
+    controller.Ladder().ClearPendingRankRise();
     controller.model().MOBALadderRank.Set(60);
-    EXPECT_FALSE(controller.PendingRankRise());
+    EXPECT_FALSE(controller.Ladder().PendingRankRise());
     EXPECT_EQ(Ladder().ranking, 60);
     EXPECT_EQ(Ladder().bestRanking, 20);
     EXPECT_TRUE(Ladder().isRanking);
@@ -429,7 +429,7 @@ TEST_F(MOBALadderTest, AWinningAttackerTakesTheRankOnlyFromBelowAndAtTenOrBetter
         for (int round = 0; round < 40; ++round) {
             Season(c.playerRank);
             Ladder().bestRanking = c.playerRank;
-            MOBAController::Instance().ClearPendingRankRise();
+            MOBAController::Instance().Ladder().ClearPendingRankRise();
             Model().CheckAndRefreshSeasonIfNeed();
             Model().MOBALadderRank.SetValueNotListenter(c.playerRank);
             MOBAOfflineController::Instance().OpenPop(5);
@@ -453,7 +453,7 @@ TEST_F(MOBALadderTest, AWinningAttackerTakesTheRankOnlyFromBelowAndAtTenOrBetter
             EXPECT_EQ(Ladder().ranking, rank);
             // A rank lost while away is no best and shows no rise.
             EXPECT_EQ(Ladder().bestRanking, c.playerRank);
-            EXPECT_FALSE(MOBAController::Instance().PendingRankRise());
+            EXPECT_FALSE(MOBAController::Instance().Ladder().PendingRankRise());
             Model().CheckAndRefreshSeasonIfNeed();
             const bool inTopTen = std::ranges::any_of(
                 Ladder().top10, [](const MOBAUserData_SimulateEnemyArgs& entry) { return entry.isPlayer; });
@@ -482,7 +482,7 @@ TEST_F(MOBALadderTest, ARestoredSaveKeepsTheTriesTheDayAndTheDeparturesBound) {
     GameDataManager::Instance().StopRun();
     MEventCentre::RemoveAll();
     GameDataManager::Instance().LoadAll();
-    controller.ListenToGame();
+    controller.Ladder().ListenToGame();
     offline.ListenToGame();
     MEventCentre::Broadcast(MEventType::OnGameInited_NoArgs);
 
@@ -506,9 +506,9 @@ TEST_F(MOBALadderTest, TheExtraChallengesRunOutAndAreThenRefused) {
     model.MOBALadderRremainTimes.Set(0);
     model.MOBALadderRremainAdsTimes.Set(2);
     MOBAController& controller = MOBAController::Instance();
-    EXPECT_TRUE(controller.AddLadderTimesByAd());
-    EXPECT_TRUE(controller.AddLadderTimesByAd());
-    EXPECT_FALSE(controller.AddLadderTimesByAd());
+    EXPECT_TRUE(controller.Ladder().AddLadderTimesByAd());
+    EXPECT_TRUE(controller.Ladder().AddLadderTimesByAd());
+    EXPECT_FALSE(controller.Ladder().AddLadderTimesByAd());
     EXPECT_EQ(model.MOBALadderRremainTimes.Get(), 2);
     EXPECT_EQ(model.MOBALadderRremainAdsTimes.Get(), 0);
     EXPECT_EQ(GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainAdsTimes, 0);
@@ -585,7 +585,7 @@ TEST_F(MOBALadderTest, ANewBestRankReportsTheFunnelStepOfItsBand) {
              Case{1, {}},
          }) {
         const std::set<std::string> before = sent();
-        MOBAController::TrySendStatistics(c.best);
+        MOBALadderRecords::TrySendStatistics(c.best);
         std::set<std::string> added;
         std::ranges::set_difference(sent(), before, std::inserter(added, added.end()));
         EXPECT_EQ(added, c.added) << c.best;

@@ -2,6 +2,7 @@
 #include "core/events/EventArgs.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/controller/MOBAMatchResult.h"
 #include "esports/moba/tournament/ESportsMOBAGameOperations.h"
 #include "save/GameDataManager.h"
 #include "save/records/daily/DailyUserData.h"
@@ -41,10 +42,11 @@ protected:
         MOBAController& controller = MOBAController::Instance();
         controller.model().matchingID =
             Record().isPractice ? Record().PracticeMatcheID_ : Record().ExcutingMatcheID_;
-        controller.MLastClaimLogic(controller.model().matchingID);
+        // The panel fixes what the stage pays before it shows it; without a window it only fixes it.
+        MOBAMatchResult result(controller.model(), {});
+        result.ShowResult({}, true);
         const std::int64_t before = GoodsBagUtility::Coin().GetGoodsCount();
-        GetCurrentESportsMOBAGameAwardsOperation claim(controller.TempAward(), controller.TempPracticeAward(),
-                                                       true);
+        GetCurrentESportsMOBAGameAwardsOperation claim(result.TempAward(), result.TempPracticeAward(), true);
         claim.showMessage = false;
         EXPECT_TRUE(claim.ClaimAwards(getDouble));
         return GoodsBagUtility::Coin().GetGoodsCount() - before;

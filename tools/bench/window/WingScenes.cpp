@@ -126,7 +126,7 @@ std::optional<Vec2> TapPointOf(std::string_view name) {
 
 /// The first answer of the first turn's tactics board, once the board takes answers.
 std::optional<Vec2> TacticsAnswer() {
-    const Ref<Node> view = MOBAController::Instance().CurrentTacticsView();
+    const Ref<Node> view = MOBAController::Instance().TacticsBoard().CurrentView();
     const Ref<MOBAEventFirstNormalView> board = view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
     if (!board || !board->IsReadyForClick())
         return std::nullopt;

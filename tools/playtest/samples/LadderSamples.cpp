@@ -1,4 +1,5 @@
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 #include "esports/moba/ladder/MOBAOfflineController.h"
 #include "esports/moba/ladder/MOBASeason.h"
 #include "playtest/GameDriver.h"
@@ -22,15 +23,16 @@ void RankPlayer(int rank) {
 const ScreenSample kLadderSample("Pop_MOBALadder", [](GameDriver&) {
     RankPlayer(12);
     MOBAController::Instance().model().ladderEnemyInPop.clear();
-    MOBAController::Instance().OpenLadderSelectPop();
+    MOBALadderController::Instance().OpenLadderSelectPop();
 });
 
 const ScreenSample kRuneSample("StackPop_MOBARune", [](GameDriver&) {
-    MOBAController::Instance().OpenLadderRunePop(MOBARuneEnum::support);
+    MOBALadderController::Instance().OpenLadderRunePop(MOBARuneEnum::support);
 });
 
-const ScreenSample kAddTimesSample("StackPop_MOBALadderAddTimes",
-                                   [](GameDriver&) { MOBAController::Instance().OpenLadderTimesAddPop(); });
+const ScreenSample kAddTimesSample("StackPop_MOBALadderAddTimes", [](GameDriver&) {
+    MOBALadderController::Instance().OpenLadderTimesAddPop();
+});
 
 const ScreenSample kOfflineSample("StackPop_MOBALadderOffline", [](GameDriver&) {
     RankPlayer(300);

@@ -52,7 +52,7 @@ const Verb kTactic("tactic win|draw|lose",
                    [](GameDriver& game, const Arguments& arguments) {
                        const std::string& wanted = arguments.Word(0);
                        const auto ready = [] {
-                           const Ref<Node> view = MOBAController::Instance().CurrentTacticsView();
+                           const Ref<Node> view = MOBAController::Instance().TacticsBoard().CurrentView();
                            const Ref<MOBAEventFirstNormalView> board =
                                view ? view->Get<MOBAEventFirstNormalView>() : nullptr;
                            return board && board->IsReadyForClick();
@@ -60,15 +60,16 @@ const Verb kTactic("tactic win|draw|lose",
                        if (!game.WaitFor(ready, kMatchBoardPatience))
                            throw PlayFailure("no tactics board is waiting for an answer");
                        const NewMOBAEvt* event = GameDataManager::NewMOBAEvts().FindConfig(
-                           MOBAController::Instance().CurrentTacticsEvent());
+                           MOBAController::Instance().TacticsBoard().CurrentEvent());
                        if (!event)
-                           return TapDuelRune(game, *MOBAController::Instance().CurrentTacticsView(), wanted);
+                           return TapDuelRune(game, *MOBAController::Instance().TacticsBoard().CurrentView(),
+                                              wanted);
                        const std::string answer =
                            wanted == "win"    ? event->WinButton
                            : wanted == "draw" ? event->DrawButton
                            : wanted == "lose" ? event->DefeatButton
                                               : throw PlayFailure("{} is not win, draw or lose", wanted);
-                       const Ref<Node> view = MOBAController::Instance().CurrentTacticsView();
+                       const Ref<Node> view = MOBAController::Instance().TacticsBoard().CurrentView();
                        for (const char* name : {"Answer1", "Answer2", "Answer3"}) {
                            const Ref<Node> button = view->FindDescendant(name);
                            const Ref<Node> label = button ? button->Find("Text") : nullptr;

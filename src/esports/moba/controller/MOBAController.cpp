@@ -1,97 +1,41 @@
 #include "esports/moba/controller/MOBAController.h"
 
-#include "config/esports/ESportsMatchCfgs.h"
 #include "core/audio/MAudioManager.h"
 #include "core/base/GameRootManager.h"
 #include "core/device/DevelopeGameSettings.h"
-#include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
-#include "core/lifecycle/GameLifecycle.h"
 #include "core/log/LLog.h"
 #include "core/math/RandomPicks.h"
 #include "core/timers/TimerManager.h"
-#include "engine/draw/Drawable.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Wait.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/Tweens.h"
+#include "esports/moba/controller/MOBAGraphicFade.h"
 #include "esports/moba/factory/MOBAFactory.h"
 #include "esports/moba/qte/IMOBAQteController.h"
 #include "esports/moba/qte/MOBAEventQTEStartView.h"
 #include "esports/moba/qte/MOBA_EventWinLose.h"
 #include "esports/moba/tournament/ESportsMOBAGameOperations.h"
+#include "esports/moba/widgets/MOBAResult.h"
 #include "esports/moba/window/Window_MOBA.h"
-#include "platform/analytics/MStatistics.h"
 #include "save/GameDataManager.h"
-#include "save/records/daily/BaseDailyUserDatas.h"
-#include "save/records/daily/DailyUserData.h"
 #include "save/records/esports/ESportsMatchUserData.h"
-#include "save/records/esports/MOBAUserData.h"
 #include "ui/popups/PopManager.h"
+#include "ui/views/GameViewBase.h"
 #include "ui/views/GameViewManager.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/views/WindowManager.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace quorin {
 
 namespace {
 
-constexpr Vec3 kOutOfSight{10000, 10000, 0};
 constexpr float kQteFadeSeconds = 1;
 
 } // namespace
-
-void MOBAController::OnSingletonInit() {
-    ListenToGame();
-    m_Model.MOBALadderRremainTimes.onValueChanged.Add(this, [this] {
-        GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainTimes =
-            m_Model.MOBALadderRremainTimes.Get();
-        GameDataManager::DailyUserData().SaveData();
-    });
-    m_Model.MOBALadderRremainAdsTimes.onValueChanged.Add(this, [this] {
-        GameDataManager::DailyUserData().DailyESportsMatch_.MOBALadderRemainAdsTimes =
-            m_Model.MOBALadderRremainAdsTimes.Get();
-        GameDataManager::DailyUserData().SaveData();
-    });
-    m_Model.MOBALadderRank.onValueChanged.Add(this, &MOBAController::OnLadderRankChanged);
-    m_Model.onResetLadderInGame.Add(this, [this] {
-        MInitModel();
-        m_Model.ladderEnemyInPop.clear();
-        m_Model.RefreshEnemyInPop();
-        m_PendingRankRise.reset();
-    });
-    if (GameLifecycle::IsGameInied())
-        InitCtrl();
-}
-
-void MOBAController::ListenToGame() {
-    // A restart replaces the records, so the binding is made again after every start.
-    MEventCentre::AddListener(MEventType::OnGameInited_NoArgs, this, &MOBAController::InitCtrl);
-    MEventCentre::AddListener(MEventType::OnDailyMissionReset, this,
-                              [this](const OnDailyMissionResetArgs& args) {
-                                  if (args.data == &GameDataManager::DailyUserData().DailyESportsMatch_)
-                                      MInitModel();
-                              });
-}
-
-void MOBAController::InitCtrl() {
-    MInitModel();
-    DailyESportsMatch& daily = GameDataManager::DailyUserData().DailyESportsMatch_;
-    daily.onResetMOBALadder.Remove(this, &MOBAController::MInitModel);
-    daily.onResetMOBALadder.Add(this, &MOBAController::MInitModel);
-}
-
-void MOBAController::MInitModel() {
-    const DailyESportsMatch& daily = GameDataManager::DailyUserData().DailyESportsMatch_;
-    m_Model.MOBALadderRremainTimes.SetValueNotListenter(daily.MOBALadderRemainTimes);
-    m_Model.MOBALadderRremainAdsTimes.SetValueNotListenter(daily.MOBALadderRemainAdsTimes);
-    m_Model.MOBALadderRank.SetValueNotListenter(GameDataManager::MOBAUserData().ranking);
-}
 
 bool MOBAController::IsPlaying() const {
     return m_Window && m_Window->IsOpen();
@@ -113,7 +57,6 @@ void MOBAController::OpenView(std::string mobaGameID, Callback<> onComplete) {
     if (IsPlaying())
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
-    m_IsLadder = false;
     // The hall's popups and news wait from here until the player is back.
     m_HoldsTheHall = true;
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, mobaGameID] {
@@ -129,7 +72,6 @@ void MOBAController::OpenLadderView(MOBALadderPerson enemy, float awardMul, Call
     if (IsPlaying())
         return;
     m_CompleteCallbackThisGameLifeTime = std::move(onComplete);
-    m_IsLadder = true;
     m_HoldsTheHall = true;
     TransitionTool::Instance().Play(TransitionType::Music, Callback<>(this, [this, enemy, awardMul] {
                                         OpenWindow(Callback<>(this, [this, enemy, awardMul] {
@@ -206,7 +148,7 @@ void MOBAController::MOnTurnChanged() {
 void MOBAController::MTurnChanged_Normal() {
     switch (m_Model.gameTurn.Get()) {
     case MOBAGameTurnState::Turn1_Tactics:
-        OpenTactics();
+        OpenBoard(false);
         break;
     case MOBAGameTurnState::Turn2_Tactics:
     case MOBAGameTurnState::Turn3_Tactics:
@@ -222,16 +164,20 @@ void MOBAController::MTurnChanged_Normal() {
 
 void MOBAController::MTurnChanged_Ladder() {
     if (m_Model.gameTurn.Get() == MOBAGameTurnState::Turn1_Tactics)
-        OpenRuneDuel();
+        OpenBoard(true);
     else
         MTurnChanged_Normal();
 }
 
-MOBAGameTacticsResult MOBAController::MGetBattleResult(int playerAttribute, MOBARuneEnum runeType) const {
-    const int enemy = m_Model.ladderEnemy ? m_Model.ladderEnemy->GetAttributeByType(runeType) : 0;
-    if (playerAttribute > enemy)
-        return GameTacticsResult::PlayerWin;
-    return playerAttribute == enemy ? GameTacticsResult::Draw : GameTacticsResult::EnemyWin;
+void MOBAController::OpenBoard(bool ladder) {
+    const Ref<MOBAEventQTEStartView> board =
+        m_Window ? m_Window->HandleBorad() : Ref<MOBAEventQTEStartView>();
+    const Ref<Node> slot = board ? board->GameSlot() : Ref<Node>();
+    const MOBATacticsBoard::Decided decide{this, &MOBAController::MSetTacticsResult};
+    if (ladder ? m_TacticsBoard.OpenRuneDuel(slot, decide) : m_TacticsBoard.OpenTactics(slot, decide))
+        m_TurnGame = ladder ? "UI_MOBA_Game_RuneDuel" : "UI_MOBA_Game_Tactics";
+    else
+        MSetTacticsResult(GameTacticsResult::Draw);
 }
 
 IMOBAQteController* MOBAController::MGetRandNextHandler() {
@@ -281,7 +227,8 @@ void MOBAController::MShowTemplate(MOBARuneEnum runeType, Ref<Node> gameViewPare
     board->SetBorad(MOBAFactory::GetIllustractionBig(runeType));
     board->Play(runeType, {this, [gameViewParent, onStartGame](MOBAQTEStartAnimState state) {
                                if (state == MOBAQTEStartAnimState::ReadyToTurn)
-                                   TurnGraphicAlphaIncludeSkeleton(true, gameViewParent, kQteFadeSeconds);
+                                   MOBAGraphicFade::TurnGraphicAlphaIncludeSkeleton(true, gameViewParent,
+                                                                                    kQteFadeSeconds);
                                else if (state == MOBAQTEStartAnimState::CountdownFinish)
                                    onStartGame();
                            }});
@@ -313,8 +260,8 @@ Routine MOBAController::QteResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeT
     const auto complete = std::make_shared<bool>(false);
     banner->PlayResultAnim(isSuc, runeType, {this, [root, complete](MOBAEventWinLoseState state) {
                                                  if (state == MOBAEventWinLoseState::MakeSure)
-                                                     TurnGraphicAlphaIncludeSkeleton(false, root,
-                                                                                     kQteFadeSeconds);
+                                                     MOBAGraphicFade::TurnGraphicAlphaIncludeSkeleton(
+                                                         false, root, kQteFadeSeconds);
                                                  else
                                                      *complete = true;
                                              }});
@@ -322,39 +269,6 @@ Routine MOBAController::QteResult(Ref<Node> root, bool isSuc, MOBARuneEnum runeT
     if (banner)
         banner->GetNode().Destroy();
     onComplete();
-}
-
-void MOBAController::TurnGraphicAlphaIncludeSkeleton(bool isOn, Ref<Node> root, float turnTime) {
-    if (!root)
-        return;
-    const Vec3 rest = root->GetLocalPosition();
-    if (!root->IsActive()) {
-        root->SetLocalPosition(kOutOfSight);
-        root->SetActive(true);
-    }
-    struct Shade {
-        Ref<Drawable> drawable;
-        Color colour;
-    };
-    std::vector<Shade> shades;
-    for (const Ref<Drawable>& drawable : root->GetAllInChildren<Drawable>(Search::All))
-        shades.push_back({drawable, drawable->GetColor()});
-    const auto paint = [shades](float value) {
-        const float t = std::clamp(value, 0.0f, 1.0f);
-        for (const Shade& shade : shades) {
-            if (!shade.drawable)
-                continue;
-            const Color& c = shade.colour;
-            shade.drawable->SetColor({1 + (c.r - 1) * t, 1 + (c.g - 1) * t, 1 + (c.b - 1) * t, c.a * t});
-        }
-    };
-    paint(isOn ? 0.0f : 1.0f);
-    Tweens::Float(*root, isOn ? 0.0f : 1.0f, isOn ? 1.0f : 0.0f, turnTime, Callback<float>::Unowned(paint))
-        .SetEase(Ease::Linear)
-        .OnStart(Callback<>::Unowned([root, rest] {
-            if (root)
-                root->SetLocalPosition(rest);
-        }));
 }
 
 void MOBAController::MSetTacticsResult(GameTacticsResult result) {
@@ -393,6 +307,63 @@ void MOBAController::MSetTacticsResult(GameTacticsResult result) {
     default:
         break;
     }
+}
+
+void MOBAController::MFinishGame() {
+    if (!m_Model.isGameRunning.Get())
+        return;
+    m_Model.isGameRunning.Set(false);
+    const bool won = m_Model.GetIfBlueProgressBigger();
+    if (m_Window)
+        m_Window->SetGameOver();
+    m_Result.ShowResult(m_Window ? m_Window->ResultView() : Ref<MOBAResult>(), won);
+}
+
+void MOBAController::MRetryGame() {
+    if (!m_Window)
+        return;
+    m_Result.Hide();
+    m_Model.ResetBeforeStart();
+    m_Window->ResetScene();
+}
+
+void MOBAController::CloseView() {
+    if (!m_Window || m_Closing)
+        return;
+    m_Closing = true;
+    const Ref<GameViewBase> hall = GameViewManager::Instance().GetOrLoad(GameViewName::GameView_Main);
+    if (!hall) {
+        OnHallReopened();
+        return;
+    }
+    hall->Open({this, &MOBAController::OnHallReopened});
+}
+
+void MOBAController::OnHallReopened() {
+    const bool wasLadder = m_Model.GetCurrentGameType() == MOBAGameTyep::Ladder;
+    m_Model.isGameRunning.Set(false);
+    TimerManager::Instance().Destroy(kTickTimer);
+    if (m_Window)
+        m_Window->ResetScene();
+    MDisInitGame();
+    WindowManager::Instance().Close(WindowName::Window_MOBA);
+    WindowManager::Instance().RemoveInstance(WindowName::Window_MOBA);
+    m_Window = {};
+    m_Closing = false;
+    m_HoldsTheHall = false;
+    GameDataManager::ESportsMatchUserData().isPractice = false;
+    GameRootManager::Instance().ResetMainView();
+    MAudioManager::Instance().PlayBGM("BGM_InGame");
+    const Callback<> done = std::move(m_CompleteCallbackThisGameLifeTime);
+    m_CompleteCallbackThisGameLifeTime = {};
+    done();
+    if (wasLadder)
+        MEventCentre::Broadcast(MEventType::OnMOBALadderComplete_NoArgs);
+    onCloseGameView();
+}
+
+const ESportsMatchCfg_Matches* MOBAController::GetCurrentMatch() const {
+    return FindCurrentStage(m_Model.matchingID);
 }
 
 } // namespace quorin

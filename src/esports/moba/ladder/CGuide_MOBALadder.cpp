@@ -6,6 +6,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 #include "esports/moba/ladder/MOBALadderStackPops.h"
 #include "esports/moba/ladder/Pop_MOBALadder.h"
 #include "esports/moba/model/MOBAModel.h"
@@ -58,7 +59,7 @@ void CGuide_MOBALadder::OnWingFocus() {
 
 Routine CGuide_MOBALadder::OnStartGuide_Loop() {
     GameDataManager::DailyUserData().DailyESportsMatch_.ResetMobaUserData();
-    MOBAController::Instance().MInitModel();
+    MOBAController::Instance().Ladder().MInitModel();
     MStatistics::OnMission_Main_Start(Main::天梯赛引导1);
     co_await WaitUntil([] { return static_cast<bool>(ButtonOf<FuncButton_MOBALadder>()); });
     co_await IWaitUntilClickButton(ButtonOf<FuncButton_MOBALadder>(), "cguide_2201");
@@ -101,7 +102,7 @@ Routine CGuide_MOBADebris::OnStartGuide_Loop() {
         // Only a level-up that the bag can pay is asked for; otherwise she says where the dust comes from.
         if (const auto rune =
                 StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune)) {
-            if (MOBAController::CanLevelUpRune(MOBARuneEnum::operation))
+            if (MOBALadderController::CanLevelUpRune(MOBARuneEnum::operation))
                 co_await IWaitUntilClickButton(Ref<UIButton>(&rune->PurchaseButton()->GetButton()),
                                                "cguide_2304");
             else

@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/factory/MOBAFactory.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 #include "esports/moba/model/MOBAModel.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/widgets/goods/PreinstallButton.h"
@@ -117,7 +118,7 @@ void MOBALadderChooseView::ShowEnemys(const std::vector<MOBALadderPerson>& enemy
                 card->SetButton(
                     "UI_MOBALadder_RectMatchButton",
                     Callback<>::Unowned([onClick, itemOrder, enemy] { onClick(itemOrder, enemy); }));
-                card->SetAwardMul(MOBAController::LadderAwardMul(itemOrder));
+                card->SetAwardMul(MOBALadderController::LadderAwardMul(itemOrder));
             }
         }
         m_Shown.push_back(person);

@@ -35,7 +35,7 @@ std::vector<std::vector<std::string>> EveryBoardsAnswers() {
             {ToLanguage(event.WinButton), ToLanguage(event.DrawButton), ToLanguage(event.DefeatButton)});
     std::vector<std::string> runes;
     for (const MOBARuneEnum rune : EnumValues<MOBARuneEnum>())
-        runes.push_back(MOBAController::RuneAnswer(rune, 20, 20));
+        runes.push_back(MOBATacticsBoard::RuneAnswer(rune, 20, 20));
     boards.push_back(runes);
     return boards;
 }

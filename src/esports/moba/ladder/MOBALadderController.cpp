@@ -1,4 +1,4 @@
-#include "esports/moba/controller/MOBAController.h"
+#include "esports/moba/ladder/MOBALadderController.h"
 
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
@@ -12,7 +12,9 @@
 #include "economy/goods/GoodsIDs.h"
 #include "engine/base/Format.h"
 #include "engine/text/Text.h"
+#include "esports/moba/controller/MOBAController.h"
 #include "esports/moba/factory/MOBAFactory.h"
+#include "esports/moba/ladder/MOBALadderRecords.h"
 #include "esports/moba/ladder/MOBALadderStackPops.h"
 #include "esports/moba/ladder/MOBAOfflineController.h"
 #include "esports/moba/ladder/MOBARankRise.h"
@@ -77,7 +79,7 @@ void FillRuneView(MOBARuneView& view) {
         const MOBARuneEnum rune = kRunes[i];
         rects[i]->SetRect(
             ToLanguage(EnumName(rune)), data.GetLevel(rune), MOBAFactory::GetIllustractionSmall(rune),
-            Callback<>::Unowned([rune] { MOBAController::Instance().OpenLadderRunePop(rune); }));
+            Callback<>::Unowned([rune] { MOBALadderController::Instance().OpenLadderRunePop(rune); }));
         rects[i]->SetCanLevelUp(CanLevelUp(rune));
     }
     view.OwnRuneCount()->SetText(
@@ -86,19 +88,23 @@ void FillRuneView(MOBARuneView& view) {
 
 } // namespace
 
-bool MOBAController::CanLevelUpRune(MOBARuneEnum runeType) {
+MOBAModel& MOBALadderController::Model() {
+    return MOBAController::Instance().model();
+}
+
+bool MOBALadderController::CanLevelUpRune(MOBARuneEnum runeType) {
     return CanLevelUp(runeType);
 }
 
-float MOBAController::LadderAwardMul(int order) {
+float MOBALadderController::LadderAwardMul(int order) {
     if (order < 1 || order > static_cast<int>(kAwardMuls.size()))
         return 0;
     return kAwardMuls[static_cast<std::size_t>(order) - 1];
 }
 
-void MOBAController::OpenLadderSelectPop() {
-    m_Model.CheckAndRefreshSeasonIfNeed();
-    m_Model.MOBALadderRank.SetValueNotListenter(GameDataManager::MOBAUserData().ranking);
+void MOBALadderController::OpenLadderSelectPop() {
+    Model().CheckAndRefreshSeasonIfNeed();
+    Model().MOBALadderRank.SetValueNotListenter(GameDataManager::MOBAUserData().ranking);
     const bool attacked = MOBAOfflineController::Instance().OpenPopIfOfflineTimeFit();
     PopManager::Instance().Open<Pop_MOBALadder>(
         PopName::Pop_MOBALadder,
@@ -112,12 +118,12 @@ void MOBAController::OpenLadderSelectPop() {
                 rise.OpenView(pop.RiseParent(), Callback<>::Unowned([] {
                                   MOBARankRiseViewController::Instance().CloseView();
                               }));
-            m_Model.RefreshEnemyInPop();
+            Model().RefreshEnemyInPop();
             const Ref<MOBALadderChooseView> choose = pop.LadderChoose();
             choose->SetPlayerInfo();
-            choose->ShowEnemys(m_Model.ladderEnemyInPop, MOBAModel::GetPlayerInifo(),
+            choose->ShowEnemys(Model().ladderEnemyInPop, MOBAModel::GetPlayerInifo(),
                                [](int order, const MOBALadderPerson& enemy) {
-                                   MOBAController::Instance().OnLadderChallenge(order, enemy);
+                                   MOBALadderController::Instance().OnLadderChallenge(order, enemy);
                                });
             const std::string seasonEnd = SeasonEndText();
             choose->SetSeasonEndTime(seasonEnd);
@@ -130,7 +136,7 @@ void MOBAController::OpenLadderSelectPop() {
             if (TimeHelper::GetWeek(now, false) == kMonday)
                 top->SetPersonEmpty();
             else
-                top->SetPersons(m_Model.GetTop10());
+                top->SetPersons(Model().GetTop10());
             const MOBALadderPerson player = MOBAModel::GetPlayerInifo();
             top->Player()->Init(player->headIcon, *player);
             top->Player()->SetStyle(MOBALadderTargetEnemyRectView::Style::Top10);
@@ -138,21 +144,22 @@ void MOBAController::OpenLadderSelectPop() {
             MOBAUserData& data = GameDataManager::MOBAUserData();
             if (data.ladderSeasonState == kSeasonEnded) {
                 if (const auto claim = MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop()) {
-                    claim->SetOnCloseCallback({this, &MOBAController::SetLadderSeasonButtons});
+                    claim->SetOnCloseCallback({this, &MOBALadderController::SetLadderSeasonButtons});
                     data.ladderSeasonState = kSeasonOffered;
                     data.SaveData();
                 }
             }
             FillLadderRunes();
             FillLadderRemainTimes();
-            m_Model.MOBALadderRremainTimes.onValueChanged.Remove(this,
-                                                                 &MOBAController::FillLadderRemainTimes);
-            m_Model.MOBALadderRremainTimes.onValueChanged.Add(this, &MOBAController::FillLadderRemainTimes);
+            Model().MOBALadderRremainTimes.onValueChanged.Remove(
+                this, &MOBALadderController::FillLadderRemainTimes);
+            Model().MOBALadderRremainTimes.onValueChanged.Add(this,
+                                                              &MOBALadderController::FillLadderRemainTimes);
             data.onUpdateRuneLevel.RemoveAllOf(this);
             data.onUpdateRuneLevel.Add(this, [this](MOBARuneEnum) { FillLadderRunes(); });
             pop.AddOnClosed({this, [this] {
-                                 m_Model.MOBALadderRremainTimes.onValueChanged.Remove(
-                                     this, &MOBAController::FillLadderRemainTimes);
+                                 Model().MOBALadderRremainTimes.onValueChanged.Remove(
+                                     this, &MOBALadderController::FillLadderRemainTimes);
                                  GameDataManager::MOBAUserData().onUpdateRuneLevel.RemoveAllOf(this);
                                  MOBARankRiseViewController::Instance().CloseView();
                                  m_LadderPop = {};
@@ -160,7 +167,7 @@ void MOBAController::OpenLadderSelectPop() {
         }));
 }
 
-void MOBAController::FillLadderRunes() {
+void MOBALadderController::FillLadderRunes() {
     if (!m_LadderPop)
         return;
     if (const Ref<MOBARuneView> runes = m_LadderPop->MOBARuneView())
@@ -173,20 +180,20 @@ void MOBAController::FillLadderRunes() {
     m_LadderPop->MOBALadderTop10()->Player()->Init(player->headIcon, *player);
 }
 
-void MOBAController::FillLadderRemainTimes() {
+void MOBALadderController::FillLadderRemainTimes() {
     if (!m_LadderPop)
         return;
     const Ref<MOBALadderChooseView> choose = m_LadderPop->LadderChoose();
-    choose->SetTextTimeRemain(m_Model.MOBALadderRremainTimes.Get());
+    choose->SetTextTimeRemain(Model().MOBALadderRremainTimes.Get());
     // The band of the player's own rank pays a win; the offers' badges multiply it.
     const NewMOBALadderEnemyCfg* band =
         MOBAModel::GetEnemyConfigByRank(GameDataManager::MOBAUserData().ranking);
     choose->SetChallengeTerms(MOBAModel::GetGameSettings().LadderChallengeTimesPerday,
                               band ? band->AwardDebrisCount : 0);
-    choose->SetPlusButton(true, {this, &MOBAController::OpenLadderTimesAddPop});
+    choose->SetPlusButton(true, {this, &MOBALadderController::OpenLadderTimesAddPop});
 }
 
-void MOBAController::SetLadderSeasonButtons() {
+void MOBALadderController::SetLadderSeasonButtons() {
     if (!m_LadderPop)
         return;
     MOBAUserData& data = GameDataManager::MOBAUserData();
@@ -197,7 +204,7 @@ void MOBAController::SetLadderSeasonButtons() {
     const Callback<> claim = {
         this, [this] {
             if (const auto pop = MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop())
-                pop->SetOnCloseCallback({this, &MOBAController::SetLadderSeasonButtons});
+                pop->SetOnCloseCallback({this, &MOBALadderController::SetLadderSeasonButtons});
         }};
     if (data.ladderSeasonState == kSeasonRunning) {
         text = "Msg_MOBASeasonResult_Enter";
@@ -220,28 +227,29 @@ void MOBAController::SetLadderSeasonButtons() {
     m_LadderPop->LadderChoose()->SetSeasonButton(text, click);
 }
 
-void MOBAController::OnLadderChallenge(int order, const MOBALadderPerson& enemy) {
+void MOBALadderController::OnLadderChallenge(int order, const MOBALadderPerson& enemy) {
     if (order < 1 || order > static_cast<int>(kAwardMuls.size())) {
         LLog::e("MOBA", Format("ShowEnemys 天梯赛敌人RectIndex参数错误 itemOrder:{0}", order));
         return;
     }
-    if (m_Model.MOBALadderRremainTimes.Get() <= 0) {
+    if (Model().MOBALadderRremainTimes.Get() <= 0) {
         OpenLadderTimesAddPop();
         return;
     }
-    m_Model.MOBALadderRremainTimes.Set(m_Model.MOBALadderRremainTimes.Get() - 1);
+    Model().MOBALadderRremainTimes.Set(Model().MOBALadderRremainTimes.Get() - 1);
     MStatistics::OnEnterLadder();
-    OpenLadderView(enemy, LadderAwardMul(order), {this, [this] { m_Model.RefreshEnemyInPop(); }});
+    MOBAController::Instance().OpenLadderView(enemy, LadderAwardMul(order),
+                                              Callback<>::Unowned([] { Model().RefreshEnemyInPop(); }));
     PopManager::Instance().Close(PopName::Pop_MOBALadder);
 }
 
-void MOBAController::OpenLadderRunePop(MOBARuneEnum runeType) {
+void MOBALadderController::OpenLadderRunePop(MOBARuneEnum runeType) {
     if (!StackPopManager::Instance().Open<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune))
         return;
     FillRunePop(runeType);
 }
 
-void MOBAController::FillRunePop(MOBARuneEnum runeType) {
+void MOBALadderController::FillRunePop(MOBARuneEnum runeType) {
     const auto pop =
         StackPopManager::Instance().GetInstance<StackPop_MOBARune>(StackPopEnum::StackPop_MOBARune);
     const MOBAUserData& data = GameDataManager::MOBAUserData();
@@ -257,7 +265,7 @@ void MOBAController::FillRunePop(MOBARuneEnum runeType) {
                           {this, [this, runeType] { OnRuneLevelUp(runeType); }});
 }
 
-void MOBAController::OnRuneLevelUp(MOBARuneEnum runeType) {
+void MOBALadderController::OnRuneLevelUp(MOBARuneEnum runeType) {
     MOBAUserData& data = GameDataManager::MOBAUserData();
     if (!data.HasLevelBy(runeType, 1)) {
         UIManager::ShowMessageCenter("Msg_MOBARuneLvMax", kMessageScale);
@@ -281,49 +289,17 @@ void MOBAController::OnRuneLevelUp(MOBARuneEnum runeType) {
         pop->PlayLevelUp();
 }
 
-void MOBAController::OpenLadderTimesAddPop() {
+void MOBALadderController::OpenLadderTimesAddPop() {
     const auto pop = StackPopManager::Instance().Open<StackPop_MOBALadderAddTimes>(
         StackPopEnum::StackPop_MOBALadderAddTimes);
     if (!pop)
         return;
-    pop->SetTimes(m_Model.MOBALadderRremainAdsTimes.Get(),
+    pop->SetTimes(Model().MOBALadderRremainAdsTimes.Get(),
                   MOBAModel::GetGameSettings().LadderChallengeTimesAdsPerday);
-    pop->SetCallback({this, [this](bool watched) {
+    pop->SetCallback({this, [](bool watched) {
                           if (watched)
-                              AddLadderTimesByAd();
+                              MOBAController::Instance().Ladder().AddLadderTimesByAd();
                       }});
-}
-
-void MOBAController::OnLadderRankChanged() {
-    MOBAUserData& ladder = GameDataManager::MOBAUserData();
-    const int rank = m_Model.MOBALadderRank.Get();
-    bool isBest = false;
-    if (rank < ladder.ranking || ladder.bestRanking == MOBAUserData::kUnranked) {
-        isBest = rank < ladder.bestRanking;
-        if (isBest)
-            ladder.bestRanking = rank;
-        m_PendingRankRise =
-            RankRise{.isBest = isBest, .before = MOBAModel::GetPlayerInifo(), .enemy = m_Model.ladderEnemy};
-        MOBARankRiseViewController::Instance().PrepareToShowRankRise(isBest, m_PendingRankRise->before,
-                                                                     m_PendingRankRise->enemy);
-    }
-    ladder.ranking = rank;
-    ladder.isRanking = true;
-    ladder.SaveData();
-    if (isBest)
-        TrySendStatistics(rank);
-}
-
-bool MOBAController::AddLadderTimesByAd() {
-    constexpr float kMessageScale = 1.5f;
-    if (m_Model.MOBALadderRremainAdsTimes.Get() <= 0) {
-        UIManager::ShowMessageCenter("Msg_MOBALadderAdsTimesOut", kMessageScale);
-        return false;
-    }
-    m_Model.MOBALadderRremainTimes.Set(m_Model.MOBALadderRremainTimes.Get() + 1);
-    m_Model.MOBALadderRremainAdsTimes.Set(m_Model.MOBALadderRremainAdsTimes.Get() - 1);
-    UIManager::ShowMessageCenter("Msg_AddChallengeChance", kMessageScale);
-    return true;
 }
 
 } // namespace quorin
