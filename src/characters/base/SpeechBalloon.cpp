@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
+#include "hall/scene/BaseSceneNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,8 @@ namespace {
 
 /// How close the tail may come to the panel's side before it would leave the rounded corner.
 constexpr float kTailClearance = 26;
+/// A speaker half in sight is still heard.
+constexpr float kSpeakerHalfWidth = 30;
 
 } // namespace
 
@@ -61,23 +64,32 @@ void SpeechBalloon::SetText(std::string_view text) {
 }
 
 void SpeechBalloon::OnLateUpdate() {
-    const Rect screen = Camera::VisibleArea();
+    // The words stand where the speaker's room is in sight: a guest's never drift over the next room of the
+    // main view, nor are cut off where it begins.
+    Rect room = Camera::VisibleArea();
+    if (const std::optional<Rect> span = BaseSceneNode::SpanAround(GetNode().ToWorld(Vec2(0))))
+        room = room.Intersection(*span);
     const float halfWidth = m_Panel->GetSize().x / 2;
-    // A speaker who faces the other way is mirrored, and so are the screen's edges in his space.
-    const float oneEdge = GetNode().ToLocal(screen.min).x, otherEdge = GetNode().ToLocal(screen.max).x;
-    const float leftmost = std::min(oneEdge, otherEdge) + halfWidth;
-    const float rightmost = std::max(oneEdge, otherEdge) - halfWidth;
-    // The whole saying stays on the screen; the tail keeps under the panel's straight edge, and leaves the
-    // speaker's head only for one who stands at the very edge.
+    // A speaker who faces the other way is mirrored, and so are the room's edges in his space.
+    const float oneEdge = GetNode().ToLocal(room.min).x, otherEdge = GetNode().ToLocal(room.max).x;
+    const float nearEdge = std::min(oneEdge, otherEdge), farEdge = std::max(oneEdge, otherEdge);
+    const float leftmost = nearEdge + halfWidth, rightmost = farEdge - halfWidth;
+    // The whole saying stays in sight, beside its speaker: one who stands out of sight, as the hall's guests
+    // do while the camera is in the next room, or where too little of his room is in sight for the words,
+    // says nothing seen. The tail keeps under the panel's straight edge, and leaves the speaker's head only
+    // for one who stands at the very edge.
+    const bool inSight = !room.IsEmpty() && nearEdge <= kSpeakerHalfWidth && farEdge >= -kSpeakerHalfWidth &&
+                         leftmost <= rightmost;
     const float reach = std::max(halfWidth - kTailClearance, 0.f);
-    // One who stands well off the screen, as the hall's guests do while the camera is in the next room,
-    // keeps his words over his head and out of sight.
-    const bool isOffScreen = leftmost - 2 * halfWidth > halfWidth || rightmost + 2 * halfWidth < -halfWidth;
-    const float shift = isOffScreen ? 0 : std::max(leftmost, std::min(0.f, rightmost));
+    const float shift = inSight ? std::clamp(0.f, leftmost, rightmost) : 0;
     m_Panel->SetAnchoredPosition({shift, m_Panel->GetAnchoredPosition().y});
     if (m_Tail)
         m_Tail->SetAnchoredPosition(
             {std::clamp(0.f, shift - reach, shift + reach), m_Tail->GetAnchoredPosition().y});
+    if (!inSight) {
+        SetWaiting(true);
+        return;
+    }
 
     const Rect area = m_Panel->GetWorldRect();
     // The first thing found over it ends the search, since measuring a bubble's picture is not cheap.

@@ -19,7 +19,8 @@ struct RaisedBubbles {
     std::vector<const BubblesNode*> owners;
 };
 
-/// A balloon that fits its words, and slides along its tail to stay on the screen. It measures in pixels.
+/// A balloon that fits its words, and slides along its tail to stay on the screen and within its speaker's
+/// area of the main view; it is unseen while its speaker is out of sight. It measures in pixels.
 /// Where it would cover a balloon that was up before it, or a wish or an alert, it waits unseen until
 /// that is gone or has moved away, so that nothing said ever lies over something else.
 class SpeechBalloon : public Component {

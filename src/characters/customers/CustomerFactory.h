@@ -2,6 +2,7 @@
 
 #include "characters/customers/CustomConfigFilter.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Routine.h"
 
 #include <functional>
@@ -51,10 +52,11 @@ public:
     std::vector<Ref<SpecialCustomerNode>> SpecialCustomers() const { return SpecialCustomers_; }
 
     /// Each kind of customer comes in this many looks: its skin, and the skin with `_2`, `_3` and so on.
-    static constexpr int kLooksPerKind = 3;
+    static constexpr int kLooksPerKind = 6;
     static std::vector<std::string> LooksOf(const std::string& skin);
-    /// One of the kind's looks, at random among those that nobody in the hall wears, if there are any.
-    std::string PickLook(const std::string& skin) const;
+    /// One of the kind's looks, at random among those that nobody in the hall wears. Where every one is worn,
+    /// one of those worn least, by guests as far from `at` as can be, where the new guest comes in.
+    std::string PickLook(const std::string& skin, Vec2 at) const;
 
     /// The bundle of a skin, or of one of its looks.
     static std::string GetCusAB(std::string_view resName);

@@ -8,6 +8,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quorin {
 
 namespace {
@@ -33,13 +36,37 @@ std::vector<std::string> CustomerFactory::LooksOf(const std::string& skin) {
     return looks;
 }
 
-std::string CustomerFactory::PickLook(const std::string& skin) const {
-    std::vector<std::string> looks = LooksOf(skin);
-    std::vector<std::string> free = looks;
-    for (const Ref<CustomerNode>& inside : HallCustoms_)
-        if (inside)
-            std::erase(free, inside->GetLookName());
-    return GetRandElement(free.empty() ? looks : free);
+std::string CustomerFactory::PickLook(const std::string& skin, Vec2 at) const {
+    const std::vector<std::string> looks = LooksOf(skin);
+    struct Worn {
+        int by = 0;
+        float nearest = std::numeric_limits<float>::max();
+    };
+    std::vector<Worn> worn(looks.size());
+    for (const Ref<CustomerNode>& inside : HallCustoms_) {
+        if (!inside)
+            continue;
+        const auto look = std::ranges::find(looks, inside->GetLookName());
+        if (look == looks.end())
+            continue;
+        Worn& each = worn[static_cast<std::size_t>(look - looks.begin())];
+        ++each.by;
+        each.nearest = std::min(each.nearest, glm::distance(Vec2(inside->GetNode().GetPosition()), at));
+    }
+    const int fewest = std::ranges::min(worn, {}, &Worn::by).by;
+    std::vector<std::string> best;
+    float farthest = -1;
+    for (std::size_t look = 0; look < looks.size(); ++look) {
+        if (worn[look].by != fewest)
+            continue;
+        // Among looks nobody wears, any will do; among worn ones, that whose wearers stand farthest off.
+        const float away = fewest == 0 ? 0 : worn[look].nearest;
+        if (away > farthest)
+            best.clear(), farthest = away;
+        if (away == farthest)
+            best.push_back(looks[look]);
+    }
+    return GetRandElement(best);
 }
 
 void CustomerFactory::SpawnSkin(const std::string& abName, const std::string& res, Callback<Node&> onLoaded) {

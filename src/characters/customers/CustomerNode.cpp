@@ -61,7 +61,8 @@ void CustomerNode::AfterReadID() {
         return LogError("顾客配置异常，ID={0}", ReadID_);
     if (CustomerCfg_->ConsumeWeightsRange.size() < 2)
         LLog::e("顾客", "想要消费的概率 配置异常，ID = " + ReadID_);
-    m_LookName = GameFactoryManager::CustomerFactory().PickLook(CustomerCfg_->ItemPrefab);
+    m_LookName = GameFactoryManager::CustomerFactory().PickLook(CustomerCfg_->ItemPrefab,
+                                                                Vec2(GetNode().GetPosition()));
     LoadSkin(m_LookName);
 }
 

@@ -2,11 +2,17 @@
 
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
+#include "engine/controls/Pressable.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "guide/tips/GuideHandTips.h"
+#include "ui/popups/PopBase.h"
+#include "ui/popups/StackPopBase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace quorin {
 
@@ -18,6 +24,7 @@ void GuideTextTips::SetText(std::string newText) {
     constexpr float kWidest = 600;
     Node& node = GetNode();
     m_Target.Reset();
+    m_ClearOf.Reset();
     node.SetActive(true);
     GuideText_->SetText(std::move(newText));
     node.SetSize(
@@ -36,10 +43,22 @@ bool GuideTextTips::AsksForAnyTap() const {
 
 void GuideTextTips::HideText() {
     m_Target.Reset();
+    m_ClearOf.Reset();
     GetNode().SetActive(false);
     GuideText_->SetText({});
     GuideTextAnim_->PlayFromStart("Idle");
 }
+
+namespace {
+
+Ref<Node> PopupOf(Node& node) {
+    for (Ref<Node> up = node; up; up = up->GetParent())
+        if (up->Get<PopBase>() || up->Get<StackPopBase>())
+            return up;
+    return {};
+}
+
+} // namespace
 
 void GuideTextTips::MoveBeside(Vec2 worldPoint) {
     constexpr float kDistance = 160;
@@ -47,13 +66,54 @@ void GuideTextTips::MoveBeside(Vec2 worldPoint) {
     const Node& screen = *GetNode().GetParent();
     const Vec2 room = (screen.GetSize() - GetNode().GetSize()) / 2.0f - kEdgeGap;
     const Vec2 point = screen.ToLocal(worldPoint);
-    const bool fitsBelow = point.y - kDistance > -room.y;
-    GetNode().SetLocalPosition(
-        Vec2(std::clamp(point.x, -room.x, room.x), point.y + (fitsBelow ? -kDistance : kDistance)));
+    const float x = std::clamp(point.x, -room.x, room.x);
+    const float below = point.y - kDistance;
+    const float above = point.y + kDistance;
+    const bool fitsBelow = below > -room.y;
+    GetNode().SetLocalPosition(Vec2(x, fitsBelow ? below : above));
+    if (!m_ClearOf)
+        return;
+    // Below as a rule, then above, each as near the point as leaves the popup's other controls uncovered.
+    for (const float y : {below, above})
+        if (std::abs(y) <= room.y)
+            if (const std::optional<float> clear = ClearOfControls(Vec2(x, y), worldPoint, room.x)) {
+                GetNode().SetLocalPosition(Vec2(*clear, y));
+                return;
+            }
+}
+
+std::optional<float> GuideTextTips::ClearOfControls(Vec2 at, Vec2 worldPoint, float room) const {
+    constexpr float kGap = 8;
+    const Node& screen = *GetNode().GetParent();
+    std::vector<Rect> controls;
+    for (const Ref<Pressable>& control : m_ClearOf->GetAllInChildren<Pressable>()) {
+        const Rect world = control->GetNode().GetWorldRect();
+        if (world.Contains(worldPoint))
+            continue;
+        const Vec2 corner = screen.ToLocal(world.min);
+        const Vec2 opposite = screen.ToLocal(world.max);
+        controls.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
+    }
+    const Rect own = GetNode().GetRect();
+    const auto covers = [&](float x) {
+        const Rect tip{Vec2(x, at.y) + own.min, Vec2(x, at.y) + own.max};
+        return std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(tip); });
+    };
+    if (!covers(at.x))
+        return at.x;
+    // The clear places nearest the point are just past the edge of a control.
+    std::optional<float> nearest;
+    for (const Rect& control : controls)
+        for (const float x : {control.min.x - own.max.x - kGap, control.max.x - own.min.x + kGap})
+            if (std::abs(x) <= room && !covers(x) &&
+                (!nearest || std::abs(x - at.x) < std::abs(*nearest - at.x)))
+                nearest = x;
+    return nearest;
 }
 
 void GuideTextTips::StayBeside(Node& target) {
     m_Target = target;
+    m_ClearOf = PopupOf(target);
     MoveBeside(GuideHandTips::MiddleOf(target));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/base/AssetName.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace quorin {
 
 class Animator;
@@ -18,7 +20,9 @@ public:
     void HideText();
     /// Moves the tip near a point of the world, clear of the hand that taps there.
     void MoveBeside(Vec2 worldPoint);
-    /// Keeps the tip beside a node, which may still be sliding into place, until the text changes.
+    /// Keeps the tip beside a node, which may still be sliding into place, until the text changes. Beside a
+    /// node of a popup, the tip stands at the nearest place, below the node or above it, where it covers none
+    /// of the popup's other controls, if there is one.
     void StayBeside(Node& target);
 
 private:
@@ -26,12 +30,16 @@ private:
 
     void OnBuilt() override { m_Home = GetNode().GetAnchoredPosition(); }
     void OnLateUpdate() override;
+    /// Where along its line the tip, standing at `at` in its parent, covers no control of `m_ClearOf` but
+    /// the one at the point it stands beside, nearest `at`; none if no place is clear.
+    std::optional<float> ClearOfControls(Vec2 at, Vec2 worldPoint, float room) const;
 
     Ref<Text> GuideText_;
     Ref<Animator> GuideTextAnim_;
     TextId m_AnyTapText;
     Vec2 m_Home{0, 0};
     Ref<Node> m_Target;
+    Ref<Node> m_ClearOf;
 };
 
 } // namespace quorin

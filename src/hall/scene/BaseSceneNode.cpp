@@ -6,6 +6,7 @@
 #include "ui/root/GuideState.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace quorin {
@@ -32,6 +33,24 @@ void BaseSceneNode::SetCameraFocus(Vec2 targetPos) {
 void BaseSceneNode::SetCameraFocus() {
     if (const Ref<BaseSceneNode> current = CurrentFocusNode())
         SetCameraFocus(Vec2(current->GetNode().GetPosition()));
+}
+
+std::optional<Rect> BaseSceneNode::SpanAround(Vec2 worldPoint) {
+    Ref<BaseSceneNode> area = CurrentFocusNode();
+    if (!area || !area->GetNode().IsActiveInTree())
+        return std::nullopt;
+    const auto xOf = [](const Ref<BaseSceneNode>& node) { return node->GetNode().GetPosition().x; };
+    while (const Ref<BaseSceneNode> left = area->Left())
+        area = left;
+    constexpr float kNoEnd = std::numeric_limits<float>::max();
+    for (; area; area = area->Right()) {
+        const Ref<BaseSceneNode> left = area->Left(), right = area->Right();
+        const float x = xOf(area);
+        const float from = left ? (xOf(left) + x) / 2 : -kNoEnd, to = right ? (x + xOf(right)) / 2 : kNoEnd;
+        if (worldPoint.x < to)
+            return Rect{{from, -kNoEnd}, {to, kNoEnd}};
+    }
+    return std::nullopt;
 }
 
 void BaseSceneNode::Move(const Ref<BaseSceneNode>& from, const Ref<BaseSceneNode>& to, float lerp) {

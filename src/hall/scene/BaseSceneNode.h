@@ -3,6 +3,8 @@
 #include "core/base/GameBase.h"
 #include "ui/root/ScreenNames.h"
 
+#include <optional>
+
 namespace quorin {
 
 class BaseSceneNode;
@@ -22,6 +24,10 @@ public:
     static void SetCameraFocus();
     /// One step of a swipe: the camera goes `lerp` of the way, and at either end that area takes the focus.
     static void Move(const Ref<BaseSceneNode>& from, const Ref<BaseSceneNode>& to, float lerp);
+
+    /// The stretch of the world that the area of the open main view around a point covers: from halfway to
+    /// its left neighbour to halfway to its right one, the whole height. Nothing while the main view is shut.
+    static std::optional<Rect> SpanAround(Vec2 worldPoint);
 
     /// Makes two areas neighbours, for one that the view's template does not hold.
     static void Adjoin(BaseSceneNode& left, BaseSceneNode& right) {

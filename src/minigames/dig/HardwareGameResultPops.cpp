@@ -101,12 +101,16 @@ void Pop_HardwareGameResultItems::Closed() {
 
 void Pop_HardwareGameResultMaterial::OnEnable() {
     PopBase::OnEnable();
+    m_TakeButton->SetNormalText("UI_PopHardwareResultMaterial_Take");
     m_AdsButton->SetRewardText("UI_PopHardwareResultMaterial_Double");
+    // Taking them is closing: the claim pays once as the popup shuts.
+    m_TakeButton->onClick.Add(this, &Pop_HardwareGameResultMaterial::Close);
     m_AdsButton->onClick.Add(this, &Pop_HardwareGameResultMaterial::OnClickAds);
 }
 
 void Pop_HardwareGameResultMaterial::OnDisable() {
     PopBase::OnDisable();
+    m_TakeButton->onClick.Remove(this, &Pop_HardwareGameResultMaterial::Close);
     m_AdsButton->onClick.Remove(this, &Pop_HardwareGameResultMaterial::OnClickAds);
 }
 

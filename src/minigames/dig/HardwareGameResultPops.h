@@ -36,14 +36,15 @@ private:
     std::vector<Ref<Node>> _goodsInstance;
 };
 
-/// The chip pieces dug out, paid as chips when the popup closes, twice over after the advert. The claim
-/// outlives the popup: an advert that pays after it closed adds the second.
+/// The chip pieces dug out, paid as chips when the popup closes, by its take button or its close button,
+/// and twice over after the advert. The claim outlives the popup: an advert that pays after it closed adds
+/// the second.
 class Pop_HardwareGameResultMaterial : public PopBase {
 public:
     std::int64_t GetTotal() const { return _totalMaterialCount; }
 
 private:
-    FIELDS(m_GoodsItemParent, m_TotalAwardsCount, m_AdsButton, m_MaterialPrefab)
+    FIELDS(m_GoodsItemParent, m_TotalAwardsCount, m_TakeButton, m_AdsButton, m_MaterialPrefab)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,6 +54,7 @@ private:
 
     Ref<Node> m_GoodsItemParent;
     Ref<CustomImageText> m_TotalAwardsCount;
+    Ref<PreinstallButton> m_TakeButton;
     Ref<PreinstallButton> m_AdsButton;
     TemplateName m_MaterialPrefab;
     std::vector<Ref<Node>> _goodsInstance;

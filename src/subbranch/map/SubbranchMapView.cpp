@@ -174,6 +174,9 @@ Ref<SubbranchMapView> SubbranchMapView::Open(From from, Callback<> closePrev) {
 }
 
 void SubbranchMapView::MOpenView() {
+    // However the player came, from the hall or from a flagship that a tutorial opened: the hall's news waits
+    // for the hall.
+    Subbranch::Session().mapIsOpen = true;
     SubbranchCityUnlock::CheckDeafultUnlock();
     WindowManager::Instance().Open(WindowName::SubbranchMapView);
 }

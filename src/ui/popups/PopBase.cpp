@@ -24,7 +24,7 @@ void PopBase::Open() {
         return;
     GetNode().SetActive(true);
     // A notice of what came before gives way to the popup, which is what the player looks at now. One that
-    // came with it, or that the popup raises itself, shows over it.
+    // came with it, or that the popup raises itself, stands clear of it.
     UIManager::GiveWayToPopup();
     OpenEffect({});
     Opened();

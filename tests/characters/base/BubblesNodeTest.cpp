@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
+#include "hall/scene/BaseSceneNode.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@
 
 namespace quorin {
 namespace {
+
+/// The world rectangle of a node's own rect, whichever way its character faces.
+Rect WorldRect(const Node& node) {
+    const Rect rect = node.GetWorldRect();
+    return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)};
+}
 
 class BubblesNodeTest : public GameTest {
 protected:
@@ -92,6 +99,55 @@ TEST_F(BubblesNodeTest, ASayingStaysWhollyOnTheScreenAtItsEdges) {
     }
 }
 
+// Seen from the next room, a guest of the hall at its edge once had his words float over that room,
+// and with the camera between the two they were cut where the hall ends.
+TEST_F(GameTest, ASayingStaysInSightWithinItsSpeakersRoomOrIsNotSeen) {
+    Play("enter\ndismiss");
+    const std::optional<Rect> hall = BaseSceneNode::SpanAround(Vec2(0));
+    ASSERT_TRUE(hall);
+    const float height = Camera::VisibleArea().Center().y;
+    Node& bubbles = App::Get<Assets>().GetTemplate("Bubbles").Instantiate();
+    bubbles.Get<BubblesNode>()->ShowBubble_Chat("Back in a moment.", Tween::kForever);
+    const Node& balloon = *bubbles.FindDescendant("ChatBubble");
+    struct Case {
+        const char* where;
+        float camera; ///< How far the camera stands left of the hall's middle.
+        float speaker;
+        float facing;
+        bool seen;
+    };
+    const float edge = hall->min.x;
+    const Case cases[] = {
+        {"at the hall's left edge, the camera on the hall", 0, edge + 0.2f, 1, true},
+        {"at the hall's left edge, the camera half way to the next room", 2, edge + 0.2f, 1, true},
+        {"the same, turned round", 2, edge + 0.2f, -1, true},
+        {"at the hall's left edge, the camera in the next room", 7, edge + 0.2f, 1, false},
+        {"in the hall's middle, the camera in the next room", 7, 0, 1, false},
+        {"in the next room, the camera there", 7, edge - 1.5f, 1, true},
+        {"in the next room at its edge, the camera half way", 2, edge - 0.2f, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        BaseSceneNode::SetCameraFocus(Vec2(-c.camera, Camera::VisibleArea().Center().y));
+        bubbles.SetScale(Vec2(c.facing, 1));
+        bubbles.SetPosition(Vec2(c.speaker, height));
+        Wait(0.1);
+        const Node& panel = *balloon.FindDescendant("Panel");
+        ASSERT_EQ(panel.IsActiveInTree(), c.seen);
+        if (!c.seen)
+            continue;
+        const Rect screen = Camera::VisibleArea();
+        const Rect room = screen.Intersection(*BaseSceneNode::SpanAround(Vec2(c.speaker, height)));
+        const Rect words = WorldRect(panel), pointer = WorldRect(*balloon.FindDescendant("Tail"));
+        constexpr float slack = 0.001f;
+        EXPECT_GE(words.min.x, room.min.x - slack);
+        EXPECT_LE(words.max.x, room.max.x + slack);
+        EXPECT_LT(pointer.min.x, c.speaker + 0.3f);
+        EXPECT_GT(pointer.max.x, c.speaker - 0.3f);
+    }
+    BaseSceneNode::SetCameraFocus();
+}
+
 TEST_F(BubblesNodeTest, ASayingWaitsUnseenWhileItWouldCoverAnOlderOneOrAnAlert) {
     const Rect screen = Camera::VisibleArea();
     const Vec2 middle = (screen.min + screen.max) / 2.f;
@@ -158,12 +214,6 @@ TEST_F(BubblesNodeTest, ASayingBreaksIntoLinesOfEvenLength) {
         EXPECT_GT(label.GetPreferredHeight(), height);
         label.GetNode().SetSize({width, height});
     }
-}
-
-/// The world rectangle of a node's own rect, whichever way its character faces.
-Rect WorldRect(const Node& node) {
-    const Rect rect = node.GetWorldRect();
-    return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)};
 }
 
 TEST_F(BubblesNodeTest, InACrowdNothingShownCoversAnythingElseShown) {

@@ -33,8 +33,9 @@ TEST_F(CustomerLooksTest, EveryKindHasItsLooksAndTwinsAreRareInTheHall) {
     }
 
     // Early on only a few kinds come, and several of one kind are often inside at once.
+    constexpr int kEach = 3;
     for (const char* kind : {"cus_1021", "cus_1001"})
-        for (int guest = 0; guest < CustomerFactory::kLooksPerKind; ++guest)
+        for (int guest = 0; guest < kEach; ++guest)
             Play(Format("customer {}", kind));
     Wait(1);
     std::map<std::string, std::set<std::string>> looksByKind;
@@ -45,9 +46,25 @@ TEST_F(CustomerLooksTest, EveryKindHasItsLooksAndTwinsAreRareInTheHall) {
     }
     for (const char* kind : {"cus_1021", "cus_1001"}) {
         EXPECT_GE(guestsByKind[kind], 2) << kind;
-        EXPECT_EQ(std::ssize(looksByKind[kind]), std::min(guestsByKind[kind], CustomerFactory::kLooksPerKind))
-            << kind << " has twins";
+        EXPECT_EQ(std::ssize(looksByKind[kind]), guestsByKind[kind]) << kind << " has twins";
     }
+}
+
+// At minute 7 of a new cafe, with two or three kinds unlocked, five clerks could stand in the line at once,
+// and two of them side by side looked the same.
+TEST_F(CustomerLooksTest, FiveOfOneKindInTheLineAtOnceAreNoTwins) {
+    // More than the seats, so that those who come last wait in the line.
+    for (int guest = 0; guest < 5; ++guest)
+        GameFactoryManager::CustomerFactory().SpawnCustom("cus_1002");
+    Wait(3);
+    std::set<std::string> looks;
+    int clerks = 0;
+    for (const auto& guest : GameFactoryManager::CustomerFactory().HallCustoms())
+        if (guest && guest->GetID() == "cus_1002") {
+            ++clerks;
+            EXPECT_TRUE(looks.insert(guest->GetLookName()).second) << guest->GetLookName() << " twice";
+        }
+    EXPECT_GE(clerks, 5);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/people/CustomerCfgs.h"
 #include "config/settings/GameSettings.h"
+#include "core/events/EventArgs.h"
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -21,6 +22,7 @@
 #include "save/records/vip/VipRoomUserData.h"
 #include "support/GameTest.h"
 #include "support/TableRows.h"
+#include "ui/buttons/UIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +84,13 @@ TEST_F(VipRoomTest, OpensOnlyAfterTheProvincialFinalAndTellsOnce) {
     Room().Btn_UnlockESports();
     EXPECT_TRUE(IsLocked());
     EXPECT_EQ(GoodsBagUtility::Coin().GetGoodsCount(), 80400) << "refused without charging";
+    EXPECT_FALSE(Room().UnlockButton()->IsInteractable()) << "greyed until the cup is won";
 
     Play("won match_1003");
+    MEventCentre::Broadcast(
+        MEventType::OnESportsMatchComplete,
+        OnESportsMatchCompleteArgs{.MatchID = "match_1003", .IsCompleteAll = true, .PlayerIsWinner = true});
+    EXPECT_TRUE(Room().UnlockButton()->IsInteractable()) << "lit as the final is won";
     Room().Btn_UnlockESports();
     Room().Btn_UnlockESports();
     Step();

@@ -1,3 +1,4 @@
+#include "core/language/ToLanguage.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/text/Text.h"
 #include "minigames/dig/GameView_HardwareGame.h"
@@ -66,7 +67,10 @@ until Pop_HardwareGameResultItems 10)");
     const std::int64_t total = chips->GetTotal();
     EXPECT_GT(total, 0);
     const std::int64_t before = GoodsBagUtility::Chip().GetGoodsCount();
-    Play("tap Pop_HardwareGameResultMaterial/Close\ngone Pop_HardwareGameResultMaterial\ngone "
+    // A plain take button beside the advert's double, as every reward card has.
+    EXPECT_EQ(Until("Pop_HardwareGameResultMaterial/Body/Take/Normal/Label").Get<Text>()->GetShownText(),
+              ToLanguage("UI_PopHardwareResultMaterial_Take"));
+    Play("tap Pop_HardwareGameResultMaterial/Body/Take\ngone Pop_HardwareGameResultMaterial\ngone "
          "GameView_HardwareGame 10");
     EXPECT_EQ(GoodsBagUtility::Chip().GetGoodsCount(), before + total);
 }

@@ -205,6 +205,19 @@ TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallWhileTheChainsOwnComeU
     Play("tap Btn_Hall\nuntil Pop_NewCusEnter\n");
 }
 
+// A tutorial leads from the hall straight into the flagship. From there the map button once brought up a
+// guest's card that waited for the hall, over the map, and the player had to tap again.
+TEST_F(ChainStoreScreensTest, TheHallsPopupsWaitForTheHallOnAMapReachedFromAFlagshipThatATutorialOpened) {
+    Play(kToTheFlagship);
+    Play("tap Btn_Hall\ngone SubbranchFlagshipStoreView 10\nwait 2\ndismiss\n");
+    SubbranchFlagshipStoreView::OpenFlagshipView(kChengDu);
+    Play("until SubbranchFlagshipStoreView 10\nwait 3\ndismiss\n");
+    CustomerController::Instance().SetCusCome("cus_1007");
+    Play("wait 8\ntap Btn_Map\nuntil SubbranchMapView\nwait 8\n");
+    EXPECT_FALSE(PopManager::Instance().IsOpening(PopName::Pop_NewCusEnter));
+    Play("tap Btn_Hall\nuntil Pop_NewCusEnter\n");
+}
+
 TEST_F(ChainStoreScreensTest, TheDoubleIncomeOnTheHouseSaysSoWhereTheOthersAskForAnAdvert) {
     Play(kToTheFlagship);
     Pop_SubbranchDoubleFloorAward::Open(kChengDu);

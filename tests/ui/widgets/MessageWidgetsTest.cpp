@@ -1,4 +1,5 @@
 #include "app/manager/GameManager.h"
+#include "characters/customers/CustomerController.h"
 #include "core/events/MEventCentre.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/redpoint/RedPointManager.h"
@@ -44,6 +45,37 @@ TEST_F(MessageWidgetsTest, ANoticeGivesWayToAPopupThatOpensUnderItButShowsOverOn
     UIManager::ShowMessageCenter("Stamina -2");
     Play("open Pop_Settings\nuntil Pop_Settings");
     Sees("Stamina -2");
+}
+
+// Once "Upgraded!" lay across the portrait of a new guest whose card came up with it.
+TEST_F(MessageWidgetsTest, ANoticeThatComesWithAPopupOrFromItStandsClearOfItAndOfWhatAClaimGained) {
+    const auto expectClear = [this](const char* popup, const char* words) {
+        SCOPED_TRACE(words);
+        Sees(words);
+        const Rect notice = Until("CenterMessage/Box").GetWorldRect();
+        EXPECT_FALSE(notice.Overlaps(Until(popup).GetWorldRect())) << popup;
+        EXPECT_FALSE(notice.Overlaps(Until("UIFloatItems/Box").GetWorldRect()));
+    };
+    UIManager::ShowMessageCenter("Not now");
+    Wait(0.5);
+    const Rect home = Until("CenterMessage/Box").GetWorldRect();
+    // A guest comes for the first time just as a game is upgraded, and his card comes up a moment later.
+    CustomerController::Instance().SetCusCome("cus_1007");
+    Wait(4.8);
+    UIManager::ShowMessageCenter("Upgraded!");
+    UIManager::ShowMessageCenter_Item("+1500");
+    Play("until Pop_NewCusEnter/Close\nwait 0.5");
+    expectClear("Pop_NewCusEnter", "Upgraded!");
+    Play("tap Pop_NewCusEnter/Close\ngone Pop_NewCusEnter\nopen Pop_Settings\nuntil Pop_Settings/Close");
+    UIManager::ShowMessageCenter("Not now");
+    UIManager::ShowMessageCenter_Item("+1500");
+    Wait(0.5);
+    expectClear("Pop_Settings", "Not now");
+    // With the popup gone, it stands where it always did.
+    Play("tap Pop_Settings/Close\ngone Pop_Settings");
+    UIManager::ShowMessageCenter("Not now");
+    Wait(0.5);
+    EXPECT_EQ(Until("CenterMessage/Box").GetWorldRect(), home);
 }
 
 TEST_F(MessageWidgetsTest, BannersTakeTurnsAndNewsIsToldOnlyOnce) {

@@ -1,7 +1,9 @@
 #include "core/lifecycle/GameLifecycle.h"
+#include "engine/controls/Pressable.h"
 #include "engine/draw/Camera.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/tips/GuideHandTips.h"
+#include "guide/tips/GuideTextTips.h"
 #include "playtest/Follower.h"
 #include "playtest/GameDriver.h"
 #include "playtest/PlayFailure.h"
@@ -72,6 +74,35 @@ const Verb
                  if (!game.WaitFor([&] { return HandIsOn(name); }, arguments.Seconds(1, kPointPatience)))
                      throw PlayFailure("no tutorial's hand points at {}", name);
              });
+
+/// The controls inside the shown nodes of that name that the tutorial's hint lies over, but for the one that
+/// its hand taps.
+std::vector<std::string> ControlsUnderTheHint(std::string_view name) {
+    const GuideManager& guide = GuideManager::Instance();
+    const Ref<GuideTextTips> tip = guide.GetTextTips();
+    if (!tip || !tip->GetNode().IsActiveInTree())
+        throw PlayFailure("no tutorial's hint is shown");
+    const Rect hint = tip->GetNode().GetWorldRect();
+    const std::optional<Vec2> tapped =
+        guide.GetHandTips() ? guide.GetHandTips()->GetTapPoint() : std::nullopt;
+    std::vector<std::string> covered;
+    for (const Ref<Node>& root : Sight::FindShown(name))
+        for (const Ref<Pressable>& control : root->GetAllInChildren<Pressable>()) {
+            const Rect rect = control->GetNode().GetWorldRect();
+            if (rect.Overlaps(hint) && !(tapped && rect.Contains(*tapped)))
+                covered.push_back(control->GetNode().GetPath());
+        }
+    return covered;
+}
+
+const Verb kClear("clear NAME",
+                  "Fails if the tutorial's hint lies over a control inside NAME other than the one "
+                  "its hand taps.",
+                  [](GameDriver&, const Arguments& arguments) {
+                      const std::vector<std::string> covered = ControlsUnderTheHint(arguments.Word(0));
+                      if (!covered.empty())
+                          throw PlayFailure("the hint lies over {}", covered.front());
+                  });
 
 } // namespace
 } // namespace quorin

@@ -87,10 +87,13 @@ void MOBAMatchResult::ShowStage() {
         normal->PlayAnimWinner();
         return;
     }
+    // The cup is paid, and so won, as its awards show: a player who quits while it shines keeps it. Its
+    // panel shows them, so no message does.
+    stage->showMessage = false;
     const ESportsMatchCfg* tournament = m_Model.GetMOBAConfig();
     const Ref<MOBATrophyResult> trophy = m_View->TrophyAnim();
     trophy->SetAnim(SpriteName(tournament ? tournament->TrophyAnimIconResName : ""), goods);
-    trophy->PlayAnim({this, [this](bool) { ClaimStage(false); }});
+    trophy->PlayAnim({this, [this] { PayStage(false); }}, {this, [this](bool) { ClaimStage(false); }});
 }
 
 void MOBAMatchResult::ShowLadder(bool won) {
@@ -132,6 +135,12 @@ void MOBAMatchResult::PlayRetryAdvert() {
 }
 
 void MOBAMatchResult::ClaimStage(bool getDouble) {
+    PayStage(getDouble);
+    Hide();
+    m_Exits.leave();
+}
+
+void MOBAMatchResult::PayStage(bool getDouble) {
     // Once: the ad may answer after the player has left by the other button.
     if (const std::shared_ptr<DoubledClaim<ClaimedGoods>> claim = std::exchange(m_Claim, nullptr)) {
         if (getDouble)
@@ -139,8 +148,6 @@ void MOBAMatchResult::ClaimStage(bool getDouble) {
         else
             claim->Claim();
     }
-    Hide();
-    m_Exits.leave();
 }
 
 std::string MOBAMatchResult::LadderWinLine() const {

@@ -47,7 +47,9 @@ private:
     void ShowStage();
     void ShowLadder(bool won);
     void ShowDefeat();
+    /// Pays a won stage once, and then closes the match.
     void ClaimStage(bool getDouble);
+    void PayStage(bool getDouble);
     /// A ladder win's rank as the claim will leave it, and where it came from.
     std::string LadderWinLine() const;
     void ClaimLadder(int factor);

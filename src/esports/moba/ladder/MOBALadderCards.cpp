@@ -74,6 +74,8 @@ void MOBALadderTargetEnemyRectView::SetStyle(Style style) {
         m_Button->GetNode().SetActive(style == Style::Enemy);
     if (m_PlayerRect)
         m_PlayerRect->SetActive(style == Style::Player);
+    if (m_PlayerWell)
+        m_PlayerWell->SetActive(style == Style::Player);
     if (m_MulText && style != Style::Enemy)
         m_MulText->GetNode().GetParent()->SetActive(false);
 }

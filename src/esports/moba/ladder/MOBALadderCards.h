@@ -28,11 +28,14 @@ public:
     Ref<UIButton> TheButton() const;
 
 private:
-    FIELDS(m_Icon, m_PlayerRect, m_Rank1, m_Rank2, m_Rank3, m_Button, m_NameText, m_BattlePointText,
-           m_Attr1Text, m_Attr2Text, m_Attr3Text, m_Attr4Text, m_RankText, m_MulText, m_LevelText, m_BestText)
+    FIELDS(m_Icon, m_PlayerRect, m_PlayerWell, m_Rank1, m_Rank2, m_Rank3, m_Button, m_NameText,
+           m_BattlePointText, m_Attr1Text, m_Attr2Text, m_Attr3Text, m_Attr4Text, m_RankText, m_MulText,
+           m_LevelText, m_BestText)
 
     Ref<Image> m_Icon;
     OptionalRef<Node> m_PlayerRect;
+    /// The player's own portrait stands on the header's lit well, the others' on the plain one.
+    OptionalRef<Node> m_PlayerWell;
     Ref<Node> m_Rank1;
     Ref<Node> m_Rank2;
     Ref<Node> m_Rank3;

@@ -171,7 +171,8 @@ void MOBATrophyResult::SetAnim(const SpriteName& trophyIcon, const std::vector<D
     m_Goods->SetGoods(goods);
 }
 
-void MOBATrophyResult::PlayAnim(Callback<bool> onComplete) {
+void MOBATrophyResult::PlayAnim(Callback<> onAwardsShown, Callback<bool> onComplete) {
+    m_OnAwardsShown = std::move(onAwardsShown);
     _onComplete = std::move(onComplete);
     m_IsAnimStart = true;
     GetNode().SetActive(true);
@@ -183,6 +184,8 @@ void MOBATrophyResult::PlayAnim(Callback<bool> onComplete) {
 void MOBATrophyResult::ShowAwards() {
     if (m_TrophyAnimator)
         m_TrophyAnimator->SetBool("ShowAwards", true);
+    const Callback<> shown = std::exchange(m_OnAwardsShown, {});
+    shown();
 }
 
 bool MOBATrophyResult::IsShowingAwards() const {

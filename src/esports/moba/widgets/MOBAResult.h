@@ -80,7 +80,8 @@ private:
 class MOBATrophyResult : public GameBase {
 public:
     void SetAnim(const SpriteName& trophyIcon, const std::vector<DefaultGoods>& goods);
-    void PlayAnim(Callback<bool> onComplete);
+    /// `onAwardsShown` as the awards come up, `onComplete` at the press that ends it.
+    void PlayAnim(Callback<> onAwardsShown, Callback<bool> onComplete);
     void FinishPlay();
     void OnPress(bool isDown);
     void OnDrag(Vec2 delta);
@@ -99,6 +100,7 @@ private:
     Ref<GoodsItemsGroup> m_Goods;
     bool m_IsAnimStart = false;
     Callback<bool> _onComplete;
+    Callback<> m_OnAwardsShown;
 };
 
 /// The two result screens of the match window.

@@ -3,8 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
+
 #include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 #include "ui/widgets/text/CustomImageText.h"
+#include <algorithm>
+#include <optional>
 
 namespace quorin {
 
@@ -12,9 +16,8 @@ REGISTER_COMPONENT(UIFloatText)
 
 namespace {
 
-/// Below the buttons of a popup of the usual size, and far below the title of a tall one.
 constexpr Vec2 kToastFootAnchor{0.5f, 0};
-constexpr float kToastFootLift = 110;
+constexpr Vec2 kToastHeadAnchor{0.5f, 1};
 
 } // namespace
 
@@ -24,16 +27,50 @@ void UIFloatText::OnUpdate() {
         StandClearOfPopups();
 }
 
+namespace {
+
+/// The popup on top, in the world: a stacked one over the others.
+std::optional<Rect> TopPopupArea() {
+    if (const Ref<StackPopBase> stacked = StackPopManager::Instance().HandingStackPop())
+        return stacked->GetNode().GetWorldRect();
+    if (const Ref<PopBase> shown = PopManager::Instance().GetShownPop(); shown && shown->IsOpening())
+        return shown->GetNode().GetWorldRect();
+    return std::nullopt;
+}
+
+} // namespace
+
 void UIFloatText::StandClearOfPopups() {
+    // Room between a popup's foot and the words, and above its head for its ribbon.
+    constexpr float kGap = 16;
+    constexpr float kRibbon = 48;
     Node& node = GetNode();
     if (!m_OwnPlace)
         m_OwnPlace = {node.GetAnchors(), node.GetAnchoredPosition()};
-    const bool atFoot = IsAnyPopupOpen();
-    if (atFoot == m_AtFoot)
+    if (!IsAnyPopupOpen()) {
+        node.SetAnchors(m_OwnPlace->first);
+        node.SetAnchoredPosition(m_OwnPlace->second);
         return;
-    m_AtFoot = atFoot;
-    node.SetAnchors(atFoot ? Rect{kToastFootAnchor, kToastFootAnchor} : m_OwnPlace->first);
-    node.SetAnchoredPosition(atFoot ? Vec2(0, kToastFootLift) : m_OwnPlace->second);
+    }
+    // Below the popup, no higher than its own foot place, or above it, whichever it tries first and finds
+    // room at; at its foot place where neither has room.
+    float lift = m_FootLift;
+    Vec2 anchor = kToastFootAnchor;
+    const Ref<Node> parent = node.GetParent();
+    if (const std::optional<Rect> popup = TopPopupArea(); popup && parent) {
+        const Rect screen = parent->GetWorldRect();
+        const float perUnit = parent->GetSize().y / screen.Size().y;
+        const float below = (popup->min.y - screen.min.y) * perUnit;
+        const float above = (screen.max.y - popup->max.y) * perUnit - kRibbon;
+        const float height = node.GetSize().y;
+        const bool fitsBelow = below >= height + 2 * kGap, fitsAbove = above >= height + 2 * kGap;
+        if (fitsAbove && (m_AbovePopups || !fitsBelow))
+            anchor = kToastHeadAnchor, lift = -(above - kGap - height / 2);
+        else if (fitsBelow)
+            lift = std::min(m_FootLift, below - kGap - height / 2);
+    }
+    node.SetAnchors(Rect{anchor, anchor});
+    node.SetAnchoredPosition(Vec2(0, lift));
 }
 
 void UIFloatText::Show(std::string_view text) {

@@ -25,7 +25,7 @@ public:
     void SetHeight();
 
 private:
-    FIELDS(m_Text, Animator_, m_Border, m_ClearOfPopups)
+    FIELDS(m_Text, Animator_, m_Border, m_ClearOfPopups, m_FootLift, m_AbovePopups)
 
     void OnUpdate() override;
     void StandClearOfPopups();
@@ -35,10 +35,14 @@ private:
     /// The height beyond that of the words.
     float m_Border = 40;
     std::int64_t m_ShownFrame = 0;
+    /// While a popup is open it stands below the popup on top, at most this far up from the foot of the
+    /// screen, or above it where a tall popup leaves no room below.
     bool m_ClearOfPopups = false;
+    float m_FootLift = 110;
+    /// Above the popup first, and below it only where a tall one leaves no room above.
+    bool m_AbovePopups = false;
     /// Where its template puts it: anchors and position.
     std::optional<std::pair<Rect, Vec2>> m_OwnPlace;
-    bool m_AtFoot = false;
 };
 
 } // namespace quorin
