@@ -238,8 +238,8 @@ void StackPop_ESports_MemberInfo::UpdateInfo() {
         TextId(step.IsRankUp() ? "UI_PopESPortsMemberRankUp" : "UI_PopESPortsMemberLevelUp"));
     const std::vector<DefaultGoods> costs = ItemCosts(member);
     m_LevelUpConsume->SetGoods(costs);
-    m_LevelUpConsume->GetNode().SetActive(!costs.empty());
-    m_ConsumeText->GetNode().SetActive(!costs.empty());
+    // The page is as tall as its content, so a level that costs only experience has no empty cost area.
+    m_LevelUpConsume->GetNode().GetParent()->SetActive(!costs.empty());
 
     const TeamMemberCfg_Lvs* next = member.configNextLv;
     const bool hasCondition = next && !next->UpConditions.empty();
