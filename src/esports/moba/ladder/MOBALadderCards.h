@@ -21,6 +21,8 @@ public:
     enum class Style { Enemy = 0, Player = 1, Top10 = 2 };
 
     void Init(const SpriteName& headIcon, const MOBALadderPersonModel& model);
+    /// Everything but the name and the portrait: the rank, its level, the battle points and the runes.
+    void Renumber(const MOBALadderPersonModel& model);
     void SetStyle(Style style);
     void SetButton(std::string_view text, Callback<> onClick);
     /// The award multiplier of a challenge from this card; hidden when `mul` is 0.

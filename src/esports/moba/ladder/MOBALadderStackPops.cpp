@@ -1,5 +1,6 @@
 #include "esports/moba/ladder/MOBALadderStackPops.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
@@ -137,10 +138,10 @@ void StackPop_MOBALadderOffline::SetPersons(
 }
 
 void StackPop_MOBALadderOffline::SetRank(int prev, int current) {
-    m_RankChangeText->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange_Format1"), current));
+    m_RankChangeText->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange_Format1"), ShownCount(current)));
     const long long change = std::llabs(static_cast<long long>(prev) - current);
     m_RankChangeText2->GetNode().SetActive(change > 0);
-    m_RankChangeText2->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange2_Format1"), change));
+    m_RankChangeText2->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange2_Format1"), ShownCount(change)));
 }
 
 void StackPop_MOBALadderOffline::Closed() {
