@@ -21,6 +21,7 @@
 #include "support/TableRows.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -303,6 +304,27 @@ TEST_F(MOBALadderScreensTest, RanksAndBattlePointsPartTheirThousandsAsEachLangua
         EXPECT_THAT(TextOf(*shown.front()->popRectInstance, "Power"), testing::EndsWith(c.battlePoint));
         EXPECT_EQ(TextOf(header, "Best"), c.best);
     }
+
+    // The attacks while the player was away: the rank they left and each attacker's card.
+    LanguageManager::Instance().ChangeLanguage(English);
+    Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    Rank(99999);
+    MOBAOfflineController::Instance().OpenPop(1);
+    MOBAOfflineController::Instance().ShowLastSeries();
+    Play("until StackPop_MOBALadderOffline\nwait 1");
+    const auto pop = StackPopManager::Instance().GetInstance(StackPopEnum::StackPop_MOBALadderOffline);
+    ASSERT_TRUE(pop);
+    const Node& away = pop->GetNode();
+    const Node& attacker = away.FindDescendant("Body/List/Content")->GetChild(0);
+    const std::string rank = TextOf(attacker, "Rank");
+    ASSERT_THAT(rank, testing::MatchesRegex("#[0-9]+,[0-9]{3}"));
+    EXPECT_THAT(TextOf(away, "Body/Rank/Now"), testing::AnyOf("Your rank: #99,999", "Your rank: " + rank));
+    LanguageManager::Instance().ChangeLanguage(German);
+    Play("wait 0.1");
+    std::string german = rank;
+    german[german.find(',')] = '.';
+    EXPECT_EQ(TextOf(attacker, "Rank"), german);
+    EXPECT_THAT(TextOf(away, "Body/Rank/Now"), testing::AnyOf("Dein Rang: #99.999", "Dein Rang: " + german));
 }
 
 /// A player five hours west of UTC, whose seasons end at his own Monday's midnight.

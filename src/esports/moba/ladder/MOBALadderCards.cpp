@@ -116,13 +116,17 @@ void MOBALadderOfflineAttackerRectView::Init(bool isEnemyWin, const MOBALadderPe
     if (!model.headIcon.IsEmpty())
         m_Icon->SetSprite(model.headIcon);
     m_NameText->SetText(model.name);
-    FillPerson({*m_BattlePointText, *m_Attr1Text, *m_Attr2Text, *m_Attr3Text, *m_Attr4Text}, model);
-    m_RankText->SetText(Format(ToLanguage("UI_MOBALadder_RankFormat1"), ShownCount(model.rank)));
+    Renumber(model);
     m_Result->SetText(ToLanguage(isEnemyWin ? "UI_MOBABeAttacked_Fail" : "UI_MOBABeAttacked_Win"));
     if (m_ResultWin)
         m_ResultWin->SetActive(!isEnemyWin);
     if (m_ResultLose)
         m_ResultLose->SetActive(isEnemyWin);
+}
+
+void MOBALadderOfflineAttackerRectView::Renumber(const MOBALadderPersonModel& model) {
+    FillPerson({*m_BattlePointText, *m_Attr1Text, *m_Attr2Text, *m_Attr3Text, *m_Attr4Text}, model);
+    m_RankText->SetText(Format(ToLanguage("UI_MOBALadder_RankFormat1"), ShownCount(model.rank)));
 }
 
 void MOBARuneRectView::SetRect(const std::string& name, int level, const SpriteName& illustraction,

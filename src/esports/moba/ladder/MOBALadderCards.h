@@ -60,6 +60,8 @@ private:
 class MOBALadderOfflineAttackerRectView : public GameBase {
 public:
     void Init(bool isEnemyWin, const MOBALadderPersonModel& model);
+    /// The rank, the battle points and the runes, in the language now chosen.
+    void Renumber(const MOBALadderPersonModel& model);
 
 private:
     FIELDS(m_Icon, m_NameText, m_BattlePointText, m_Attr1Text, m_Attr2Text, m_Attr3Text, m_Attr4Text,
