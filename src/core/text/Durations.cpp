@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 
 #include <chrono>
+#include <fmt/format.h>
 
 namespace quorin {
 namespace {
@@ -20,6 +21,23 @@ std::string ToMinSecond(std::int64_t seconds) {
     return TwoDigits(seconds / kSecondsPerMinute) + ":" + TwoDigits(seconds % kSecondsPerMinute);
 }
 
+std::string ToClock(std::int64_t seconds, bool alwaysHours) {
+    const std::chrono::hh_mm_ss clock(std::chrono::seconds(std::max<std::int64_t>(seconds, 0)));
+    const std::string minutes = fmt::format("{:02}:{:02}", clock.minutes().count(), clock.seconds().count());
+    if (clock.hours().count() > 0)
+        return fmt::format("{}:{}", clock.hours().count(), minutes);
+    return alwaysHours ? "00:" + minutes : minutes;
+}
+
+std::string ToTimeSpan(std::int64_t seconds) {
+    const std::chrono::seconds span = std::chrono::abs(std::chrono::seconds(seconds));
+    const auto days = std::chrono::floor<std::chrono::days>(span);
+    const std::chrono::hh_mm_ss clock(span - days);
+    return fmt::format("{}{}{:02}:{:02}:{:02}", seconds < 0 ? "-" : "",
+                       days.count() > 0 ? fmt::format("{}.", days.count()) : "", clock.hours().count(),
+                       clock.minutes().count(), clock.seconds().count());
+}
+
 std::string ToDayHourMin(std::int64_t seconds) {
     const std::chrono::seconds span(seconds);
     if (span < std::chrono::minutes(1))
@@ -32,6 +50,20 @@ std::string ToDayHourMin(std::int64_t seconds) {
     if (rest.hours().count() > 0)
         return Format(ToLanguage("{0}时{1}分"), rest.hours().count(), rest.minutes().count());
     return Format(ToLanguage("{0}分{1}秒"), rest.minutes().count(), rest.seconds().count());
+}
+
+std::string ToText(std::int64_t seconds, ClockStyle style) {
+    switch (style) {
+    case ClockStyle::Clock:
+        return ToClock(seconds, false);
+    case ClockStyle::FullClock:
+        return ToClock(seconds, true);
+    case ClockStyle::DayHourMin:
+        return ToDayHourMin(seconds);
+    case ClockStyle::MinSecond:
+        break;
+    }
+    return ToMinSecond(seconds);
 }
 
 } // namespace quorin

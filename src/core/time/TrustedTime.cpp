@@ -1,10 +1,9 @@
 #include "core/time/TrustedTime.h"
 
+#include "core/text/Durations.h"
 #include "core/time/GetServerTime.h"
 #include "engine/base/App.h"
 #include "engine/storage/Preferences.h"
-
-#include <fmt/format.h>
 
 namespace quorin::Tools {
 namespace {
@@ -98,21 +97,11 @@ std::string GetStringTime(std::string_view format) {
 }
 
 std::string FormatTime(int time) {
-    const Seconds span = std::chrono::abs(Seconds(time));
-    const Days days = std::chrono::floor<Days>(span);
-    const std::chrono::hh_mm_ss clock(span - days);
-    return fmt::format("{}{}{:02}:{:02}:{:02}", time < 0 ? "-" : "",
-                       days > Days(0) ? fmt::format("{}.", days.count()) : "", clock.hours().count(),
-                       clock.minutes().count(), clock.seconds().count());
+    return ToTimeSpan(time);
 }
 
 std::string FormatTime1(int value, bool isHMSFomart) {
-    const std::chrono::hh_mm_ss clock(Seconds(std::max(value, 0)));
-    const std::string minutes = fmt::format("{:02}:{:02}", clock.minutes().count(), clock.seconds().count());
-    if (clock.hours().count() > 0) {
-        return fmt::format("{}:{}", clock.hours().count(), minutes);
-    }
-    return isHMSFomart ? "00:" + minutes : minutes;
+    return ToClock(value, isHMSFomart);
 }
 
 } // namespace quorin::Tools

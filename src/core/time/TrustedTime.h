@@ -40,9 +40,9 @@ std::string GetStringTime(int offsetTime);
 /// Now in the player's zone, in a format made of yyyy, MM, dd, HH, mm and ss.
 std::string GetStringTime(std::string_view format);
 
-/// "01:02:05", or "2.01:02:05" with whole days.
+/// `ToTimeSpan` of core/text/Durations.h, under the name that the rest of the toolbox knows it by.
 std::string FormatTime(int time);
-/// A countdown: "01:05" and "1:02:05", or always with hours when `isHMSFomart`. Days count into the hours.
+/// `ToClock` of core/text/Durations.h, under the name that the rest of the toolbox knows it by.
 std::string FormatTime1(int value, bool isHMSFomart);
 
 } // namespace quorin::Tools

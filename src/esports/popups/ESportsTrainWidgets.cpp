@@ -4,9 +4,7 @@
 #include "core/effects/ImageEffects.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
-#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
-#include "core/text/Durations.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
@@ -26,6 +24,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/StackPopBase.h"
 #include "ui/tools/DisplayObjectGroup.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 namespace quorin {
 
@@ -126,10 +125,19 @@ void TrainMemberButton::SetID(const std::string& memberID) {
     Refresh();
 }
 
+void TrainMemberButton::OnCreate() {
+    CDText_->InitById(
+        [this] {
+            const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(MemberID_);
+            return static_cast<float>(member ? member->TrainCD.GetCDTimeRemain() : 0);
+        },
+        "UI_TeamMember_Rest_Format1");
+    CDText_->onTimeUp.Add(this, &TrainMemberButton::Refresh);
+}
+
 void TrainMemberButton::OnEnable() {
     TrainButton_->onClick.Add(this, &TrainMemberButton::OnClickTrain);
     TrainAdsButton_->onClick.Add(this, &TrainMemberButton::OnClickAds);
-    StartRoutine(CountDown());
 }
 
 void TrainMemberButton::OnDisable() {
@@ -147,19 +155,6 @@ void TrainMemberButton::Refresh() {
     else if (ESportsTeamMemberTrainModel::GetIfTrainCD(MemberID_))
         CurState_ = TrainMemberButton_UIState::XiuXiZhong;
     ButtonDiffStyle_->Display(CurState_);
-}
-
-Routine TrainMemberButton::CountDown() {
-    while (true) {
-        if (CurState_ == TrainMemberButton_UIState::XiuXiZhong) {
-            const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(MemberID_);
-            const int left = member ? member->TrainCD.GetCDTimeRemain() : 0;
-            CDText_->SetText(Format(ToLanguage("UI_TeamMember_Rest_Format1"), ToMinSecond(left)));
-            if (left <= 0)
-                Refresh();
-        }
-        co_await WaitSeconds(1);
-    }
 }
 
 void TrainMemberButton::OnClickTrain() {

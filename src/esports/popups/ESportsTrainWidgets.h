@@ -11,9 +11,9 @@ namespace quorin {
 
 class Animator;
 class DisplayObjectGroup;
-class Text;
 class TrainMemberHeadIcon;
 class UIButton;
+class UITimerTraceInfo;
 struct OnUseConsumeGoodsArgs;
 
 /// The heart of the training page: send a member, watch him train, collect his award.
@@ -57,17 +57,18 @@ public:
 private:
     FIELDS(ButtonDiffStyle_, TrainButton_, TrainAdsButton_, CDText_)
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Refresh();
-    Routine CountDown();
     void OnClickTrain();
     void OnClickAds();
 
     Ref<DisplayObjectGroup> ButtonDiffStyle_;
     Ref<UIButton> TrainButton_;
     Ref<UIButton> TrainAdsButton_;
-    Ref<Text> CDText_;
+    /// The rest that is left, shown while the member rests.
+    Ref<UITimerTraceInfo> CDText_;
     std::string MemberID_;
     ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
     TrainMemberButton_UIState CurState_ = TrainMemberButton_UIState::Nil;

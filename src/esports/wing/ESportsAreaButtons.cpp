@@ -7,12 +7,10 @@
 #include "core/events/MEventCentre.h"
 #include "core/input/SpriteButton.h"
 #include "core/text/Conversions.h"
-#include "core/text/Durations.h"
 #include "core/text/RichText.h"
 #include "economy/rules/ConditionHelper.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
-#include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 #include "esports/operations/ESportsControllers.h"
 #include "esports/operations/ESportsTrainOperations.h"
@@ -29,6 +27,7 @@
 #include "ui/tools/GameResources.h"
 #include "ui/widgets/goods/GoodsNames.h"
 #include "ui/widgets/messages/AwardFloatText.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 #include "ui/widgets/text/CustomImageText.h"
 
 namespace quorin {
@@ -39,8 +38,6 @@ REGISTER_COMPONENT(ESports_ClickToCreate)
 REGISTER_COMPONENT(ESportAreaTopHandle)
 
 namespace {
-
-constexpr float kTickSeconds = 0.25f;
 
 /// Whether members can train in the area as it stands: built, and with experience to give.
 bool CanTrainIn(ESportsAreaTypeEnum type) {
@@ -59,18 +56,17 @@ void TrainMemberHeadIcon::SetID(const std::string& memberID) {
     UsingMemberID_ = memberID;
     if (const TeamMemberCfg* config = GameDataManager::TeamMemberCfgs().FindConfig(memberID))
         MemberHeadIcon_->SetSprite(GameResources::LoadIcon(config->ItemIcon));
-    UpdateText();
+    TweenTool_->ForceUpdate();
 }
 
-void TrainMemberHeadIcon::OnEnable() {
-    StartRoutine(Tick());
-}
-
-Routine TrainMemberHeadIcon::Tick() {
-    while (true) {
-        UpdateText();
-        co_await WaitSeconds(kTickSeconds);
-    }
+void TrainMemberHeadIcon::OnCreate() {
+    TweenTool_->Init(
+        [this] {
+            m_Left = UsingMemberID_.empty() ? 0 : std::max(0, GetCappedTimeRemain());
+            return static_cast<float>(m_Left);
+        },
+        ToSpriteText(GoodsResNameString::RES_ICON_TIMER_WHITE) + " {0}");
+    TweenTool_->onRedraw.Add(this, &TrainMemberHeadIcon::UpdateText);
 }
 
 int TrainMemberHeadIcon::GetCappedTimeRemain() {
@@ -102,9 +98,7 @@ int TrainMemberHeadIcon::GetCappedTimeRemain() {
 void TrainMemberHeadIcon::UpdateText() {
     if (UsingMemberID_.empty())
         return;
-    const int left = std::max(0, GetCappedTimeRemain());
-    TimeRemain_->SetText(
-        Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_TIMER_WHITE), ToMinSecond(left)));
+    const int left = m_Left;
     if (Ring_) {
         const TeamMemberUserDataArgs* member = GameDataManager::TeamMemberUserData().Find(UsingMemberID_);
         const std::int64_t whole = member ? std::max<std::int64_t>(1, member->TrainInfo.CDRecoverCycle) : 1;

@@ -14,6 +14,7 @@ namespace quorin {
 class CustomImageText;
 class DisplayObjectGroup;
 class Image;
+class UITimerTraceInfo;
 class SpriteButton;
 class Text;
 struct OnESportsMemberTrainCompleteArgs;
@@ -28,21 +29,24 @@ public:
     /// Seconds left, with the cap applied.
     int GetCappedTimeRemain();
 
-    /// At every tick while the clock shows no time left.
+    /// At every redraw while the clock shows no time left.
     Callback<> onTimeRemainZero;
 
 private:
-    FIELDS(AreaType_, MemberHeadIcon_, TimeRemain_, Ring_)
+    FIELDS(AreaType_, MemberHeadIcon_, TimeRemain_, Ring_, TweenTool_)
 
-    void OnEnable() override;
-    Routine Tick();
+    void OnCreate() override;
     void UpdateText();
 
     ESportsAreaTypeEnum AreaType_ = ESportsAreaTypeEnum::Nil;
     Ref<Image> MemberHeadIcon_;
     Ref<CustomImageText> TimeRemain_;
     OptionalRef<Image> Ring_;
+    /// Writes the time left into `TimeRemain_` four times a second while shown.
+    Ref<UITimerTraceInfo> TweenTool_;
     std::string UsingMemberID_;
+    /// The seconds left at the last reading.
+    int m_Left = 0;
 };
 
 /// A tap on an area: opens its training page, or collects the award that waits there.

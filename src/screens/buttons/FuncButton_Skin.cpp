@@ -2,6 +2,7 @@
 
 #include "config/hall/HallSkinCfg.h"
 #include "core/events/EventCenter.h"
+#include "core/text/Durations.h"
 #include "core/time/TrustedTime.h"
 #include "core/timers/TimerManager.h"
 #include "engine/scene/Register.h"
@@ -48,7 +49,7 @@ void FuncButton_Skin::Refresh() {
     const std::int64_t seconds = GameDataManager::HallSkinUserData().GetCDTimeRemain();
     const bool isWorn = seconds > 0;
     if (isWorn)
-        TimeRemain_->SetText(Tools::FormatTime1(static_cast<int>(seconds), false));
+        TimeRemain_->SetText(ToClock(static_cast<std::int64_t>(seconds), false));
     else
         TimerManager::Instance().BreakTimer(kSkinTimer);
     if (skin)

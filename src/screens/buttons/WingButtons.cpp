@@ -118,9 +118,9 @@ void FuncButton_VipChallengeGame::OnStart() {
     // First: the countdown's first reading adds the plays that came due while the cafe was closed.
     EventCenter::AddEvent(this, VipRoomUserData::kPlaysChanged, &FuncButton_VipChallengeGame::Refresh);
     Refresh();
-    m_TimerTraceInfo->Init(
+    m_TimerTraceInfo->InitById(
         [] { return static_cast<float>(GameDataManager::VipRoomUserData().RecoverTimeRemain()); },
-        ToLanguage("UI_PopHardwareAddGameTimes_CD_Format1"));
+        "UI_PopHardwareAddGameTimes_CD_Format1");
 }
 
 void FuncButton_VipChallengeGame::OnDestroy() {

@@ -3,14 +3,13 @@
 #include "core/base/ISetData.h"
 #include "engine/scene/Component.h"
 
-#include <memory>
 #include <string>
 
 namespace quorin {
 
-class CountdownValueBufferTool;
 class CustomImageText;
 class PreinstallButton;
+class UITimerTraceInfo;
 
 /// Counts one delivery down, beside a button that ends the wait for an advert.
 class UIDeliverInfo : public Component, public ISetData {
@@ -21,7 +20,7 @@ public:
     /// After false, only `UpdateItem` starts it again.
     void ToggleTrace(bool setTracing);
 
-    bool IsDeliving() const { return _isDeliving; }
+    bool IsDeliving() const;
     CustomImageText& GetRemainTime() const { return *DeliverRemainTime_; }
     PreinstallButton& GetAdsButton() const { return *DeliverAdsButton_; }
 
@@ -29,18 +28,19 @@ public:
     bool freeAdFlag = false;
 
 private:
-    FIELDS(DeliverRemainTime_, DeliverAdsButton_)
+    FIELDS(DeliverRemainTime_, DeliverAdsButton_, TweenValueDeliver_)
 
     void OnCreate() override;
     void OnDisable() override { ToggleTrace(false); }
-    void ShowTimeLeft(CountdownValueBufferTool& countdown);
     void OnAdsClicked();
 
     Ref<CustomImageText> DeliverRemainTime_;
     Ref<PreinstallButton> DeliverAdsButton_;
-    std::shared_ptr<CountdownValueBufferTool> TweenValueDeliver_;
+    /// Writes the time left into `DeliverRemainTime_`, counting a part of a second as a whole one.
+    Ref<UITimerTraceInfo> TweenValueDeliver_;
     std::string ReadID_;
-    bool _isDeliving = false;
+    /// Between `UpdateItem` and the end of the wait or `ToggleTrace(false)`.
+    bool m_Tracing = false;
 };
 
 } // namespace quorin

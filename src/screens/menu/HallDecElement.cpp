@@ -5,11 +5,9 @@
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/redpoint/RedPointManager.h"
-#include "core/text/Durations.h"
 #include "core/text/RichText.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
-#include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 #include "save/GameDataManager.h"
 #include "save/records/hall/HallDecorationUserData.h"
@@ -20,6 +18,7 @@
 #include "screens/purchase/StackPop_BuyFitment.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/tools/DisplayObjectGroup.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 #include "ui/widgets/text/CustomImageText.h"
 
 namespace quorin {
@@ -52,7 +51,6 @@ void HallDecElement::UpdateStyle() {
     DecElement_->Group_->Display(Style_);
     DecElement_->Info_->Dispose();
     DecElement_->Price_->Dispose();
-    m_Countdown.Stop();
 
     switch (Style_) {
     case Using:
@@ -68,8 +66,7 @@ void HallDecElement::UpdateStyle() {
         DecElement_->LockCaption_->SetText(GetLockCaption(Config_->Finds));
         break;
     case Deliver:
-        if (IsActiveAndEnabled())
-            m_Countdown = StartRoutine(CountDownDelivery());
+        DecElement_->TimeLeft_->ForceUpdate();
         break;
     case Null:
         break;
@@ -86,6 +83,7 @@ UIButton& HallDecElement::GetButton() const {
 
 void HallDecElement::OnCreate() {
     GetButton().onClick.Add(this, &HallDecElement::OnClickButton);
+    DecElement_->TimeLeft_->Init([this] { return static_cast<float>(GetDeliveryTimeLeft(ReadID_)); });
 
     const auto updateIf = [this](bool concernsThis) {
         if (concernsThis)
@@ -125,14 +123,6 @@ std::string HallDecElement::GetPriceText() const {
     if (price.Count() <= 0)
         return {};
     return Format("{0} {1}", ToSpriteText(price.GetIconResName()), price.Count());
-}
-
-Routine HallDecElement::CountDownDelivery() {
-    constexpr float kTickSeconds = 0.2f;
-    while (true) {
-        DecElement_->TimeLeft_->SetText(ToMinSecond(GetDeliveryTimeLeft(ReadID_)));
-        co_await WaitSeconds(kTickSeconds);
-    }
 }
 
 void MenuItemHallDec::UpdateItem(int index, const std::any& data) {

@@ -13,6 +13,7 @@ class DecorationPicture;
 class DisplayObjectGroup;
 class Text;
 class UIButton;
+class UITimerTraceInfo;
 struct HallDecorateCfg;
 
 /// The visible parts of a decoration's card.
@@ -26,7 +27,8 @@ public:
     Ref<CustomImageText> Info_;
     Ref<CustomImageText> Price_;
     Ref<Text> LockCaption_;
-    Ref<Text> TimeLeft_;
+    /// Shown while the decoration is on its way.
+    Ref<UITimerTraceInfo> TimeLeft_;
 
 private:
     FIELDS(Button_, Group_, Icon_, Name_, Info_, Price_, LockCaption_, TimeLeft_)
@@ -51,13 +53,11 @@ private:
     void OnEnable() override { UpdateItem(); }
     void OnClickButton();
     std::string GetPriceText() const;
-    Routine CountDownDelivery();
 
     Ref<DecElement> DecElement_;
     HallDecStateEnum Style_ = HallDecStateEnum::Null;
     const HallDecorateCfg* Config_ = nullptr;
     std::string ReadID_;
-    RoutineHandle m_Countdown;
 };
 
 /// The cell of a row that holds such a card.

@@ -1,16 +1,12 @@
 #include "screens/street/FlyerCounters.h"
 
 #include "characters/street/OutsideController.h"
-#include "core/language/ToLanguage.h"
-#include "core/text/Durations.h"
 #include "core/text/RichText.h"
-#include "core/timers/CountdownValueBufferTool.h"
-#include "engine/base/Saturate.h"
 #include "engine/draw/Shine.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
-#include "ui/widgets/small/HashKey.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 namespace quorin {
 
@@ -19,26 +15,28 @@ REGISTER_COMPONENT(OutsideButtonTimeRemainText)
 REGISTER_COMPONENT(FuncButton_Outside)
 
 void OutSideFlyer::ForceUpdate() const {
-    if (TweenValueTool_)
-        TweenValueTool_->ForceUpdate();
+    TweenValueTool_->ForceUpdate();
+}
+
+void OutSideFlyer::OnCreate() {
+    // The count and whether more fit change with the wait: they are drawn with it.
+    TweenValueTool_->onRedraw.Add(this, &OutSideFlyer::UpdateUI);
 }
 
 void OutSideFlyer::OnEnable() {
-    const auto secondsToNext = [] {
-        return static_cast<float>(OutsideController::Instance().GetRecoverNextTimeRemain());
-    };
-    TweenValueTool_ = CountdownValueBufferTool::Create(HashKey::Create(this), secondsToNext,
-                                                       {this, &OutSideFlyer::UpdateUI});
-    ForceUpdate();
+    TweenValueTool_->InitById(
+        [] { return static_cast<float>(OutsideController::Instance().GetRecoverNextTimeRemain()); },
+        "UI_GameView_Outside_Recover_Format1");
 }
 
-void OutSideFlyer::UpdateUI(CountdownValueBufferTool& tool) const {
+void OutSideFlyer::OnDisable() {
+    TweenValueTool_->Stop();
+}
+
+void OutSideFlyer::UpdateUI() const {
     OutsideController& street = OutsideController::Instance();
     RemainTimes_->SetText(Format("{0}/{1}", street.GetFlyerCount(), street.GetFlyerRecoverMax()));
-    if (street.GetIfRecoverFull())
-        return RecoverSecond_->SetText("");
-    const std::string wait = ToMinSecond(SaturatingCast<int>(tool.GetValue()));
-    RecoverSecond_->SetText(Format(ToLanguage("UI_GameView_Outside_Recover_Format1"), wait));
+    RecoverSecond_->GetNode().SetActive(!street.GetIfRecoverFull());
 }
 
 void OutsideButtonTimeRemainText::OnEnable() {

@@ -2,14 +2,13 @@
 
 #include "screens/hud/FuncButton.h"
 
-#include <memory>
 #include <optional>
 
 namespace quorin {
 
-class CountdownValueBufferTool;
 class Shine;
 class Text;
+class UITimerTraceInfo;
 
 /// The flyers in hand and the wait for the next, as the street shows them.
 class OutSideFlyer : public Component {
@@ -17,15 +16,18 @@ public:
     void ForceUpdate() const;
 
 private:
-    FIELDS(RemainTimes_, RecoverSecond_)
+    FIELDS(RemainTimes_, RecoverSecond_, TweenValueTool_)
 
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { TweenValueTool_.reset(); }
-    void UpdateUI(CountdownValueBufferTool& tool) const;
+    void OnDisable() override;
+    void UpdateUI() const;
 
     Ref<Text> RemainTimes_;
+    /// Empty, that is hidden, while the flyers are full.
     Ref<Text> RecoverSecond_;
-    std::shared_ptr<CountdownValueBufferTool> TweenValueTool_;
+    /// Writes the wait for the next flyer into `RecoverSecond_`.
+    Ref<UITimerTraceInfo> TweenValueTool_;
 };
 
 /// The flyers in hand, as the HUD shows them: it bounces at each new one, and turns red when no more fit.

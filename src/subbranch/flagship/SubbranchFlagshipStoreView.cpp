@@ -6,7 +6,6 @@
 #include "core/events/EventArgs.h"
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
-#include "core/language/ToLanguage.h"
 #include "core/time/TrustedTime.h"
 #include "economy/CenterMessages.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -30,6 +29,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/views/WindowManager.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 namespace quorin {
 
@@ -102,7 +102,9 @@ void SubbranchFlagshipStoreView::Open() {
     m_EnemyStoreButton->GetNode().SetActive(true);
     MEventCentre::RemoveListener(this);
     MEventCentre::AddListener(MEventType::OnAppAFK, this, &SubbranchFlagshipStoreView::OnAppAfk);
-    StartRoutine(TickDouble());
+    m_DoubleCountdown->InitById([this] { return Subbranch::GetDoubleIncomeSecondsLeft(m_City); }, {},
+                                "UI_Flagship_Double");
+    StartRoutine(TickLocks());
 }
 
 void SubbranchFlagshipStoreView::Show(City city) {
@@ -212,20 +214,12 @@ void SubbranchFlagshipStoreView::OnClickDouble() {
     Pop_SubbranchDoubleFloorAward::Open(m_City);
 }
 
-Routine SubbranchFlagshipStoreView::TickDouble() {
+Routine SubbranchFlagshipStoreView::TickLocks() {
     constexpr float kTickSeconds = 1;
     while (true) {
-        const SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City);
-        const std::int64_t remaining = record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps -
-                                                                              GameDataManager::NowTimeStamp())
-                                              : 0;
         m_DoubleLock->SetActive(!DoubleIncomeIsOpen());
         m_AssetsLock->SetActive(GoodsBagUtility::Reputation().GetGoodsCount() <
                                 Subbranch::Setting().ReputionUnlockMaket);
-        m_DoubleTime->SetText(
-            remaining > 0
-                ? Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true)
-                : ToLanguage("UI_Flagship_Double"));
         co_await WaitSeconds(kTickSeconds);
     }
 }

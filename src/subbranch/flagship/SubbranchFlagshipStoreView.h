@@ -12,6 +12,7 @@ class SubbranchFlagshipSkinView;
 class SubbranchStorefrontView;
 class Text;
 class UIButton;
+class UITimerTraceInfo;
 struct OnAppAFKArgs;
 
 /// A city's flagship cut open: six floors in the city's skin, its name on the roof, and the ways back to the
@@ -46,14 +47,14 @@ public:
 
 private:
     FIELDS(m_Content, m_EnemyStoreProgress, m_MapButton, m_HallButton, m_AssetsButton, m_DoubleButton,
-           m_DoubleTime, m_DoubleLock, m_AssetsLock, m_EnemyStoreButton)
+           m_DoubleTime, m_DoubleLock, m_AssetsLock, m_EnemyStoreButton, m_DoubleCountdown)
 
     void PlaceSkin();
     void OnAppAfk(const OnAppAFKArgs& args);
     void CheckAndOpenClaimOfflineAward();
     void OnRename();
     void OnClickDouble();
-    Routine TickDouble();
+    Routine TickLocks();
 
     Ref<Node> m_Content;
     Ref<Text> m_EnemyStoreProgress;
@@ -62,6 +63,8 @@ private:
     Ref<UIButton> m_AssetsButton;
     Ref<UIButton> m_DoubleButton;
     Ref<Text> m_DoubleTime;
+    /// Writes the double income's time left into `m_DoubleTime`, or the button's name when none runs.
+    Ref<UITimerTraceInfo> m_DoubleCountdown;
     Ref<Node> m_DoubleLock;
     /// Shown while the reputation is below the market's threshold.
     Ref<Node> m_AssetsLock;

@@ -14,7 +14,6 @@
 #include "core/events/MEventCentre.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
-#include "core/text/Durations.h"
 #include "economy/CenterMessages.h"
 #include "economy/goods/GoodsIDs.h"
 #include "engine/assets/Assets.h"
@@ -36,9 +35,9 @@
 #include "ui/popups/PopManager.h"
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/widgets/goods/PreinstallButton.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 namespace quorin {
@@ -53,10 +52,6 @@ constexpr float kLevelUpShowSeconds = 1;
 constexpr const char* kBuildBar = "bar_fill_gold";
 constexpr const char* kIncomeBar = "bar_fill_blue";
 
-std::string RemainText(float remain) {
-    return ToMinSecond(static_cast<std::int64_t>(std::ceil(remain)));
-}
-
 } // namespace
 
 void SubbranchStorefrontView::Init(City city, int index) {
@@ -64,6 +59,7 @@ void SubbranchStorefrontView::Init(City city, int index) {
     m_Index = index;
     m_Inited = true;
     m_ShownLevel = 0;
+    m_ProgressCountdown->Init([this] { return m_ShownSeconds; });
     m_UnlockButton->onClick.RemoveAllOf(this);
     m_BuildButton->onClick.RemoveAllOf(this);
     m_StoreContentButton->onClick.RemoveAllOf(this);
@@ -218,7 +214,7 @@ void SubbranchStorefrontView::SetProgressBuild(float remain, float need) {
     m_ProgressLeftText->SetText("");
     m_FillAmount->SetSprite(kBuildBar);
     m_FillAmount->SetFill(running ? 1 - remain / need : 1);
-    m_ProgressRightText->SetText(running ? RemainText(remain) : "");
+    m_ShownSeconds = running ? remain : 0;
 }
 
 void SubbranchStorefrontView::SetProgressCD(float remain, float need) {
@@ -228,7 +224,7 @@ void SubbranchStorefrontView::SetProgressCD(float remain, float need) {
     m_ProgressDiamondIcon->SetActive(true);
     m_FillAmount->SetSprite(kIncomeBar);
     m_FillAmount->SetFill(running ? 1 - remain / need : 1);
-    m_ProgressRightText->SetText(running ? RemainText(remain) : "");
+    m_ShownSeconds = running ? remain : 0;
 }
 
 void SubbranchStorefrontView::RefreshPlaceAward() {

@@ -14,6 +14,7 @@ class Image;
 class PreinstallButton;
 class Text;
 class UIButton;
+class UITimerTraceInfo;
 struct OnBagGoodsItemCountChangedArgs;
 
 /// What a floor shows: shut, waiting to be built, at work, or producing.
@@ -42,7 +43,7 @@ private:
            m_StoreContentButton, m_ShopManagertButton, m_HintClaim, m_LvNameText, m_FillAmount,
            m_ProgressLeftText, m_ProgressRightText, m_ProgressTimeIcon, m_ProgressHammerIcon,
            m_ProgressDiamondIcon, m_Button, m_BuildingAnim, m_LevelUpAnim, m_ManagerFace, m_ManagerEmpty,
-           m_ManagerBonus, m_ManagerBonusText)
+           m_ManagerBonus, m_ManagerBonusText, m_ProgressCountdown)
 
     void OnDisable() override;
     void OnReputationChanged(const OnBagGoodsItemCountChangedArgs& args);
@@ -73,6 +74,8 @@ private:
     Ref<Image> m_FillAmount;
     Ref<Text> m_ProgressLeftText;
     Ref<Text> m_ProgressRightText;
+    /// Writes `m_ShownSeconds` into `m_ProgressRightText`.
+    Ref<UITimerTraceInfo> m_ProgressCountdown;
     Ref<Node> m_ProgressTimeIcon;
     Ref<Node> m_ProgressHammerIcon;
     Ref<Node> m_ProgressDiamondIcon;
@@ -91,6 +94,8 @@ private:
     std::string m_ShownPrefab;
     bool m_IsBuilding = false;
     bool m_IsPlaceAwardFull = false;
+    /// What the bar has left to fill, in seconds; 0 while it stands still.
+    float m_ShownSeconds = 0;
     int m_ShownLevel = 0;
 };
 

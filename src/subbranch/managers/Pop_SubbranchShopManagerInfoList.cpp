@@ -11,11 +11,12 @@
 #include "save/GameDataManager.h"
 #include "save/records/progress/InBagItemUserData.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
+#include "subbranch/managers/StackPop_DebrisItemsGrid_4.h"
 #include "subbranch/managers/StackPop_SubbranchShopManagerLevelUp.h"
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
-#include "ui/widgets/goods/GoodsItems.h"
+#include "ui/widgets/goods/BagGrid.h"
 
 namespace quorin {
 
@@ -99,11 +100,10 @@ void Pop_SubbranchShopManagerInfoList::FillDebris() {
         if (config && config->IsShopMgrDebris() && item->Count > 0)
             held.emplace_back(item->ID, item->Count);
     }
-    for (std::size_t cell = 0; cell < m_DebrisCells.size(); ++cell) {
-        m_DebrisCells[cell]->GetNode().SetActive(cell < held.size());
-        if (cell < held.size())
-            m_DebrisCells[cell]->SetGoods(held[cell]);
-    }
+    ItemDatas cells;
+    for (DefaultGoods& goods : held)
+        cells.emplace_back(DebrisPoolEntry{std::move(goods), {}});
+    m_DebrisGrid->SetData(std::move(cells), 0);
     m_NoDebris->SetActive(held.empty());
 }
 

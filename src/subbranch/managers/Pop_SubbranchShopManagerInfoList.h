@@ -6,7 +6,7 @@
 
 namespace quorin {
 
-class GoodsItems;
+class BagGrid_4;
 class SubbranchShopManagerView;
 class Text;
 class UIButton;
@@ -20,7 +20,7 @@ public:
     const std::vector<Ref<SubbranchShopManagerView>>& GetCells() const { return m_Cells; }
 
 private:
-    FIELDS(m_Pages, m_PageLooks, m_ShopManagerSVTran, m_ShopManagerDebrisSVTran, m_Cells, m_DebrisCells,
+    FIELDS(m_Pages, m_PageLooks, m_ShopManagerSVTran, m_ShopManagerDebrisSVTran, m_Cells, m_DebrisGrid,
            m_NoDebris, m_Owned)
 
     void OnEnable() override;
@@ -34,7 +34,8 @@ private:
     Ref<Node> m_ShopManagerSVTran;
     Ref<Node> m_ShopManagerDebrisSVTran;
     std::vector<Ref<SubbranchShopManagerView>> m_Cells;
-    std::vector<Ref<GoodsItems>> m_DebrisCells;
+    /// The shards held, four to a row.
+    Ref<BagGrid_4> m_DebrisGrid;
     Ref<Node> m_NoDebris;
     Ref<Text> m_Owned;
     int m_Page = -1;

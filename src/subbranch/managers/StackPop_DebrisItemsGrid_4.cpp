@@ -12,6 +12,7 @@
 #include "save/records/profile/TempUserData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/widgets/goods/BagGrid.h"
 #include "ui/widgets/goods/GoodsItems.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 namespace quorin {
 
 REGISTER_COMPONENT(StackPop_DebrisItemsGrid_4)
+REGISTER_COMPONENT(SubbranchDebrisPoolCell)
 
 namespace {
 
@@ -42,16 +44,12 @@ StackPop_DebrisItemsGrid_4::Open(std::vector<SubbranchShopManagerDebrisModel> po
 
 void StackPop_DebrisItemsGrid_4::OnEnable() {
     StackPopBase::OnEnable();
-    for (std::size_t cell = 0; cell < m_Masks.size(); ++cell)
-        m_Masks[cell]->onClick.Add(this, [this, cell] { OnClickCell(cell); });
     m_InfoButton->onClick.Add(this, &StackPop_DebrisItemsGrid_4::ShowInfo);
     m_HideInfoButton->onClick.Add(this, &StackPop_DebrisItemsGrid_4::HideInfo);
 }
 
 void StackPop_DebrisItemsGrid_4::OnDisable() {
     StackPopBase::OnDisable();
-    for (const auto& mask : m_Masks)
-        mask->onClick.RemoveAllOf(this);
     m_InfoButton->onClick.RemoveAllOf(this);
     m_HideInfoButton->onClick.RemoveAllOf(this);
     m_InfoTween.Kill();
@@ -64,8 +62,8 @@ void StackPop_DebrisItemsGrid_4::Opened() {
     std::vector<SubbranchShopManagerDebrisModel> pool =
         pending.given ? std::move(pending.pool) : SubbranchShopManagerUtility::GetDebrisPool1(true);
     std::ranges::stable_sort(pool, std::greater{}, &SubbranchShopManagerDebrisModel::rank);
-    std::vector<std::pair<DefaultGoods, std::string>> open;
-    std::vector<std::pair<DefaultGoods, std::string>> locked;
+    ItemDatas open;
+    ItemDatas locked;
     std::set<std::string> seen;
     for (const SubbranchShopManagerDebrisModel& entry : pool) {
         if (!seen.insert(entry.DebrisID).second)
@@ -73,23 +71,16 @@ void StackPop_DebrisItemsGrid_4::Opened() {
         // The count is what one draw of it gives.
         DefaultGoods goods(entry.DebrisID, entry.count);
         if (ConditionHelper::IsMeetCondition(entry.condition) || entry.DebrisID == GoodsIDs::kDiamond) {
-            open.emplace_back(std::move(goods), std::string());
+            open.emplace_back(DebrisPoolEntry{std::move(goods), {}});
             continue;
         }
         const std::vector<std::string> reasons = ConditionHelper::ConvertToString(entry.condition);
-        locked.emplace_back(std::move(goods), reasons.empty() ? std::string() : reasons.front());
+        locked.emplace_back(
+            DebrisPoolEntry{std::move(goods), reasons.empty() ? std::string() : reasons.front()});
     }
-    open.insert(open.end(), locked.begin(), locked.end());
-    m_LockedText.assign(m_Cells.size(), {});
-    for (std::size_t cell = 0; cell < m_Cells.size(); ++cell) {
-        const bool shown = cell < open.size();
-        m_Cells[cell]->GetNode().SetActive(shown);
-        m_Masks[cell]->GetNode().SetActive(shown && !open[cell].second.empty());
-        if (!shown)
-            continue;
-        m_Cells[cell]->SetGoods(open[cell].first);
-        m_LockedText[cell] = open[cell].second;
-    }
+    open.insert(open.end(), std::make_move_iterator(locked.begin()), std::make_move_iterator(locked.end()));
+    constexpr int kPoolCells = 24;
+    BagGrid_->SetData(std::move(open), kPoolCells);
     m_Topic->SetText(ToLanguage("UI_PopESporstSponsor_AwardsGrid_Topc"));
     TempUserData& temp = GameDataManager::TempUserData();
     if (temp.Get(kFirstShowKey, "0") == "0") {
@@ -100,11 +91,6 @@ void StackPop_DebrisItemsGrid_4::Opened() {
     }
     m_InfoMask->SetActive(false);
     m_InfoPanel->SetScale(1);
-}
-
-void StackPop_DebrisItemsGrid_4::OnClickCell(std::size_t cell) {
-    if (cell < m_LockedText.size() && !m_LockedText[cell].empty())
-        TellPlayer(m_LockedText[cell]);
 }
 
 void StackPop_DebrisItemsGrid_4::ShowInfo() {
@@ -121,6 +107,23 @@ void StackPop_DebrisItemsGrid_4::HideInfo() {
     m_InfoTween = Tweens::Scale(*m_InfoPanel, 0.0f, kInfoSeconds)
                       .SetEase(Ease::InBack)
                       .OnComplete({this, [this] { m_InfoMask->SetActive(false); }});
+}
+
+void SubbranchDebrisPoolCell::OnCreate() {
+    m_Lock->onClick.Add(this, [this] {
+        if (!m_LockedText.empty())
+            TellPlayer(m_LockedText);
+    });
+}
+
+void SubbranchDebrisPoolCell::UpdateItem(int, const std::any& data) {
+    const auto* entry = std::any_cast<DebrisPoolEntry>(&data);
+    m_Shard->SetActive(entry != nullptr);
+    if (!entry)
+        return;
+    m_Goods->SetGoods(entry->goods);
+    m_LockedText = entry->lockedText;
+    m_Lock->GetNode().SetActive(!m_LockedText.empty());
 }
 
 } // namespace quorin

@@ -28,6 +28,7 @@
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/views/TransitionTool.h"
 #include "ui/views/WindowManager.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 #include <algorithm>
 #include <array>
@@ -139,14 +140,8 @@ void SubbranchAwardView::Refresh(SubbranchCity city, std::int64_t amount) {
         return;
     m_CityName->SetText(ToLanguage(row->CityNameID));
     m_Amount->SetText(ToBigNumStr(amount));
-    const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
-    const std::int64_t remaining =
-        record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps - GameDataManager::NowTimeStamp())
-               : 0;
-    m_DoubleAwardObj->SetActive(remaining > 0);
-    m_NoDoubleAwardObj->SetActive(remaining <= 0);
-    m_DoubleAwardTxt->SetText(
-        "x2 " + Tools::FormatTime1(static_cast<int>(std::min<std::int64_t>(remaining, 1 << 30)), true));
+    if (std::exchange(m_CountedCity, city) != city)
+        m_DoubleCountdown->Init([city] { return Subbranch::GetDoubleIncomeSecondsLeft(city); }, "x2 {0}");
 }
 
 Ref<SubbranchMapView> SubbranchMapView::Find() {

@@ -6,6 +6,7 @@
 #include "ui/views/WindowBase.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorin {
@@ -14,6 +15,7 @@ class DisplayObjectGroup;
 class Image;
 class Text;
 class UIButton;
+class UITimerTraceInfo;
 
 /// The looks of a city on the map, as its button shows them.
 NAMED_ENUM(SubbranchCityStatusEnum, Locked = 0, UnlockNotPlayUnlockAnim = 1,
@@ -62,13 +64,16 @@ public:
     void Refresh(SubbranchCity city, std::int64_t amount);
 
 private:
-    FIELDS(m_CityName, m_Amount, m_DoubleAwardTxt, m_DoubleAwardObj, m_NoDoubleAwardObj)
+    FIELDS(m_CityName, m_Amount, m_DoubleAwardTxt, m_DoubleAwardObj, m_NoDoubleAwardObj, m_DoubleCountdown)
 
     Ref<Text> m_CityName;
     Ref<Text> m_Amount;
     Ref<Text> m_DoubleAwardTxt;
     Ref<Node> m_DoubleAwardObj;
     Ref<Node> m_NoDoubleAwardObj;
+    /// Writes the double income's time left into `m_DoubleAwardTxt`, and shows one of the two objects.
+    Ref<UITimerTraceInfo> m_DoubleCountdown;
+    std::optional<SubbranchCity> m_CountedCity;
 };
 
 /// The entry of the chain stores: seven cities on a map, the paths between those that are open, and a panel

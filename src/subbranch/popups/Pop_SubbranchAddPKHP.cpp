@@ -2,7 +2,6 @@
 
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "core/language/ToLanguage.h"
-#include "core/text/Durations.h"
 #include "economy/CenterMessages.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
@@ -12,6 +11,7 @@
 #include "subbranch/rules/SubbranchHp.h"
 #include "ui/popups/PopManager.h"
 #include "ui/widgets/goods/PreinstallButton.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 namespace quorin {
 
@@ -57,22 +57,20 @@ void Pop_SubbranchAddPKHP::OnClickAds() {
     Close();
 }
 
-void FuncButton_SubbranchHp::OnEnable() {
-    FuncButton::OnEnable();
-    StartRoutine(Tick());
-}
-
-Routine FuncButton_SubbranchHp::Tick() {
-    constexpr float kTickSeconds = 1;
-    while (true) {
+void FuncButton_SubbranchHp::OnCreate() {
+    FuncButton::OnCreate();
+    m_Watch->Init([] {
         SubbranchHp::Recover();
         const HpTimeRemainInfo info = SubbranchHp::Info();
-        m_ValueText->SetText(Format("{0}/{1}", info.cur, info.max));
-        const bool full = info.cur >= info.max;
-        m_CountDown->SetActive(!full);
-        m_TimeRemainText->SetText(!full && info.countdown > 0 ? ToMinSecond(info.countdown) : "");
-        co_await WaitSeconds(kTickSeconds);
-    }
+        return info.cur >= info.max ? 0.f : static_cast<float>(info.countdown);
+    });
+    m_Watch->onRedraw.Add(this, &FuncButton_SubbranchHp::ShowStamina);
+}
+
+void FuncButton_SubbranchHp::ShowStamina() const {
+    const HpTimeRemainInfo info = SubbranchHp::Info();
+    m_ValueText->SetText(Format("{0}/{1}", info.cur, info.max));
+    m_CountDown->SetActive(info.cur < info.max);
 }
 
 } // namespace quorin

@@ -8,6 +8,7 @@ namespace quorin {
 
 class PreinstallButton;
 class Text;
+class UITimerTraceInfo;
 
 /// Refills stamina for an advert, a few times a day.
 class Pop_SubbranchAddPKHP : public PopBase {
@@ -33,14 +34,17 @@ public:
     void OnClickButton() override { Pop_SubbranchAddPKHP::Open(); }
 
 private:
-    FIELDS(m_ValueText, m_TimeRemainText, m_CountDown)
+    FIELDS(m_ValueText, m_TimeRemainText, m_CountDown, m_Watch)
 
-    void OnEnable() override;
-    Routine Tick();
+    void OnCreate() override;
+    void ShowStamina() const;
 
     Ref<Text> m_ValueText;
     Ref<Text> m_TimeRemainText;
     Ref<Node> m_CountDown;
+    /// Takes in the stamina that has come due and writes the wait for the next point into
+    /// `m_TimeRemainText`, once a second while shown.
+    Ref<UITimerTraceInfo> m_Watch;
 };
 
 } // namespace quorin

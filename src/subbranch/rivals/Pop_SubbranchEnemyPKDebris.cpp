@@ -32,6 +32,7 @@
 #include "subbranch/rules/SubbranchHp.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 #include <algorithm>
 
@@ -157,7 +158,8 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
         m_Session = std::move(pending);
     m_Button->onClick.Add(this, &Pop_SubbranchEnemyPKDebris::Btn_OnStart);
     m_MoreAwardGo->onClick.Add(this, &Pop_SubbranchEnemyPKDebris::OpenMore);
-    EventCenter::AddEvent(this, SubbranchUserData_City::kAttemptsChanged, [this] { UpdateUI(); });
+    EventCenter::AddEvent(this, SubbranchUserData_City::kAttemptsChanged,
+                          [this] { m_RecoverCountdown->ForceUpdate(); });
     if (!m_Session)
         return;
     const SubbranchCity city = m_Session->City();
@@ -201,8 +203,14 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
     }
     m_MoreAwardGo->GetNode().SetActive(pool.size() > kPreviewCards);
     m_PriceText->SetText(std::to_string(m_Session->HpPrice()));
-    UpdateUI();
-    StartRoutine(Tick());
+    m_RecoverCountdown->onRedraw.Add(this, &Pop_SubbranchEnemyPKDebris::UpdateUI);
+    m_RecoverCountdown->InitById(
+        [this] {
+            SubbranchUserData_City* record =
+                m_Session ? Subbranch::GetCityUserData(m_Session->City()) : nullptr;
+            return static_cast<float>(record ? record->RecoverTimeRemain() : 0);
+        },
+        "UI_ChallengeAddAfterTime_Format1");
 }
 
 void Pop_SubbranchEnemyPKDebris::OnDisable() {
@@ -212,26 +220,14 @@ void Pop_SubbranchEnemyPKDebris::OnDisable() {
     EventCenter::RemoveEvent(this);
 }
 
-Routine Pop_SubbranchEnemyPKDebris::Tick() {
-    constexpr float kTickSeconds = 1;
-    while (true) {
-        co_await WaitSeconds(kTickSeconds);
-        UpdateUI();
-    }
-}
-
 void Pop_SubbranchEnemyPKDebris::UpdateUI() {
     if (!m_Session)
         return;
     SubbranchUserData_City* record = Subbranch::GetCityUserData(m_Session->City());
     if (!record)
         return;
-    const int remain = record->RecoverTimeRemain();
     m_AttemptsText->SetText(
         Format(ToLanguage("挑战({0}/{1})"), record->PkSurplusNum, static_cast<int>(record->GetRecoverMax())));
-    m_RecoverText->GetNode().SetActive(remain > 0);
-    m_RecoverText->SetText(
-        Format(ToLanguage("UI_ChallengeAddAfterTime_Format1"), Tools::FormatTime1(remain, true)));
 }
 
 void Pop_SubbranchEnemyPKDebris::OpenMore() {

@@ -15,6 +15,7 @@ class AnimationEventCall;
 class Image;
 class Text;
 class UIButton;
+class UITimerTraceInfo;
 struct CustomerCfg;
 
 /// One debris store's challenge: its attempts, its price, the faces of its rivals and its cards. The popup
@@ -52,14 +53,14 @@ public:
 
 private:
     FIELDS(m_NameText, m_GoodsAwards, m_MoreAwardGo, m_Button, m_PriceText, m_AttemptsText, m_RecoverText,
-           shopmgrGp)
+           shopmgrGp, m_RecoverCountdown)
 
     void OnEnable() override;
     void OnDisable() override;
+    /// The attempts left, drawn with the wait for the next.
     void UpdateUI();
     void Btn_OnStart();
     void OpenMore();
-    Routine Tick();
 
     Ref<Text> m_NameText;
     std::vector<Ref<Image>> m_GoodsAwards;
@@ -70,6 +71,8 @@ private:
     Ref<Text> m_AttemptsText;
     Ref<Text> m_RecoverText;
     std::vector<Ref<Image>> shopmgrGp;
+    /// Writes the wait for the next attempt into `m_RecoverText`, once a second.
+    Ref<UITimerTraceInfo> m_RecoverCountdown;
     std::shared_ptr<SubbranchDebrisStoreSession> m_Session;
 };
 

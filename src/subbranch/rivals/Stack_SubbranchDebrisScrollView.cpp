@@ -9,12 +9,14 @@
 #include "save/GameDataManager.h"
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/widgets/goods/BagGrid.h"
 
 #include <algorithm>
 
 namespace quorin {
 
 REGISTER_COMPONENT(Stack_SubbranchDebrisScrollView)
+REGISTER_COMPONENT(SubbranchDebrisShardCell)
 
 Ref<Stack_SubbranchDebrisScrollView>
 Stack_SubbranchDebrisScrollView::Open(const std::vector<PKDebrisPoolCfg>& list) {
@@ -26,24 +28,22 @@ Stack_SubbranchDebrisScrollView::Open(const std::vector<PKDebrisPoolCfg>& list) 
 }
 
 void Stack_SubbranchDebrisScrollView::SetData(const std::vector<PKDebrisPoolCfg>& list) {
-    for (std::size_t cell = 0; cell < m_ScrollView.size(); ++cell) {
-        const Ref<Image>& view = m_ScrollView[cell];
-        view->GetNode().SetActive(cell < list.size());
-        if (cell >= list.size())
-            continue;
-        const std::string& debris = list[cell].DebrisID;
-        const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(debris);
-        const InBagItemCfg* item = GameDataManager::InBagItemCfgs().FindConfig(debris);
-        view->SetSprite(SubbranchShopManagerLooks::NearestRankSprite(manager ? manager->Rank : 0));
-        if (const Ref<Node> face = view->GetNode().FindDescendant("Face"))
-            face->Get<Image>()->SetSprite(manager ? manager->IconResName
-                                          : item  ? item->IconResName
-                                                  : "mystery");
-        if (const Ref<Node> name = view->GetNode().FindDescendant("Name"))
-            name->Get<Text>()->SetText(manager ? ToLanguage(manager->Name)
-                                       : item  ? ToLanguage(item->NameID)
-                                               : debris);
-    }
+    ItemDatas shards;
+    for (const PKDebrisPoolCfg& row : list)
+        shards.emplace_back(row.DebrisID);
+    m_ScrollView->SetData(std::move(shards), 0);
+}
+
+void SubbranchDebrisShardCell::UpdateItem(int, const std::any& data) {
+    const auto* debris = std::any_cast<std::string>(&data);
+    m_Frame->GetNode().SetActive(debris != nullptr);
+    if (!debris)
+        return;
+    const ShopManagerCfg* manager = GameDataManager::ShopManagerCfgs().GetShopManagerCfgByGoodsID(*debris);
+    const InBagItemCfg* item = GameDataManager::InBagItemCfgs().FindConfig(*debris);
+    m_Frame->SetSprite(SubbranchShopManagerLooks::NearestRankSprite(manager ? manager->Rank : 0));
+    m_Face->SetSprite(manager ? manager->IconResName : item ? item->IconResName : "mystery");
+    m_Name->SetText(manager ? ToLanguage(manager->Name) : item ? ToLanguage(item->NameID) : *debris);
 }
 
 } // namespace quorin

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "config/subbranch/PKDebrisPoolCfgs.h"
+#include "ui/pages/IScrollViewItem.h"
 #include "ui/popups/StackPopBase.h"
 
 #include <vector>
 
 namespace quorin {
 
+class BagGrid_4;
 class Image;
 class Text;
 
@@ -19,8 +21,20 @@ public:
 private:
     FIELDS(m_ScrollView)
 
-    /// The cells of the grid, in reading order.
-    std::vector<Ref<Image>> m_ScrollView;
+    Ref<BagGrid_4> m_ScrollView;
+};
+
+/// One shard of that grid, framed by its manager's rank; its data is the shard's goods id.
+class SubbranchDebrisShardCell : public Component, public IScrollViewItem {
+public:
+    void UpdateItem(int index, const std::any& data) override;
+
+private:
+    FIELDS(m_Frame, m_Face, m_Name)
+
+    Ref<Image> m_Frame;
+    Ref<Image> m_Face;
+    Ref<Text> m_Name;
 };
 
 } // namespace quorin

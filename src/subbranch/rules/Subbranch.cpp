@@ -103,6 +103,14 @@ SubbranchUserData_City* Subbranch::GetCityUserData(City city) {
     return GameDataManager::SubbranchUserData().GetCityUserData(city);
 }
 
+float Subbranch::GetDoubleIncomeSecondsLeft(City city) {
+    const SubbranchUserData_City* record = GetCityUserData(city);
+    const std::int64_t left =
+        record ? std::max<std::int64_t>(0, record->doubleAwardEndTimeStamps - GameDataManager::NowTimeStamp())
+               : 0;
+    return static_cast<float>(std::min<std::int64_t>(left, 1 << 30));
+}
+
 std::string Subbranch::GetFlagshipName(City city) {
     const SubbranchUserData_City* record = GetCityUserData(city);
     if (record && !record->flagshipName.empty())

@@ -86,6 +86,8 @@ public:
 
     /// Null while the city is locked.
     static SubbranchUserData_City* GetCityUserData(City city);
+    /// Seconds left of the city's double income, 0 when none runs or the city is locked.
+    static float GetDoubleIncomeSecondsLeft(City city);
     /// The name on the flagship's roof: the player's, or the city's followed by the word for flagship.
     static std::string GetFlagshipName(City city);
     /// Null for a floor that is not unlocked, and for a negative index.

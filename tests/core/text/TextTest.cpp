@@ -72,6 +72,17 @@ TEST_F(CoreTextTest, WritesDurations) {
                                                                {59, "59秒"},
                                                                {-75, "-75秒"}})
         EXPECT_EQ(ToDayHourMin(seconds), text);
+    for (const auto& [seconds, style, text] : std::initializer_list<std::tuple<int, ClockStyle, const char*>>{
+             {3725, ClockStyle::MinSecond, "62:05"},
+             {65, ClockStyle::Clock, "01:05"},
+             {3725, ClockStyle::Clock, "1:02:05"},
+             {65, ClockStyle::FullClock, "00:01:05"},
+             {-4, ClockStyle::FullClock, "00:00:00"},
+             {90'000, ClockStyle::FullClock, "25:00:00"},
+             {3700, ClockStyle::DayHourMin, "1时1分"}})
+        EXPECT_EQ(ToText(seconds, style), text) << seconds;
+    EXPECT_EQ(ToTimeSpan(90'061), "1.01:01:01");
+    EXPECT_EQ(ToTimeSpan(-61), "-00:01:01");
 }
 
 TEST_F(CoreTextTest, CutsJoinsAndFiltersTexts) {

@@ -57,6 +57,39 @@ TEST_F(SdlAudioOutputTest, WhenVoicesRunOutOnlyAMoreImportantSoundGetsOne) {
     EXPECT_NE(output.Start(Click(), {.priority = 30}), kNoVoice);
 }
 
+// A long sound decoded whole, a scene's loop, is let go once it no longer plays and decoded again when it
+// plays again; the effects stay decoded, to be heard at once.
+TEST_F(SdlAudioOutputTest, ALongSoundIsHeldDecodedOnlyWhileItPlays) {
+    UseDriver("dummy");
+    SdlAudioOutput output;
+    const Assets& assets = App::Get<Assets>();
+    const Sound* longest = nullptr;
+    for (const std::string& name : assets.GetNames(AssetKind::Sound))
+        if (const Sound* sound = assets.FindSound(name);
+            !sound->isCompressed &&
+            (!longest || assets.ReadSound(*sound).size() > assets.ReadSound(*longest).size()))
+            longest = sound;
+    ASSERT_NE(longest, nullptr);
+    SCOPED_TRACE(longest->name);
+    const VoiceId click = output.Start(Click(), {});
+    ASSERT_NE(click, kNoVoice);
+    output.Stop(click);
+    const std::size_t effects = output.CountDecodedBytes();
+    EXPECT_GT(effects, 0u) << "the click is kept";
+    for (int time = 0; time < 2; ++time) {
+        const VoiceId loop = output.Start(*longest, {.isLooping = true});
+        ASSERT_NE(loop, kNoVoice);
+        EXPECT_GT(output.CountDecodedBytes(), effects + (1u << 20));
+        output.Stop(loop);
+        EXPECT_EQ(output.CountDecodedBytes(), effects);
+    }
+    // One that ends by itself goes when the next sound starts.
+    ASSERT_NE(output.Start(*longest, {}), kNoVoice);
+    Mix_HaltChannel(-1);
+    ASSERT_NE(output.Start(Click(), {}), kNoVoice);
+    EXPECT_EQ(output.CountDecodedBytes(), effects);
+}
+
 // Only one piece streams at a time: one started over another takes the stream, and nothing is decoded whole
 // into a channel's samples.
 TEST_F(SdlAudioOutputTest, APieceStartedOverAnotherTakesTheOneStream) {

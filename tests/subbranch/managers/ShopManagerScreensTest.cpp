@@ -3,11 +3,13 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/events/EventCenter.h"
+#include "economy/rules/ConditionHelper.h"
 #include "engine/scene/Scene.h"
 #include "guide/hints/TutorialHelper.h"
 #include "save/GameDataManager.h"
 #include "save/records/subbranch/SubbranchShopManagerUserData.h"
 #include "subbranch/managers/Pop_SubbranchShopManagerInfoList.h"
+#include "subbranch/managers/StackPop_DebrisItemsGrid_4.h"
 #include "subbranch/managers/SubbranchShopManagerView.h"
 #include "subbranch/screens/ToTheFlagship.h"
 #include "support/GameTest.h"
@@ -62,6 +64,29 @@ TEST_F(ShopManagerScreensTest, ShardsGrantedTogetherShowOneRésuméAfterTheOther
 }
 
 // The lists are cards laid out in their templates: a manager or a kind of shard beyond them would be missing.
+TEST_F(ShopManagerScreensTest, ThePoolShowsEveryShardTheOpenFirstAndACoveredOneSaysWhy) {
+    Play("enter");
+    const DefaultConditioin farOff(ConditionTypeEnum::needVIP, "999999");
+    // Thirteen, one more than a screenful: the shard that cannot be drawn yet comes last, and the diamonds
+    // are open whatever they ask.
+    std::vector<SubbranchShopManagerDebrisModel> pool{
+        {.DebrisID = "itemShopMgr3001", .count = 1, .condition = {farOff}}};
+    for (int manager = 3002; manager <= 3012; ++manager)
+        pool.push_back({.DebrisID = "itemShopMgr" + std::to_string(manager), .count = 1});
+    pool.push_back({.DebrisID = "goods_diamond", .count = 50, .condition = {farOff}});
+    ASSERT_TRUE(StackPop_DebrisItemsGrid_4::Open(pool));
+    Play("until StackPop_DebrisItemsGrid_4\ntap Got\nwait 0.5");
+
+    const Scene& scene = App::Get<Scene>();
+    EXPECT_FALSE(scene.FindActive("StackPop_DebrisItemsGrid_4/Body/Grid/Content/Row_0/S0/Shard/Lock"))
+        << "the open ones come first";
+    EXPECT_TRUE(scene.FindActive("StackPop_DebrisItemsGrid_4/Body/Grid/Content/Row_3/S0/Shard/Lock"));
+    EXPECT_FALSE(scene.FindActive("StackPop_DebrisItemsGrid_4/Body/Grid/Content/Row_3/S1/Shard"))
+        << "an empty cell";
+    Play("tap StackPop_DebrisItemsGrid_4/Body/Grid/Content/Row_3/S0/Shard/Lock\nsees " +
+         ConditionHelper::ConvertToString(std::vector{farOff}).front());
+}
+
 TEST_F(ShopManagerScreensTest, TheManagersListHasACardForEveryManagerAndEveryKindOfShard) {
     Play("enter");
     std::set<std::string> managers;

@@ -1,3 +1,4 @@
+#include "core/language/LanguageManager.h"
 #include "core/time/TrustedTime.h"
 #include "engine/draw/Image.h"
 #include "ui/widgets/WidgetTest.h"
@@ -58,6 +59,78 @@ TEST_F(ProgressWidgetsTest, BothCountdownsFollowTheirGetterAndHideAtZero) {
     Wait(1.2);
     EXPECT_FALSE(steady.GetNode().Find("Face")->IsActive());
     EXPECT_FALSE(simple.GetNode().Find("Face")->IsActive());
+}
+
+TEST_F(ProgressWidgetsTest, TheSimpleCountdownReadsOnceASecondAndOnlyWhileShown) {
+    float seconds = 10;
+    int reads = 0;
+    auto& label = Make<UITimerTraceInfo>("Countdown2");
+    label.Init([&] {
+        ++reads;
+        return seconds;
+    });
+    EXPECT_EQ(Words(label, "Label"), "00:10");
+    seconds = 9;
+    Wait(0.5);
+    EXPECT_EQ(Words(label, "Label"), "00:10") << "between two reads";
+    Wait(0.6);
+    EXPECT_EQ(Words(label, "Label"), "00:09");
+
+    label.GetNode().SetActive(false);
+    const int readsWhenHidden = reads;
+    seconds = 5;
+    Wait(3);
+    EXPECT_EQ(reads, readsWhenHidden);
+    label.GetNode().SetActive(true);
+    EXPECT_EQ(Words(label, "Label"), "00:05") << "at once when shown again";
+}
+
+TEST_F(ProgressWidgetsTest, ACountdownTellsOnceEachTimeItsTimeIsUp) {
+    for (const char* kind : {"Countdown", "Countdown2"}) {
+        float seconds = 2;
+        int ups = 0;
+        auto& label = Make<UITimerTraceInfo>(kind);
+        label.onTimeUp.Add(Callback<>::Unowned([&] { ++ups; }));
+        label.Init([&] { return seconds; }, {}, "Ready");
+        seconds = 0;
+        Wait(1.2);
+        EXPECT_EQ(Words(label, "Label"), "Ready") << kind;
+        Wait(2);
+        EXPECT_EQ(ups, 1) << kind;
+        seconds = 3;
+        Wait(1.2);
+        seconds = 0;
+        Wait(1.2);
+        EXPECT_EQ(ups, 2) << kind;
+
+        label.Init([&] { return seconds; });
+        EXPECT_EQ(ups, 3) << kind << ": a getter that finds none from the start";
+        seconds = 40;
+        label.Stop();
+        Wait(2);
+        EXPECT_EQ(Words(label, "Label"), "00:00") << kind << ": stopped";
+        label.GetNode().Destroy();
+    }
+}
+
+TEST_F(ProgressWidgetsTest, ACountdownsWordsFollowAChangeOfLanguage) {
+    for (const char* kind : {"Countdown", "Countdown2"}) {
+        float seconds = 65;
+        auto& label = Make<UITimerTraceInfo>(kind);
+        label.InitById([&] { return seconds; }, "UI_GameView_Outside_Recover_Format1", "UI_Flagship_Double");
+        LanguageManager::Instance().ChangeLanguage(MultiLanguageType::English);
+        Wait(1.05);
+        EXPECT_TRUE(Words(label, "Label").starts_with("+1 in 01:0")) << kind << ": " << Words(label, "Label");
+        LanguageManager::Instance().ChangeLanguage(MultiLanguageType::Chinese);
+        Wait(1.05);
+        EXPECT_TRUE(Words(label, "Label").ends_with("后+1")) << kind << ": " << Words(label, "Label");
+        seconds = 0;
+        Wait(1.05);
+        EXPECT_EQ(label.GetNode().FindDescendant("Label")->Get<Text>()->GetTextId(),
+                  TextId("UI_Flagship_Double"))
+            << kind;
+        label.GetNode().Destroy();
+    }
 }
 
 TEST_F(ProgressWidgetsTest, ATipStaysUntilTheNextTouch) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,14 +22,13 @@ constexpr int kStereo = 2;
 /// click is heard at most a buffer after the frame that starts it.
 constexpr int kBufferSamples = 2048;
 constexpr int kLoopForever = -1;
+/// A sound decoded whole into more bytes than this, six seconds of it, is held only while it plays: a loop
+/// of a scene, such as the street's or a wing's, is not kept decoded after the scene has closed.
+constexpr std::uint32_t kKeptBytes = 1 << 20;
 constexpr int kEveryChannel = -1;
 
 int ToMixVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-SDL_RWops* OpenBytes(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 } // namespace
@@ -80,7 +81,28 @@ void SdlAudioOutput::Stop(VoiceId voice) {
         m_Stream.reset();
     } else if (const int channel = FindChannelOf(voice); channel >= 0) {
         Mix_HaltChannel(channel);
+        LetGoOfLongSounds();
     }
+}
+
+std::size_t SdlAudioOutput::CountDecodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, samples] : m_Decoded)
+        bytes += samples ? samples->alen : 0;
+    return bytes;
+}
+
+void SdlAudioOutput::LetGoOfLongSounds() {
+    std::erase_if(m_Decoded, [](const auto& entry) {
+        const Mix_Chunk* samples = entry.second.get();
+        if (!samples || samples->alen <= kKeptBytes)
+            return false;
+        // A paused channel counts as playing.
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples)
+                return false;
+        return true;
+    });
 }
 
 void SdlAudioOutput::SetPaused(bool isPaused) {
@@ -121,6 +143,7 @@ bool SdlAudioOutput::StartStream(const Sound& sound, const VoiceOptions& options
 
 bool SdlAudioOutput::StartChannel(const Sound& sound, const VoiceOptions& options, VoiceId voice) {
     const int channel = FindChannelFor(options.priority);
+    LetGoOfLongSounds();
     Mix_Chunk* samples = channel >= 0 ? Decode(sound) : nullptr;
     if (!samples) {
         return false;
@@ -133,8 +156,10 @@ bool SdlAudioOutput::StartChannel(const Sound& sound, const VoiceOptions& option
 Mix_Chunk* SdlAudioOutput::Decode(const Sound& sound) {
     const auto [entry, isNew] = m_Decoded.try_emplace(sound.name);
     if (isNew) {
-        const std::string bytes = App::Get<Assets>().ReadSound(sound);
-        entry->second.reset(Mix_LoadWAV_RW(OpenBytes(bytes), /*freesrc=*/1), Mix_FreeChunk);
+        // Read from the content's file as it is decoded, not copied whole first.
+        const std::optional<FileRegion> region = App::Get<Assets>().LocateSound(sound);
+        SDL_RWops* file = region ? OpenFileRegion(*region) : nullptr;
+        entry->second.reset(file ? Mix_LoadWAV_RW(file, /*freesrc=*/1) : nullptr, Mix_FreeChunk);
         if (!entry->second) {
             LogError("Cannot decode the sound {}: {}", sound.name, Mix_GetError());
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     /// Holds every voice where it is while the game is paused.
     void SetPaused(bool isPaused);
+    /// The samples of the sounds held decoded whole: the effects heard so far, and the long sounds that play.
+    std::size_t CountDecodedBytes() const;
 
 private:
     static constexpr int kChannelCount = 32;
@@ -36,6 +39,8 @@ private:
     bool StartStream(const Sound& sound, const VoiceOptions& options, VoiceId voice);
     bool StartChannel(const Sound& sound, const VoiceOptions& options, VoiceId voice);
     Mix_Chunk* Decode(const Sound& sound);
+    /// Lets go of the long sounds decoded whole that no channel plays.
+    void LetGoOfLongSounds();
     /// Both answer -1 when there is none.
     int FindChannelFor(int priority) const;
     int FindChannelOf(VoiceId voice) const;

@@ -211,6 +211,13 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
                                                    corners[2]->position};
             const std::array<Vec2, 3> uvs = {corners[0]->uv, corners[1]->uv, corners[2]->uv};
             drawing.withLevels = drawing.withLevels || MayNeedLevels(atBase, positions, uvs);
+            // The triangles are clipped to what shows, so their corners bound the texels that it reaches.
+            const Vec2 roomCorner(sprite->texels.x - kSpriteGutter, sprite->texels.y - kSpriteGutter);
+            for (const Vec2& uv : uvs) {
+                const Vec2 texel = uv * Vec2(size.width, size.height) - roomCorner;
+                drawing.seenLow = glm::min(drawing.seenLow, texel);
+                drawing.seenHigh = glm::max(drawing.seenHigh, texel);
+            }
             if (const std::optional<double> fewest = FewestTexelsPerPixel(atBase, positions, uvs))
                 drawing.fewestTexels = std::min(drawing.fewestTexels, *fewest);
         }
@@ -235,14 +242,17 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
             Sheet& sheet = m_Sheets.at(held->second.sheet);
             // A sprite held from its first level alone is copied again with its smaller levels once a
             // picture may sample them, and one held smaller than a picture shows it, larger.
+            // A sprite held in part is copied again whole once a picture shows more of it.
             if (4 * sheet.base + sheet.shrink <= 4 * BaseOf(sprite.sprite->page) + sprite.shrink &&
-                (!sprite.withLevels || HasAllLevels(sheet))) {
+                (!sprite.withLevels || HasAllLevels(sheet)) && HoldsWhatIsShown(held->second, sprite)) {
                 held->second.lastUse = now;
                 sheet.lastUse = now;
                 continue;
             }
         }
         missing.push_back(sprite);
+        if (held != m_Held.end() && !HoldsWhatIsShown(held->second, sprite))
+            missing.back().seenLow = Vec2(-1e9f);
     }
     // Before the new art is copied, so that the two are not held at once; and now and then, so that a
     // scene left behind goes while the next draws only what it holds already.
@@ -271,8 +281,7 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     };
     std::ranges::stable_sort(missing, std::greater{}, kindAndHeight);
     for (std::size_t at = 0; at < missing.size(); ++at)
-        Hold(*missing[at].sprite, BaseOf(missing[at].sprite->page), missing[at].withLevels,
-             missing[at].shrink, now, std::span(missing).subspan(at + 1));
+        Hold(missing[at], BaseOf(missing[at].sprite->page), now, std::span(missing).subspan(at + 1));
 }
 
 void TextureCache::LetGoOfRecoloured(std::span<const DrawBatch> batches, Clock::time_point now,

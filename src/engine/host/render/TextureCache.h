@@ -120,6 +120,9 @@ private:
         int x = 0;
         int y = 0;
         Clock::time_point lastUse;
+        /// The part of the room held, from the room's corner: all of it, but for a large sprite of which
+        /// pictures have shown only a part, such as art that runs off the screen.
+        TexelRect part;
     };
 
     /// The sprites of a page by squares of texels, to find the one that a point lies in.
@@ -159,12 +162,20 @@ private:
         int shrink = 0;
         /// The fewest texels of its level to a pixel along a side of any of its triangles.
         double fewestTexels = 1e9;
+        /// The bounds of the texels that its triangles reach, in texels of the pages' full size from its
+        /// room's corner; none where the whole room is to be held.
+        Vec2 seenLow{1e9f};
+        Vec2 seenHigh{-1e9f};
     };
     /// Copies the sprite onto a sheet of its level of detail with room for it, or onto a new one, which
     /// is made large enough for the sprites `after` it of the same kind too: one that holds the smaller
     /// levels where `withLevels`, else one of its first level alone.
-    void Hold(const Sprite& sprite, int base, bool withLevels, int shrink, Clock::time_point now,
-              std::span<const Missing> after);
+    void Hold(const Missing& wanted, int base, Clock::time_point now, std::span<const Missing> after);
+    /// The part of a sprite's room to hold on a sheet of its own: what `wanted` shows of it with room for
+    /// the filter and a little movement, or the whole room where that part would save little.
+    static TexelRect PartToHold(const Missing& wanted, int base);
+    /// Whether the texels that `shown` reaches lie in the part of its room that `held` holds.
+    static bool HoldsWhatIsShown(const Held& held, const Missing& shown);
     /// In texels of the pages' full size.
     struct SheetSize {
         int width = 0;
@@ -177,6 +188,12 @@ private:
     /// The sides of a sprite's room on a sheet of `shrink`, in texels of the pages' full size, or of the
     /// sheet where it is shrunk.
     static SheetSize RoomOnSheet(const Sprite& sprite, int base, int shrink);
+    /// The same for a part of the room.
+    static SheetSize PartOnSheet(const Sprite& sprite, const TexelRect& part, int base, int shrink);
+    /// The texels of the sprite's whole room shrunk, its clear margin included, that hold `part` of it: from
+    /// the first that the part reaches to the last, and the margin where the part ends with the room.
+    static TexelRect ShrunkPart(const Sprite& sprite, const TexelRect& part, int base, int shrink);
+    static TexelRect WholeRoom(const Sprite& sprite);
     void HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time_point now);
     /// Lets go of the recoloured sprites that no picture has drawn for `unusedFor`, those of `batches`
     /// counted as drawn now.

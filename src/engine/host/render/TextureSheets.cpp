@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/SpriteRoom.h"
@@ -29,6 +30,13 @@ constexpr int kLeastSheetTexels = 256;
 /// Texels added to a sheet's side that would be a power of two: the least that keeps its levels halving
 /// evenly.
 constexpr int kOffPowerOfTwo = 1 << kDeepestMipmap;
+/// Texels of the pages' full size held around what pictures show of a sprite held in part: room for the
+/// filter and for art that sways a little.
+constexpr int kPartMargin = 32;
+/// How far beyond the texels that a triangle's corners reach its filter may read, in texels of the pages'
+/// full size: a texel of the deepest level, or of a shrunk sheet of the second, and one more.
+constexpr int kFilterReach = 4 << kDeepestMipmap;
+static_assert(kFilterReach < kPartMargin);
 /// The side of the squares by which a page's sprites are found, in texels.
 constexpr int kIndexSquare = 64;
 // Rooms are copied onto sheets in their steps, which keeps their levels those of the page.
@@ -50,12 +58,78 @@ int OffPowerOfTwo(int side, int unitShift) {
 } // namespace
 
 TextureCache::SheetSize TextureCache::RoomOnSheet(const Sprite& sprite, int base, int shrink) {
-    const int width = SpriteRoom(sprite.texels.width);
-    const int height = SpriteRoom(sprite.texels.height);
+    return PartOnSheet(sprite, WholeRoom(sprite), base, shrink);
+}
+
+TextureCache::SheetSize TextureCache::PartOnSheet(const Sprite& sprite, const TexelRect& part, int base,
+                                                  int shrink) {
     if (shrink == 0)
-        return {width, height};
-    return {ShrinkingRows::Side(width >> base, ShrinkScale(shrink), kShrinkMargin),
-            ShrinkingRows::Side(height >> base, ShrinkScale(shrink), kShrinkMargin)};
+        return {part.width, part.height};
+    const TexelRect shrunk = ShrunkPart(sprite, part, base, shrink);
+    return {shrunk.width, shrunk.height};
+}
+
+TexelRect TextureCache::ShrunkPart(const Sprite& sprite, const TexelRect& part, int base, int shrink) {
+    const double scale = ShrinkScale(shrink);
+    const auto range = [&](int first, int size, int room) {
+        const int side = ShrinkingRows::Side(room >> base, scale, kShrinkMargin);
+        const int begin =
+            first == 0 ? 0 : kShrinkMargin + static_cast<int>(std::floor((first >> base) * scale));
+        const int end = first + size == room
+                            ? side
+                            : kShrinkMargin + static_cast<int>(std::ceil(((first + size) >> base) * scale));
+        return std::pair(begin, std::min(end, side));
+    };
+    const TexelRect whole = WholeRoom(sprite);
+    const auto [left, right] = range(part.x, part.width, whole.width);
+    const auto [top, bottom] = range(part.y, part.height, whole.height);
+    return {left, top, right - left, bottom - top};
+}
+
+TexelRect TextureCache::WholeRoom(const Sprite& sprite) {
+    return {0, 0, SpriteRoom(sprite.texels.width), SpriteRoom(sprite.texels.height)};
+}
+
+TexelRect TextureCache::PartToHold(const Missing& wanted, int base) {
+    const int width = SpriteRoom(wanted.sprite->texels.width);
+    const int height = SpriteRoom(wanted.sprite->texels.height);
+    const TexelRect whole{0, 0, width, height};
+    const int side = kSheetTexels << base;
+    if (wanted.seenLow.x > wanted.seenHigh.x || (2 * width <= side && 2 * height <= side))
+        return whole;
+    // Whole steps of the room, so that the part's levels are the page's, around what shows and a margin.
+    const auto bounds = [](float low, float high, int room) {
+        const int first =
+            static_cast<int>(std::floor((low - kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
+        const int last =
+            static_cast<int>(std::ceil((high + kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
+        return std::pair(std::clamp(first, 0, room), std::clamp(last, 0, room));
+    };
+    const auto [left, right] = bounds(wanted.seenLow.x, wanted.seenHigh.x, width);
+    const auto [top, bottom] = bounds(wanted.seenLow.y, wanted.seenHigh.y, height);
+    const TexelRect part{left, top, right - left, bottom - top};
+    // A part of most of the room would be copied again whole for a little movement, and saves little.
+    const auto texels = [](const TexelRect& rect) {
+        return static_cast<std::int64_t>(rect.width) * rect.height;
+    };
+    return 4 * texels(part) <= 3 * texels(whole) && part.width > 0 && part.height > 0 ? part : whole;
+}
+
+bool TextureCache::HoldsWhatIsShown(const Held& held, const Missing& shown) {
+    const TexelRect& part = held.part;
+    const int width = SpriteRoom(shown.sprite->texels.width);
+    const int height = SpriteRoom(shown.sprite->texels.height);
+    if (part.x == 0 && part.y == 0 && part.width == width && part.height == height)
+        return true;
+    // The filter reads a little beyond the texels that the corners reach, but for where the part ends
+    // with the room.
+    const auto holds = [](float low, float high, int first, int size, int room) {
+        return (first == 0 || low >= static_cast<float>(first + kFilterReach)) &&
+               (first + size == room || high <= static_cast<float>(first + size - kFilterReach));
+    };
+    return shown.seenLow.x > shown.seenHigh.x ||
+           (holds(shown.seenLow.x, shown.seenHigh.x, part.x, part.width, width) &&
+            holds(shown.seenLow.y, shown.seenHigh.y, part.y, part.height, height));
 }
 
 TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink, int width, int height,
@@ -102,16 +176,28 @@ TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink,
     return best;
 }
 
-void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shrink, Clock::time_point now,
+void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
                         std::span<const Missing> after) {
-    shrink = withLevels ? 0 : shrink;
-    const SheetSize room = RoomOnSheet(sprite, base, shrink);
+    const Sprite& sprite = *wanted.sprite;
+    // Copied again, larger or with its levels, it lets go of a sheet of its own at once, not seconds later.
+    if (const auto held = m_Held.find(&sprite); held != m_Held.end()) {
+        if (const auto old = m_Sheets.find(held->second.sheet); old != m_Sheets.end() && old->second.isOwn)
+            m_Sheets.erase(old);
+        m_Held.erase(held);
+    }
+    const bool withLevels = wanted.withLevels;
+    const int shrink = withLevels ? 0 : wanted.shrink;
+    const TexelRect part = PartToHold(wanted, base);
+    const TexelRect whole = WholeRoom(sprite);
+    // Held in part only on a sheet of its own.
+    const bool isPart = part.width != whole.width || part.height != whole.height;
+    const SheetSize room = PartOnSheet(sprite, part, base, shrink);
     const int width = room.width;
     const int height = room.height;
     const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
     std::optional<ShelfSpace::Corner> corner;
     auto sheet = m_Sheets.rbegin();
-    for (; sheet != m_Sheets.rend() && !corner; ++sheet)
+    for (; sheet != m_Sheets.rend() && !corner && !isPart; ++sheet)
         if (sheet->second.base == base && sheet->second.levels == levels && sheet->second.shrink == shrink &&
             !sheet->second.isOwn)
             corner = sheet->second.space.Take(width, height);
@@ -125,7 +211,7 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shr
         // made for a sprite or two would otherwise hold a whole sheet's texels for them.
         const int unitShift = shrink > 0 ? 0 : base;
         const int side = kSheetTexels << unitShift;
-        const bool isLarge = 2 * width > side || 2 * height > side;
+        const bool isLarge = isPart || 2 * width > side || 2 * height > side;
         const SheetSize fitted =
             isLarge ? SheetSize{width, height} : FitSheet(base, levels, shrink, width, height, after);
         const int sheetWidth = OffPowerOfTwo(fitted.width, unitShift);
@@ -156,13 +242,35 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shr
     // A band at a time, each halved by itself: the largest sprites would cost more than their texture while
     // they are copied. Bands start on rows that halve evenly twice, which makes their levels the sprite's.
     constexpr int kBandRows = 64 * (1 << kDeepestMipmap);
+    // The band's rows that lie in the part, with its columns alone, and the first of them from the part's
+    // top; a band of the whole room as it is.
+    Bitmap cut;
+    const auto inPart = [&](const Bitmap& rows, int top) -> std::pair<const Bitmap*, int> {
+        if (!isPart)
+            return {&rows, top};
+        const int first = std::max(top, part.y);
+        const int end = std::min(top + rows.height, part.y + part.height);
+        cut = {part.width, std::max(end - first, 0), {}};
+        const auto rowBytes = static_cast<std::size_t>(part.width) * kTexelBytes;
+        cut.rgba.resize(rowBytes * static_cast<std::size_t>(cut.height));
+        for (int row = 0; row < cut.height; ++row)
+            std::memcpy(
+                &cut.rgba[row * rowBytes],
+                &rows.rgba[(static_cast<std::size_t>(first - top + row) * rows.width + part.x) * kTexelBytes],
+                rowBytes);
+        return {&cut, first - part.y};
+    };
     if (shrink > 0) {
-        const int roomWidth = SpriteRoom(sprite.texels.width) >> base;
-        ShrinkingRows shrinking(roomWidth, SpriteRoom(sprite.texels.height) >> base, ShrinkScale(shrink),
-                                kShrinkMargin, [&](std::span<const std::uint8_t> row, int top) {
-                                    m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top, width, 1,
-                                                    GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-                                });
+        // The whole room is shrunk, and the texels of the part are kept: the same as the whole room's there.
+        const TexelRect shrunk = ShrunkPart(sprite, part, base, shrink);
+        ShrinkingRows shrinking(
+            whole.width >> base, whole.height >> base, ShrinkScale(shrink), kShrinkMargin,
+            [&](std::span<const std::uint8_t> row, int top) {
+                if (top >= shrunk.y && top < shrunk.y + shrunk.height)
+                    m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top - shrunk.y, width, 1,
+                                    GL_RGBA, GL_UNSIGNED_BYTE,
+                                    row.subspan(static_cast<std::size_t>(shrunk.x) * kTexelBytes).data());
+            });
         App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int) {
             Bitmap level;
             for (int depth = 1; depth <= base; ++depth)
@@ -173,12 +281,14 @@ void TextureCache::Hold(const Sprite& sprite, int base, bool withLevels, int shr
         });
         shrinking.Finish();
     } else {
-        App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int top) {
-            UploadLevels(rows.rgba, rows.width, rows.height, corner->x, corner->y + top, base, levels);
+        App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& band, int bandTop) {
+            const auto [rows, top] = inPart(band, bandTop);
+            if (rows->height > 0)
+                UploadLevels(rows->rgba, rows->width, rows->height, corner->x, corner->y + top, base, levels);
         });
     }
     SDL_GL_UnbindTexture(holder.texture.get());
-    m_Held[&sprite] = {id, corner->x, corner->y, now};
+    m_Held[&sprite] = {id, corner->x, corner->y, now, part};
 }
 
 const Sprite* TextureCache::FindSprite(int page, Vec2 uv) {
@@ -261,16 +371,20 @@ TextureCache::ArtPlace TextureCache::PlaceOf(int page, const Sprite* sprite) con
     const AtlasPage& size = App::Get<Assets>().GetPage(page);
     // A texel of the page at (x, y) lies on the sheet at (x, y) - the room's corner on the page + its
     // corner on the sheet.
-    const double left = sprite->texels.x - kSpriteGutter;
-    const double top = sprite->texels.y - kSpriteGutter;
+    const double left = sprite->texels.x - kSpriteGutter + held->second.part.x;
+    const double top = sprite->texels.y - kSpriteGutter + held->second.part.y;
     if (sheet.shrink > 0) {
-        // The sheet's texels to one of the page's full size.
+        // The sheet's texels to one of the page's full size, and where its part lies in the whole room
+        // shrunk.
         const double scale = ShrinkScale(sheet.shrink) / (1 << sheet.base);
+        const TexelRect shrunk = ShrunkPart(*sprite, held->second.part, sheet.base, sheet.shrink);
+        const double roomLeft = sprite->texels.x - kSpriteGutter;
+        const double roomTop = sprite->texels.y - kSpriteGutter;
         return {.texture = sheet.texture.get(),
                 .scaleX = size.width * scale / sheet.width,
                 .scaleY = size.height * scale / sheet.height,
-                .offsetX = (held->second.x + kShrinkMargin - left * scale) / sheet.width,
-                .offsetY = (held->second.y + kShrinkMargin - top * scale) / sheet.height,
+                .offsetX = (held->second.x + kShrinkMargin - shrunk.x - roomLeft * scale) / sheet.width,
+                .offsetY = (held->second.y + kShrinkMargin - shrunk.y - roomTop * scale) / sheet.height,
                 .sheet = held->second.sheet,
                 .width = sheet.width,
                 .height = sheet.height};

@@ -1,5 +1,6 @@
 #include "ui/widgets/progress/ProgressBar.h"
 
+#include "core/text/Durations.h"
 #include "core/time/TrustedTime.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
@@ -44,7 +45,7 @@ void ProgressBar::RefreshCountdown() {
     const std::int64_t remaining = m_TimeStamp - Tools::GetNowTimeStamp();
     if (remaining > 0)
         SetValue(static_cast<float>(remaining) / static_cast<float>(m_MaxValue),
-                 Tools::FormatTime1(static_cast<int>(remaining), false));
+                 ToClock(static_cast<std::int64_t>(remaining), false));
     else
         m_TimeStamp = kNoCountdown;
     SetActive(remaining > 0);

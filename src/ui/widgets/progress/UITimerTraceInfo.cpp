@@ -1,13 +1,16 @@
 #include "ui/widgets/progress/UITimerTraceInfo.h"
 
+#include "core/language/ToLanguage.h"
 #include "core/nodes/NodeEdits.h"
-#include "core/text/Durations.h"
 #include "core/timers/CountdownValueBufferTool.h"
 #include "engine/base/Saturate.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Wait.h"
 #include "engine/text/Text.h"
 #include "ui/widgets/small/HashKey.h"
+
+#include <cmath>
+#include <utility>
 
 namespace quorin {
 
@@ -19,25 +22,62 @@ float CountdownLabel::ReadSeconds() const {
 }
 
 void CountdownLabel::ShowSeconds(float remaining) {
-    const int seconds = std::max(0, SaturatingCast<int>(remaining));
-    ToggleVisible(HideWhenNoCD_, seconds > 0);
-    ToggleVisible(ShowWhenNoCD_, seconds <= 0);
-    const std::string time = ToMinSecond(seconds);
-    CDText_->SetText(formatText.empty() ? time : Format(formatText, time));
+    const int seconds = std::max(0, SaturatingCast<int>(RoundUp_ ? std::ceil(remaining) : remaining));
+    const bool hasTime = seconds > 0;
+    ToggleVisible(HideWhenNoCD_, hasTime);
+    ToggleVisible(ShowWhenNoCD_, !hasTime);
+    if (!hasTime && !zeroId.IsEmpty()) {
+        CDText_->SetTextId(zeroId);
+    } else if (!hasTime && !zeroText.empty()) {
+        CDText_->SetText(zeroText);
+    } else {
+        const std::string format = formatId.IsEmpty() ? formatText : ToLanguage(formatId.name);
+        const std::string time = ToText(seconds, Clock_);
+        CDText_->SetText(format.empty() ? time : Format(format, time));
+    }
+    if (std::exchange(m_HadTime, hasTime).value_or(true) && !hasTime)
+        onTimeUp();
+    onRedraw();
 }
 
-void UITimerTraceInfo::Init(SecondGetter getter, std::string format) {
-    secondGetter = std::move(getter);
+void UITimerTraceInfo::Init(SecondGetter getter, std::string format, std::string zero) {
     formatText = std::move(format);
+    zeroText = std::move(zero);
+    formatId = {};
+    zeroId = {};
+    Begin(std::move(getter));
+}
+
+void UITimerTraceInfo::InitById(SecondGetter getter, TextId format, TextId zero) {
+    formatText.clear();
+    zeroText.clear();
+    formatId = std::move(format);
+    zeroId = std::move(zero);
+    Begin(std::move(getter));
+}
+
+void UITimerTraceInfo::Begin(SecondGetter getter) {
+    secondGetter = std::move(getter);
+    m_HadTime.reset();
+    m_Stopped = false;
     StartRecord();
     ForceUpdate();
 }
 
 void UITimerTraceInfo::ForceUpdate() {
+    if (m_Stopped)
+        return;
     if (CDCountDown_)
         CDCountDown_->ForceUpdate();
     else if (WhileShown_)
         ShowSeconds(ReadSeconds());
+}
+
+void UITimerTraceInfo::Stop() {
+    m_Stopped = true;
+    m_HadTime.reset();
+    if (const auto countdown = std::exchange(CDCountDown_, nullptr))
+        countdown->Destroy();
 }
 
 void UITimerTraceInfo::OnStart() {
@@ -46,21 +86,31 @@ void UITimerTraceInfo::OnStart() {
 
 void UITimerTraceInfo::OnEnable() {
     if (WhileShown_)
-        StartRoutine(LookEverySecond());
+        StartRoutine(LookEvery());
 }
 
 void UITimerTraceInfo::StartRecord() {
-    if (CDCountDown_ || WhileShown_)
+    if (CDCountDown_ || WhileShown_ || m_Stopped)
         return;
-    CDCountDown_ = CountdownValueBufferTool::Create(
-        HashKey::Create(this), [this] { return ReadSeconds(); },
-        {this, [this](CountdownValueBufferTool& tool) { ShowSeconds(tool.GetValue()); }});
+    // A redraw that finds the time up may stop the label: a tool that is no longer its own redraws nothing.
+    const auto countdown = CountdownValueBufferTool::Create(
+        RandomKey_ ? HashKey::Create(this) : std::string(), [this] { return ReadSeconds(); },
+        {this,
+         [this](CountdownValueBufferTool& tool) {
+             if (&tool == CDCountDown_.get())
+                 ShowSeconds(tool.GetValue());
+         }},
+        1, false);
+    CDCountDown_ = countdown;
+    countdown->StartRecord();
+    countdown->ForceUpdate();
 }
 
-Routine UITimerTraceInfo::LookEverySecond() {
+Routine UITimerTraceInfo::LookEvery() {
     while (true) {
-        ShowSeconds(ReadSeconds());
-        co_await WaitSeconds(1);
+        if (!m_Stopped)
+            ShowSeconds(ReadSeconds());
+        co_await WaitSeconds(Every_);
     }
 }
 

@@ -618,6 +618,51 @@ TEST_F(RendererTest, ArtDrawnSmallerThanItsLevelIsHeldShrunkAndLooksTheSame) {
     EXPECT_LT(share, 0.0008);
 }
 
+// Art that runs off the screen, such as a street behind a shop, is held only as far as a picture shows it,
+// and looks the same as held whole; once a picture shows more of it, it is held whole. Drawn at its level's
+// size, and at seven tenths of it, where it is held shrunk.
+TEST_F(RendererTest, ArtShownInPartIsHeldInPartAndWholeOnceMoreOfItShows) {
+    // The largest that the picture shows whole at its level's size, with a side longer than half a sheet's.
+    const std::vector<const Sprite*> sprites = LargestFirst();
+    const auto fits = std::ranges::find_if(sprites, [](const Sprite* sprite) {
+        return sprite->texels.width < 2 * kWidth && sprite->texels.height < 2 * kHeight;
+    });
+    ASSERT_NE(fits, sprites.end());
+    const Sprite& sprite = **fits;
+    ASSERT_GT(std::max(sprite.texels.width, sprite.texels.height), 1024);
+    SCOPED_TRACE(sprite.name);
+    for (const float scale : {1.0f, 0.7f}) {
+        SCOPED_TRACE(scale);
+        Node& screen = AddWhiteScreen();
+        m_Renderer.Capture(kWidth, kHeight);
+        const std::int64_t bare = m_Renderer.CountArtTexels();
+        Node& node = Node::Create("Shape", screen);
+        node.SetSize({sprite.width, sprite.height});
+        node.SetScale(scale);
+        node.Add<Image>().SetSprite(sprite.name);
+        // Its corner shows near the picture's.
+        const Vec2 offCorner =
+            0.4f * Vec2(kWidth, kHeight) + 0.5f * scale * Vec2(sprite.width, sprite.height);
+        node.SetLocalPosition(offCorner);
+        const Bitmap inPart = m_Renderer.Capture(kWidth, kHeight);
+        const std::int64_t partTexels = m_Renderer.CountArtTexels() - bare;
+        node.SetLocalPosition(Vec2(0));
+        m_Renderer.Capture(kWidth, kHeight);
+        const std::int64_t wholeTexels = m_Renderer.CountArtTexels() - bare;
+        EXPECT_GT(partTexels, 0);
+        EXPECT_LT(4 * partTexels, wholeTexels);
+        node.SetLocalPosition(offCorner);
+        const Bitmap fromWhole = m_Renderer.Capture(kWidth, kHeight);
+        EXPECT_EQ(m_Renderer.CountArtTexels() - bare, wholeTexels) << "held whole from then on";
+        const auto [mean, share] = Difference(inPart, fromWhole, 2, {});
+        EXPECT_LT(mean, 0.01);
+        EXPECT_EQ(share, 0);
+        screen.DestroyNow();
+        // The next scene's art is new, so that this one's goes.
+        m_Now += std::chrono::seconds(3);
+    }
+}
+
 /// Lets the showcase's walker walk and its overlay go, drawing only what changed, and compares the kept
 /// picture with one drawn whole.
 void ExpectDrawingOnlyWhatChangedToMakeThePictureThatDrawingItAllWould(
