@@ -2,6 +2,7 @@
 
 #include "core/audio/MAudioManager.h"
 #include "engine/base/Clock.h"
+#include "engine/controls/PointerDispatcher.h"
 #include "engine/draw/HitTest.h"
 #include "engine/input/Input.h"
 
@@ -17,7 +18,8 @@ double RealSeconds() {
 
 std::optional<InputObjectDeepInfo> FindRearmostUI(const std::vector<Hit>& hits) {
     const auto backToFront = hits | std::views::reverse;
-    const auto rearmost = std::ranges::find(backToFront, HitKind::Graphic, &Hit::kind);
+    const auto rearmost = std::ranges::find_if(
+        backToFront, [](const Hit& hit) { return hit.kind == HitKind::Graphic && hit.node; });
     if (rearmost == backToFront.end())
         return std::nullopt;
     return GetUIDeepInfo(*rearmost->node);
@@ -37,7 +39,10 @@ Ref<ISortingInput2D> InputManager::GetClickTargetAmong(const std::vector<Hit>& h
     std::optional<InputObjectDeepInfo> toBeat = FindRearmostUI(hits);
     Ref<ISortingInput2D> best;
     for (const Hit& hit : hits) {
-        const auto candidate = hit.kind == HitKind::HitBox ? hit.node->Get<ISortingInput2D>() : nullptr;
+        // The hits of a press were taken before the controls heard of it, and what they did may have
+        // hidden or destroyed a sprite since.
+        const bool takesTaps = hit.kind == HitKind::HitBox && hit.node && hit.node->IsActiveInTree();
+        const auto candidate = takesTaps ? hit.node->Get<ISortingInput2D>() : nullptr;
         if (!candidate)
             continue;
         const InputObjectDeepInfo place = candidate->GetDeepInfo();
@@ -65,7 +70,9 @@ void InputManager::Press(Vec2 pointer) {
     onClick();
     onPress(true);
 
-    m_CurrentClickTarget = GetClickTarget();
+    // Taken from the screen as it stood at the press: a popup that a control closed in this frame still
+    // stands between the tap and the world.
+    m_CurrentClickTarget = GetClickTargetAmong(App::Get<PointerDispatcher>().HitsAtPress());
     if (m_CurrentClickTarget) {
         m_GetClickTargetTime = RealSeconds();
         m_CurrentClickTarget->OnDown();

@@ -70,6 +70,7 @@ Ref<Node> PointerDispatcher::TopHit() const {
 
 void PointerDispatcher::Press() {
     m_Event.pressPosition = m_Event.position;
+    m_HitsAtPress = HitTestWorld(m_Event.position);
     m_Touched = TopHit();
     m_Pressed = HandlerFor(m_Touched);
     m_IsOverPressed = true;

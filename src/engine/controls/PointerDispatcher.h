@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls/PointerHandler.h"
+#include "engine/draw/HitTest.h"
 #include "engine/scene/Node.h"
 
 namespace quorin {
@@ -16,6 +17,10 @@ public:
     /// While disabled, no control hears of the pointer. A press in progress is still released.
     void SetEnabled(bool enabled) { m_Enabled = enabled; }
     bool IsEnabled() const { return m_Enabled; }
+
+    /// What lay under the pointer at the last press, before any control heard of it: a control that
+    /// closes its popup at once must not leave the same tap to what was behind the popup.
+    const std::vector<Hit>& HitsAtPress() const { return m_HitsAtPress; }
 
 private:
     Ref<Node> TopHit() const;
@@ -33,6 +38,7 @@ private:
     Ref<Node> m_Pressed;
     bool m_IsOverPressed = false;
     Ref<DragHandler> m_Dragged;
+    std::vector<Hit> m_HitsAtPress;
 };
 
 } // namespace quorin

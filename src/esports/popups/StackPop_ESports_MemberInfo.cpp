@@ -7,7 +7,6 @@
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
-#include "core/text/Durations.h"
 #include "core/text/RichText.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/rules/ConditionHelper.h"
@@ -34,6 +33,7 @@
 #include "ui/widgets/goods/GoodsNames.h"
 #include "ui/widgets/goods/PreinstallButton.h"
 #include "ui/widgets/progress/UIProgressBar.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 #include "ui/widgets/text/CustomImageText.h"
 #include "ui/widgets/text/UIDescriptionLines.h"
 
@@ -59,18 +59,13 @@ std::int64_t BattlePointOf(const TeamMemberDataGroup& member) {
 
 void UITeamMemberInfo::SetID(const std::string& memberID) {
     ReadID_ = memberID;
-    UpdateInfo();
-}
-
-void UITeamMemberInfo::OnEnable() {
-    StartRoutine(Tick());
-}
-
-Routine UITeamMemberInfo::Tick() {
-    while (true) {
-        UpdateCountdown();
-        co_await WaitSeconds(1);
+    if (Countdown_ && !m_CountdownBegun) {
+        m_CountdownBegun = true;
+        Countdown_->onRedraw.Add(this, &UITeamMemberInfo::ShowWaitFill);
+        Countdown_->InitById([this] { return static_cast<float>(WaitLeft()); },
+                             "UI_MemberInfo_CDText_Format1", "UI_MemberInfo_NoCDText");
     }
+    UpdateInfo();
 }
 
 void UITeamMemberInfo::ShowRankBadge(bool visible) {
@@ -130,26 +125,26 @@ void UITeamMemberInfo::UpdateInfo() {
         node->SetActive(isRankUp);
     for (const Ref<Node>& node : HideIfNeedItem_)
         node->SetActive(!isRankUp);
-    UpdateCountdown();
+    if (Countdown_)
+        Countdown_->ForceUpdate();
 }
 
-void UITeamMemberInfo::UpdateCountdown() {
-    if (!Progress_)
-        return;
+int UITeamMemberInfo::WaitLeft() const {
     const TeamMemberDataGroup member(ReadID_);
-    if (!member.IsEnable())
+    return member.IsEnable() ? member.userData->LevelUpInfo.GetCDTimeRemain() : 0;
+}
+
+void UITeamMemberInfo::ShowWaitFill() {
+    const TeamMemberDataGroup member(ReadID_);
+    if (!Progress_ || !member.IsEnable())
         return;
-    const TeamMemberLevelUpInfo& wait = member.userData->LevelUpInfo;
-    const int left = wait.GetCDTimeRemain();
-    if (member.userData->Level >= member.config->MaxLevel()) {
-        Progress_->SetProgress(1, "");
-    } else if (left > 0) {
-        const auto whole = static_cast<float>(std::max<std::int64_t>(1, wait.CDRecoverCycle));
-        Progress_->SetProgress((whole - static_cast<float>(left)) / whole,
-                               Format(ToLanguage("UI_MemberInfo_CDText_Format1"), ToDayHourMin(left)));
-    } else {
-        Progress_->SetProgress(1, ToLanguage("UI_MemberInfo_NoCDText"));
-    }
+    // At the top level there is nothing to wait for, and the label says nothing.
+    if (member.userData->Level >= member.config->MaxLevel())
+        return Progress_->SetProgress(1, "");
+    const int left = WaitLeft();
+    const auto whole =
+        static_cast<float>(std::max<std::int64_t>(1, member.userData->LevelUpInfo.CDRecoverCycle));
+    Progress_->SetProgress_(whole - static_cast<float>(std::max(0, left)), whole);
 }
 
 void TeamMemberBattlePointUI::SetID(const std::string& memberID) {
@@ -238,8 +233,8 @@ void StackPop_ESports_MemberInfo::UpdateInfo() {
         TextId(step.IsRankUp() ? "UI_PopESPortsMemberRankUp" : "UI_PopESPortsMemberLevelUp"));
     const std::vector<DefaultGoods> costs = ItemCosts(member);
     m_LevelUpConsume->SetGoods(costs);
-    m_LevelUpConsume->GetNode().SetActive(!costs.empty());
-    m_ConsumeText->GetNode().SetActive(!costs.empty());
+    // The page is as tall as its content, so a level that costs only experience has no empty cost area.
+    m_LevelUpConsume->GetNode().GetParent()->SetActive(!costs.empty());
 
     const TeamMemberCfg_Lvs* next = member.configNextLv;
     const bool hasCondition = next && !next->UpConditions.empty();

@@ -21,6 +21,7 @@ class PreinstallButton;
 class Text;
 class UIDescriptionLines;
 class UIProgressBar;
+class UITimerTraceInfo;
 
 /// A member's card: portrait, name, level, rank and stars, and what his next level takes. Every part is
 /// optional, so the list and the member page share it.
@@ -33,12 +34,12 @@ public:
 
 private:
     FIELDS(Icon_, Level_, Name_, Introduce_, RankCustomImageText_, RankImage_, RankName_,
-           PriceCustomImageText_, Progress_, VideoFixCoinText_, ShowOnVideoFixCoin_, NeedItemGroup_,
-           ShowIfNeedItem_, HideIfNeedItem_, BattlePoint_)
+           PriceCustomImageText_, Progress_, Countdown_, VideoFixCoinText_, ShowOnVideoFixCoin_,
+           NeedItemGroup_, ShowIfNeedItem_, HideIfNeedItem_, BattlePoint_)
 
-    void OnEnable() override;
-    Routine Tick();
-    void UpdateCountdown();
+    int WaitLeft() const;
+    /// Fills the bar as the rest before the next level runs out, after each redraw of its label.
+    void ShowWaitFill();
 
     OptionalRef<Image> Icon_;
     OptionalRef<Text> Level_;
@@ -49,6 +50,8 @@ private:
     OptionalRef<Text> RankName_;
     OptionalRef<CustomImageText> PriceCustomImageText_;
     OptionalRef<UIProgressBar> Progress_;
+    /// The rest before the next level, on the bar's label.
+    OptionalRef<UITimerTraceInfo> Countdown_;
     OptionalRef<Text> VideoFixCoinText_;
     std::vector<Ref<Node>> ShowOnVideoFixCoin_;
     OptionalRef<GoodsItemsGroup> NeedItemGroup_;
@@ -56,6 +59,7 @@ private:
     std::vector<Ref<Node>> HideIfNeedItem_;
     OptionalRef<Text> BattlePoint_;
     std::string ReadID_;
+    bool m_CountdownBegun = false;
 };
 
 /// The member's battle points, which roll up to their new value after a level-up.

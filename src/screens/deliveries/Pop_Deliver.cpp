@@ -3,7 +3,6 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
-#include "core/text/Durations.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
@@ -16,8 +15,10 @@
 #include "screens/menu/DecorationPicture.h"
 #include "ui/tools/DisplayObjectGroup.h"
 #include "ui/widgets/goods/PreinstallButton.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 
@@ -32,33 +33,24 @@ void DeliverDyncScrollViewItem::SetID(const std::string& targetID) {
     DeliverIcon_->Show(*row);
     DeliverName_->SetTextId(row->NameID);
     ButtonAds_->SetRewardText("UI_PopBuyFitment_Button_DliverAds");
-    OnDeliveryTick(ReadID_);
+    if (!std::exchange(m_CountdownBegun, true)) {
+        Countdown_->onRedraw.Add(this, &DeliverDyncScrollViewItem::ShowWait);
+        Countdown_->Init([this] { return static_cast<float>(GetDeliveryTimeLeft(ReadID_)); });
+    }
+    Countdown_->ForceUpdate();
 }
 
 void DeliverDyncScrollViewItem::OnCreate() {
     ButtonAds_->onClick.Add(this, &DeliverDyncScrollViewItem::OnAdsClicked);
 }
 
-void DeliverDyncScrollViewItem::OnEnable() {
-    GameObserverManager::Deliver().onUpdateDeliverInfo.Add(this, &DeliverDyncScrollViewItem::OnDeliveryTick);
-}
-
-void DeliverDyncScrollViewItem::OnDisable() {
-    // At a restart the observer may be gone first.
-    if (DeliverObserver* observer = App::Find<DeliverObserver>())
-        observer->onUpdateDeliverInfo.Remove(this, &DeliverDyncScrollViewItem::OnDeliveryTick);
-}
-
-void DeliverDyncScrollViewItem::OnDeliveryTick(const std::string& id) {
-    if (id != ReadID_)
-        return;
+void DeliverDyncScrollViewItem::ShowWait() {
     using enum DeliverDyncScrollViewItemUIState;
-    const int timeLeft = GetDeliveryTimeLeft(id);
+    const int timeLeft = GetDeliveryTimeLeft(ReadID_);
     UIState_->Display(timeLeft > 0 ? Ads : Use);
     if (timeLeft <= 0)
         return;
-    const int wholeTime = GameDataManager::HallDecoratCfgs().FindConfig(id)->DeliverSecond;
-    DeliverTimeRemain_->SetText(ToMinSecond(timeLeft));
+    const int wholeTime = GameDataManager::HallDecoratCfgs().FindConfig(ReadID_)->DeliverSecond;
     m_Progress->SetFill(1 - static_cast<float>(timeLeft) / static_cast<float>(wholeTime));
 }
 

@@ -14,6 +14,7 @@ class Image;
 class PreinstallButton;
 class RecyclingList;
 class Text;
+class UITimerTraceInfo;
 
 NAMED_ENUM(DeliverDyncScrollViewItemUIState, Nil = 0, Use = 1, Ads = 2)
 
@@ -23,21 +24,22 @@ public:
     void SetID(const std::string& targetID) override;
 
 private:
-    FIELDS(DeliverName_, DeliverIcon_, UIState_, ButtonAds_, DeliverTimeRemain_, m_Progress)
+    FIELDS(DeliverName_, DeliverIcon_, UIState_, ButtonAds_, Countdown_, m_Progress)
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDeliveryTick(const std::string& id);
+    /// The arrival or the wait, with its bar, after each redraw of the time left.
+    void ShowWait();
     void OnAdsClicked();
 
     Ref<Text> DeliverName_;
     Ref<DecorationPicture> DeliverIcon_;
     Ref<DisplayObjectGroup> UIState_;
     Ref<PreinstallButton> ButtonAds_;
-    Ref<Text> DeliverTimeRemain_;
+    /// The time left, read each frame, on the bar.
+    Ref<UITimerTraceInfo> Countdown_;
     Ref<Image> m_Progress;
     std::string ReadID_;
+    bool m_CountdownBegun = false;
 };
 
 /// Lists the decorations that are on their way, soonest first.

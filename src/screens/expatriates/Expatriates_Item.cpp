@@ -4,7 +4,6 @@
 #include "config/people/ExpatriatesCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
-#include "core/text/Durations.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "engine/text/Text.h"
@@ -14,8 +13,10 @@
 #include "ui/popups/PopBase.h"
 #include "ui/widgets/goods/GoodsItems.h"
 #include "ui/widgets/progress/UIProgressBar.h"
+#include "ui/widgets/progress/UITimerTraceInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 
@@ -65,6 +66,9 @@ void Expatriates_Item::UpdateItem() {
         CountDown_ = static_cast<float>(remaining);
     }
     UpdateCountdownProgress();
+    if (!std::exchange(m_CountdownBegun, true))
+        Countdown_->Init([this] { return std::clamp(CountDown_, 0.f, MaxTime_); });
+    Countdown_->ForceUpdate();
     if (Config_) {
         Topic_->SetTextId(TextId(Config_->MissionNameID));
         Content_->SetTextId(TextId(Config_->MissionDescriptionID));
@@ -74,10 +78,8 @@ void Expatriates_Item::UpdateItem() {
 void Expatriates_Item::UpdateCountdownProgress() {
     if (m_Model.empty())
         return;
-    const float shown = std::clamp(CountDown_, 0.f, MaxTime_);
     const bool isDue = CountDown_ <= 0;
-    CountdownProgressBar_->SetProgress(
-        shown, MaxTime_, isDue ? std::string() : ToDayHourMin(static_cast<std::int64_t>(shown)));
+    CountdownProgressBar_->SetProgress_(std::clamp(CountDown_, 0.f, MaxTime_), MaxTime_);
     // A drained bar would sit above the claim button as an empty strip.
     CountdownProgressBar_->GetNode().SetActive(!isDue);
     using enum AwardButtonStyleEnum;

@@ -13,6 +13,7 @@ class AwardButton;
 class GoodsItems;
 class Text;
 class UIProgressBar;
+class UITimerTraceInfo;
 struct ExpatriatesCfg;
 struct ExpatriatesUserDataArgs;
 
@@ -29,7 +30,7 @@ public:
     void SetAwardHeading(const std::string& textId);
 
 private:
-    FIELDS(Topic_, Content_, m_AwardText2, ClaimButton_, BonusItems_, CountdownProgressBar_)
+    FIELDS(Topic_, Content_, m_AwardText2, ClaimButton_, BonusItems_, CountdownProgressBar_, Countdown_)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,6 +44,9 @@ private:
     Ref<AwardButton> ClaimButton_;
     std::vector<Ref<GoodsItems>> BonusItems_;
     Ref<UIProgressBar> CountdownProgressBar_;
+    /// The time on the bar, read each frame since game speed hurries the helper along.
+    Ref<UITimerTraceInfo> Countdown_;
+    bool m_CountdownBegun = false;
 
     float MaxTime_ = 0;
     /// Seconds until the helper is back; game speed hurries it along.

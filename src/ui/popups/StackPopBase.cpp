@@ -1,6 +1,7 @@
 #include "ui/popups/StackPopBase.h"
 
 #include "core/events/MEventCentre.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
@@ -39,6 +40,8 @@ void StackPopBase::CoverParentsHead(bool cover) {
         for (const Ref<Node>& node : std::exchange(m_CoveredHead, {}))
             if (node)
                 node->SetActive(true);
+        if (const Ref<Image> panel = std::exchange(m_CoveredPanel, {}))
+            panel->SetEnabled(true);
         return;
     }
     const Ref<PopBase> parent = m_CoversParentsHead && CoveredPop() != PopName::Any
@@ -46,12 +49,17 @@ void StackPopBase::CoverParentsHead(bool cover) {
                                     : Ref<PopBase>();
     if (!parent)
         return;
-    // A smaller page over a popup with tabs would leave their tops showing above it.
-    for (const char* name : {"Ribbon", "Close", "Body/Tabs"})
+    // The page stands in for its parent: a page of another height would leave the parent's frame, ribbon
+    // and tabs showing around it.
+    for (const char* name : {"Ribbon", "Close", "Body"})
         if (const Ref<Node> node = parent->GetNode().Find(name); node && node->IsActive()) {
             node->SetActive(false);
             m_CoveredHead.push_back(node);
         }
+    if (const Ref<Image> panel = parent->GetNode().Get<Image>(); panel && panel->IsEnabled()) {
+        panel->SetEnabled(false);
+        m_CoveredPanel = panel;
+    }
 }
 
 void StackPopBase::Close() {

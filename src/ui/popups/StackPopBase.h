@@ -7,6 +7,7 @@
 
 namespace quorin {
 
+class Image;
 class PopBase;
 class UIButton;
 
@@ -22,8 +23,8 @@ public:
     virtual PopName ParentPop() const { return PopName::Any; }
     virtual bool CanOpen() const;
     Ref<PopBase> GetParentPop() const;
-    /// The popup whose ribbon and close button this page hides while it stands over it: the parent, unless
-    /// the page may open alone too.
+    /// The popup this page hides while it stands over it (its panel, ribbon, close button and body): the
+    /// parent, unless the page may open alone too.
     virtual PopName CoveredPop() const { return ParentPop(); }
 
     void Open();
@@ -48,16 +49,18 @@ private:
     FIELDS(CloseButtonDefault_, m_UseApearEffect, isCloseByClickMask_, m_CoversParentsHead)
 
     void HearLanguageChange();
-    /// Hides the parent's ribbon, close button and tabs while this page stands over it, or shows them again.
+    /// Hides the parent's panel, ribbon, close button and body while this page stands over it, or shows them
+    /// again.
     void CoverParentsHead(bool cover);
 
     OptionalRef<UIButton> CloseButtonDefault_;
     bool m_UseApearEffect = true;
     /// Never true for a popup with a close button.
     bool isCloseByClickMask_ = true;
-    /// A page that opens over its parent as the next page of it: one ribbon and one close button show.
+    /// A page that opens over its parent as the next page of it: only this page shows.
     bool m_CoversParentsHead = false;
     std::vector<Ref<Node>> m_CoveredHead;
+    Ref<Image> m_CoveredPanel;
     StackPopEnum StackPopName_{};
     bool m_IsOpen = false;
     Signal<> onClose;

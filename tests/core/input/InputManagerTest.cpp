@@ -1,5 +1,6 @@
 #include "core/input/InputManager.h"
 #include "core/input/SpriteButton.h"
+#include "engine/controls/Button.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/HitBox.h"
@@ -33,12 +34,13 @@ protected:
         return button;
     }
 
-    static void AddMask(int order) {
+    static Node& AddMask(int order) {
         Node& node = Node::Create("Mask");
         node.Add<Canvas>().SetOrder(order);
         node.Add<Raycaster>();
         node.Add<Image>();
         node.SetSize({10, 10});
+        return node;
     }
 
     void Point(Kind kind, Vec2 pixelsFromOrigin = {0, 0}) {
@@ -94,6 +96,23 @@ TEST_F(InputManagerTest, OnlyASpriteLiftedOverTheRearmostUITakesATapThroughIt) {
     lift.SetOrder(20);
     Tap();
     EXPECT_EQ(m_Trail, "a");
+}
+
+/// A tap whose press and release come in one frame (a touchpad's tap, a slow frame) closes the popup
+/// and is spent: what lay behind the popup does not take it as well.
+TEST_F(InputManagerTest, AControlThatClosesItsPopupAtOnceKeepsTheTapFromTheWorldBehindIt) {
+    AddButton('a');
+    Node& mask = AddMask(10);
+    mask.Add<Button>().onClick.Add(this, [this, &mask] {
+        m_Trail += "close;";
+        mask.SetActive(false);
+    });
+    RunFrames();
+    App::Get<Input>().Push({.kind = Kind::PointerDown, .position = Camera::WorldToScreen({0, 0})});
+    Point(Kind::PointerUp);
+    EXPECT_EQ(m_Trail, "close;");
+    Tap();
+    EXPECT_EQ(m_Trail, "close;a");
 }
 
 TEST_F(InputManagerTest, ALongPressASlideAndASwipeAreNoClicks) {

@@ -363,17 +363,19 @@ TEST_F(ESportsWingTest, TheBigScreensBattlePointsFollowALevelUp) {
     EXPECT_EQ(points->GetText(), shown());
 }
 
-/// A member's page opens over the team as its next page: one ribbon and one close button show, and the
-/// team's come back with it.
+/// A member's page opens over the team as its next page: only its own frame, ribbon and close button show,
+/// and the team's come back with it.
 TEST_F(ESportsWingTest, AMembersPageOverTheTeamShowsOneRibbonAndOneCloseButton) {
     OpenWing();
     Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo");
     Node& team = Until("Pop_ESports_AreaAndTeamMember");
-    for (const char* head : {"Ribbon", "Close", "Body/Tabs"})
-        EXPECT_FALSE(team.Find(head)->IsActive()) << head;
+    for (const char* part : {"Ribbon", "Close", "Body"})
+        EXPECT_FALSE(team.Find(part)->IsActive()) << part;
+    EXPECT_FALSE(team.Get<Image>()->IsEnabled()) << "the team's frame shows around the page";
     Play("tap StackPop_ESports_MemberInfo/Close\ngone StackPop_ESports_MemberInfo");
-    for (const char* head : {"Ribbon", "Close", "Body/Tabs"})
-        EXPECT_TRUE(team.Find(head)->IsActive()) << head;
+    for (const char* part : {"Ribbon", "Close", "Body", "Body/Tabs"})
+        EXPECT_TRUE(team.Find(part)->IsActiveInTree()) << part;
+    EXPECT_TRUE(team.Get<Image>()->IsEnabled());
 }
 
 /// An area still to be built says in the middle of its board what building it brings, where a built one
