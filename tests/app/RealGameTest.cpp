@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "economy/goods/GoodsBagUtility.h"
+#include "engine/animation/Animator.h"
 #include "engine/draw/Screen.h"
 #include "engine/host/Device.h"
 #include "engine/host/desktop/DesktopHost.h"
@@ -21,6 +22,8 @@
 #include <iostream>
 #include <set>
 
+#include <SDL.h>
+
 namespace quorin {
 namespace {
 
@@ -41,6 +44,9 @@ bool IsShown(std::string_view name) {
 
 /// Clicks the node with the real mouse, if a click can reach it. False if none can.
 bool ClickOn(std::string_view name) {
+    // Aimed at the scene as the next picture shows it, which is the scene that the click will meet: frames
+    // that were run but not drawn leave their poses to the picture.
+    Animator::PoseAll();
     for (const Ref<Node>& node : Sight::FindShown(name)) {
         if (const std::optional<Vec2> point = Sight::FindTapPoint(*node)) {
             const auto command =
@@ -75,6 +81,30 @@ void CloseTheWindow() {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+/// Tells when the end of the last click or key sent has come from the display. Until it has, the game is
+/// held still: a slow display brings it frames later, and a target that grows or folds out meanwhile, as a
+/// popup does as it opens, would no longer be where the click was aimed.
+class DeliveryWatch {
+public:
+    DeliveryWatch() { SDL_AddEventWatch(&DeliveryWatch::See, this); }
+    ~DeliveryWatch() { SDL_DelEventWatch(&DeliveryWatch::See, this); }
+    DeliveryWatch(const DeliveryWatch&) = delete;
+    DeliveryWatch& operator=(const DeliveryWatch&) = delete;
+
+    void Sent() { m_IsArrived = false; }
+    bool IsArrived() const { return m_IsArrived; }
+
+private:
+    static int See(void* self, SDL_Event* event) {
+        if ((event->type == SDL_MOUSEBUTTONUP && event->button.button == SDL_BUTTON_LEFT) ||
+            event->type == SDL_KEYUP)
+            static_cast<DeliveryWatch*>(self)->m_IsArrived = true;
+        return 1;
+    }
+
+    bool m_IsArrived = true;
+};
+
 /// Whether the frame just run took the end of a click, or a key.
 bool TookAClickOrKey() {
     const Input& input = App::Get<Input>();
@@ -99,6 +129,7 @@ std::size_t PlayUntilClosed(
     Window window(Window::Mode::OnDisplay, kWindowSize);
     Game game({.dataFolder = folder.Persistent()});
     DesktopHost host(window);
+    DeliveryWatch delivery;
     game.Start();
     FirstPlotPlayer::MarkWatched();
 
@@ -107,7 +138,7 @@ std::size_t PlayUntilClosed(
     int framesSinceClick = kFramesBetweenClicks;
     int framesLeft = kPatienceFrames;
     host.Run([&] {
-        for (int frame = 0; frame < kFramesPerStep; ++frame) {
+        for (int frame = 0; frame < kFramesPerStep && (!isClickOnItsWay || delivery.IsArrived()); ++frame) {
             game.Step();
             isClickOnItsWay = isClickOnItsWay && !TookAClickOrKey();
         }
@@ -125,6 +156,7 @@ std::size_t PlayUntilClosed(
             ++done;
             framesSinceClick = kFramesBetweenClicks;
         } else if (!isClickOnItsWay && ++framesSinceClick >= kFramesBetweenClicks) {
+            delivery.Sent();
             // A guest met for the first time is introduced by a popup of his own.
             if (ClickOn("Pop_NewCusEnter/Body/Buttons/Welcome") || (move.target && Act(move.target))) {
                 framesSinceClick = 0;

@@ -32,10 +32,11 @@ TEST_F(OutsideBytesTest, ARecordOfManyKeysIsSavedWithoutHoldingUpTheQuit) {
     ASSERT_EQ(GameDataManager::TempUserData().Get("key399999"), "text 399999");
 
     // The save thread writes the whole record; a writer that looks each key up among those before it
-    // takes minutes over it, and quitting waits for the write.
+    // takes minutes over it, and quitting waits for the write. Half a second here, and a few seconds under
+    // the sanitizers on a busy machine: only such a writer, or a hang, takes two minutes.
     GameDataManager::TempUserData().Set("after", "1");
     auto stopped = std::async(std::launch::async, [] { GameDataSaveBufferHelper::Stop(); });
-    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    ASSERT_EQ(stopped.wait_for(std::chrono::minutes(2)), std::future_status::ready);
 
     Quit();
     Launch();

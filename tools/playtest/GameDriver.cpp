@@ -3,6 +3,7 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/lifecycle/GameLoader.h"
 #include "core/net/NetworkTransport.h"
+#include "core/timers/MainDispatcher.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/base/Saturate.h"
@@ -300,7 +301,12 @@ std::shared_ptr<Clock> GameDriver::MakeClock() {
 void GameDriver::KeepTime() {
     if (m_SteppedClock) {
         m_SteppedClock->Advance(FrameClock::kFrameSeconds);
-        if (*m_ExchangesUnderWay > 0)
+        // A job in the background works on a disk and cores that others share, and takes the real time that
+        // it takes: meanwhile the frames keep a device's pace, so that a script's patience lasts as long as
+        // it says.
+        if (MainDispatcher::IsAnyJobRunning())
+            std::this_thread::sleep_for(FramePacer::kFrame);
+        else if (*m_ExchangesUnderWay > 0)
             std::this_thread::sleep_for(kFrameWhileWaitingForNetwork);
         return;
     }

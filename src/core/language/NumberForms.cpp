@@ -36,6 +36,10 @@ std::string DecimalMark() {
     return FormText(kDecimalMarkId, ".");
 }
 
+std::string GroupMark() {
+    return FormText(kGroupMarkId, ",");
+}
+
 } // namespace
 
 std::string ShownDecimal(std::string_view number) {
@@ -50,6 +54,22 @@ std::string ShownDecimal(std::string_view number) {
             shown += number[at];
     }
     return shown;
+}
+
+std::string GroupedDigits(std::string_view number, std::string_view mark) {
+    const std::size_t signs = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
+    std::string grouped(number.substr(0, signs));
+    const std::string_view digits = number.substr(signs);
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0)
+            grouped += mark;
+        grouped += digits[at];
+    }
+    return grouped;
+}
+
+std::string ShownCount(std::int64_t count) {
+    return GroupedDigits(std::to_string(count), GroupMark());
 }
 
 std::string ShownFixed(double value, int decimals) {

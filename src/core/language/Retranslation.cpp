@@ -1,5 +1,6 @@
 #include "core/language/Retranslation.h"
 
+#include "core/language/NumberForms.h"
 #include "core/text/Strings.h"
 #include "engine/base/Format.h"
 
@@ -57,24 +58,49 @@ bool KeepsTagsWhole(std::string_view value) {
     return depth == 0;
 }
 
-/// The number, as "12.5" or "-3", when the whole value is one written with `mark`.
-std::optional<std::string> PlainNumber(std::string_view value, std::string_view mark) {
+/// A value that is a number as a whole, read back to its digits and point: "12.5", "-3", "12480".
+struct PlainNumber {
+    std::string digits;
+    /// Whether it was written with its thousands parted.
+    bool isGrouped = false;
+};
+
+/// The number, when the whole value is one written with the decimal `mark` and, before the mark, the
+/// `group` mark between its thousands: one to three digits, then groups of exactly three.
+std::optional<PlainNumber> ReadNumber(std::string_view value, std::string_view mark, std::string_view group) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::string plain;
+    const auto isBetweenDigits = [&](const std::string& read, std::size_t at, std::string_view sign) {
+        return !sign.empty() && value.substr(at).starts_with(sign) && !read.empty() && isDigit(read.back()) &&
+               at + sign.size() < value.size() && isDigit(value[at + sign.size()]) &&
+               read.find('.') == std::string::npos;
+    };
+    PlainNumber number;
+    std::size_t run = 0;
     for (std::size_t at = 0; at < value.size();) {
-        const bool isMark = !mark.empty() && value.substr(at).starts_with(mark) && !plain.empty() &&
-                            isDigit(plain.back()) && at + mark.size() < value.size() &&
-                            isDigit(value[at + mark.size()]) && plain.find('.') == std::string::npos;
-        if (isMark) {
-            plain += '.';
+        if (isBetweenDigits(number.digits, at, group)) {
+            if (number.isGrouped ? run != 3 : run > 3)
+                return std::nullopt;
+            number.isGrouped = true;
+            run = 0;
+            at += group.size();
+        } else if (isBetweenDigits(number.digits, at, mark)) {
+            if (number.isGrouped && run != 3)
+                return std::nullopt;
+            number.digits += '.';
             at += mark.size();
-        } else if (isDigit(value[at]) || (at == 0 && (value[at] == '-' || value[at] == '+'))) {
-            plain += value[at++];
+        } else if (isDigit(value[at])) {
+            number.digits += value[at++];
+            ++run;
+        } else if (at == 0 && (value[at] == '-' || value[at] == '+')) {
+            number.digits += value[at++];
         } else {
             return std::nullopt;
         }
     }
-    return plain.empty() ? std::nullopt : std::optional(plain);
+    const bool endsItsGroups = !number.isGrouped || number.digits.find('.') != std::string::npos || run == 3;
+    if (number.digits.empty() || !endsItsGroups)
+        return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -84,6 +110,10 @@ Retranslation::Retranslation(const std::map<std::string, LanguageText, std::less
     if (const auto mark = rows.find(kDecimalMarkId); mark != rows.end()) {
         m_FromMark = column(mark->second, from);
         m_ToMark = column(mark->second, to);
+    }
+    if (const auto group = rows.find(kGroupMarkId); group != rows.end()) {
+        m_FromGroup = column(group->second, from);
+        m_ToGroup = column(group->second, to);
     }
     for (const auto& [id, row] : rows) {
         const std::string& source = column(row, from);
@@ -169,8 +199,17 @@ std::optional<std::string> Retranslation::Translate(std::string_view text) const
 }
 
 std::string Retranslation::Renumbered(const std::string& value) const {
-    const auto plain = m_FromMark == m_ToMark ? std::nullopt : PlainNumber(value, m_FromMark);
-    return plain ? ReplaceAll(*plain, ".", m_ToMark) : value;
+    if (m_FromMark == m_ToMark && m_FromGroup == m_ToGroup)
+        return value;
+    const auto number = ReadNumber(value, m_FromMark, m_FromGroup);
+    if (!number)
+        return value;
+    const std::size_t point = std::min(number->digits.find('.'), number->digits.size());
+    const std::string whole = number->digits.substr(0, point);
+    std::string renumbered = number->isGrouped ? GroupedDigits(whole, m_ToGroup) : whole;
+    if (point < number->digits.size())
+        renumbered += m_ToMark + number->digits.substr(point + 1);
+    return renumbered;
 }
 
 std::optional<std::string> Retranslation::TranslateJoined(std::string_view text) const {

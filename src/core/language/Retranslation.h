@@ -19,6 +19,8 @@ namespace quorin {
 /// matches nothing is left as it is.
 /// The text whose every column is the language's decimal mark.
 inline constexpr std::string_view kDecimalMarkId = "Number_DecimalMark";
+/// The text whose every column is the language's mark between the thousands of a whole count.
+inline constexpr std::string_view kGroupMarkId = "Number_GroupMark";
 
 class Retranslation {
 public:
@@ -42,7 +44,7 @@ private:
 
     std::optional<std::string> Translate(std::string_view text, bool translatesValues) const;
     std::optional<std::string> TranslateJoined(std::string_view text) const;
-    /// A value that is a number, with the decimal mark of the language now chosen.
+    /// A value that is a number, with the decimal and group marks of the language now chosen.
     std::string Renumbered(const std::string& value) const;
     static bool Match(const Pattern& pattern, std::string_view text, std::vector<std::string>& values);
 
@@ -50,6 +52,8 @@ private:
     std::vector<Pattern> m_Patterns;
     std::string m_FromMark;
     std::string m_ToMark;
+    std::string m_FromGroup;
+    std::string m_ToGroup;
 };
 
 } // namespace quorin

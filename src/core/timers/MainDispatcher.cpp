@@ -3,6 +3,8 @@
 #include "engine/scene/FrameClock.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace quorin {
@@ -33,6 +35,11 @@ private:
 
 constexpr std::string_view kQueuedAction = "an action queued for the main thread";
 
+/// How many jobs have started and not yet ended. Each job holds the count, which may outlive the App.
+struct RunningJobs {
+    std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
+};
+
 } // namespace
 
 void MainDispatcher::QueueOnMainThread(std::function<void()> action, float seconds) {
@@ -48,12 +55,20 @@ void MainDispatcher::StartJob(std::function<void()> job) {
         return started.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     m_FreeThreads.acquire();
+    std::shared_ptr<std::atomic<int>> running = App::Get<RunningJobs>().count;
+    ++*running;
     // A packaged task keeps an exception to itself, so the thread is always given back.
     m_Jobs.push_back(
-        std::async(std::launch::async, [this, task = std::packaged_task<void()>(std::move(job))]() mutable {
+        std::async(std::launch::async, [this, running = std::move(running),
+                                        task = std::packaged_task<void()>(std::move(job))]() mutable {
             task();
+            --*running;
             m_FreeThreads.release();
         }));
+}
+
+bool MainDispatcher::IsAnyJobRunning() {
+    return *App::Get<RunningJobs>().count > 0;
 }
 
 void MainDispatcher::OnUpdate() {

@@ -25,6 +25,9 @@ public:
     /// From the main thread, which it blocks while `maxThreads` jobs are running. What a job throws is
     /// dropped. Shutdown waits for the jobs.
     static void RunAsync(std::function<void()> job);
+    /// Whether a job has started and not yet ended: a clock stepped by hand keeps a device's pace meanwhile,
+    /// rather than run through the game's patience while the job works.
+    static bool IsAnyJobRunning();
 
 private:
     struct DelayedQueueItem {

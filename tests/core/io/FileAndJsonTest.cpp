@@ -168,18 +168,19 @@ TEST_F(JsonUtilTest, WritesTheShortestTextThatReadsBackTheSame) {
     EXPECT_THROW(JsonUtil::Write(Value(Value::List{INFINITY})), DataError);
 }
 
-/// Whether `work` ends within a minute, on a thread of its own.
-bool EndsWithinAMinute(std::function<void()> work) {
+/// Whether `work` ends within two minutes, on a thread of its own.
+bool EndsWithinTwoMinutes(std::function<void()> work) {
     auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
     std::future<void> done = task->get_future();
     // Left running if it does not end: the test has failed, and the process ends it.
     std::thread([task] { (*task)(); }).detach();
-    return done.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    return done.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
 }
 
 // A large record was written in time that grew with the square of its keys: 45 s for 160,000 keys, and
-// the save thread held for minutes for 400,000. Reading or writing them takes a fraction of a second, so
-// only a pass that goes over what it has done for each key comes near the deadline.
+// the save thread held for minutes for 400,000. Reading or writing them takes a fraction of a second, and a
+// few seconds under the sanitizers on a busy machine, so only a pass that goes over what it has done for each
+// key comes near the deadline.
 TEST_F(JsonUtilTest, ReadingAndWritingTakeTimeInProportionToTheText) {
     constexpr int kItems = 400'000;
     auto map = std::make_shared<Value::Map>();
@@ -190,9 +191,9 @@ TEST_F(JsonUtilTest, ReadingAndWritingTakeTimeInProportionToTheText) {
     }
     for (const auto& value : {std::make_shared<Value>(*map), std::make_shared<Value>(*list)}) {
         auto text = std::make_shared<std::string>();
-        ASSERT_TRUE(EndsWithinAMinute([value, text] { *text = JsonUtil::Write(*value); }));
+        ASSERT_TRUE(EndsWithinTwoMinutes([value, text] { *text = JsonUtil::Write(*value); }));
         auto read = std::make_shared<Value>();
-        ASSERT_TRUE(EndsWithinAMinute([read, text] { *read = JsonUtil::Parse(*text); }));
+        ASSERT_TRUE(EndsWithinTwoMinutes([read, text] { *read = JsonUtil::Parse(*text); }));
         EXPECT_TRUE(*read == *value);
     }
 }

@@ -35,22 +35,25 @@ TEST_F(LanguageFormsTest, DurationsReadAsEachLanguageWritesThemAndCountsStayTheS
     }
 }
 
-/// Numbers that code puts together take each language's decimal mark, percent sign and units, and what the
-/// screen shows reads back as the same number.
+/// Numbers that code puts together take each language's decimal mark, group mark, percent sign and units, and
+/// what the screen shows reads back as the same number.
 TEST_F(LanguageFormsTest, NumbersReadAsEachLanguageWritesThem) {
     using enum MultiLanguageType;
     const std::string blank = "\u00A0";
     const struct {
         MultiLanguageType language;
-        std::string fixed, percent, thousands, billions, past;
+        std::string fixed, percent, thousands, billions, past, count;
     } cases[] = {
-        {Chinese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
-        {English, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
-        {German, "20,00", "+20,5" + blank + "%", "1,9" + blank + "Tsd.", "2,1" + blank + "Mrd.", "9,2Aa"},
-        {Russian, "20,00", "+20,5" + blank + "%", "1,9" + blank + "тыс.", "2,1" + blank + "млрд", "9,2Aa"},
-        {French, "20,00", "+20,5" + blank + "%", "1,9" + blank + "k", "2,1" + blank + "Md", "9,2Aa"},
-        {Japanese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
-        {Korean, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa"},
+        {Chinese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa", "-1,234,567"},
+        {English, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa", "-1,234,567"},
+        {German, "20,00", "+20,5" + blank + "%", "1,9" + blank + "Tsd.", "2,1" + blank + "Mrd.", "9,2Aa",
+         "-1.234.567"},
+        {Russian, "20,00", "+20,5" + blank + "%", "1,9" + blank + "тыс.", "2,1" + blank + "млрд", "9,2Aa",
+         "-1" + blank + "234" + blank + "567"},
+        {French, "20,00", "+20,5" + blank + "%", "1,9" + blank + "k", "2,1" + blank + "Md", "9,2Aa",
+         "-1" + blank + "234" + blank + "567"},
+        {Japanese, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa", "-1,234,567"},
+        {Korean, "20.00", "+20.5%", "1.9K", "2.1B", "9.2Aa", "-1,234,567"},
     };
     for (const auto& test : cases) {
         LanguageManager::Instance().ChangeLanguage(test.language);
@@ -61,8 +64,12 @@ TEST_F(LanguageFormsTest, NumbersReadAsEachLanguageWritesThem) {
         EXPECT_EQ(ToBigNumStr(INT32_MAX), test.billions);
         EXPECT_EQ(ToBigNumStr(INT64_MAX), test.past);
         EXPECT_EQ(PlainDecimal(test.billions), "2.1");
+        // A count written out parts its thousands: ranks and battle points.
+        EXPECT_EQ(ShownCount(-1234567), test.count);
         // Small counts, and points that are no decimal mark, stay as they are.
         EXPECT_EQ(ToBigNumStr(999), "999");
+        EXPECT_EQ(ShownCount(999), "999");
+        EXPECT_EQ(ShownCount(0), "0");
         EXPECT_EQ(ShownDecimal("v1.2.x 3. .5"), ShownDecimal("v1.2") + ".x 3. .5");
     }
 }

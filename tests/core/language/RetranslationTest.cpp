@@ -21,7 +21,9 @@ const std::vector<LanguageText> kRows = {
     {.ID = "UI_BuyFirst", .Chinese = "需要先购买", .English = "First buy "},
     {.ID = "UI_Cpu", .Chinese = "处理器", .English = "CPU"},
     {.ID = "UI_Exp", .Chinese = "{0}exp{1}", .English = "{0} xp {1}"},
-    {.ID = "Number_DecimalMark", .Chinese = ".", .English = ".", .German = ","},
+    {.ID = "Number_DecimalMark", .Chinese = ".", .English = ".", .German = ",", .French = ","},
+    {.ID = "Number_GroupMark", .Chinese = ",", .English = ",", .German = ".", .French = "\u00A0"},
+    {.ID = "UI_Rank", .Chinese = "第{0}名", .English = "Rank {0}", .German = "Platz {0}", .French = "N°{0}"},
     {.ID = "Number_Thousands_Format1", .Chinese = "{0}K", .English = "{0}K", .German = "{0} Tsd."},
     {.ID = "UI_Bonus", .Chinese = "收入 +{0}%", .English = "Income +{0}%", .German = "Einnahmen +{0} %"},
 };
@@ -92,23 +94,41 @@ TEST_F(RetranslationTest, LabelsFilledInCodeFollowAChangeOfLanguage) {
         EXPECT_EQ(labels[at]->GetText(), cases[at].german) << cases[at].name;
 }
 
-TEST_F(RetranslationTest, NumbersTakeTheDecimalMarkOfTheNewLanguage) {
+TEST_F(RetranslationTest, NumbersTakeTheDecimalAndGroupMarksOfTheNewLanguage) {
     const auto column = [](const LanguageText& row, MultiLanguageType language) -> const std::string& {
         return LanguageManager::Instance().Get(row, language);
     };
     std::map<std::string, LanguageText, std::less<>> rows;
     for (const LanguageText& row : kRows)
         rows[row.ID] = row;
-    const Retranslation translation(rows, MultiLanguageType::German, MultiLanguageType::English, column);
-    // Only a value that is a number as a whole changes its mark; a list of numbers is no number.
-    for (const auto& [shown, translated] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Einnahmen +12,50 %", "Income +12.50%"},
-             {"1,9 Tsd.", "1.9K"},
-             {"Einnahmen +1,9 Tsd. %", "Income +1.9K%"},
-             {"Stufe 3", "Level 3"},
-             {"Stufe 1,2,3", "Level 1,2,3"},
-             {"Stufe -0,5", "Level -0.5"}})
-        EXPECT_EQ(translation.Translate(shown), translated) << shown;
+    using enum MultiLanguageType;
+    struct Case {
+        MultiLanguageType from, to;
+        const char* shown;
+        const char* translated;
+    };
+    // Only a value that is a number as a whole changes its marks; a list of numbers is no number, and only
+    // thousands parted in threes are groups. A count that was not parted stays so.
+    for (const Case& c : {
+             Case{German, English, "Einnahmen +12,50 %", "Income +12.50%"},
+             Case{German, English, "1,9 Tsd.", "1.9K"},
+             Case{German, English, "Einnahmen +1,9 Tsd. %", "Income +1.9K%"},
+             Case{German, English, "Stufe 3", "Level 3"},
+             Case{German, English, "Stufe 1,2,3", "Level 1,2,3"},
+             Case{German, English, "Stufe -0,5", "Level -0.5"},
+             Case{German, English, "Platz 1.284", "Rank 1,284"},
+             Case{German, English, "Platz 12.480.001", "Rank 12,480,001"},
+             Case{German, English, "Stufe 1.234,5", "Level 1,234.5"},
+             Case{German, English, "Stufe 1284", "Level 1284"},
+             Case{German, English, "Stufe 1.28", "Level 1.28"},
+             Case{German, English, "Stufe 1234.567", "Level 1234.567"},
+             Case{English, German, "Rank 1,284", "Platz 1.284"},
+             Case{English, French, "Rank 12,480", "N°12\u00A0480"},
+             Case{French, German, "N°12\u00A0480", "Platz 12.480"},
+             Case{English, German, "Level 1,2,3", "Stufe 1,2,3"},
+             Case{Chinese, English, "第1,284名", "Rank 1,284"},
+         })
+        EXPECT_EQ(Retranslation(rows, c.from, c.to, column).Translate(c.shown), c.translated) << c.shown;
 }
 
 } // namespace

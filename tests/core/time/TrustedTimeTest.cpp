@@ -191,19 +191,18 @@ TEST_F(TrustedTimeTest, SourcesThatAnswerGarbageAreAskedLessAndLessOften) {
     // When each request came, in game seconds.
     std::vector<double> httpTimes;
     std::vector<double> ntpTimes;
-    // The replies come from threads, so a busy machine may leave fewer rounds in a given span of game time:
-    // watch until enough rounds were asked, and judge the pauses between them.
-    const double end = m_Clock->MonotonicSeconds() + 400;
-    ASSERT_TRUE(SpinUntil(
-        [&] { return (httpTimes.size() >= 8 && ntpTimes.size() >= 4) || m_Clock->MonotonicSeconds() >= end; },
-        [&] {
-            ntp.AnswerIfAsked("\x1c garbage");
-            if (ntpTimes.size() < static_cast<std::size_t>(ntp.answered))
-                ntpTimes.push_back(m_Clock->MonotonicSeconds());
-            if (httpTimes.size() < server.Requests().size())
-                httpTimes.push_back(m_Clock->MonotonicSeconds());
-            RunFrames();
-        }));
+    // The replies come from threads, and the frames run on meanwhile, so a busy machine may leave fewer
+    // rounds in a given span of game time: watch until enough rounds were asked, however much game time
+    // that takes, and judge the pauses between them.
+    ASSERT_TRUE(SpinUntil([&] { return httpTimes.size() >= 8 && ntpTimes.size() >= 4; },
+                          [&] {
+                              ntp.AnswerIfAsked("\x1c garbage");
+                              if (ntpTimes.size() < static_cast<std::size_t>(ntp.answered))
+                                  ntpTimes.push_back(m_Clock->MonotonicSeconds());
+                              if (httpTimes.size() < server.Requests().size())
+                                  httpTimes.push_back(m_Clock->MonotonicSeconds());
+                              RunFrames();
+                          }));
     EXPECT_FALSE(Tools::IsGetServerTime());
 
     // A round asks both HTTP sources, one after the other; the NTP server is asked once a round. Rounds

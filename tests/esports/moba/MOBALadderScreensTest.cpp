@@ -1,5 +1,6 @@
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
+#include "core/language/LanguageManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
 #include "engine/base/App.h"
@@ -20,7 +21,9 @@
 #include "support/TableRows.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/popups/PopManager.h"
+#include "ui/popups/StackPopManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -132,7 +135,7 @@ TEST_F(MOBALadderScreensTest, ASeasonBonusReachesTheBracketsOfTheFinalRankAndIsP
         int finalRank;
         int reached;
     };
-    // The brackets are the top 3000, 1000, 200, 50 and 10.
+    // The brackets are the top 3,000, 1,000, 200, 50 and 10.
     for (const Case& c : {Case{1, 5}, Case{10, 5}, Case{150, 3}, Case{3000, 1}, Case{3001, 0},
                           Case{std::numeric_limits<int>::max(), 0}}) {
         int reached = 0;
@@ -166,13 +169,13 @@ TEST_F(MOBALadderScreensTest, TheSeasonBonusSaysWhereTheRankStandsAgainstItsBrac
         bool ended;
         const char* says;
     };
-    // The brackets are the top 3000, 1000, 200, 50 and 10.
+    // The brackets are the top 3,000, 1,000, 200, 50 and 10.
     for (const Case& c :
          {Case{1, true, "The season ended with you at #1: Top 10 pays you"},
           Case{150, false, "You stand at #150: were the season to end now, Top 200 would pay you"},
-          Case{3000, true, "The season ended with you at #3000: Top 3000 pays you"},
-          Case{3001, true, "The season ended with you at #3001: only the top 3000 were paid"},
-          Case{3001, false, "You stand at #3001: only the top 3000 are paid, so climb!"},
+          Case{3000, true, "The season ended with you at #3,000: Top 3,000 pays you"},
+          Case{3001, true, "The season ended with you at #3,001: only the top 3,000 were paid"},
+          Case{3001, false, "You stand at #3,001: only the top 3,000 are paid, so climb!"},
           Case{kUnranked, true, "The season ended with you unranked, so it paid nothing"},
           Case{kUnranked, false, "You are unranked: win a ladder match to get on the board"}})
         EXPECT_EQ(MOBASeasonModel::StandingText(c.rank, c.ended), c.says)
@@ -187,7 +190,7 @@ TEST_F(MOBALadderScreensTest, TheSeasonBonusSaysWhereTheRankStandsAgainstItsBrac
     Play("until StackPop_MOBASeasonBonusClaim\nsees The season ended with you at #150: Top 200 pays you\n"
          "tap StackPop_MOBASeasonBonusClaim/Close\ngone StackPop_MOBASeasonBonusClaim");
     ASSERT_TRUE(MOBASeasonController::Instance().OpenLadderSeasonBonusPop());
-    Play("until StackPop_MOBASeasonBonus\nsees You stand at #4000: only the top 3000 are paid");
+    Play("until StackPop_MOBASeasonBonus\nsees You stand at #4,000: only the top 3,000 are paid");
 }
 
 TEST_F(MOBALadderScreensTest, ASeasonThatEndsWhileTheGameIsClosedTakesTheRankBeforeAnyAttack) {
@@ -261,6 +264,69 @@ TEST_F(MOBALadderScreensTest, TheChallengePageListsTheOffersBestFirstAndThePlaye
     }
 }
 
+/// Ranks and battle points read as each language writes a count: its thousands parted, and parted anew at a
+/// change of language while the ladder is open.
+TEST_F(MOBALadderScreensTest, RanksAndBattlePointsPartTheirThousandsAsEachLanguageDoes) {
+    Play("enter\ndismiss");
+    using enum MultiLanguageType;
+    const std::string blank = "\u00A0";
+    struct Case {
+        MultiLanguageType language;
+        std::string rank, best, battlePoint;
+    };
+    const Case cases[] = {
+        {Chinese, "第1,150名", "最佳 第1,102名", "13,020"},
+        {English, "#1,150", "Best #1,102", "13,020"},
+        {German, "#1.150", "Bestwert #1.102", "13.020"},
+        {Russian, "№1" + blank + "150", "Лучшее: №1" + blank + "102", "13" + blank + "020"},
+        {French, "n°" + blank + "1" + blank + "150", "Record" + blank + ": n°" + blank + "1" + blank + "102",
+         "13" + blank + "020"},
+        {Japanese, "1,150位", "最高 1,102位", "13,020"},
+        {Korean, "1,150위", "최고 1,102위", "13,020"},
+    };
+    Rank(1284);
+    GameDataManager::MOBAUserData().bestRanking = 1102;
+    MOBAController::Instance().model().ladderEnemyInPop = {Opponent(1150, 0, 13020), Opponent(1213),
+                                                           Opponent(1266)};
+    MOBALadderController::Instance().OpenLadderSelectPop();
+    Play("until Pop_MOBALadder\nwait 1");
+    const auto ladder = PopManager::Instance().GetActive<Pop_MOBALadder>(PopName::Pop_MOBALadder);
+    ASSERT_TRUE(ladder);
+    const Node& header = *ladder->GetNode().FindDescendant("View/Header/Player");
+    // Each language in turn, changed while the ladder stays open.
+    for (const Case& c : cases) {
+        LanguageManager::Instance().ChangeLanguage(c.language);
+        Play("wait 0.1");
+        SCOPED_TRACE(EnumName(c.language));
+        const std::vector<MOBALadderPerson>& shown = ladder->LadderChoose()->Shown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(TextOf(*shown.front()->popRectInstance, "Rank"), c.rank);
+        EXPECT_THAT(TextOf(*shown.front()->popRectInstance, "Power"), testing::EndsWith(c.battlePoint));
+        EXPECT_EQ(TextOf(header, "Best"), c.best);
+    }
+
+    // The attacks while the player was away: the rank they left and each attacker's card.
+    LanguageManager::Instance().ChangeLanguage(English);
+    Play("tap Pop_MOBALadder/Close\ngone Pop_MOBALadder");
+    Rank(99999);
+    MOBAOfflineController::Instance().OpenPop(1);
+    MOBAOfflineController::Instance().ShowLastSeries();
+    Play("until StackPop_MOBALadderOffline\nwait 1");
+    const auto pop = StackPopManager::Instance().GetInstance(StackPopEnum::StackPop_MOBALadderOffline);
+    ASSERT_TRUE(pop);
+    const Node& away = pop->GetNode();
+    const Node& attacker = away.FindDescendant("Body/List/Content")->GetChild(0);
+    const std::string rank = TextOf(attacker, "Rank");
+    ASSERT_THAT(rank, testing::MatchesRegex("#[0-9]+,[0-9]{3}"));
+    EXPECT_THAT(TextOf(away, "Body/Rank/Now"), testing::AnyOf("Your rank: #99,999", "Your rank: " + rank));
+    LanguageManager::Instance().ChangeLanguage(German);
+    Play("wait 0.1");
+    std::string german = rank;
+    german[german.find(',')] = '.';
+    EXPECT_EQ(TextOf(attacker, "Rank"), german);
+    EXPECT_THAT(TextOf(away, "Body/Rank/Now"), testing::AnyOf("Dein Rang: #99.999", "Dein Rang: " + german));
+}
+
 /// A player five hours west of UTC, whose seasons end at his own Monday's midnight.
 class MOBALadderWestScreensTest : public MOBALadderScreensTest {
 protected:
@@ -325,7 +391,7 @@ TEST_F(MOBALadderScreensTest, TheRankRiseEndsOnlyAtAPressAfterItHasPlayed) {
     MOBALadderPerson before = MOBAModel::GetPlayerInifo();
     MOBARankRiseViewController::Instance().PrepareToShowRankRise(true, before, Opponent(4200));
     MOBALadderController::Instance().OpenLadderSelectPop();
-    Play("until MOBARankRiseView\nsees Unranked\nsees #4200\nwait 2\ntap 320 700\nwait 2");
+    Play("until MOBARankRiseView\nsees Unranked\nsees #4,200\nwait 2\ntap 320 700\nwait 2");
     Until("MOBARankRiseView", 0);
     Play("wait 2\nhold 320 700 0.3\ngone MOBARankRiseView 1");
     EXPECT_FALSE(MOBARankRiseViewController::Instance().model().HasRankUpInfo());

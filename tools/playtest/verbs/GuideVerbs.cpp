@@ -1,6 +1,8 @@
 #include "core/lifecycle/GameLifecycle.h"
 #include "engine/controls/Pressable.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/tips/GuideHandTips.h"
 #include "guide/tips/GuideTextTips.h"
@@ -103,6 +105,31 @@ const Verb kClear("clear NAME",
                       if (!covered.empty())
                           throw PlayFailure("the hint lies over {}", covered.front());
                   });
+
+/// What the tutorial's hand covers on the screen, in the world: its glove and its ripple.
+std::vector<Rect> HandRects() {
+    const Ref<GuideHandTips> hand = GuideManager::Instance().GetHandTips();
+    if (!hand || !hand->GetTapPoint())
+        throw PlayFailure("no tutorial's hand is shown");
+    std::vector<Rect> rects;
+    for (const Ref<SpriteRenderer>& part : hand->GetNode().GetAllInChildren<SpriteRenderer>())
+        if (part->GetNode().IsActiveInTree())
+            rects.push_back(part->GetNode().GetWorld().Apply(part->GetBounds()));
+    for (const Ref<Image>& part : hand->GetNode().GetAllInChildren<Image>())
+        if (part->GetNode().IsActiveInTree())
+            rects.push_back(part->GetNode().GetWorldRect());
+    return rects;
+}
+
+const Verb kUncovered("uncovered NAME",
+                      "Fails if the tutorial's hand lies over a shown node of that name, such as a line it "
+                      "must leave readable.",
+                      [](GameDriver&, const Arguments& arguments) {
+                          for (const Rect& hand : HandRects())
+                              for (const Ref<Node>& node : Sight::FindShown(arguments.Word(0)))
+                                  if (node->GetWorldRect().Overlaps(hand))
+                                      throw PlayFailure("the hand lies over {}", node->GetPath());
+                      });
 
 } // namespace
 } // namespace quorin

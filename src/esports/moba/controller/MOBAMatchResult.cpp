@@ -1,6 +1,7 @@
 #include "esports/moba/controller/MOBAMatchResult.h"
 
 #include "config/esports/ESportsMatchCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "economy/operations/GetGoodsAwardsOperation.h"
@@ -157,12 +158,12 @@ std::string MOBAMatchResult::LadderWinLine() const {
     const int after = enemy && enemy->rank < before ? enemy->rank : before;
     const std::string level =
         ToLanguage("UI_MOBALadder_Level" + std::to_string(std::clamp(MOBAModel::GetRankLevel(after), 1, 10)));
-    const std::string rank = Format(ToLanguage("UI_Rank_Format1"), after);
+    const std::string rank = Format(ToLanguage("UI_Rank_Format1"), ShownCount(after));
     if (after == before)
         return Format(ToLanguage("UI_MOBALadderResult_Kept_Format2"), rank, level);
     const std::string from = before == MOBAUserData::kUnranked
                                  ? ToLanguage("UI_MOBALadderranking_NoRank")
-                                 : Format(ToLanguage("UI_Rank_Format1"), before);
+                                 : Format(ToLanguage("UI_Rank_Format1"), ShownCount(before));
     return Format(ToLanguage("UI_MOBALadderResult_Climb_Format3"), from, rank, level);
 }
 

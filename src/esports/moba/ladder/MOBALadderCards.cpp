@@ -34,7 +34,8 @@ struct PersonTexts {
 };
 
 void FillPerson(const PersonTexts& texts, const MOBALadderPersonModel& model) {
-    texts.battlePoint.SetText(Format(ToLanguage("UI_MOBALadder_RectBattlePoint_Format1"), model.battlePoint));
+    texts.battlePoint.SetText(
+        Format(ToLanguage("UI_MOBALadder_RectBattlePoint_Format1"), ShownCount(model.battlePoint)));
     texts.attr1.SetText(Format(ToLanguage("UI_Operation_Format1"), model.operation));
     texts.attr2.SetText(Format(ToLanguage("UI_Support_Format1"), model.support));
     texts.attr3.SetText(Format(ToLanguage("UI_Consciousness_Format1"), model.consciousness));
@@ -47,6 +48,10 @@ void MOBALadderTargetEnemyRectView::Init(const SpriteName& headIcon, const MOBAL
     if (!headIcon.IsEmpty())
         m_Icon->SetSprite(headIcon);
     m_NameText->SetText(model.name);
+    Renumber(model);
+}
+
+void MOBALadderTargetEnemyRectView::Renumber(const MOBALadderPersonModel& model) {
     FillPerson({*m_BattlePointText, *m_Attr1Text, *m_Attr2Text, *m_Attr3Text, *m_Attr4Text}, model);
     const bool ranked = !model.isPlayer || GameDataManager::MOBAUserData().isRanking;
     const bool medal = ranked && model.rank >= 1 && model.rank <= kMedalRanks;
@@ -58,14 +63,14 @@ void MOBALadderTargetEnemyRectView::Init(const SpriteName& headIcon, const MOBAL
     else if (medal)
         m_RankText->SetText("");
     else
-        m_RankText->SetText(Format(ToLanguage("UI_MOBALadder_RankFormat1"), model.rank));
+        m_RankText->SetText(Format(ToLanguage("UI_MOBALadder_RankFormat1"), ShownCount(model.rank)));
     if (m_LevelText)
         m_LevelText->SetText(ToLanguage(
             "UI_MOBALadder_Level" + std::to_string(std::clamp(MOBAModel::GetRankLevel(model.rank), 1, 10))));
     if (m_BestText) {
         const int best = GameDataManager::MOBAUserData().bestRanking;
         m_BestText->GetNode().SetActive(model.isPlayer && best != MOBAUserData::kUnranked);
-        m_BestText->SetText(Format(ToLanguage("UI_MOBALadder_Best_Format1"), best));
+        m_BestText->SetText(Format(ToLanguage("UI_MOBALadder_Best_Format1"), ShownCount(best)));
     }
 }
 
@@ -111,13 +116,17 @@ void MOBALadderOfflineAttackerRectView::Init(bool isEnemyWin, const MOBALadderPe
     if (!model.headIcon.IsEmpty())
         m_Icon->SetSprite(model.headIcon);
     m_NameText->SetText(model.name);
-    FillPerson({*m_BattlePointText, *m_Attr1Text, *m_Attr2Text, *m_Attr3Text, *m_Attr4Text}, model);
-    m_RankText->SetText(Format(ToLanguage("UI_MOBALadder_RankFormat1"), model.rank));
+    Renumber(model);
     m_Result->SetText(ToLanguage(isEnemyWin ? "UI_MOBABeAttacked_Fail" : "UI_MOBABeAttacked_Win"));
     if (m_ResultWin)
         m_ResultWin->SetActive(!isEnemyWin);
     if (m_ResultLose)
         m_ResultLose->SetActive(isEnemyWin);
+}
+
+void MOBALadderOfflineAttackerRectView::Renumber(const MOBALadderPersonModel& model) {
+    FillPerson({*m_BattlePointText, *m_Attr1Text, *m_Attr2Text, *m_Attr3Text, *m_Attr4Text}, model);
+    m_RankText->SetText(Format(ToLanguage("UI_MOBALadder_RankFormat1"), ShownCount(model.rank)));
 }
 
 void MOBARuneRectView::SetRect(const std::string& name, int level, const SpriteName& illustraction,

@@ -21,6 +21,8 @@ public:
     enum class Style { Enemy = 0, Player = 1, Top10 = 2 };
 
     void Init(const SpriteName& headIcon, const MOBALadderPersonModel& model);
+    /// Everything but the name and the portrait: the rank, its level, the battle points and the runes.
+    void Renumber(const MOBALadderPersonModel& model);
     void SetStyle(Style style);
     void SetButton(std::string_view text, Callback<> onClick);
     /// The award multiplier of a challenge from this card; hidden when `mul` is 0.
@@ -58,6 +60,8 @@ private:
 class MOBALadderOfflineAttackerRectView : public GameBase {
 public:
     void Init(bool isEnemyWin, const MOBALadderPersonModel& model);
+    /// The rank, the battle points and the runes, in the language now chosen.
+    void Renumber(const MOBALadderPersonModel& model);
 
 private:
     FIELDS(m_Icon, m_NameText, m_BattlePointText, m_Attr1Text, m_Attr2Text, m_Attr3Text, m_Attr4Text,

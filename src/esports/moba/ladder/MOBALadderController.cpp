@@ -141,6 +141,8 @@ void MOBALadderController::OpenLadderSelectPop() {
             top->Player()->Init(player->headIcon, *player);
             top->Player()->SetStyle(MOBALadderTargetEnemyRectView::Style::Top10);
             SetLadderSeasonButtons();
+            // Numbers put together here part their thousands anew at a change of language.
+            pop.SetOnLanguageChanged({this, &MOBALadderController::RenumberLadderPop});
             MOBAUserData& data = GameDataManager::MOBAUserData();
             if (data.ladderSeasonState == kSeasonEnded) {
                 if (const auto claim = MOBASeasonController::Instance().OpenLadderSeasonClaimBonusPop()) {
@@ -165,6 +167,14 @@ void MOBALadderController::OpenLadderSelectPop() {
                                  m_LadderPop = {};
                              }});
         }));
+}
+
+void MOBALadderController::RenumberLadderPop() {
+    if (!m_LadderPop)
+        return;
+    m_LadderPop->LadderChoose()->RenumberCards();
+    FillLadderRunes();
+    FillLadderRemainTimes();
 }
 
 void MOBALadderController::FillLadderRunes() {

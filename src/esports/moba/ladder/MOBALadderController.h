@@ -31,6 +31,8 @@ private:
 
     static MOBAModel& Model();
     void OnLadderChallenge(int order, const MOBALadderPerson& enemy);
+    /// The ranks and battle points of the open ladder, in the language now chosen; its names stay.
+    void RenumberLadderPop();
     void FillLadderRunes();
     void FillLadderRemainTimes();
     void SetLadderSeasonButtons();

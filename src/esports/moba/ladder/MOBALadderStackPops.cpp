@@ -1,5 +1,6 @@
 #include "esports/moba/ladder/MOBALadderStackPops.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
@@ -119,6 +120,7 @@ void StackPop_MOBALadderOffline::ClearCards() {
         if (card)
             card->Destroy();
     m_CreateInstance.clear();
+    m_Attackers.clear();
 }
 
 void StackPop_MOBALadderOffline::SetPersons(
@@ -133,14 +135,30 @@ void StackPop_MOBALadderOffline::SetPersons(
             continue;
         card->Init(attack.isEnemyWin, *attack.enemy);
         m_CreateInstance.emplace_back(&card->GetNode());
+        m_Attackers.push_back(attack.enemy);
     }
 }
 
 void StackPop_MOBALadderOffline::SetRank(int prev, int current) {
-    m_RankChangeText->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange_Format1"), current));
-    const long long change = std::llabs(static_cast<long long>(prev) - current);
+    m_PrevRank = prev;
+    m_Rank = current;
+    ShowRank();
+}
+
+void StackPop_MOBALadderOffline::ShowRank() {
+    m_RankChangeText->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange_Format1"), ShownCount(m_Rank)));
+    const long long change = std::llabs(static_cast<long long>(m_PrevRank) - m_Rank);
     m_RankChangeText2->GetNode().SetActive(change > 0);
-    m_RankChangeText2->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange2_Format1"), change));
+    m_RankChangeText2->SetText(Format(ToLanguage("UI_MOBAOffline_RankChange2_Format1"), ShownCount(change)));
+}
+
+void StackPop_MOBALadderOffline::OnLanguageChanged() {
+    StackPopBase::OnLanguageChanged();
+    ShowRank();
+    for (std::size_t at = 0; at < m_CreateInstance.size() && at < m_Attackers.size(); ++at)
+        if (m_CreateInstance[at])
+            if (const auto card = m_CreateInstance[at]->Get<MOBALadderOfflineAttackerRectView>())
+                card->Renumber(*m_Attackers[at]);
 }
 
 void StackPop_MOBALadderOffline::Closed() {

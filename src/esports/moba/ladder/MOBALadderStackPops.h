@@ -85,12 +85,18 @@ private:
     FIELDS(m_EnemyLayout, m_RankChangeText, m_RankChangeText2)
 
     void Closed() override;
+    /// The ranks and battle points again; the names stay as the change of language left them.
+    void OnLanguageChanged() override;
     void ClearCards();
+    void ShowRank();
 
     Ref<Node> m_EnemyLayout;
     Ref<Text> m_RankChangeText;
     Ref<Text> m_RankChangeText2;
     std::vector<Ref<Node>> m_CreateInstance;
+    std::vector<MOBALadderPerson> m_Attackers;
+    int m_PrevRank = 0;
+    int m_Rank = 0;
 };
 
 } // namespace quorin

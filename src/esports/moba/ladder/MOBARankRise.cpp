@@ -1,6 +1,7 @@
 #include "esports/moba/ladder/MOBARankRise.h"
 
 #include "core/audio/MAudioManager.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/App.h"
@@ -31,7 +32,8 @@ constexpr const char* kLoopState = "MOBA_RankRise_Loop";
 
 void RankRiseViewRect::Set(const MOBALadderPersonModel& person) {
     m_Name->SetText(person.name);
-    m_BattlePoint->SetText(Format(ToLanguage("UI_MOBARankRiseView_BattlePoint_Format1"), person.battlePoint));
+    m_BattlePoint->SetText(
+        Format(ToLanguage("UI_MOBARankRiseView_BattlePoint_Format1"), ShownCount(person.battlePoint)));
     if (!person.headIcon.IsEmpty())
         m_HeadIcon->SetSprite(person.headIcon);
 }
@@ -43,8 +45,8 @@ void MOBARankRiseView::Init(bool isBestScore, const MOBALadderPersonModel& playe
     m_Enemy->Set(enemyToReplace);
     m_PrevRank->SetText(playerBefore.rank == MOBALadderPersonModel::kUnranked
                             ? ToLanguage("UI_MOBALadderranking_NoRank")
-                            : Format(ToLanguage("UI_Rank_Format1"), playerBefore.rank));
-    m_NextRank->SetText(Format(ToLanguage("UI_Rank_Format1"), enemyToReplace.rank));
+                            : Format(ToLanguage("UI_Rank_Format1"), ShownCount(playerBefore.rank)));
+    m_NextRank->SetText(Format(ToLanguage("UI_Rank_Format1"), ShownCount(enemyToReplace.rank)));
 }
 
 void MOBARankRiseView::PlayAnim(Callback<> onComplete) {

@@ -3,6 +3,7 @@
 #include "characters/factories/GameFactoryManager.h"
 #include "characters/factories/SubbranchFactory.h"
 #include "config/moba/NewMOBASeasonBonusCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
@@ -66,8 +67,10 @@ std::string MOBASeasonModel::StandingText(int rank, bool seasonEnded) {
     // The best bracket reached is the one with the smallest entry rank that is not above the rank.
     const auto best = std::ranges::lower_bound(entries, rank);
     if (best != entries.end())
-        return Format(ToLanguage(Format("UI_MOBASeason_{0}_Reached_Format2", when)), rank, *best);
-    return Format(ToLanguage(Format("UI_MOBASeason_{0}_Missed_Format2", when)), rank, entries.back());
+        return Format(ToLanguage(Format("UI_MOBASeason_{0}_Reached_Format2", when)), ShownCount(rank),
+                      ShownCount(*best));
+    return Format(ToLanguage(Format("UI_MOBASeason_{0}_Missed_Format2", when)), ShownCount(rank),
+                  ShownCount(entries.back()));
 }
 
 int MOBASeasonModel::GetBonusCountLastRank() {
@@ -111,7 +114,7 @@ void MOBASeasonBonusPopBase::SetView(const std::vector<MOBASeasonBonusRectModel>
             MOBAFactory::CreateFromTemplate<MOBASeasonBonsuRectView>(kRowTemplate, m_ScrollContent);
         if (!view)
             continue;
-        view->SetView(Format(ToLanguage("UI_MOBASeasonResult_EnterRank_Format1"), row.enterRank),
+        view->SetView(Format(ToLanguage("UI_MOBASeasonResult_EnterRank_Format1"), ShownCount(row.enterRank)),
                       row.goodsInRank, row.canClaim);
         m_ShowingRect.emplace_back(&view->GetNode());
     }

@@ -125,6 +125,13 @@ void MOBALadderChooseView::ShowEnemys(const std::vector<MOBALadderPerson>& enemy
     }
 }
 
+void MOBALadderChooseView::RenumberCards() {
+    for (const MOBALadderPerson& person : m_Shown)
+        if (person->popRectInstance)
+            if (const auto card = person->popRectInstance->Get<MOBALadderTargetEnemyRectView>())
+                card->Renumber(*person);
+}
+
 void MOBALadderChooseView::SetSeasonEndTime(const std::string& text) {
     m_SeasonEndText->SetText(text);
 }
@@ -240,7 +247,14 @@ void MOBALadderTop10::SetRedPointActiveWhenNewBonusCreate() {
         m_RedPoint2->SetActive(true);
 }
 
+void Pop_MOBALadder::OnLanguageChanged() {
+    PopBase::OnLanguageChanged();
+    if (m_OnLanguageChanged)
+        m_OnLanguageChanged();
+}
+
 void Pop_MOBALadder::Closed() {
+    m_OnLanguageChanged = {};
     const std::vector<Callback<>> closed = std::exchange(m_OnClosed, {});
     for (const Callback<>& callback : closed)
         if (callback)

@@ -44,6 +44,8 @@ public:
     void SetPlayerInfo();
     void ShowEnemys(const std::vector<MOBALadderPerson>& enemyModels, const MOBALadderPerson& playerModel,
                     OnChallenge onClick);
+    /// The shown cards' ranks and battle points again, in the language now chosen.
+    void RenumberCards();
     void SetSeasonEndTime(const std::string& text);
     void SetTextTimeRemain(int times);
     /// What the day allows, after the count left; and what a win against the last offer pays in rune dust,
@@ -142,11 +144,14 @@ public:
 
     /// Runs at the next close, then is forgotten.
     void AddOnClosed(Callback<> callback) { m_OnClosed.push_back(std::move(callback)); }
+    /// Fills again what code put together, in the language now chosen.
+    void SetOnLanguageChanged(Callback<> callback) { m_OnLanguageChanged = std::move(callback); }
 
 private:
     FIELDS(m_LadderChoose, m_MOBALadderTop10, m_RunePage, m_RuneTag, m_RiseParent)
 
     void Closed() override;
+    void OnLanguageChanged() override;
 
     Ref<MOBALadderChooseView> m_LadderChoose;
     Ref<quorin::MOBALadderTop10> m_MOBALadderTop10;
@@ -154,6 +159,7 @@ private:
     Ref<Toggle> m_RuneTag;
     Ref<Node> m_RiseParent;
     std::vector<Callback<>> m_OnClosed;
+    Callback<> m_OnLanguageChanged;
 };
 
 } // namespace quorin
