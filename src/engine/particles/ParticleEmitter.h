@@ -17,8 +17,8 @@ struct Sprite;
 /// 100. A field of two numbers is a range that each particle draws from.
 class ParticleEmitter : public Drawable {
 public:
-    /// Starts over, beside the particles that are still in the air. The particles that one emitter throws
-    /// depend on its place in the scene alone (see `EffectSeeds`).
+    /// Starts over, beside the particles that are still in the air. Where they fly follows the run's seed and
+    /// the emitter's place in the scene, never what other objects were made (see `EffectSeeds`).
     void Play();
     /// Ends the stream; what is in the air lives on.
     void Stop() { m_IsEmitting = false; }
