@@ -73,8 +73,8 @@ bool HoldsContent(XImage& image) {
 }
 
 /// The window's whole picture read into memory shared with the display, which costs the display a copy and
-/// no more. Read through the connection, a phone-sized window's 2.9 MiB took long enough on a busy machine
-/// that a picture was seen 10-20 ms after it was shown, and kept the display busy while the game drew.
+/// no more. Read through the connection, a phone-sized window's 2.9 MiB took so long on a busy machine that
+/// a picture was seen a median 24 ms after it was shown; read so, 3 ms.
 class SharedPicture {
 public:
     explicit SharedPicture(Display* display)
