@@ -451,6 +451,10 @@ TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOne
             EXPECT_EQ(bush->GetNode().Find("Ward")->IsActive(), bush->Index() == picked) << bush->Index();
             EXPECT_EQ(bush->GetNode().Find("Ambusher")->IsActive(), bush->Index() == shaking)
                 << bush->Index();
+            // Shown on a bush of the back row, it stays on the field, clear of the strip above.
+            EXPECT_LE(bush->GetNode().Find("Ambusher")->GetWorldRect().max.y,
+                      m_Stage->FindDescendant("Field")->GetWorldRect().max.y)
+                << bush->Index();
         }
         bushes[static_cast<std::size_t>(shaking)]->GetNode().Get<UIButton>()->Click();
         Step();
