@@ -443,6 +443,29 @@ TEST_F(ESportsWingTest, AnAreasPageShowsWhatBuildingItBringsOrItsLevelBesideTheN
     EXPECT_LT(now.GetWorldRect().max.x, board.GetWorldRect().Center().x);
 }
 
+/// A training page closes up round what it shows: the member's seat and the way to the area's page follow
+/// what a session gives, with no gap at the foot of the frame.
+TEST_F(ESportsWingTest, ATrainingPageIsAsTallAsWhatItShows) {
+    OpenWing();
+    Play(
+        "tap Replay/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+        "gone StackPop_ESports_AreaBuild\ndismiss\ntap Replay/Handle/Visible/Offer\nuntil Pop_ESports_Train\n"
+        "wait 1");
+    Node& page = Until("Pop_ESports_Train");
+    const auto below = [](const Node& upper, const Node& lower) {
+        return Camera::WorldToScreen({0, upper.GetWorldRect().min.y}).y -
+               Camera::WorldToScreen({0, lower.GetWorldRect().max.y}).y;
+    };
+    const Node& zone = *page.FindDescendant("Body/Zone");
+    const Node& upgrade = *page.FindDescendant("Body/Upgrade");
+    EXPECT_LT(below(*page.FindDescendant("Body/Award"), zone), 40);
+    EXPECT_LT(below(zone, upgrade), 40) << "a gap above the way to the area's page";
+    EXPECT_LT(Camera::WorldToScreen({0, upgrade.GetWorldRect().min.y}).y -
+                  Camera::WorldToScreen({0, page.GetWorldRect().min.y}).y,
+              70)
+        << "a gap at the foot of the frame";
+}
+
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {
     OpenWing();
     const int rankLevel = OpenAMemberOneLevelBelowARankRise();
