@@ -460,6 +460,20 @@ TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOne
         Step();
         EXPECT_EQ(*reports, std::vector<bool>{pickShaking}) << "only the first pick counts";
     }
+    // An enemy that a ward missed slips away and stays on the field, on whichever bush it hid.
+    Open(MOBARuneEnum::consciousness, std::make_shared<std::vector<bool>>());
+    for (const Ref<MOBAHandle_GrassGame_Grass>& bush :
+         m_Stage->GetAllInChildren<MOBAHandle_GrassGame_Grass>())
+        bush->PlayWhenPlayerClick(false, true);
+    Wait(1);
+    const Rect field = m_Stage->FindDescendant("Field")->GetWorldRect();
+    for (const Ref<MOBAHandle_GrassGame_Grass>& bush :
+         m_Stage->GetAllInChildren<MOBAHandle_GrassGame_Grass>()) {
+        const Rect enemy = bush->GetNode().Find("Ambusher")->GetWorldRect();
+        EXPECT_LE(enemy.max.y, field.max.y) << bush->Index();
+        EXPECT_GE(enemy.min.x, field.min.x) << bush->Index();
+        EXPECT_LE(enemy.max.x, field.max.x) << bush->Index();
+    }
 }
 
 } // namespace
