@@ -27,9 +27,9 @@ foreach(seed RANGE 1 20)
     set_tests_properties(monkey/seed_${seed} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 7200 COST 200)
 endforeach()
 
-# Where ctest has not run before, it has no record of how long each test took and starts them in the order
-# above, so that the monkey and the window tests, the longest, would end the run alone: their costs start
-# them first (the COST given to each above).
+# Where ctest has not run before, it has no record of how long each test takes and starts the tests in the
+# order they are declared. The costs above start the window tests and the monkey, the longest and declared
+# last, first, so that they do not end the run alone.
 
 # What the tests run: `./check` builds only these in the sanitize preset, where no test runs the other tools.
 add_custom_target(tested)

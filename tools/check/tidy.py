@@ -17,7 +17,7 @@ def units(build):
 
 
 def size(unit):
-    """The bytes of our sources in a unit, which its time follows."""
+    """The bytes of our sources in a unit: roughly what it takes to check."""
     included = re.findall(r'^#include "(.+)"$', Path(unit).read_text(), re.MULTILINE)
     found = [ROOT / folder / name for name in included for folder in ("src", "tools", "tests")]
     return sum(path.stat().st_size for path in found if path.is_file()) or Path(unit).stat().st_size
