@@ -2,8 +2,10 @@
 #include "engine/assets/SpriteRoom.h"
 
 #include <gtest/gtest.h>
+#include <zstd.h>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace quorin {
@@ -38,6 +40,24 @@ TEST(AssetCodecTest, TexelsComeOutInTheirPlaceWhateverTheSpriteSize) {
                       0)
                 << width << "x" << height << ", row " << row;
     }
+}
+
+// A sprite is decoded while the next scene's sheets are made, and what its decoder holds adds to the peak:
+// a backdrop of 4 MiB comes out whole from a decoder that refuses windows over 256 KiB.
+TEST(AssetCodecTest, ALargeSpriteIsDecodedWithASmallWindow) {
+    const Bitmap sprite = Numbered(2048, 512);
+    const std::string body = EncodeTexels(sprite);
+    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(),
+                                                                            ZSTD_freeDStream);
+    ASSERT_EQ(ZSTD_isError(ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, 18)), 0U);
+    std::vector<std::uint8_t> texels(sprite.rgba.size());
+    ZSTD_inBuffer in{body.data(), body.size(), 0};
+    ZSTD_outBuffer out{texels.data(), texels.size(), 0};
+    std::size_t left = 1;
+    while (left != 0 && !ZSTD_isError(left) && out.pos < out.size)
+        left = ZSTD_decompressStream(stream.get(), &out, &in);
+    ASSERT_EQ(ZSTD_isError(left), 0U) << ZSTD_getErrorName(left);
+    EXPECT_EQ(texels, sprite.rgba);
 }
 
 TEST(AssetCodecTest, TexelsOfAnotherSizeOrCutShortAreDamaged) {
