@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -52,10 +53,14 @@ TEST(AssetCodecTest, ALargeSpriteIsDecodedWithASmallWindow) {
     ASSERT_EQ(ZSTD_isError(ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, 18)), 0U);
     std::vector<std::uint8_t> texels(sprite.rgba.size());
     ZSTD_inBuffer in{body.data(), body.size(), 0};
-    ZSTD_outBuffer out{texels.data(), texels.size(), 0};
+    // A few rows at a time, as the game decodes it: given room for all of it, a decoder needs no window.
+    constexpr std::size_t kRowsBytes = 64 * 1024;
     std::size_t left = 1;
-    while (left != 0 && !ZSTD_isError(left) && out.pos < out.size)
+    for (std::size_t at = 0; at < texels.size() && left != 0 && !ZSTD_isError(left);) {
+        ZSTD_outBuffer out{&texels[at], std::min(kRowsBytes, texels.size() - at), 0};
         left = ZSTD_decompressStream(stream.get(), &out, &in);
+        at += out.pos;
+    }
     ASSERT_EQ(ZSTD_isError(left), 0U) << ZSTD_getErrorName(left);
     EXPECT_EQ(texels, sprite.rgba);
 }
