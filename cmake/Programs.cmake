@@ -27,7 +27,9 @@ add_dependencies(bench content)
 # The real window under a display, against a bare one and a peer: see docs/MEASURES.md.
 add_executable(window_bench)
 quorin_add_sources(window_bench tools FOLDER bench/window)
-target_link_libraries(window_bench PRIVATE game driving)
+# Its watch on the display reads pictures through memory shared with the display.
+pkg_check_modules(SharedPictures REQUIRED IMPORTED_TARGET xext)
+target_link_libraries(window_bench PRIVATE game driving PkgConfig::SharedPictures)
 # Its wings' scenes begin from the rich game of the random-play tests.
 target_compile_definitions(window_bench PRIVATE QUORIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(window_bench content)

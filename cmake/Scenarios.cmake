@@ -17,11 +17,20 @@ add_test(NAME window/play COMMAND ${on_spare_display} $<TARGET_FILE:quorin_tests
 set_tests_properties(window/launch window/input window/play PROPERTIES
     ENVIRONMENT "QUORIN_SPARE_DISPLAY=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=x11;QUORIN_CLOSE_WINDOW=${PROJECT_SOURCE_DIR}/tests/app/close_window.py"
     RESOURCE_LOCK display_number
-    TIMEOUT 300)
+    TIMEOUT 300
+    COST 100)
 
 # A random player on twenty seeds; the short run plays the first two only.
 foreach(seed RANGE 1 20)
     add_test(NAME monkey/seed_${seed}
         COMMAND ${PROJECT_SOURCE_DIR}/tools/check/monkey.sh $<TARGET_FILE:playtest> ${seed} ${CMAKE_BUILD_TYPE})
-    set_tests_properties(monkey/seed_${seed} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 7200)
+    set_tests_properties(monkey/seed_${seed} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 7200 COST 200)
 endforeach()
+
+# Where ctest has not run before, it has no record of how long each test takes and starts the tests in the
+# order they are declared. The costs above start the window tests and the monkey, the longest and declared
+# last, first, so that they do not end the run alone.
+
+# What the tests run: `./check` builds only these in the sanitize preset, where no test runs the other tools.
+add_custom_target(tested)
+add_dependencies(tested quorin_tests quorin playtest)

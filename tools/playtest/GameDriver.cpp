@@ -196,10 +196,15 @@ void GameDriver::Wait(double seconds) {
 }
 
 bool GameDriver::WaitFor(const std::function<bool()>& condition, double seconds) {
-    for (auto frames = FramesIn(seconds); !condition(); --frames) {
+    for (auto frames = FramesIn(seconds); !condition();) {
         if (frames <= 0)
             return false;
+        // A frame spent waiting for a reply lasts a moment of real time, however long the reply takes on a
+        // busy machine, so it does not use up the patience: the exchange's own timeout still runs.
+        const bool isReplyOnItsWay = *m_ExchangesUnderWay > 0;
         Step();
+        if (!isReplyOnItsWay)
+            --frames;
     }
     return true;
 }

@@ -84,7 +84,6 @@ void GameManager::StartSdk() {
     StartRoutine(MainLoadSchedule());
     UpdateVersionHelper::StartGetVersionInfo();
     SelfADRequest::InitIfServed();
-    MStatistics::Init();
 }
 
 void GameManager::InitSettings() {
@@ -99,6 +98,9 @@ Routine GameManager::MainLoadSchedule() {
     co_await WaitUntil([this] { return AssetBundleManagerInit; });
     const Ref<LogoTransition> logo = &LogoTransition::Create();
     co_await LoadFirstBundles();
+    // Once the logo is on the screen, beside the tables: it reads a saved record, which backs it up, and
+    // the backup waits for the disk.
+    MStatistics::Init();
     co_await WaitWhile([&logo] { return static_cast<bool>(logo); });
     co_await ICreateRoot("CanvasRoot");
     co_await ICreateRoot("GameRoot");

@@ -56,7 +56,9 @@ Ref<CustomerNode> CustomerFactory::SpawnCustom(const std::string& customID) {
     const Ref<Node> instance = SpawnAtEntrance("Agent_Cus_AStar", "Customers");
     if (!instance)
         return {};
-    instance->SetName(Format("[Customer {0}]", instance->GetInstanceId()));
+    // Numbered as the game counts its guests, so that an effect on one lands the same however many other
+    // objects the game made before.
+    instance->SetName(Format("[Customer {0}]", statistics.receptionCusNum));
 
     const Ref<CustomerNode> customer = instance->Get<CustomerNode>();
     HallCustoms_.push_back(customer);

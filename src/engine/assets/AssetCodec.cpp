@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::size_t kBytesPerTexel = 4;
 constexpr int kCompressionLevel = 6;
+/// A sprite's texels are compressed with matches at most this far back, so that decoding one holds this
+/// much of it, not the 2 MiB that the level gives a large one: it is decoded a band at a time while the new
+/// scene's sheets are made, where the most is held at once. Rows of the widest art are 10 KiB long.
+constexpr int kTexelsWindowLog = 18;
 
 std::uint8_t* TexelAt(Bitmap& bitmap, int x, int y) {
     const std::size_t index =
@@ -172,8 +176,11 @@ Sound DecodeSoundSummary(std::string name, std::string_view summary) {
 
 std::string EncodeTexels(const Bitmap& bitmap) {
     std::string body(ZSTD_compressBound(bitmap.rgba.size()), '\0');
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kCompressionLevel);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kTexelsWindowLog);
     const std::size_t size =
-        ZSTD_compress(body.data(), body.size(), bitmap.rgba.data(), bitmap.rgba.size(), kCompressionLevel);
+        ZSTD_compress2(context.get(), body.data(), body.size(), bitmap.rgba.data(), bitmap.rgba.size());
     if (ZSTD_isError(size) != 0) {
         throw std::runtime_error(ZSTD_getErrorName(size));
     }

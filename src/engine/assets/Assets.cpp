@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "engine/assets/Archive.h"
@@ -144,15 +145,19 @@ Bitmap Assets::DecodeSprite(std::string_view name) const {
         return {};
     const int width = sprite->texels.width;
     const int height = sprite->texels.height;
-    const Bitmap frame = DecodeFramed(*sprite);
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
     Bitmap bitmap{width, height, {}};
-    bitmap.rgba.reserve(static_cast<std::size_t>(width * height * 4));
-    for (int row = 0; row < height; ++row) {
-        const auto first =
-            frame.rgba.begin() +
-            static_cast<std::ptrdiff_t>(((row + kSpriteGutter) * frame.width + kSpriteGutter) * 4);
-        bitmap.rgba.insert(bitmap.rgba.end(), first, first + static_cast<std::ptrdiff_t>(width * 4));
-    }
+    bitmap.rgba.resize(rowBytes * static_cast<std::size_t>(height));
+    // Its rows are taken from its room a few at a time: the room held whole beside the sprite would hold
+    // the largest ones twice.
+    constexpr int kBandRows = 32;
+    DecodeRoom(*sprite, kBandRows, [&](const Bitmap& rows, int top) {
+        for (int row = std::max(kSpriteGutter - top, 0);
+             row < rows.height && top + row - kSpriteGutter < height; ++row)
+            std::memcpy(&bitmap.rgba[static_cast<std::size_t>(top + row - kSpriteGutter) * rowBytes],
+                        &rows.rgba[(static_cast<std::size_t>(row) * rows.width + kSpriteGutter) * 4],
+                        rowBytes);
+    });
     return bitmap;
 }
 

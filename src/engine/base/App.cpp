@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/EffectSeeds.h"
 #include "engine/scene/Scene.h"
 
 #include <stdexcept>
@@ -15,6 +16,7 @@ App::App(AppSetup setup) : m_Log(std::move(setup.log)) {
     s_Current = this;
     Provide<Clock>(setup.clock ? std::move(setup.clock) : std::make_shared<SteppedClock>());
     Provide<Random>(std::make_shared<Random>(setup.seed));
+    Provide<EffectSeeds>(std::make_shared<EffectSeeds>(setup.seed));
     Get<Scene>();
 }
 

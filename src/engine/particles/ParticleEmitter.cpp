@@ -9,6 +9,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/list/Painter.h"
 #include "engine/draw/list/SpriteBrush.h"
+#include "engine/scene/EffectSeeds.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Ease.h"
@@ -31,8 +32,6 @@ T PickFrom(const std::vector<T>& choices, Random& random) {
 
 } // namespace
 
-ParticleEmitter::ParticleEmitter() : m_Random(static_cast<std::uint64_t>(GetInstanceId())) {}
-
 void ParticleEmitter::OnEnable() {
     if (m_PlayOnEnable && !m_IsEmitting)
         Play();
@@ -44,6 +43,9 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Play() {
+    if (!m_Seeded)
+        m_Random = Random(EffectSeeds::For(GetNode()));
+    m_Seeded = true;
     m_IsEmitting = true;
     m_Elapsed = 0;
     Emit(m_Burst);

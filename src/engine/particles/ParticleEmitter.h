@@ -17,9 +17,8 @@ struct Sprite;
 /// 100. A field of two numbers is a range that each particle draws from.
 class ParticleEmitter : public Drawable {
 public:
-    ParticleEmitter();
-
-    /// Starts over, beside the particles that are still in the air.
+    /// Starts over, beside the particles that are still in the air. Where they fly follows the run's seed and
+    /// the emitter's place in the scene, never what other objects were made (see `EffectSeeds`).
     void Play();
     /// Ends the stream; what is in the air lives on.
     void Stop() { m_IsEmitting = false; }
@@ -72,8 +71,10 @@ private:
     Vec2 m_Scale{1, 1};
     float m_EndScale = 1; ///< A factor.
 
-    /// Its own, so that an effect does not shift the draws of the game's rules.
-    Random m_Random;
+    /// Its own, so that an effect does not shift the draws of the game's rules; seeded by `EffectSeeds` when
+    /// it first plays.
+    Random m_Random{0};
+    bool m_Seeded = false;
     std::vector<Particle> m_Particles;
     bool m_IsEmitting = false;
     float m_Elapsed = 0;

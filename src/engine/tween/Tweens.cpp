@@ -9,6 +9,7 @@
 #include "engine/base/Saturate.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/EffectSeeds.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
@@ -196,7 +197,7 @@ Tween PunchScale(Node& node, Vec2 amount, float seconds, int vibrato, float elas
 Tween Shake(Node& node, float strength, float seconds, int vibrato) {
     constexpr float kHalfTurn = std::numbers::pi_v<float>;
     // A generator of its own, so that a visual effect does not shift the draws of the game's rules.
-    Random random(static_cast<uint64_t>(App::NextInstanceId()));
+    Random random(EffectSeeds::For(node));
     float angle = random.Range(-kHalfTurn, kHalfTurn);
     std::vector<Vec2> offsets;
     for (const float swing : FadingSwings(seconds, vibrato)) {

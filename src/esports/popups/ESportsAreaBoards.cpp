@@ -113,6 +113,8 @@ void ESportsAreaConditionInfoBorad::UpdateItem() {
         conditions = area.Intensify_->LvUpConditions();
     std::erase_if(conditions, [](const DefaultConditioin& each) { return each.ConditionType.empty(); });
     const bool visible = !conditions.empty();
+    // The board takes no room on a page that grows with what it shows.
+    GetNode().SetActive(visible);
     ConditionTopic_->GetNode().SetActive(visible);
     AreaLevelUpCondition_->GetNode().SetActive(visible);
     AreaLevelUpCondition_->SetText(conditions);

@@ -18,6 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Below the data folder, whose place differs from one machine and one run to the next: a log reads the
+/// same on each.
+std::string InDataFolder(const fs::path& file) {
+    const fs::path inside = file.lexically_relative(CosConst::SaveFolder());
+    return (inside.empty() ? file : inside).generic_string();
+}
+
 /// Work files that cannot be deleted are no reason to fail.
 void Discard(const fs::path& path) {
     std::error_code ignored;
@@ -109,7 +116,7 @@ void TestZipFile(const std::string& zipPath, Callback<bool> callBack) {
     const fs::path folder = CosConst::WorkFolder() / "testzip";
     const auto onUnpacked = [=](bool isUnpacked, const std::string&) {
         if (isUnpacked)
-            Log::i("==测试解压完成!:" + zipPath);
+            Log::i("==测试解压完成!:" + InDataFolder(zipPath));
         Discard(folder);
         callBack(isUnpacked);
     };
@@ -122,7 +129,7 @@ void UnZipData(Callback<bool> onUnZipCallBack, bool moveData) {
     const fs::path unpacked = archive.parent_path() / "temp";
     const auto onUnpacked = [=](bool isUnpacked, const std::string& error) {
         if (isUnpacked)
-            Log::i("==解压完成!:" + archive.string());
+            Log::i("==解压完成!:" + InDataFolder(archive));
         else
             CosAnalytics::CosExc("UnZipData", error);
         if (!moveData)

@@ -2,8 +2,11 @@
 #include "engine/assets/SpriteRoom.h"
 
 #include <gtest/gtest.h>
+#include <zstd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace quorin {
@@ -38,6 +41,28 @@ TEST(AssetCodecTest, TexelsComeOutInTheirPlaceWhateverTheSpriteSize) {
                       0)
                 << width << "x" << height << ", row " << row;
     }
+}
+
+// A sprite is decoded while the next scene's sheets are made, and what its decoder holds adds to the peak:
+// a backdrop of 4 MiB comes out whole from a decoder that refuses windows over 256 KiB.
+TEST(AssetCodecTest, ALargeSpriteIsDecodedWithASmallWindow) {
+    const Bitmap sprite = Numbered(2048, 512);
+    const std::string body = EncodeTexels(sprite);
+    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(),
+                                                                            ZSTD_freeDStream);
+    ASSERT_EQ(ZSTD_isError(ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, 18)), 0U);
+    std::vector<std::uint8_t> texels(sprite.rgba.size());
+    ZSTD_inBuffer in{body.data(), body.size(), 0};
+    // A few rows at a time, as the game decodes it: given room for all of it, a decoder needs no window.
+    constexpr std::size_t kRowsBytes = 64 * 1024;
+    std::size_t left = 1;
+    for (std::size_t at = 0; at < texels.size() && left != 0 && !ZSTD_isError(left);) {
+        ZSTD_outBuffer out{&texels[at], std::min(kRowsBytes, texels.size() - at), 0};
+        left = ZSTD_decompressStream(stream.get(), &out, &in);
+        at += out.pos;
+    }
+    ASSERT_EQ(ZSTD_isError(left), 0U) << ZSTD_getErrorName(left);
+    EXPECT_EQ(texels, sprite.rgba);
 }
 
 TEST(AssetCodecTest, TexelsOfAnotherSizeOrCutShortAreDamaged) {

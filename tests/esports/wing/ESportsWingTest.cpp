@@ -37,6 +37,7 @@
 #include "core/text/Conversions.h"
 #include "economy/rules/ConditionHelper.h"
 #include "engine/controls/Toggle.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -378,6 +379,34 @@ TEST_F(ESportsWingTest, AMembersPageOverTheTeamShowsOneRibbonAndOneCloseButton) 
     EXPECT_TRUE(team.Get<Image>()->IsEnabled());
 }
 
+/// A member's page tells what a level-up lacks once, under its button, and shows the rest after a level-up
+/// only while it lasts: never "Ready" beside a shortfall.
+TEST_F(ESportsWingTest, AMembersPageTellsAShortfallOnceAndItsRestOnlyWhileItLasts) {
+    OpenWing();
+    const TeamMemberCfg& zip = *GameDataManager::TeamMemberCfgs().FindConfig(kZip);
+    const std::int64_t need = ToLong(zip.FindLv(1)->LevelNeedExp);
+    Play("give goods_exp " + std::to_string(need - 10));
+    Play("tap Btn_Team\nuntil Pop_ESports_AreaAndTeamMember\ntap Grid/M1\nuntil StackPop_ESports_MemberInfo\n"
+         "wait 1");
+    EXPECT_TRUE(Sight::FindShown("Card/Wait").empty()) << "a rest bar with no rest to wait";
+    EXPECT_FALSE(Sight::ShowsText(ToLanguage("UI_MemberInfo_NoCDText")));
+    EXPECT_FALSE(Sight::ShowsText(Format(ToLanguage("UI_MemberInfo_NeedCoins_Format1"), 10)))
+        << "the card repeats the shortfall that the button tells";
+    EXPECT_TRUE(Sight::ShowsText("10")) << "the shortfall is told nowhere";
+
+    Play("give goods_exp 10\nwait 0.5\ntap Buttons/LevelUp\nwait 0.5");
+    ASSERT_EQ(Member(kZip).Level, 2);
+    ASSERT_GT(Member(kZip).LevelUpInfo.GetCDTimeRemain(), 0);
+    const std::vector<Ref<Node>> bar = Sight::FindShown("Card/Wait");
+    ASSERT_EQ(bar.size(), 1U) << "the rest is not shown";
+    EXPECT_EQ(bar.front()->Find("Label")->Get<Text>()->GetShownText().rfind(
+                  ToLanguage("UI_MemberInfo_CDText_Format1").substr(0, 4), 0),
+              0U);
+    Play("wait " + std::to_string(Member(kZip).LevelUpInfo.GetCDTimeRemain() + 2));
+    EXPECT_TRUE(Sight::FindShown("Card/Wait").empty()) << "the bar outlasts the rest";
+    EXPECT_FALSE(Sight::ShowsText(ToLanguage("UI_MemberInfo_NoCDText")));
+}
+
 /// An area still to be built says in the middle of its board what building it brings, where a built one
 /// shows its level beside the next; without a state's cost to show, the page is no taller than it needs.
 TEST_F(ESportsWingTest, AnAreasPageShowsWhatBuildingItBringsOrItsLevelBesideTheNext) {
@@ -390,14 +419,51 @@ TEST_F(ESportsWingTest, AnAreasPageShowsWhatBuildingItBringsOrItsLevelBesideTheN
     EXPECT_EQ(now.Find("Caption")->Get<Text>()->GetTextId().name, "UI_ESportsAreaBuild_OnceBuilt");
     EXPECT_FALSE(board.FindDescendant("Effects/Next")->IsActive());
     EXPECT_NEAR(now.GetWorldRect().Center().x, board.GetWorldRect().Center().x, 1);
-    const float gap = page.FindDescendant("Body/Conditions")->GetWorldRect().min.y -
-                      page.FindDescendant("Body/Buttons")->GetWorldRect().max.y;
-    EXPECT_LT(gap, 60) << "a gap where no cost is shown";
+    // The space between two parts of the page, from the lower edge of one to the upper edge of the next,
+    // in the screen's pixels.
+    const auto gap = [&page](const Node& upper, const char* lower) {
+        return Camera::WorldToScreen({0, upper.GetWorldRect().min.y}).y -
+               Camera::WorldToScreen({0, page.FindDescendant(lower)->GetWorldRect().max.y}).y;
+    };
+    EXPECT_LT(gap(*page.FindDescendant("Body/Conditions"), "Body/Buttons"), 60)
+        << "a gap where no cost is shown";
+    // Without conditions to show, the buttons follow the board, and the frame the buttons.
+    Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild\ntap Areas/A1\n"
+         "until StackPop_ESports_AreaBuild\nwait 1");
+    EXPECT_FALSE(page.FindDescendant("Body/Conditions")->IsActive());
+    EXPECT_LT(gap(board, "Body/Buttons"), 60) << "a gap where no condition is shown";
+    EXPECT_LT(Camera::WorldToScreen({0, page.FindDescendant("Body/Buttons")->GetWorldRect().min.y}).y -
+                  Camera::WorldToScreen({0, page.GetWorldRect().min.y}).y,
+              90)
+        << "a gap below the buttons";
     Play("tap StackPop_ESports_AreaBuild/Close\ngone StackPop_ESports_AreaBuild\ntap Areas/A5\n"
          "until StackPop_ESports_AreaBuild\nwait 1");
     EXPECT_EQ(now.Find("Caption")->Get<Text>()->GetTextId().name, "UI_ESportsAreaBuild_Now");
     EXPECT_TRUE(board.FindDescendant("Effects/Next")->IsActive());
     EXPECT_LT(now.GetWorldRect().max.x, board.GetWorldRect().Center().x);
+}
+
+/// A training page closes up round what it shows: the member's seat and the way to the area's page follow
+/// what a session gives, with no gap at the foot of the frame.
+TEST_F(ESportsWingTest, ATrainingPageIsAsTallAsWhatItShows) {
+    OpenWing();
+    Play(
+        "tap Replay/Build/Visible\nuntil StackPop_ESports_AreaBuild\ntap Buttons/Buy\n"
+        "gone StackPop_ESports_AreaBuild\ndismiss\ntap Replay/Handle/Visible/Offer\nuntil Pop_ESports_Train\n"
+        "wait 1");
+    Node& page = Until("Pop_ESports_Train");
+    const auto below = [](const Node& upper, const Node& lower) {
+        return Camera::WorldToScreen({0, upper.GetWorldRect().min.y}).y -
+               Camera::WorldToScreen({0, lower.GetWorldRect().max.y}).y;
+    };
+    const Node& zone = *page.FindDescendant("Body/Zone");
+    const Node& upgrade = *page.FindDescendant("Body/Upgrade");
+    EXPECT_LT(below(*page.FindDescendant("Body/Award"), zone), 40);
+    EXPECT_LT(below(zone, upgrade), 40) << "a gap above the way to the area's page";
+    EXPECT_LT(Camera::WorldToScreen({0, upgrade.GetWorldRect().min.y}).y -
+                  Camera::WorldToScreen({0, page.GetWorldRect().min.y}).y,
+              70)
+        << "a gap at the foot of the frame";
 }
 
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {

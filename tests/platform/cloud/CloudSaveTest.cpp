@@ -26,6 +26,7 @@
 #include <list>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace quorin {
 namespace {
@@ -68,6 +69,8 @@ protected:
             return NetworkReply::Failure("stalled");
         if (m_IsStallingHeads && request.type == ReqType::Head)
             return NetworkReply::Failure("stalled");
+        if (m_IsSlowToAnswerHeads && request.type == ReqType::Head)
+            std::this_thread::sleep_for(std::chrono::seconds(3));
         if (request.url.ends_with("/cos/tmpkey")) {
             CloudService keys = m_Cloud;
             if (m_IsRefusingKeys)
@@ -182,6 +185,7 @@ protected:
     std::atomic<bool> m_IsServing = false;
     std::atomic<bool> m_IsStalling = false;
     std::atomic<bool> m_IsStallingHeads = false;
+    std::atomic<bool> m_IsSlowToAnswerHeads = false;
     std::atomic<bool> m_IsRefusingKeys = false;
     std::optional<LoopbackServer> m_Server{std::in_place,
                                            [this](const HttpRequest& request) { return Serve(request); }};
@@ -309,6 +313,17 @@ TEST_F(CloudSaveTest, AnArchiveTooLargeToDownloadOrToUnpackLeavesTheLocalGame) {
     EXPECT_FALSE(fs::exists(CosConst::DownloadedArchive()));
     // It never came to unpacking.
     EXPECT_EQ(m_Log->Count("解压错误"), 1);
+}
+
+// On a busy machine a reply can take seconds of real time, while a frame that waits on it lasts a moment:
+// the script's two seconds of patience for what a tap shows must not run out meanwhile.
+TEST_F(CloudSaveTest, AStoreThatTakesSecondsToAnswerIsWaitedForByAGlance) {
+    BackUpFromFirstPhone();
+    std::ofstream(ArchiveInStore(), std::ios::binary) << std::string(4 * kArchiveLimit + 1, '0');
+    m_IsSlowToAnswerHeads = true;
+    LaunchOnNewPhone();
+    Play("until Btn_WeChat\nwait 0.5\ntap Btn_WeChat\nsees This cloud save is not one of ours");
+    Gone("Window_Start", 600);
 }
 
 TEST_F(CloudSaveTest, ABackupTooLargeIsNotUploadedAndOnlyRecordsArePacked) {

@@ -255,6 +255,36 @@ TEST_F(PackTest, ASpriteComesBackPremultipliedWithItsGutterAndFollowsItsSource) 
     EXPECT_THAT(cornerOfGutter(), testing::ElementsAre(0, 0, 255, 255));
 }
 
+// A sprite decoded by itself, as a recoloured one is, is taken from its room a few rows at a time: every row
+// must be the page's, for sprites shorter and taller than those few, their rows all different.
+TEST_F(PackTest, ASpriteByItselfIsTheSpriteOnItsPage) {
+    const std::string shaded =
+        R"svg(<defs><linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#f00"/>)svg"
+        R"svg(<stop offset="1" stop-color="#00f"/></linearGradient></defs>)svg"
+        R"svg(<rect width="100%" height="100%" fill="url(#g)"/>)svg";
+    const std::pair<const char*, const char*> sizes[] = {{"short", "width='7' height='2'"},
+                                                         {"band", "width='5' height='15'"},
+                                                         {"tall", "width='3' height='61'"}};
+    for (const auto& [name, size] : sizes)
+        Write(Format("art/{}.svg", name),
+              Format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", size, shaded));
+    ASSERT_EQ(Pack(), "");
+    for (const auto& [name, size] : sizes) {
+        const Sprite& sprite = *m_Assets.FindSprite(name);
+        const Bitmap page = m_Assets.DecodePage(sprite.page);
+        const Bitmap alone = m_Assets.DecodeSprite(name);
+        ASSERT_EQ(alone.width, sprite.texels.width) << name;
+        ASSERT_EQ(alone.height, sprite.texels.height) << name;
+        const auto rowBytes = static_cast<std::ptrdiff_t>(alone.width) * 4;
+        for (int row = 0; row < alone.height; ++row) {
+            const auto onPage =
+                page.rgba.begin() + ((sprite.texels.y + row) * page.width + sprite.texels.x) * 4;
+            const auto byItself = alone.rgba.begin() + row * rowBytes;
+            ASSERT_TRUE(std::equal(byItself, byItself + rowBytes, onPage)) << name << ", row " << row;
+        }
+    }
+}
+
 // Only a sprite without a single see-through texel may hide what lies under it.
 TEST_F(PackTest, ASpriteIsOpaqueOnlyIfNoTexelLetsAnythingThrough) {
     const std::pair<const char*, bool> cases[] = {

@@ -11,7 +11,7 @@ namespace quorin {
 namespace {
 
 /// Change it whenever the same SVG would give other bytes, or the cache will serve the old ones.
-constexpr const char* kRasteriserVersion = "texels 1\n";
+constexpr const char* kRasteriserVersion = "texels 2\n";
 
 struct Drawing {
     const Feature* feature;

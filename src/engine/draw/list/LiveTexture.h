@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/base/ZeroedAllocator.h"
 
 namespace quorin {
 
@@ -75,8 +76,9 @@ private:
     int m_Width;
     int m_Height;
     Channels m_Channels;
-    std::vector<Texel> m_Texels;
-    std::vector<std::uint8_t> m_Coverage;
+    /// Zeroed storage: a page of glyphs holds memory for the rows that its glyphs have reached alone.
+    std::vector<Texel, ZeroedAllocator<Texel>> m_Texels;
+    std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> m_Coverage;
     Rows m_Changed;
 };
 

@@ -90,7 +90,10 @@ void DesktopHost::Run(Renderer& renderer, const std::function<void()>& stepFrame
     const PictureBinding picture(renderer);
     EventPump events(m_Window);
     m_Window.Show();
-    renderer.ShowBackdrop();
+    // Shown again, the backdrop would cost the display a whole picture before the first scene's: the
+    // window mostly shows it from its opening. Either way it counts as the first picture shown.
+    if (!m_Window.IsBackdropShown())
+        renderer.ShowBackdrop();
     if (afterDraw)
         afterDraw();
 

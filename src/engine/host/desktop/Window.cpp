@@ -135,6 +135,7 @@ Window::Window(Mode mode, std::optional<glm::ivec2> size) {
         if (SDL_Renderer* renderer = OpenWindowRenderer(m_Handle, /*waitsForDisplay=*/false)) {
             SDL_ShowWindow(m_Handle);
             ShowBackdrop(renderer);
+            m_IsBackdropShown = true;
         }
 }
 

@@ -30,6 +30,8 @@ public:
 
     SDL_Window* Handle() const { return m_Handle; }
     void Show();
+    /// Whether the window has been shown in the colour behind the game as it opened.
+    bool IsBackdropShown() const { return m_IsBackdropShown; }
     /// Gives the window a sprite as its icon.
     void SetIcon(std::string_view spriteName);
 
@@ -42,6 +44,7 @@ private:
     Vec2 Size() const;
 
     SDL_Window* m_Handle = nullptr;
+    bool m_IsBackdropShown = false;
 };
 
 } // namespace quorin

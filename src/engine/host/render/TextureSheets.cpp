@@ -241,7 +241,9 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
     m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
     // A band at a time, each halved by itself: the largest sprites would cost more than their texture while
     // they are copied. Bands start on rows that halve evenly twice, which makes their levels the sprite's.
-    constexpr int kBandRows = 64 * (1 << kDeepestMipmap);
+    // A few rows: a band of the widest backdrops at 256 rows held 2.4 MiB beside the new sheet, at the change
+    // of scene where the most is held at once.
+    constexpr int kBandRows = 8 * (1 << kDeepestMipmap);
     // The band's rows that lie in the part, with its columns alone, and the first of them from the part's
     // top; a band of the whole room as it is.
     Bitmap cut;

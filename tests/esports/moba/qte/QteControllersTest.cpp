@@ -451,10 +451,28 @@ TEST_F(QteControllersTest, AWardOnTheShakingBushShowsTheEnemyThereAndOnAStillOne
             EXPECT_EQ(bush->GetNode().Find("Ward")->IsActive(), bush->Index() == picked) << bush->Index();
             EXPECT_EQ(bush->GetNode().Find("Ambusher")->IsActive(), bush->Index() == shaking)
                 << bush->Index();
+            // Shown on a bush of the back row, it stays on the field, clear of the strip above.
+            EXPECT_LE(bush->GetNode().Find("Ambusher")->GetWorldRect().max.y,
+                      m_Stage->FindDescendant("Field")->GetWorldRect().max.y)
+                << bush->Index();
         }
         bushes[static_cast<std::size_t>(shaking)]->GetNode().Get<UIButton>()->Click();
         Step();
         EXPECT_EQ(*reports, std::vector<bool>{pickShaking}) << "only the first pick counts";
+    }
+    // An enemy that a ward missed slips away and stays on the field, on whichever bush it hid.
+    Open(MOBARuneEnum::consciousness, std::make_shared<std::vector<bool>>());
+    for (const Ref<MOBAHandle_GrassGame_Grass>& bush :
+         m_Stage->GetAllInChildren<MOBAHandle_GrassGame_Grass>())
+        bush->PlayWhenPlayerClick(false, true);
+    Wait(1);
+    const Rect field = m_Stage->FindDescendant("Field")->GetWorldRect();
+    for (const Ref<MOBAHandle_GrassGame_Grass>& bush :
+         m_Stage->GetAllInChildren<MOBAHandle_GrassGame_Grass>()) {
+        const Rect enemy = bush->GetNode().Find("Ambusher")->GetWorldRect();
+        EXPECT_LE(enemy.max.y, field.max.y) << bush->Index();
+        EXPECT_GE(enemy.min.x, field.min.x) << bush->Index();
+        EXPECT_LE(enemy.max.x, field.max.x) << bush->Index();
     }
 }
 

@@ -61,9 +61,12 @@ void MOBAHandle_GrassGame_Grass::PlayWhenPlayerClick(bool isChoose, bool isRight
         m_Ambusher->SetActive(true);
         m_Ambusher->SetScale(0.2f);
         Tweens::Scale(*m_Ambusher, 1, 0.25f);
-        // Caught by the ward, the enemy jumps; missed, it slips away.
-        if (!isChoose)
-            Tweens::MoveLocal(*m_Ambusher, Vec2(m_Ambusher->GetLocalPosition()) + Vec2(0, 30), 0.8f);
+        // Caught by the ward, the enemy jumps; missed, it slips away along the field, towards its middle,
+        // and never up over the game's strip.
+        if (!isChoose) {
+            const float away = GetNode().GetLocalPosition().x > 0 ? -40.0f : 40.0f;
+            Tweens::MoveLocal(*m_Ambusher, Vec2(m_Ambusher->GetLocalPosition()) + Vec2(away, 0), 0.8f);
+        }
     }
 }
 
