@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/base/IManager.h"
 #include "core/base/MonoSingleton.h"
 #include "ui/popups/StackPopBase.h"
@@ -48,13 +46,12 @@ private:
     void OnUpdate() override;
     void OnMaskClicked();
     void OrderMask();
+    /// Leaves one shade behind the top popup, whichever kind lies beneath it.
     void DimOnce();
 
     ScreenCache<StackPopEnum, StackPopBase> m_StackPopDic;
     std::vector<Ref<StackPopBase>> HandingStackPops_;
     Ref<Node> StackPopMask_;
-    /// The mask's own shade, as its template gives it.
-    std::optional<float> m_FullDim;
 };
 
 } // namespace quorin
