@@ -12,6 +12,7 @@ void StackPopManager::Init() {
     mask.onClick.Add(this, &StackPopManager::OnMaskClicked);
     StackPopMask_ = mask.GetNode();
     StackPopMask_->SetActive(false);
+    QueueMask_ = UIManager::Instance().popMask;
 }
 
 Ref<StackPopBase> StackPopManager::LoadAndInitIfNeed(StackPopEnum name, const std::string& bundle) {
@@ -54,12 +55,11 @@ void StackPopManager::DimOnce() {
     // One shade lies behind the top popup, as strong as its template makes it. Over a queued popup the
     // queue's own shade is lifted, so that the hall and the popup that waits lie under this one alone: the
     // hall is dimmed once, and only the top popup's ribbon and close button read as live.
-    const Ref<CanvasGroup> queueShade = UIManager::Instance().popMask;
-    if (!queueShade)
+    if (!QueueMask_)
         return;
     const bool overAQueuedPopup =
         StackPopMask_ && StackPopMask_->IsActive() && PopManager::Instance().HasPopOpenning();
-    queueShade->SetAlpha(overAQueuedPopup ? 0 : 1);
+    QueueMask_->SetAlpha(overAQueuedPopup ? 0 : 1);
 }
 
 void StackPopManager::OnMaskClicked() {

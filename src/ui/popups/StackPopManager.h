@@ -7,6 +7,8 @@
 
 namespace quorin {
 
+class CanvasGroup;
+
 /// Piles stacked popups up, newest on top, and keeps one mask directly under the top one.
 class StackPopManager : public MonoSingleton<StackPopManager>, public IManager {
 public:
@@ -52,6 +54,8 @@ private:
     ScreenCache<StackPopEnum, StackPopBase> m_StackPopDic;
     std::vector<Ref<StackPopBase>> HandingStackPops_;
     Ref<Node> StackPopMask_;
+    /// The queue's shade, lifted while this one lies over a queued popup.
+    Ref<CanvasGroup> QueueMask_;
 };
 
 } // namespace quorin
