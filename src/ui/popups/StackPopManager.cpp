@@ -1,7 +1,7 @@
 #include "ui/popups/StackPopManager.h"
 
 #include "engine/controls/Button.h"
-#include "engine/draw/Image.h"
+#include "engine/draw/CanvasGroup.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 
@@ -12,6 +12,7 @@ void StackPopManager::Init() {
     mask.onClick.Add(this, &StackPopManager::OnMaskClicked);
     StackPopMask_ = mask.GetNode();
     StackPopMask_->SetActive(false);
+    QueueMask_ = UIManager::Instance().popMask;
 }
 
 Ref<StackPopBase> StackPopManager::LoadAndInitIfNeed(StackPopEnum name, const std::string& bundle) {
@@ -51,15 +52,14 @@ void StackPopManager::OnUpdate() {
 }
 
 void StackPopManager::DimOnce() {
-    // Over a popup that its own mask has dimmed already, a second full shade would leave the screen almost
-    // black: the popup below is only shaded a little, to show that it waits.
-    constexpr float kOverADimmedPopup = 0.4f;
-    if (!StackPopMask_ || !StackPopMask_->IsActive())
+    // One shade lies behind the top popup, as strong as its template makes it. Over a queued popup the
+    // queue's own shade is lifted, so that the hall and the popup that waits lie under this one alone: the
+    // hall is dimmed once, and only the top popup's ribbon and close button read as live.
+    if (!QueueMask_)
         return;
-    if (!m_FullDim)
-        m_FullDim = StackPopMask_->Get<Image>()->GetColor().a;
-    StackPopMask_->Get<Image>()->SetAlpha(
-        PopManager::Instance().HasPopOpenning() ? kOverADimmedPopup * *m_FullDim : *m_FullDim);
+    const bool overAQueuedPopup =
+        StackPopMask_ && StackPopMask_->IsActive() && PopManager::Instance().HasPopOpenning();
+    QueueMask_->SetAlpha(overAQueuedPopup ? 0 : 1);
 }
 
 void StackPopManager::OnMaskClicked() {
@@ -72,6 +72,7 @@ void StackPopManager::OrderMask() {
         return;
     const Ref<StackPopBase> top = HandingStackPop();
     StackPopMask_->SetActive(static_cast<bool>(top));
+    DimOnce();
     if (!top)
         return;
     StackPopMask_->SetAsLastSibling();

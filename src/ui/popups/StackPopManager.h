@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "core/base/IManager.h"
 #include "core/base/MonoSingleton.h"
 #include "ui/popups/StackPopBase.h"
 #include "ui/root/ScreenCache.h"
 
 namespace quorin {
+
+class CanvasGroup;
 
 /// Piles stacked popups up, newest on top, and keeps one mask directly under the top one.
 class StackPopManager : public MonoSingleton<StackPopManager>, public IManager {
@@ -48,13 +48,14 @@ private:
     void OnUpdate() override;
     void OnMaskClicked();
     void OrderMask();
+    /// Leaves one shade behind the top popup, whichever kind lies beneath it.
     void DimOnce();
 
     ScreenCache<StackPopEnum, StackPopBase> m_StackPopDic;
     std::vector<Ref<StackPopBase>> HandingStackPops_;
     Ref<Node> StackPopMask_;
-    /// The mask's own shade, as its template gives it.
-    std::optional<float> m_FullDim;
+    /// The queue's shade, lifted while this one lies over a queued popup.
+    Ref<CanvasGroup> QueueMask_;
 };
 
 } // namespace quorin

@@ -1,3 +1,6 @@
+#include "engine/controls/Button.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Image.h"
 #include "minigames/vip/LotteryGame.h"
 #include "minigames/vip/MiniGameController.h"
 #include "minigames/vip/Pop_VipGameLottery.h"
@@ -8,6 +11,7 @@
 #include "save/records/vip/VipRoomUserData.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopManager.h"
+#include "ui/root/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +120,46 @@ TEST_F(VipStartGameTest, APlayCostsATryAndEndsAtThePrizeWheel) {
     EXPECT_EQ(game.closed, 1);
     EXPECT_EQ(wheel.Get<Pop_VipGameLottery>()->GetLottery().RemainFreeTimes(), 3);
     EXPECT_TRUE(Room().VipGameID.empty()) << "the next opening draws again";
+}
+
+/// A prize's item card over the challenge leaves one ribbon and one close button to be seen or tapped: the
+/// challenge waits under the card's shade, as dark as the one behind a popup alone, and the hall is dimmed
+/// once. Closed, the card gives the challenge back as it was.
+TEST_F(VipStartGameTest, AnItemCardOverTheChallengeLeavesOneRibbonAndOneCloseButtonLive) {
+    Own({"VIPDec_Bar_1001"});
+    OpenAndDraw();
+    Node& challenge = Until("Pop_VipRoomStartGame");
+    const std::string game = Room().VipGameID;
+    const Node& close = *challenge.Find("Close");
+    // The shade of each mask as drawn: its own colour, through its layer's fading.
+    const auto shade = [](const Node& mask) {
+        const Ref<CanvasGroup> group = mask.Get<CanvasGroup>();
+        return mask.IsActiveInTree() ? mask.Get<Image>()->GetAlpha() * (group ? group->GetAlpha() : 1) : 0.0f;
+    };
+    const Node& queueMask = UIManager::Instance().popMask->GetNode();
+    const Node& stackMask = UIManager::Instance().stackPopMask->GetNode();
+    const float alone = shade(queueMask);
+    ASSERT_GT(alone, 0.5f);
+
+    const std::vector<Ref<Node>> prizes = Sight::FindShown("Awards");
+    ASSERT_FALSE(prizes.empty());
+    ASSERT_GT(prizes.front()->Children().size(), 1U);
+    Tap(*Sight::FindTapPoint(prizes.front()->GetChild(1)));
+    const Node& card = Until("StackPop_InBagItem");
+    Wait(0.5);
+    EXPECT_NEAR(shade(stackMask), alone, 0.01F) << "the challenge below reads as live as the card";
+    EXPECT_NEAR(1 - (1 - shade(queueMask)) * (1 - shade(stackMask)), alone, 0.01F)
+        << "the hall is dimmed twice";
+    for (const char* part : {"Ribbon", "Close"})
+        EXPECT_TRUE(Sight::FindTapPoint(*card.Find(part)).has_value()) << part;
+    EXPECT_FALSE(Sight::FindTapPoint(close).has_value()) << "the challenge's close takes a tap";
+
+    Play("tap StackPop_InBagItem/Close\ngone StackPop_InBagItem\nwait 0.5");
+    EXPECT_NEAR(shade(queueMask), alone, 0.01F);
+    EXPECT_EQ(shade(stackMask), 0);
+    for (const char* part : {"Ribbon", "Close"})
+        EXPECT_TRUE(Sight::FindTapPoint(*challenge.Find(part)).has_value()) << part << " does not come back";
+    EXPECT_EQ(Room().VipGameID, game);
 }
 
 } // namespace

@@ -95,20 +95,29 @@ TEST_F(ScreenLayersTest, EveryKindOfScreenOpensInItsLayerAndOrderAlsoAfterAResta
     }
 }
 
-// Once two masks, one over the other, left the screen almost black.
-TEST_F(ScreenLayersTest, AStackedPopupOverAPopupDimsTheHallNoMoreThanAlmostOnce) {
-    constexpr float kDarkest = 0.85f;
-    Play("enter\ndismiss\ntap Btn_Menu\nuntil Pop_Menu\ntap Dec_Desk1_1001\nuntil StackPop_BuyFitment\nwait "
-         "0.5");
-    const float below = UIManager::Instance().popMask->GetNode().Get<Image>()->GetAlpha();
-    const float above = UIManager::Instance().stackPopMask->GetNode().Get<Image>()->GetAlpha();
-    EXPECT_GT(above, 0) << "the popup below does not look as if it waited";
-    EXPECT_LE(1 - (1 - below) * (1 - above), kDarkest);
+// Once two masks, one over the other, left the screen almost black; then the popup below was shaded so
+// lightly that its ribbon and close button read as live beside the stacked popup's.
+TEST_F(ScreenLayersTest, AStackedPopupOverAPopupShadesItAsFullyAsTheHallAndTheHallOnce) {
+    // A mask's shade as drawn: its colour, through its fading.
+    const auto shade = [](const Component& mask) {
+        const Ref<CanvasGroup> group = mask.GetNode().Get<CanvasGroup>();
+        return mask.GetNode().IsActiveInTree()
+                   ? mask.GetNode().Get<Image>()->GetAlpha() * (group ? group->GetAlpha() : 1)
+                   : 0.0f;
+    };
+    Play("enter\ndismiss\ntap Btn_Menu\nuntil Pop_Menu\nwait 0.5");
+    const CanvasGroup& below = *UIManager::Instance().popMask;
+    const Button& above = *UIManager::Instance().stackPopMask;
+    const float alone = shade(below);
+    EXPECT_GT(alone, 0.7f);
+    Play("tap Dec_Desk1_1001\nuntil StackPop_BuyFitment\nwait 0.5");
+    EXPECT_NEAR(shade(above), alone, 0.01f) << "the popup below does not look as if it waited";
+    EXPECT_NEAR(1 - (1 - shade(below)) * (1 - shade(above)), alone, 0.01f) << "the hall is dimmed twice";
 
-    Play("tap StackPop_BuyFitment/Close\ntap Pop_Menu/Close\ngone Pop_Menu\nopen StackPop_BuyFitment\nwait "
-         "0.5");
-    EXPECT_GT(UIManager::Instance().stackPopMask->GetNode().Get<Image>()->GetAlpha(), 0.7f)
-        << "alone, it dims fully";
+    Play("tap StackPop_BuyFitment/Close\nwait 0.5");
+    EXPECT_NEAR(shade(below), alone, 0.01f) << "the menu is not shaded as it was";
+    Play("tap Pop_Menu/Close\ngone Pop_Menu\nopen StackPop_BuyFitment\nwait 0.5");
+    EXPECT_NEAR(shade(above), alone, 0.01f) << "alone, it dims fully";
 }
 
 TEST_F(ScreenLayersTest, AnOpenWindowKeepsItsPlaceAndAnUnloadedOneStartsAfresh) {
