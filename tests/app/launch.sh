@@ -38,10 +38,21 @@ refused display env -u DISPLAY "$quorin"
 refused "data folder" "$quorin" --data-dir "$scratch/cut.json/saves"
 [[ ! -e $XDG_DATA_HOME ]] || fail "a refused start left files behind"
 
+# Waits a minute at most for the game's window. A search fails outright when a window that it lists is gone
+# before it is asked about, as a short-lived one at the game's start can be, so it is asked again until the
+# game's window is seen.
+wait_for_window() {
+    local deadline=$((SECONDS + 60))
+    until xdotool search --onlyvisible --name '^Quorin$' >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 for signal in TERM INT; do
     env --default-signal "$quorin" --size 320x569 2>"$scratch/errors" &
     game=$!
-    timeout 60 xdotool search --sync --onlyvisible --name '^Quorin$' >/dev/null || fail "no window"
+    wait_for_window || fail "no window"
     refused "another copy" "$quorin"
     kill "-$signal" "$game"
     status=0
