@@ -58,6 +58,28 @@ Ref<Node> PopupOf(Node& node) {
     return {};
 }
 
+/// Where a label's words lie across its rectangle, which is often much wider than they are.
+Rect WordsOf(const Text& label) {
+    const Rect box = label.GetNode().GetWorldRect();
+    const float boxWidth = label.GetNode().GetSize().x;
+    const float share = boxWidth > 0 ? std::min(1.0f, label.GetPreferredWidth() / boxWidth) : 1.0f;
+    const float width = (box.max.x - box.min.x) * share;
+    switch (label.GetAlign()) {
+    case TextAlign::TopLeft:
+    case TextAlign::Left:
+    case TextAlign::BottomLeft:
+        return {box.min, Vec2(box.min.x + width, box.max.y)};
+    case TextAlign::TopRight:
+    case TextAlign::Right:
+    case TextAlign::BottomRight:
+        return {Vec2(box.max.x - width, box.min.y), box.max};
+    default: {
+        const float middle = (box.min.x + box.max.x) / 2;
+        return {Vec2(middle - width / 2, box.min.y), Vec2(middle + width / 2, box.max.y)};
+    }
+    }
+}
+
 } // namespace
 
 void GuideTextTips::MoveBeside(Vec2 worldPoint) {
@@ -75,22 +97,24 @@ void GuideTextTips::MoveBeside(Vec2 worldPoint) {
     if (!m_ClearOf)
         return;
     // Below as a rule, then above, each as near the point as leaves the popup's words and other controls, and
-    // the target itself, uncovered: farther off only where every nearer place covers one of them.
-    const std::vector<Rect> covered = CoveredByTheTip(worldPoint);
-    for (float away = 0; away <= 2 * room.y; away += kFarther)
-        for (const float y : {below - away, above + away})
-            if (std::abs(y) <= room.y)
-                if (const std::optional<float> clear = ClearOf(covered, Vec2(x, y), room.x)) {
-                    GetNode().SetLocalPosition(Vec2(*clear, y));
-                    return;
-                }
+    // the target itself, uncovered: farther off only where every nearer place covers one of them. Where no
+    // place leaves them all, the controls at least stay in reach.
+    for (const bool andWords : {true, false}) {
+        const std::vector<Rect> covered = CoveredByTheTip(worldPoint, andWords);
+        for (float away = 0; away <= (andWords ? 2 * room.y : 0); away += kFarther)
+            for (const float y : {below - away, above + away})
+                if (std::abs(y) <= room.y)
+                    if (const std::optional<float> clear = ClearOf(covered, Vec2(x, y), room.x)) {
+                        GetNode().SetLocalPosition(Vec2(*clear, y));
+                        return;
+                    }
+    }
 }
 
-std::vector<Rect> GuideTextTips::CoveredByTheTip(Vec2 worldPoint) const {
+std::vector<Rect> GuideTextTips::CoveredByTheTip(Vec2 worldPoint, bool andWords) const {
     const Node& screen = *GetNode().GetParent();
     std::vector<Rect> covered;
-    const auto add = [&](const Node& node) {
-        const Rect world = node.GetWorldRect();
+    const auto add = [&](const Rect& world) {
         const Vec2 corner = screen.ToLocal(world.min);
         const Vec2 opposite = screen.ToLocal(world.max);
         covered.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
@@ -99,14 +123,16 @@ std::vector<Rect> GuideTextTips::CoveredByTheTip(Vec2 worldPoint) const {
     // after.
     for (const Ref<Pressable>& control : m_ClearOf->GetAllInChildren<Pressable>())
         if (!control->GetNode().GetWorldRect().Contains(worldPoint))
-            add(control->GetNode());
+            add(control->GetNode().GetWorldRect());
     // A label beside the target, such as the next row's name or the list's heading, is as much in the way.
+    if (!andWords)
+        return covered;
     for (const Ref<Text>& label : m_ClearOf->GetAllInChildren<Text>())
         if (!label->GetShownText().empty())
-            add(label->GetNode());
+            add(WordsOf(*label));
     // The hand stands on the target, which the tip leaves clear too.
     if (m_Target)
-        add(*m_Target);
+        add(m_Target->GetWorldRect());
     return covered;
 }
 

@@ -31,9 +31,9 @@ private:
 
     void OnBuilt() override { m_Home = GetNode().GetAnchoredPosition(); }
     void OnLateUpdate() override;
-    /// What the tip must not cover, in its parent's space: the target, and the controls and shown labels of
-    /// `m_ClearOf` but those that hold the point it stands beside.
-    std::vector<Rect> CoveredByTheTip(Vec2 worldPoint) const;
+    /// What the tip must not cover, in its parent's space: the controls of `m_ClearOf` but those that hold
+    /// the point it stands beside, and with `andWords` its shown labels and the target too.
+    std::vector<Rect> CoveredByTheTip(Vec2 worldPoint, bool andWords) const;
     /// Where along its line the tip, standing at `at` in its parent, covers none of `covered`, nearest `at`;
     /// none if no place is clear.
     std::optional<float> ClearOf(const std::vector<Rect>& covered, Vec2 at, float room) const;

@@ -166,9 +166,10 @@ TEST_F(GuideManagerTest, TheTipInAPopupCoversNeitherItsButtonNorTheLabelsBesideI
     // A list of rows whose names lie where the tip would stand below the button, and just above it.
     for (const float y : {40.0f, -40.0f, 360.0f}) {
         Node& label = Node::Create("Name", Ref<Node>(popup));
-        label.SetSize({520, 40});
+        Text& words = label.Add<Text>();
+        words.SetText("Mochi, level 1, three stars");
+        label.SetSize({words.GetPreferredWidth(), 40});
         label.SetLocalPosition(Vec2(0, y));
-        label.Add<Text>().SetText("Level 1");
         labels.emplace_back(label);
     }
     tip.SetText("Start training");
