@@ -185,11 +185,13 @@ Routine MSDK::WatchNetwork() {
     }
 }
 
+/// Time is counted once it has been played. Counted ahead, a visit of a second counted five, and the first
+/// frame read, decrypted and wrote the identity record, which held the logo back by the cipher's set-up.
 Routine MSDK::CountPlayTime() {
     for (;;) {
+        co_await WaitSeconds(kPlayTimeInterval);
         if (auto* player = App::Find<PlayerIdentity>())
             player->AddTotalTime(kPlayTimeInterval);
-        co_await WaitSeconds(kPlayTimeInterval);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/native/NativeMessages.h"
 #include "core/net/NetworkTransport.h"
 #include "core/screen/ScreenAdaptCtrl.h"
+#include "core/tools/PlayerIdentity.h"
 #include "core/tools/Tools.h"
 #include "engine/data/Settings.h"
 #include "engine/host/Device.h"
@@ -93,6 +94,25 @@ TEST_F(PlatformTest, TheOfflineAlertShowsOnceAndItsButtonQuits) {
     App::Get<NativeMessages>().Post("M_SDK", "AlertCallBack", "1");
     RunFrames(2);
     EXPECT_TRUE(App::Get<Device>().IsQuitRequested());
+}
+
+TEST_F(PlatformTest, PlayTimeIsCountedOnceItHasBeenPlayed) {
+    struct Identity : PlayerIdentity {
+        int GameTotalTime() const override { return seconds; }
+        void AddTotalTime(int added) override { seconds += added; }
+        int seconds = 0;
+    };
+    const auto identity = std::make_shared<Identity>();
+    App::Provide<PlayerIdentity>(identity);
+    MSDK::Instance();
+    // Seconds played, and the seconds counted by then: five at a time, each once it has passed.
+    const std::pair<double, int> cases[] = {{0, 0}, {4.5, 0}, {5.5, 5}, {9.5, 5}, {10.5, 10}};
+    double played = 0;
+    for (const auto& [seconds, counted] : cases) {
+        RunSeconds(seconds - played);
+        played = seconds;
+        EXPECT_EQ(identity->seconds, counted) << seconds << " s played";
+    }
 }
 
 TEST(ScreenAdaptTest, OnlyAWiderScreenScalesTheFullScreenLayout) {

@@ -44,6 +44,8 @@ void FurnishCafe(const fs::path& data) {
 namespace {
 
 constexpr double kPeerStartSeconds = 6;
+/// The size of the cold starts: a phone's screen, the game's reference.
+constexpr glm::ivec2 kColdSize{640, 1136};
 
 using Figures = std::map<std::string, std::vector<double>>;
 
@@ -135,8 +137,8 @@ StartMs FirstPictureMs(const std::string& subject, const fs::path& cafe) {
     fs::copy(cafe, data, fs::copy_options::recursive);
     FILE* output = nullptr;
     const std::int64_t start = MonotonicNs();
-    const pid_t process =
-        Spawn({SelfProgram(), "--first", subject, "--size", "640x1136", "--data", data.string()}, &output);
+    const pid_t process = Spawn(
+        {SelfProgram(), "--first", subject, "--size", SizeText(kColdSize), "--data", data.string()}, &output);
     std::int64_t shown = 0;
     std::int64_t content = 0;
     std::int64_t scene = 0;
@@ -170,40 +172,53 @@ void PrintFigures(const Figures& figures) {
     }
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 /// The medians of one size as a table, a scene to a row beside the bare window and the peer.
 void PrintScenes(const Figures& figures, glm::ivec2 size, bool hasWings) {
-    const auto median = [&](const std::string& subject, std::string_view figure) -> std::string {
+    const auto find = [&](const std::string& subject, std::string_view figure) -> const std::vector<double>* {
         const auto found = figures.find(Format("{}_{}@{}", subject, figure, SizeText(size)));
-        if (found == figures.end() || found->second.empty())
-            return "-";
-        std::vector<double> values = found->second;
-        std::ranges::sort(values);
-        return Format("{:.1f}", values[values.size() / 2]);
+        return found == figures.end() || found->second.empty() ? nullptr : &found->second;
     };
-    std::cout << Format(
-        "\nat {}, medians: first picture with content in ms from launch, % of a core, peak MiB\n",
-        SizeText(size));
-    std::cout << Format("{:<10} {:>8} {:>8} {:>9} {:>8} {:>9} {:>8}\n", "scene", "content", "focused",
-                        "unfocused", "covered", "minimised", "peak");
+    const auto median = [&](const std::string& subject, std::string_view figure) -> std::string {
+        const std::vector<double>* values = find(subject, figure);
+        return values ? Format("{:.1f}", Median(*values)) : "-";
+    };
+    const std::vector<double>* bare = find("bare", "first_content_ms");
+    const auto overBare = [&](const std::string& subject) -> std::string {
+        const std::vector<double>* values = find(subject, "first_content_ms");
+        return values && bare && subject != "bare" ? Format("{:.2f}", Median(*values) / Median(*bare)) : "";
+    };
+    std::cout << Format("\nat {}, medians: first picture with content in ms from launch (n starts), over the "
+                        "bare window's, % of a core, peak MiB\n",
+                        SizeText(size));
+    std::cout << Format("{:<10} {:>8} {:>4} {:>6} {:>8} {:>9} {:>8} {:>9} {:>8}\n", "scene", "content", "n",
+                        "x bare", "focused", "unfocused", "covered", "minimised", "peak");
     std::vector<std::string> subjects = {"bare", "openttd", "title", "hall"};
     if (hasWings)
         for (const std::string_view wing : WingSubjects())
             subjects.emplace_back(wing);
-    for (const std::string& subject : subjects)
-        std::cout << Format("{:<10} {:>8} {:>8} {:>9} {:>8} {:>9} {:>8}\n", subject,
-                            median(subject, "first_content_ms"), median(subject, "focused_cpu_pct"),
+    for (const std::string& subject : subjects) {
+        const std::vector<double>* starts = find(subject, "first_content_ms");
+        std::cout << Format("{:<10} {:>8} {:>4} {:>6} {:>8} {:>9} {:>8} {:>9} {:>8}\n", subject,
+                            median(subject, "first_content_ms"), starts ? starts->size() : 0,
+                            overBare(subject), median(subject, "focused_cpu_pct"),
                             median(subject, "unfocused_cpu_pct"), median(subject, "covered_cpu_pct"),
                             median(subject, "minimised_cpu_pct"), median(subject, "all_peak_mib"));
+    }
 }
 
 } // namespace
 
-int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes, bool hasWings,
+int RunAll(int rounds, int starts, double seconds, const std::vector<glm::ivec2>& sizes, bool hasWings,
            const fs::path& shots) {
     const fs::path cafe = fs::temp_directory_path() / Format("window_bench_{}", getpid());
     FurnishCafe(cafe);
     const fs::path wings = fs::path(cafe).concat("-wings");
-    if (hasWings && rounds > 0)
+    if (hasWings)
         FurnishWings(wings);
     Figures figures;
     const std::string peer = FindPeer();
@@ -218,20 +233,33 @@ int RunAll(int rounds, double seconds, const std::vector<glm::ivec2>& sizes, boo
                 MeasurePeer(peer, size, seconds, figures);
             std::cerr << Format("round {} at {} done\n", round + 1, SizeText(size));
         }
-    // Cold starts, each in a process of its own, the bare window's and the game's in turns.
-    constexpr int kStarts = 10;
-    std::vector<double> ratios;
-    for (int start = 0; start < kStarts; ++start) {
+    // Cold starts, each in a process of its own, in turns: the bare window, the game on the cafe and the game
+    // on the wings' save. Every scene starts at the title, so up to the logo a scene is its save's start:
+    // these starts join each scene's own at the cold starts' size, where a few rounds would give too few to
+    // read a ratio of 1.2 from.
+    const std::string coldSize = SizeText(kColdSize);
+    for (int start = 0; start < starts; ++start) {
         const StartMs bare = FirstPictureMs("bare", cafe);
         const StartMs game = FirstPictureMs("game", cafe);
         figures["bare_first_picture_ms"].push_back(bare.picture);
+        figures["bare_first_content_ms@" + coldSize].push_back(bare.picture);
         figures["game_first_picture_ms"].push_back(game.picture);
         figures["game_first_content_ms"].push_back(game.content);
         figures["game_first_scene_ms"].push_back(game.scene);
+        for (const char* subject : {"title", "hall"})
+            figures[Format("{}_first_content_ms@{}", subject, coldSize)].push_back(game.content);
         if (bare.picture > 0) {
             figures["first_picture_ratio"].push_back(game.picture / bare.picture);
             figures["first_content_ratio"].push_back(game.content / bare.picture);
         }
+        if (!hasWings)
+            continue;
+        const StartMs wing = FirstPictureMs("game", wings);
+        figures["wings_first_content_ms"].push_back(wing.content);
+        for (const std::string_view subject : WingSubjects())
+            figures[Format("{}_first_content_ms@{}", subject, coldSize)].push_back(wing.content);
+        if (bare.picture > 0)
+            figures["wings_first_content_ratio"].push_back(wing.content / bare.picture);
     }
     fs::remove_all(cafe);
     fs::remove_all(wings);

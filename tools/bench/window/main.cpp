@@ -28,6 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Cold starts of each of the bare window, the cafe and the wings' save: with three rounds', a scene's first
+/// picture is the median of 23 starts or more, whose ratio to the bare window's spreads a third as far as
+/// that of three.
+constexpr int kColdStarts = 20;
+
 int Main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     std::vector<glm::ivec2> sizes;
@@ -38,9 +43,10 @@ int Main(int argc, char** argv) {
         if (option == "--cover")
             return RunCover();
         if (at + 1 >= argc)
-            throw std::runtime_error("usage: window_bench [--rounds N] [--seconds S] [--size WxH]... "
-                                     "[--wings yes|no] [--shots FOLDER] [--lead focused|unfocused] "
-                                     "[--threads yes|no]");
+            throw std::runtime_error(
+                "usage: window_bench [--rounds N] [--starts N] [--seconds S] [--size WxH]... "
+                "[--wings yes|no] [--shots FOLDER] [--lead focused|unfocused] "
+                "[--threads yes|no]");
         if (option == "--size")
             sizes.push_back(ParseSize(argv[at + 1]));
         options[option] = argv[++at];
@@ -73,7 +79,8 @@ int Main(int argc, char** argv) {
                                             : RunGameFirstPicture(sizes.front(), data);
     if (!options["--shots"].empty())
         fs::create_directories(options["--shots"]);
-    return RunAll(options.contains("--rounds") ? std::stoi(options["--rounds"]) : 3, seconds, sizes,
+    return RunAll(options.contains("--rounds") ? std::stoi(options["--rounds"]) : 3,
+                  options.contains("--starts") ? std::stoi(options["--starts"]) : kColdStarts, seconds, sizes,
                   options["--wings"] != "no", options["--shots"]);
 }
 
