@@ -3,6 +3,7 @@
 #include "core/language/ToLanguage.h"
 #include "engine/base/Format.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
 
@@ -50,6 +51,24 @@ std::string ToDayHourMin(std::int64_t seconds) {
     if (rest.hours().count() > 0)
         return Format(ToLanguage("{0}时{1}分"), rest.hours().count(), rest.minutes().count());
     return Format(ToLanguage("{0}分{1}秒"), rest.minutes().count(), rest.seconds().count());
+}
+
+std::string ToDuration(std::int64_t seconds) {
+    constexpr std::int64_t kMinute = 60;
+    constexpr std::int64_t kHour = 60 * kMinute;
+    seconds = std::max<std::int64_t>(seconds, 0);
+    if (seconds < kMinute)
+        return Format(ToLanguage("{0}秒"), seconds);
+    if (seconds % kHour == 0)
+        return Format(ToLanguage("{0}小时"), seconds / kHour);
+    if (seconds % kMinute == 0)
+        return Format(ToLanguage("{0}分钟"), seconds / kMinute);
+    if (seconds < kHour)
+        return Format(ToLanguage("{0}分{1}秒"), seconds / kMinute, seconds % kMinute);
+    // Over an hour the seconds no longer matter, as on a countdown.
+    if (const std::int64_t minutes = seconds % kHour / kMinute; minutes > 0)
+        return Format(ToLanguage("{0}时{1}分"), seconds / kHour, minutes);
+    return Format(ToLanguage("{0}小时"), seconds / kHour);
 }
 
 std::string ToText(std::int64_t seconds, ClockStyle style) {

@@ -23,6 +23,11 @@ std::string ToTimeSpan(std::int64_t seconds);
 /// The two largest units that are in use, in the player's language: "1天1时", "1时0分", "59秒".
 std::string ToDayHourMin(std::int64_t seconds);
 
+/// A length of time as a rule or an offer states it, not as a countdown: with no part of zero, in its largest
+/// whole unit where it has one: "2小时", "90分钟", "1分30秒", "1时5分", "45秒". A negative span reads as
+/// none.
+std::string ToDuration(std::int64_t seconds);
+
 /// `seconds` written in `style`: `ToMinSecond`, `ToClock` without or with the hours, or `ToDayHourMin`.
 std::string ToText(std::int64_t seconds, ClockStyle style);
 

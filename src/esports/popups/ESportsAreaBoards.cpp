@@ -25,7 +25,7 @@ REGISTER_COMPONENT(ESportsAreaConsumeInfoBorad)
 namespace {
 
 std::string TrainingText(const ESportsAreaCfg_Intensifys& level) {
-    return Format(ToLanguage("UI_ESportsAreaBuild_LevelUpInfo_Format2"), ToDayHourMin(ToInt(level.TrainTime)),
+    return Format(ToLanguage("UI_ESportsAreaBuild_LevelUpInfo_Format2"), ToDuration(ToInt(level.TrainTime)),
                   level.TrainAwardExp);
 }
 

@@ -45,7 +45,7 @@ void Pop_ESports_Train::Refresh() {
         m_Topic->SetTextId(TextId(area.Config_->PopName));
     if (area.IsEnable() && area.Intensify_)
         AwardImageText_->SetText(Format(ToLanguage("UI_ESportsAreaBuild_LevelUpInfo_Format2"),
-                                        ToDayHourMin(ToInt(area.Intensify_->TrainTime)),
+                                        ToDuration(ToInt(area.Intensify_->TrainTime)),
                                         area.Intensify_->TrainAwardExp));
     m_GotoLevelUp->GetNode().SetActive(area.HasNextState());
     HandleZone_->RefreshUI();

@@ -58,10 +58,33 @@ Ref<Node> PopupOf(Node& node) {
     return {};
 }
 
+/// Where a label's words lie across its rectangle, which is often much wider than they are.
+Rect WordsOf(const Text& label) {
+    const Rect box = label.GetNode().GetWorldRect();
+    const float boxWidth = label.GetNode().GetSize().x;
+    const float share = boxWidth > 0 ? std::min(1.0f, label.GetPreferredWidth() / boxWidth) : 1.0f;
+    const float width = (box.max.x - box.min.x) * share;
+    switch (label.GetAlign()) {
+    case TextAlign::TopLeft:
+    case TextAlign::Left:
+    case TextAlign::BottomLeft:
+        return {box.min, Vec2(box.min.x + width, box.max.y)};
+    case TextAlign::TopRight:
+    case TextAlign::Right:
+    case TextAlign::BottomRight:
+        return {Vec2(box.max.x - width, box.min.y), box.max};
+    default: {
+        const float middle = (box.min.x + box.max.x) / 2;
+        return {Vec2(middle - width / 2, box.min.y), Vec2(middle + width / 2, box.max.y)};
+    }
+    }
+}
+
 } // namespace
 
 void GuideTextTips::MoveBeside(Vec2 worldPoint) {
     constexpr float kDistance = 160;
+    constexpr float kFarther = 40;
     constexpr float kEdgeGap = 16;
     const Node& screen = *GetNode().GetParent();
     const Vec2 room = (screen.GetSize() - GetNode().GetSize()) / 2.0f - kEdgeGap;
@@ -73,38 +96,59 @@ void GuideTextTips::MoveBeside(Vec2 worldPoint) {
     GetNode().SetLocalPosition(Vec2(x, fitsBelow ? below : above));
     if (!m_ClearOf)
         return;
-    // Below as a rule, then above, each as near the point as leaves the popup's other controls uncovered.
-    for (const float y : {below, above})
-        if (std::abs(y) <= room.y)
-            if (const std::optional<float> clear = ClearOfControls(Vec2(x, y), worldPoint, room.x)) {
-                GetNode().SetLocalPosition(Vec2(*clear, y));
-                return;
-            }
+    // Below as a rule, then above, each as near the point as leaves the popup's words and other controls, and
+    // the target itself, uncovered: farther off only where every nearer place covers one of them. Where no
+    // place leaves them all, the controls at least stay in reach.
+    for (const bool andWords : {true, false}) {
+        const std::vector<Rect> covered = CoveredByTheTip(worldPoint, andWords);
+        for (float away = 0; away <= (andWords ? 2 * room.y : 0); away += kFarther)
+            for (const float y : {below - away, above + away})
+                if (std::abs(y) <= room.y)
+                    if (const std::optional<float> clear = ClearOf(covered, Vec2(x, y), room.x)) {
+                        GetNode().SetLocalPosition(Vec2(*clear, y));
+                        return;
+                    }
+    }
 }
 
-std::optional<float> GuideTextTips::ClearOfControls(Vec2 at, Vec2 worldPoint, float room) const {
-    constexpr float kGap = 8;
+std::vector<Rect> GuideTextTips::CoveredByTheTip(Vec2 worldPoint, bool andWords) const {
     const Node& screen = *GetNode().GetParent();
-    std::vector<Rect> controls;
-    for (const Ref<Pressable>& control : m_ClearOf->GetAllInChildren<Pressable>()) {
-        const Rect world = control->GetNode().GetWorldRect();
-        if (world.Contains(worldPoint))
-            continue;
+    std::vector<Rect> covered;
+    const auto add = [&](const Rect& world) {
         const Vec2 corner = screen.ToLocal(world.min);
         const Vec2 opposite = screen.ToLocal(world.max);
-        controls.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
-    }
+        covered.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
+    };
+    // What holds the point, the target and any list or panel round it, is left out, and the target comes
+    // after.
+    for (const Ref<Pressable>& control : m_ClearOf->GetAllInChildren<Pressable>())
+        if (!control->GetNode().GetWorldRect().Contains(worldPoint))
+            add(control->GetNode().GetWorldRect());
+    // A label beside the target, such as the next row's name or the list's heading, is as much in the way.
+    if (!andWords)
+        return covered;
+    for (const Ref<Text>& label : m_ClearOf->GetAllInChildren<Text>())
+        if (!label->GetShownText().empty())
+            add(WordsOf(*label));
+    // The hand stands on the target, which the tip leaves clear too.
+    if (m_Target)
+        add(m_Target->GetWorldRect());
+    return covered;
+}
+
+std::optional<float> GuideTextTips::ClearOf(const std::vector<Rect>& covered, Vec2 at, float room) const {
+    constexpr float kGap = 8;
     const Rect own = GetNode().GetRect();
     const auto covers = [&](float x) {
         const Rect tip{Vec2(x, at.y) + own.min, Vec2(x, at.y) + own.max};
-        return std::ranges::any_of(controls, [&](const Rect& control) { return control.Overlaps(tip); });
+        return std::ranges::any_of(covered, [&](const Rect& rect) { return rect.Overlaps(tip); });
     };
     if (!covers(at.x))
         return at.x;
-    // The clear places nearest the point are just past the edge of a control.
+    // The clear places nearest the point are just past the edge of something it would cover.
     std::optional<float> nearest;
-    for (const Rect& control : controls)
-        for (const float x : {control.min.x - own.max.x - kGap, control.max.x - own.min.x + kGap})
+    for (const Rect& rect : covered)
+        for (const float x : {rect.min.x - own.max.x - kGap, rect.max.x - own.min.x + kGap})
             if (std::abs(x) <= room && !covers(x) &&
                 (!nearest || std::abs(x - at.x) < std::abs(*nearest - at.x)))
                 nearest = x;

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <optional>
+#include <vector>
 
 namespace quorin {
 
@@ -21,8 +22,8 @@ public:
     /// Moves the tip near a point of the world, clear of the hand that taps there.
     void MoveBeside(Vec2 worldPoint);
     /// Keeps the tip beside a node, which may still be sliding into place, until the text changes. Beside a
-    /// node of a popup, the tip stands at the nearest place, below the node or above it, where it covers none
-    /// of the popup's other controls, if there is one.
+    /// node of a popup, the tip stands at the nearest place, below the node or above it, where it covers
+    /// neither the node nor the popup's other controls and words, if there is one.
     void StayBeside(Node& target);
 
 private:
@@ -30,9 +31,12 @@ private:
 
     void OnBuilt() override { m_Home = GetNode().GetAnchoredPosition(); }
     void OnLateUpdate() override;
-    /// Where along its line the tip, standing at `at` in its parent, covers no control of `m_ClearOf` but
-    /// the one at the point it stands beside, nearest `at`; none if no place is clear.
-    std::optional<float> ClearOfControls(Vec2 at, Vec2 worldPoint, float room) const;
+    /// What the tip must not cover, in its parent's space: the controls of `m_ClearOf` but those that hold
+    /// the point it stands beside, and with `andWords` its shown labels and the target too.
+    std::vector<Rect> CoveredByTheTip(Vec2 worldPoint, bool andWords) const;
+    /// Where along its line the tip, standing at `at` in its parent, covers none of `covered`, nearest `at`;
+    /// none if no place is clear.
+    std::optional<float> ClearOf(const std::vector<Rect>& covered, Vec2 at, float room) const;
 
     Ref<Text> GuideText_;
     Ref<Animator> GuideTextAnim_;

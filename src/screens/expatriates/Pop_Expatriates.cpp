@@ -28,7 +28,7 @@ void Pop_Expatriates::SetID(const std::string& targetID) {
         return;
     Topic_->SetTextId(TextId(mission->MissionNameID));
     Content_->SetTextId(TextId(mission->MissionDescriptionID));
-    Time_->SetText(Format(ToLanguage("UI_Pop_Expatriates_Time_Format1"), ToDayHourMin(mission->WaitTime)));
+    Time_->SetText(Format(ToLanguage("UI_Pop_Expatriates_Time_Format1"), ToDuration(mission->WaitTime)));
     ShowExpatriateAwards(BonusItems_, *mission);
     if (m_Portrait)
         m_Portrait->SetSprite(GameFactoryManager::StaffFactory().LoadItemIcon(mission->PersonID));

@@ -2,6 +2,7 @@
 
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "core/language/ToLanguage.h"
+#include "core/text/Durations.h"
 #include "economy/CenterMessages.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
@@ -20,22 +21,11 @@ REGISTER_COMPONENT(Pop_SubbranchDoubleFloorAward)
 
 namespace {
 
-constexpr std::int64_t kHour = 3600;
-constexpr std::int64_t kMinute = 60;
-
 struct PendingDoubleCity {
     SubbranchCity city = SubbranchCity::ChengDu;
 };
 
 } // namespace
-
-std::string Pop_SubbranchDoubleFloorAward::DurationText(std::int64_t seconds) {
-    if (seconds % kHour == 0)
-        return Format(ToLanguage("{0}小时"), seconds / kHour);
-    if (seconds % kMinute == 0)
-        return Format(ToLanguage("{0}分钟"), seconds / kMinute);
-    return Format(ToLanguage("{0}秒"), seconds);
-}
 
 Pop_SubbranchDoubleFloorAward::Extend Pop_SubbranchDoubleFloorAward::ExtendDoubleIncome(SubbranchCity city) {
     const auto now = Subbranch::Now();
@@ -60,7 +50,7 @@ Ref<Pop_SubbranchDoubleFloorAward> Pop_SubbranchDoubleFloorAward::Open(Subbranch
 void Pop_SubbranchDoubleFloorAward::OnEnable() {
     PopBase::OnEnable();
     m_City = App::Get<PendingDoubleCity>().city;
-    const std::string duration = DurationText(Subbranch::Setting().DoubleIncomePerTime);
+    const std::string duration = ToDuration(Subbranch::Setting().DoubleIncomePerTime);
     desTxt->SetText(Format(ToLanguage("UI_DoubleDiamondMessageShow"), duration));
     const SubbranchUserData_City* record = Subbranch::GetCityUserData(m_City);
     const bool running = record && GameDataManager::NowTimeStamp() < record->doubleAwardEndTimeStamps;
@@ -71,8 +61,8 @@ void Pop_SubbranchDoubleFloorAward::OnEnable() {
 void Pop_SubbranchDoubleFloorAward::OfferOnTheHouse() {
     isGuideFree = true;
     adsButton->SetNormalText("免费");
-    desTxt->SetText(Format(ToLanguage("UI_DoubleDiamondFreeShow"),
-                           DurationText(Subbranch::Setting().DoubleIncomePerTime)));
+    desTxt->SetText(
+        Format(ToLanguage("UI_DoubleDiamondFreeShow"), ToDuration(Subbranch::Setting().DoubleIncomePerTime)));
 }
 
 void Pop_SubbranchDoubleFloorAward::OnDisable() {

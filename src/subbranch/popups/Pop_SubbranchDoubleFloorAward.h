@@ -17,8 +17,6 @@ public:
     enum class Extend { Extended, AtLimit, NoTime };
 
     static Ref<Pop_SubbranchDoubleFloorAward> Open(SubbranchCity city);
-    /// "2小时", "90分钟" or "90秒", through the text lookup.
-    static std::string DurationText(std::int64_t seconds);
     static Extend ExtendDoubleIncome(SubbranchCity city);
 
     const Ref<PreinstallButton>& GetAdsButton() const { return adsButton; }

@@ -63,9 +63,13 @@ void PopManager::OnUpdate() {
     const PopQueueHold& hold = PopQueueHold::Instance();
     hold.Watch();
     if (!HandlingProcessWindow_) {
-        // A popup that is held waits in its place, and those behind it that may come up go ahead.
-        const auto next = std::ranges::find_if(ProcessedPops_, [&hold](const ProcessPopArgs& entry) {
-            return entry.passesHold || !entry.Pop || !hold.Holds(entry.Pop->GetPopName(), entry.askedInFrame);
+        // A popup that is held waits in its place, and those behind it that may come up go ahead. A stacked
+        // popup is a dialog too: its layer lies over this one, so a popup shown now would open beneath it,
+        // under its shade, and read as waiting while it takes its turn. It waits for the stack to close.
+        const bool stacked = !StackPopManager::Instance().IsCloseAll();
+        const auto next = std::ranges::find_if(ProcessedPops_, [&hold, stacked](const ProcessPopArgs& entry) {
+            return entry.passesHold || !entry.Pop ||
+                   (!stacked && !hold.Holds(entry.Pop->GetPopName(), entry.askedInFrame));
         });
         if (next != ProcessedPops_.end()) {
             const ProcessPopArgs entry = std::move(*next);

@@ -17,7 +17,8 @@ class CanvasGroup;
 template <class T>
 using ExcuteOnPopCreate = Callback<T&>;
 
-/// Shows queued popups one at a time, in the order in which they were asked for, over one shared mask.
+/// Shows queued popups one at a time, in the order in which they were asked for, over one shared mask, each
+/// once no stacked popup is open.
 class PopManager : public MonoSingleton<PopManager>, public IManager {
 public:
     void Init() override;

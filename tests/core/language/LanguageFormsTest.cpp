@@ -35,6 +35,26 @@ TEST_F(LanguageFormsTest, DurationsReadAsEachLanguageWritesThemAndCountsStayTheS
     }
 }
 
+/// A length of time that a rule or an offer states, such as a training's or a double income's, has no part of
+/// zero ("1m 0s of training"), in any language.
+TEST_F(LanguageFormsTest, AStatedLengthOfTimeReadsInItsLargestWholeUnitWithNoPartOfZero) {
+    using enum MultiLanguageType;
+    const struct {
+        MultiLanguageType language;
+        std::int64_t seconds;
+        const char* text;
+    } cases[] = {
+        {English, 7200, "2 h"},       {English, 5400, "90 min"},     {English, 60, "1 min"},
+        {English, 90, "1m 30s"},      {English, 3930, "1h 5m"},      {English, 3630, "1 h"},
+        {English, 45, "45s"},         {English, -5, "0s"},           {Russian, 60, "1 мин"},
+        {Russian, 150, "2 мин 30 с"}, {French, 1200, "20\u00a0min"}, {Chinese, 60, "1分钟"},
+    };
+    for (const auto& [language, seconds, text] : cases) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        EXPECT_EQ(ToDuration(seconds), text) << EnumName(language) << " " << seconds;
+    }
+}
+
 /// Numbers that code puts together take each language's decimal mark, group mark, percent sign and units, and
 /// what the screen shows reads back as the same number.
 TEST_F(LanguageFormsTest, NumbersReadAsEachLanguageWritesThem) {

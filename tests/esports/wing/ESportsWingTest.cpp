@@ -52,6 +52,7 @@
 #include "ui/widgets/goods/GoodsItems.h"
 #include "ui/widgets/goods/GoodsItemsGroup.h"
 #include "ui/widgets/messages/UINotification.h"
+#include "ui/widgets/text/CustomImageText.h"
 
 #include <map>
 
@@ -464,6 +465,9 @@ TEST_F(ESportsWingTest, ATrainingPageIsAsTallAsWhatItShows) {
                   Camera::WorldToScreen({0, page.GetWorldRect().min.y}).y,
               70)
         << "a gap at the foot of the frame";
+    // The Replay Corner's minute of training reads as a stated length, with no "0s" after it.
+    const std::string award = page.FindDescendant("Body/Award/Value")->Get<CustomImageText>()->GetText();
+    EXPECT_NE(award.find(Format(ToLanguage("{0}分钟"), 1)), std::string::npos) << award;
 }
 
 TEST_F(ESportsWingTest, ARankRiseLightsTheOldBadgeAndFlashesInTheNewOne) {

@@ -5,6 +5,7 @@
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Text.h"
 #include "guide/manager/BaseGuidePoint.h"
 #include "guide/manager/CGuideHelper.h"
 #include "guide/manager/GuideMask.h"
@@ -12,6 +13,7 @@
 #include "guide/tips/GuideTextTips.h"
 #include "playtest/EnterGame.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopBase.h"
 #include "ui/popups/PopManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/tools/SortingOrderLayerTool.h"
@@ -146,6 +148,38 @@ TEST_F(GuideManagerTest, TheTipStaysBesideAButtonThatSlidesIntoPlace) {
     Wait(0.05);
     EXPECT_EQ(tip.GetNode().GetPosition(), home);
     button.DestroyNow();
+}
+
+/// In a popup the tip covers neither the button it names nor a label beside it, such as the next row's name.
+TEST_F(GuideManagerTest, TheTipInAPopupCoversNeitherItsButtonNorTheLabelsBesideIt) {
+    PlaceLesson();
+    ASSERT_TRUE(StartLesson());
+    Wait(1);
+    GuideTextTips& tip = *Guide().GetTextTips();
+    Node& popup = Node::Create("Popup", UIManager::Instance().GetPopParent());
+    popup.Add<PopBase>();
+    popup.SetSize({560, 900});
+    Node& button = Node::Create("Button", Ref<Node>(popup));
+    button.SetSize({200, 80});
+    button.SetLocalPosition(Vec2(0, 200));
+    std::vector<Ref<Node>> labels;
+    // A list of rows whose names lie where the tip would stand below the button, and just above it.
+    for (const float y : {40.0f, -40.0f, 360.0f}) {
+        Node& label = Node::Create("Name", Ref<Node>(popup));
+        Text& words = label.Add<Text>();
+        words.SetText("Mochi, level 1, three stars");
+        label.SetSize({words.GetPreferredWidth(), 40});
+        label.SetLocalPosition(Vec2(0, y));
+        labels.emplace_back(label);
+    }
+    tip.SetText("Start training");
+    tip.StayBeside(button);
+    Wait(0.05);
+    const Rect covered = tip.GetNode().GetWorldRect();
+    EXPECT_FALSE(covered.Overlaps(button.GetWorldRect()));
+    for (const Ref<Node>& label : labels)
+        EXPECT_FALSE(covered.Overlaps(label->GetWorldRect())) << label->GetLocalPosition().y;
+    popup.DestroyNow();
 }
 
 TEST_F(GuideManagerTest, HidingTheMaskDropsWhatItLiftedAtOnceAndFadesFromFull) {

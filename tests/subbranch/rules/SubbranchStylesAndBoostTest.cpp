@@ -50,11 +50,5 @@ TEST_F(SubbranchStylesAndBoostTest, TheDoubleIncomeGrowsByItsStepUpToItsLimit) {
               Pop_SubbranchDoubleFloorAward::Extend::AtLimit);
 }
 
-TEST_F(SubbranchStylesAndBoostTest, ADurationReadsInItsLargestWholeUnit) {
-    EXPECT_EQ(Pop_SubbranchDoubleFloorAward::DurationText(7200), "2 h");
-    EXPECT_EQ(Pop_SubbranchDoubleFloorAward::DurationText(5400), "90 min");
-    EXPECT_EQ(Pop_SubbranchDoubleFloorAward::DurationText(90), "90s");
-}
-
 } // namespace
 } // namespace quorin

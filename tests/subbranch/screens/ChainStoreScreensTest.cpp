@@ -3,6 +3,7 @@
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
+#include "core/text/Durations.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Camera.h"
@@ -223,8 +224,7 @@ TEST_F(ChainStoreScreensTest, TheDoubleIncomeOnTheHouseSaysSoWhereTheOthersAskFo
     Pop_SubbranchDoubleFloorAward::Open(kChengDu);
     const Node& popup = Until("Pop_SubbranchDoubleFloorAward");
     const auto words = [&popup] { return popup.Find("Body/Description")->Get<Text>()->GetText(); };
-    const std::string period =
-        Pop_SubbranchDoubleFloorAward::DurationText(Subbranch::Setting().DoubleIncomePerTime);
+    const std::string period = ToDuration(Subbranch::Setting().DoubleIncomePerTime);
     EXPECT_EQ(words(), Format(ToLanguage("UI_DoubleDiamondMessageShow"), period));
     // The tutorial's first period is free: the button says so, and so do the words above it.
     PopManager::Instance()

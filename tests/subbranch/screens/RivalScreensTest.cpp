@@ -1,6 +1,7 @@
 #include "config/missions/TutorialMissionCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
+#include "config/subbranch/SubbranchCfgs.h"
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
@@ -185,6 +186,33 @@ TEST_F(RivalScreensTest, TheDebrisStoresListButtonCoversNoShardOnOffer) {
         const Ref<Node> card = store.FindDescendant(shard);
         ASSERT_TRUE(card) << shard;
         EXPECT_FALSE(more->GetWorldRect().Overlaps(card->GetWorldRect())) << shard;
+    }
+}
+
+/// The round's score band names both stores at about its own size in every language, for every flagship and
+/// rival: a long name takes a second line, and none is shrunk well below the others nor has a word split.
+TEST_F(RivalScreensTest, TheScoreBandNamesEveryStoreAtAboutItsOwnSizeInEveryLanguage) {
+    Play(kToTheFlagship);
+    SubbranchPKViewModel model;
+    model.RefreshModels(kRivalCity, 0);
+    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
+    const Node& band = *Until("Pop_SubbranchPK").Find("RoundResult/Bar");
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        for (const char* side : {"UserName", "EnemyName"}) {
+            Text& label = *band.Find(side)->Get<Text>();
+            // The names are set at 15 px; 13 reads as the same size beside them.
+            label.SetMinFontSize(13);
+            for (const SubbranchCfg& city : GameDataManager::SubbranchCfgs().DesList()) {
+                std::vector<std::string> names{ToLanguage(city.SubbranchNameID)};
+                for (const SubbranchCfg_EnemyCfgs& rival : city.EnemyCfgs)
+                    names.push_back(ToLanguage(rival.Name));
+                for (const std::string& name : names) {
+                    label.SetText(name);
+                    EXPECT_FALSE(label.Overflows()) << code << ": " << name;
+                }
+            }
+        }
     }
 }
 

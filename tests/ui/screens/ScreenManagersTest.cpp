@@ -145,6 +145,28 @@ TEST_F(ScreenManagersTest, TheMaskStaysUnderTheTopStackedPopupHoweverTheyClose) 
     EXPECT_FALSE(StackMask().IsActive());
 }
 
+TEST_F(ScreenManagersTest, AQueuedPopupWaitsForTheStackedPopupsToCloseAndAScreensOwnDoesNot) {
+    PopManager& pops = PopManager::Instance();
+    StackPopBase& bottom = OpenStacked();
+    StackPopBase& top = OpenStacked();
+    const Ref<PopBase> shell = pops.Open(PopName::Pop_ContentOnly);
+    for (StackPopBase* closing : {&top, &bottom}) {
+        Wait(0.5);
+        EXPECT_FALSE(shell->IsOpening());
+        EXPECT_FALSE(UIManager::Instance().popMask->GetNode().IsActive());
+        closing->Close();
+    }
+    Wait(0.2);
+    EXPECT_TRUE(shell->IsOpening());
+    shell->Close();
+
+    // A screen that shows its own popup first shows it at once, as over its own held queue.
+    OpenStacked();
+    pops.OpenFirst(PopName::Pop_ContentOnly);
+    Wait(0.2);
+    EXPECT_TRUE(shell->IsOpening());
+}
+
 TEST_F(ScreenManagersTest, ARestartLeavesNoPopupOpen) {
     Pop_ContentOnly::Get(Make("PlainSheet"), {});
     Until("Pop_ContentOnly");

@@ -21,7 +21,7 @@ void StaffTheGroundFloor() {
     StorefrontFloor(kCity, 0).TryUnlock();
     StorefrontFloor(kCity, 0).BuildStore("storefront_cafe", 0);
     for (const char* shard : {"itemShopMgr3001", "itemShopMgr3002", "itemShopMgr3008"})
-        SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(shard, 3)});
+        SubbranchFactory{}.Grant({DefaultGoods(shard, 3)});
     SubbranchShopManagerActions::Assign(kCity, 0, "shopMgr3001");
 }
 

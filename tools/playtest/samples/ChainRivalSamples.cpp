@@ -73,7 +73,7 @@ const ScreenSample kManagersSample("Pop_SubbranchShopManagerSelectListView", [](
     StorefrontFloor(kRivalCity, 0).TryUnlock();
     StorefrontFloor(kRivalCity, 0).BuildStore("storefront_cafe", 0);
     for (const char* shard : {"itemShopMgr3001", "itemShopMgr3002", "itemShopMgr3008"})
-        SubbranchFactory{}.AddAndShowGetItem({DefaultGoods(shard, 1)});
+        SubbranchFactory{}.Grant({DefaultGoods(shard, 1)});
     SubbranchShopManagerActions::Assign(kRivalCity, 0, "shopMgr3001");
     Pop_SubbranchShopManagerSelectList::Open(kRivalCity, 0);
 });
