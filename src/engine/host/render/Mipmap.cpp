@@ -11,13 +11,7 @@ constexpr int kChannels = 4;
 /// Blend weights are counted in 256ths, and each blend is rounded, as the graphics driver's filter does.
 constexpr int kWholeWeight = 256;
 
-/// Where a texel of the smaller level samples the larger one along one side: the two texels either side
-/// of the point, and the weight of the second.
-struct Tap {
-    int first = 0;
-    int second = 0;
-    int weight = 0;
-};
+using Tap = HalvingRows::Tap;
 
 std::vector<Tap> TapsAlong(int from, int to) {
     std::vector<Tap> taps;
@@ -55,7 +49,45 @@ Bitmap HalveEvenPicture(std::span<const std::uint8_t> rgba, int width, int heigh
     return half;
 }
 
+/// A texel of the smaller level from the rows `top` and `bottom` of the larger that `row` samples.
+void BlendTexels(const std::uint8_t* top, const std::uint8_t* bottom, const std::vector<Tap>& columns,
+                 const Tap& row, std::uint8_t* out) {
+    for (const Tap& column : columns)
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const int upper = Blend(top[column.first * kChannels + channel],
+                                    top[column.second * kChannels + channel], column.weight);
+            const int lower = Blend(bottom[column.first * kChannels + channel],
+                                    bottom[column.second * kChannels + channel], column.weight);
+            *out++ = static_cast<std::uint8_t>(Blend(upper, lower, row.weight));
+        }
+}
+
 } // namespace
+
+HalvingRows::HalvingRows(int width, int height, Row row)
+    : m_Width(width),
+      m_Row(std::move(row)),
+      m_Columns(TapsAlong(width, std::max(width / 2, 1))),
+      m_Rows(TapsAlong(height, std::max(height / 2, 1))) {
+    m_Out.resize(m_Columns.size() * kChannels);
+}
+
+void HalvingRows::Add(std::span<const std::uint8_t> rgba) {
+    m_Kept.emplace_back(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(m_Width) * kChannels);
+    ++m_Read;
+    while (m_Made < HalfHeight() && m_Rows[static_cast<std::size_t>(m_Made)].second < m_Read) {
+        const Tap& row = m_Rows[static_cast<std::size_t>(m_Made)];
+        BlendTexels(m_Kept[static_cast<std::size_t>(row.first - m_FirstKept)].data(),
+                    m_Kept[static_cast<std::size_t>(row.second - m_FirstKept)].data(), m_Columns, row,
+                    m_Out.data());
+        m_Row(m_Out, m_Made++);
+        // The rows above the next one's first are done with.
+        const int next = m_Made < HalfHeight() ? m_Rows[static_cast<std::size_t>(m_Made)].first : m_Read;
+        const int done = std::min(next - m_FirstKept, static_cast<int>(m_Kept.size()));
+        m_Kept.erase(m_Kept.begin(), m_Kept.begin() + done);
+        m_FirstKept += done;
+    }
+}
 
 Bitmap HalvePicture(std::span<const std::uint8_t> rgba, int width, int height) {
     if (width % 2 == 0 && height % 2 == 0)

@@ -145,6 +145,10 @@ std::int64_t Renderer::CountArtTexels() const {
     return m_Device->textures.CountHeldTexels();
 }
 
+std::int64_t Renderer::CountArtBytes() const {
+    return m_Device->textures.CountHeldBytes();
+}
+
 void Renderer::SetClock(std::function<std::chrono::steady_clock::time_point()> clock) {
     m_Device->textures.SetClock(std::move(clock));
 }

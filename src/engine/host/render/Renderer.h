@@ -54,6 +54,8 @@ public:
     void SaveScreenshot(const std::filesystem::path& file, int width, int height);
     /// The texels that the graphics driver holds of the art drawn, all levels of mipmaps counted.
     std::int64_t CountArtTexels() const;
+    /// The bytes that those texels take.
+    std::int64_t CountArtBytes() const;
     /// Art that no picture has drawn for a few seconds of the time read from `clock`, the steady clock
     /// until then, is let go: a test holds it still or steps it, so that what is held does not hang on how
     /// fast the machine draws.

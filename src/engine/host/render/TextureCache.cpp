@@ -125,13 +125,17 @@ std::int64_t TextureCache::CountHeldTexels() const {
         if (held.texture)
             texels += TexelsWithLevels(assets.GetPage(page).width >> held.base,
                                        assets.GetPage(page).height >> held.base, 1);
-    for (const auto& [key, held] : m_Recoloured) {
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(held.texture.get(), nullptr, nullptr, &width, &height);
-        texels += TexelsWithLevels(width, height, m_Gl.IsComplete() ? kDeepestMipmap + 1 : 1);
-    }
+    for (const auto& [key, held] : m_Recoloured)
+        texels += TexelsWithLevels(held.width, held.height, m_Gl.IsComplete() ? kDeepestMipmap + 1 : 1);
     return texels;
+}
+
+std::int64_t TextureCache::CountHeldBytes() const {
+    std::int64_t oneChannel = 0;
+    for (const auto& [key, held] : m_Recoloured)
+        if (held.isOneChannel)
+            oneChannel += TexelsWithLevels(held.width, held.height, kDeepestMipmap + 1);
+    return (CountHeldTexels() - oneChannel) * texture_cache::kTexelBytes + oneChannel;
 }
 
 int TextureCache::BaseOf(int page) {

@@ -79,6 +79,8 @@ public:
     void Sweep();
     /// The texels that the driver holds for atlas art, recoloured sprites among them, all levels counted.
     std::int64_t CountHeldTexels() const;
+    /// The bytes of those texels: four a texel, but one for a sprite's white silhouette.
+    std::int64_t CountHeldBytes() const;
     /// Art is let go of after spans of the time read from `clock`, the steady clock until then: a test
     /// holds it still or steps it, so that what is let go does not hang on how fast a machine draws.
     void SetClock(ReadTime clock);
@@ -89,6 +91,10 @@ private:
         /// The page's level of mipmap that the texture's first one is.
         int base = 0;
         Clock::time_point lastUse;
+        /// Of a recoloured sprite: its first level's sides, and whether it is held as one byte a texel.
+        int width = 0;
+        int height = 0;
+        bool isOneChannel = false;
     };
 
     /// A texture of sprites from any pages, of one level of detail.
@@ -208,6 +214,9 @@ private:
 
     SdlHandle<SDL_Texture> Create(int width, int height, SDL_TextureAccess access);
     SdlHandle<SDL_Texture> UploadArt(int width, int height, std::span<const std::uint8_t> rgba);
+    /// The white silhouette of `picture` with its levels, one byte a texel as a page of glyphs is held;
+    /// null where OpenGL cannot hold it so.
+    SdlHandle<SDL_Texture> UploadSilhouette(const Bitmap& picture);
     bool UploadWithMipmaps(SDL_Texture* texture, std::span<const std::uint8_t> rgba, int width, int height,
                            int base = 0);
 

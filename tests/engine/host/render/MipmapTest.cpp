@@ -115,5 +115,43 @@ TEST(MipmapTest, ShrinksAPictureToTheMeanOfWhatEachTexelCovers) {
     }
 }
 
+// A level halved from rows as they come is the level halved from the whole, for even, odd and thin sides
+// and two levels down, and no more than the two rows it samples and one more are kept: a large sprite
+// wanted at a smaller level is not held at full size.
+TEST(MipmapTest, HalvesRowsAsTheyComeAsItHalvesTheWhole) {
+    const std::vector<std::pair<int, int>> sizes = {{8, 6}, {7, 5}, {5, 9}, {1, 7}, {6, 1}, {33, 17}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(testing::Message() << width << " by " << height);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+        for (std::size_t at = 0; at < rgba.size(); ++at)
+            rgba[at] = static_cast<std::uint8_t>((at * 37 + at / 7 * 11) % 251);
+        const Bitmap half = HalvePicture(rgba, width, height);
+        const Bitmap quarter = HalvePicture(half.rgba, half.width, half.height);
+        std::vector<std::uint8_t> second;
+        int mostKept = 0;
+        HalvingRows lower(half.width, half.height, [&](std::span<const std::uint8_t> row, int top) {
+            EXPECT_EQ(static_cast<std::size_t>(top) * row.size(), second.size());
+            second.insert(second.end(), row.begin(), row.end());
+        });
+        std::vector<std::uint8_t> first;
+        HalvingRows upper(width, height, [&](std::span<const std::uint8_t> row, int top) {
+            EXPECT_EQ(static_cast<std::size_t>(top) * row.size(), first.size());
+            first.insert(first.end(), row.begin(), row.end());
+            lower.Add(row);
+            mostKept = std::max(mostKept, lower.KeptRows());
+        });
+        const auto rowBytes = static_cast<std::size_t>(width) * 4;
+        for (int row = 0; row < height; ++row) {
+            upper.Add(std::span(rgba).subspan(row * rowBytes, rowBytes));
+            mostKept = std::max(mostKept, upper.KeptRows());
+        }
+        EXPECT_EQ(first, half.rgba);
+        EXPECT_EQ(second, quarter.rgba);
+        EXPECT_EQ(lower.HalfWidth(), quarter.width);
+        EXPECT_EQ(lower.HalfHeight(), quarter.height);
+        EXPECT_LE(mostKept, 3);
+    }
+}
+
 } // namespace
 } // namespace quorin

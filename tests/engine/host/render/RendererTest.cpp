@@ -403,6 +403,42 @@ TEST_F(RendererTest, ARecolouredSpriteGoesWithTheSceneThatDrewItAndComesBackTheS
     EXPECT_EQ(draw(pages[0], true).rgba, withGrey.rgba);
 }
 
+// A white silhouette is held as its alpha alone, one byte a texel with its levels, and looks as the black
+// one drawn from the sprite's own colours does, each the other's negative: at full size and drawn small.
+TEST_F(RendererTest, AWhiteSilhouetteIsHeldAsOneByteATexelAndMirrorsTheBlackOne) {
+    const Sprite& large = *LargestFirst().front();
+    SCOPED_TRACE(large.name);
+    Node& screen = AddWhiteScreen();
+    Node& shape = Node::Create("Shape", screen);
+    Image& image = shape.Add<Image>();
+    image.SetSprite(large.name);
+    image.SetEffect(ImageEffect::Silhouette);
+    for (const float scale : {1.0f, 0.3f}) {
+        SCOPED_TRACE(scale);
+        shape.SetSize({large.width * scale, large.height * scale});
+        image.SetColor({0, 0, 0, 1});
+        screen.Get<Image>()->SetColor({1, 1, 1, 1});
+        const Bitmap black = m_Renderer.Capture(kWidth, kHeight);
+        const std::int64_t texels = m_Renderer.CountArtTexels();
+        const std::int64_t bytes = m_Renderer.CountArtBytes();
+        image.SetColor({1, 1, 1, 1});
+        screen.Get<Image>()->SetColor({0, 0, 0, 1});
+        const Bitmap white = m_Renderer.Capture(kWidth, kHeight);
+        EXPECT_EQ(m_Renderer.CountArtBytes() - bytes, m_Renderer.CountArtTexels() - texels);
+        EXPECT_GT(m_Renderer.CountArtTexels(), texels);
+        int worst = 0;
+        for (std::size_t at = 0; at < white.rgba.size(); ++at)
+            if (at % 4 != 3)
+                worst = std::max(worst, std::abs(black.rgba[at] + white.rgba[at] - 255));
+        EXPECT_LE(worst, 2);
+        // The next scale's silhouette is a new one.
+        m_Now += std::chrono::seconds(10);
+        image.SetEffect(ImageEffect::None);
+        m_Renderer.Capture(kWidth, kHeight);
+        image.SetEffect(ImageEffect::Silhouette);
+    }
+}
+
 // Art drawn at no more than two texels to a pixel is held from its first level alone, which is less to
 // hold. Drawn small once it is held so, it is copied again with its smaller levels and looks as it does
 // drawn small from the start; drawn large again, from there, it looks as it did.
