@@ -107,6 +107,8 @@ private:
     double m_NextMission = 0;
     double m_StreetSince = 0;
     double m_NextShopping = 0;
+    /// The menu lay under a popup at his last try to shop; he tries once more after putting it away.
+    bool m_IsMenuCovered = false;
     double m_LastPurchase = 0;
     double m_NextTally = 0;
     Milestones m_Reached;

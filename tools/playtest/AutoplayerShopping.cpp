@@ -85,10 +85,21 @@ bool Autoplayer::BuyCheapest() {
     const std::optional<Offer> offer = FindCheapestOffer();
     if (!offer)
         return false;
+    // A popup that came up by itself (a new guest's, say) can lie over the hall's buttons: he first puts it
+    // away and then shops, rather than leave what he came for.
+    if (!m_IsMenuCovered && !m_Game.FindTapPoint(offer->opener)) {
+        m_IsMenuCovered = true;
+        m_NextShopping = TimePlayed();
+        return true;
+    }
+    m_IsMenuCovered = false;
     const bool isBought = TapOffer(*offer);
     // What his taps cannot reach he leaves for a while, so that it does not hold up the rest.
     if (!isBought)
         m_Unreachable[offer->id] = TimePlayed() + kForgetSeconds;
+    // Putting a delivered decoration in its place spends nothing: he shops on at once.
+    else if (offer->coins == 0)
+        m_NextShopping = TimePlayed();
     GoHome();
     return isBought;
 }
