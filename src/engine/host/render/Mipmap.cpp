@@ -93,21 +93,15 @@ Bitmap HalvePicture(std::span<const std::uint8_t> rgba, int width, int height) {
     if (width % 2 == 0 && height % 2 == 0)
         return HalveEvenPicture(rgba, width, height);
     Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
-    half.rgba.reserve(static_cast<std::size_t>(half.width) * half.height * kChannels);
+    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * kChannels);
     const std::vector<Tap> columns = TapsAlong(width, half.width);
     const std::vector<Tap> rows = TapsAlong(height, half.height);
-    const auto at = [&](int x, int y, int channel) -> int {
-        return rgba[(static_cast<std::size_t>(y) * width + x) * kChannels + channel];
-    };
-    for (const Tap& row : rows)
-        for (const Tap& column : columns)
-            for (int channel = 0; channel < kChannels; ++channel) {
-                const int top = Blend(at(column.first, row.first, channel),
-                                      at(column.second, row.first, channel), column.weight);
-                const int bottom = Blend(at(column.first, row.second, channel),
-                                         at(column.second, row.second, channel), column.weight);
-                half.rgba.push_back(static_cast<std::uint8_t>(Blend(top, bottom, row.weight)));
-            }
+    const auto rowAt = [&](int y) { return &rgba[static_cast<std::size_t>(y) * width * kChannels]; };
+    std::uint8_t* out = half.rgba.data();
+    for (const Tap& row : rows) {
+        BlendTexels(rowAt(row.first), rowAt(row.second), columns, row, out);
+        out += columns.size() * kChannels;
+    }
     return half;
 }
 
