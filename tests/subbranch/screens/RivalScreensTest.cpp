@@ -1,4 +1,6 @@
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/people/CustomerCfgs.h"
+#include "config/subbranch/EnemyShopMgrCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
@@ -211,6 +213,35 @@ TEST_F(RivalScreensTest, TheScoreBandNamesEveryStoreAtAboutItsOwnSizeInEveryLang
                     label.SetText(name);
                     EXPECT_FALSE(label.Overflows()) << code << ": " << name;
                 }
+            }
+        }
+    }
+}
+
+/// A fighter's card names every manager, the rival's and the player's, at about its own size in every
+/// language: a long name takes a second line, and none is shrunk well below the others nor has a word split.
+TEST_F(RivalScreensTest, TheFightersCardNamesEveryManagerAtAboutItsOwnSizeInEveryLanguage) {
+    Play(kToTheFlagship);
+    SubbranchPKViewModel model;
+    model.RefreshModels(kRivalCity, 0);
+    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
+    const Node& screen = Until("Pop_SubbranchPK");
+    std::vector<std::pair<std::string, int>> names;
+    for (const EnemyShopMgrCfg& rival : GameDataManager::EnemyShopMgrCfgs().DesList())
+        if (const CustomerCfg* look = GameDataManager::CustomerCfgs().FindConfig(rival.CharacterID))
+            names.emplace_back(look->NameID, rival.Rank);
+    for (const ShopManagerCfg& manager : GameDataManager::ShopManagerCfgs().DesList())
+        names.emplace_back(manager.Name, manager.Rank);
+    ASSERT_FALSE(names.empty());
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        for (const char* card : {"RivalCard/Name", "SelfCard/Name"}) {
+            Text& label = *screen.Find(card)->Get<Text>();
+            // The names are set at 20 px; 17 reads as the same size beside them.
+            label.SetMinFontSize(17);
+            for (const auto& [name, rank] : names) {
+                label.SetText(SubbranchShopManagerLooks::ColouredName(ToLanguage(name), rank));
+                EXPECT_FALSE(label.Overflows()) << code << ": " << ToLanguage(name);
             }
         }
     }
