@@ -218,6 +218,22 @@ TEST_F(RivalScreensTest, TheScoreBandNamesEveryStoreAtAboutItsOwnSizeInEveryLang
     }
 }
 
+/// The duel's ribbon grows to its title, which reads at the title's own size in every language.
+TEST_F(RivalScreensTest, TheDuelsTitleReadsAtItsOwnSizeInEveryLanguage) {
+    Play(kToTheFlagship);
+    SubbranchPKViewModel model;
+    model.RefreshModels(kRivalCity, 0);
+    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
+    Text& title = *Until("Pop_SubbranchPK").Find("Ribbon/Title")->Get<Text>();
+    // Titles are set at 34 px; 30 reads as the same size.
+    title.SetMinFontSize(30);
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        EXPECT_FALSE(title.Overflows()) << code << ": " << title.GetShownText();
+    }
+}
+
 /// A fighter's card names every manager, the rival's and the player's, at about its own size in every
 /// language: a long name takes a second line, and none is shrunk well below the others nor has a word split.
 TEST_F(RivalScreensTest, TheFightersCardNamesEveryManagerAtAboutItsOwnSizeInEveryLanguage) {
@@ -506,8 +522,8 @@ std::string ShownTexts(const Node& node) {
     return shown;
 }
 
-/// The duel's result repeats the stakes of the challenge: a victory what its claim gives, a defeat what
-/// trying again costs.
+/// The duel's result stands over a shade and repeats the stakes of the challenge: a victory what its claim
+/// gives, a defeat what trying again costs.
 TEST_F(RivalScreensTest, TheResultShowsWhatTheClaimGivesOrWhatARetryCosts) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 2\n");
@@ -535,6 +551,14 @@ TEST_F(RivalScreensTest, TheResultShowsWhatTheClaimGivesOrWhatARetryCosts) {
         Node& end = Until(c.win ? "End/Claim" : "End/Retry", 20);
         const Node& panel = *end.GetParent();
         EXPECT_EQ(Shown(*panel.FindDescendant("Prize")), c.win);
+        // The duel's cards and banners lie under a shade, and the result's panel above it.
+        const Ref<Node> shade = panel.FindDescendant("Shade");
+        ASSERT_TRUE(shade && Shown(*shade));
+        const Rect covered = shade->GetWorldRect();
+        for (const char* behind : {"RivalCard", "SelfCard", "RivalBanner", "SelfBanner"}) {
+            const Rect card = panel.GetParent()->Find(behind)->GetWorldRect();
+            EXPECT_TRUE(covered.Contains(card.min) && covered.Contains(card.max)) << behind;
+        }
         if (c.win) {
             EXPECT_EQ(ShownTexts(*panel.FindDescendant("Prize")), prize);
             Play("tap Claim\nuntil Window_SubbranchEnemyStoreMapView\n");
