@@ -218,19 +218,25 @@ TEST_F(RivalScreensTest, TheScoreBandNamesEveryStoreAtAboutItsOwnSizeInEveryLang
     }
 }
 
-/// The duel's ribbon grows to its title, which reads at the title's own size in every language.
-TEST_F(RivalScreensTest, TheDuelsTitleReadsAtItsOwnSizeInEveryLanguage) {
+/// The duel's ribbon grows to its title, and the rival's tag to its word, which read at their own sizes in
+/// every language.
+TEST_F(RivalScreensTest, TheDuelsTitleAndRivalTagReadAtTheirOwnSizesInEveryLanguage) {
     Play(kToTheFlagship);
     SubbranchPKViewModel model;
     model.RefreshModels(kRivalCity, 0);
     Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
-    Text& title = *Until("Pop_SubbranchPK").Find("Ribbon/Title")->Get<Text>();
-    // Titles are set at 34 px; 30 reads as the same size.
-    title.SetMinFontSize(30);
+    const Node& screen = Until("Pop_SubbranchPK");
+    // Each is set a few pixels above the least size that reads as the same.
+    const std::pair<const char*, float> labels[] = {{"Ribbon/Title", 30}, {"RivalBanner/Tag/Label", 13}};
+    for (const auto& [path, least] : labels)
+        screen.Find(path)->Get<Text>()->SetMinFontSize(least);
     for (const auto& [language, code] : kLanguageCodes) {
         LanguageManager::Instance().ChangeLanguage(language);
         Step();
-        EXPECT_FALSE(title.Overflows()) << code << ": " << title.GetShownText();
+        for (const auto& [path, least] : labels) {
+            const Text& label = *screen.Find(path)->Get<Text>();
+            EXPECT_FALSE(label.Overflows()) << code << ": " << label.GetShownText();
+        }
     }
 }
 
