@@ -206,6 +206,8 @@ TEST_F(WireReaderTest, ReadsAndRefusesWhatTheSchemasParseReadsAndRefuses) {
         {"a group that never ends", customers, Table(Tag(5, 3) + Number(1, 1)), true},
         {"a group ended by another's end", customers, Table(Tag(5, 3) + Tag(6, 4)), true},
         {"an overlong character", customers, Table(Bytes(1, "\xC0\x80")), true},
+        {"an overlong character of three bytes", customers, Table(Bytes(1, "\xE0\x80\x80")), true},
+        {"a character that ends in a plain one", customers, Table(Bytes(1, "\xE4\xB8\x41")), true},
         {"a surrogate", customers, Table(Bytes(1, "\xED\xA0\x80")), true},
         {"a character past U+10FFFF", customers, Table(Bytes(1, "\xF4\x90\x80\x80")), true},
         {"a character cut short", customers, Table(Bytes(7, "ok") + Bytes(7, "\xE4\xB8")), true},

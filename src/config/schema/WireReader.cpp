@@ -46,17 +46,18 @@ bool IsUtf8(std::string_view text) {
     const auto* at = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = at + text.size();
     while (at != end) {
-        // Most texts are ids and English: eight plain characters at a time.
-        if (std::uint64_t eight = 0; end - at >= 8) {
-            std::memcpy(&eight, at, sizeof eight);
-            if ((eight & kHighBits) == 0) {
-                at += sizeof eight;
-                continue;
+        const unsigned char lead = *at;
+        if (lead < 0x80U) {
+            // Ids and English are plain characters, eight at a time.
+            for (std::uint64_t eight = 0; end - at >= 8; at += 8) {
+                std::memcpy(&eight, at, sizeof eight);
+                if ((eight & kHighBits) != 0)
+                    break;
             }
-        }
-        const unsigned char lead = *at++;
-        if (lead < 0x80U)
+            while (at != end && *at < 0x80U)
+                ++at;
             continue;
+        }
         int more = 0;
         unsigned char least = 0x80U;
         unsigned char most = 0xBFU;
@@ -73,11 +74,12 @@ bool IsUtf8(std::string_view text) {
         } else {
             return false;
         }
-        if (end - at < more || *at < least || *at > most)
+        if (end - at <= more || at[1] < least || at[1] > most)
             return false;
-        for (++at, --more; more > 0; ++at, --more)
-            if ((*at & 0xC0U) != 0x80U)
+        for (int next = 2; next <= more; ++next)
+            if ((at[next] & 0xC0U) != 0x80U)
                 return false;
+        at += more + 1;
     }
     return true;
 }

@@ -28,6 +28,7 @@ public:
     void Read(int field, std::vector<Row>& rows) const {
         rows.clear();
         const auto [first, last] = Find(field);
+        rows.reserve(static_cast<std::size_t>(last - first));
         for (auto entry = first; entry != last; ++entry)
             if (entry->wireType == WireType::Bytes)
                 rows.emplace_back().ReadFrom(WireReader(entry->Bytes(), m_Depth + 1));
