@@ -93,6 +93,32 @@ ChunkPtr DecodeWhole(const Sound& sound) {
 
 // A scene's loop is read from its file as it plays: it holds a block of its samples, not the megabytes of
 // all of them, and nothing once it stops; the effects stay decoded, to be heard at once.
+// An effect decoded whole holds its 16-bit stereo samples, not the wider buffer that they were converted in.
+TEST_F(SdlAudioOutputTest, AnEffectHoldsNoMoreThanItsSamples) {
+    UseDriver("dummy");
+    SdlAudioOutput output;
+    for (const char* name : {"SoundEffect_MiniGames_Lottery", "SoundEffect_Explode", "SoundEffect_Click"}) {
+        SCOPED_TRACE(name);
+        const Sound& sound = Find(name);
+        const std::optional<FileRegion> region = App::Get<Assets>().LocateSound(sound);
+        ASSERT_TRUE(region);
+        RegionPtr file(OpenFileRegion(*region), SDL_RWclose);
+        SDL_AudioSpec spec{};
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        ASSERT_TRUE(SDL_LoadWAV_RW(file.get(), /*freesrc=*/0, &spec, &samples, &length));
+        SDL_FreeWAV(samples);
+        ASSERT_EQ(SDL_AUDIO_BITSIZE(spec.format), 16);
+        const std::size_t stereo = std::size_t{length} * 2 / spec.channels;
+        const std::size_t before = output.CountHeldBytes();
+        const VoiceId voice = output.Start(sound, {});
+        ASSERT_NE(voice, kNoVoice);
+        output.Stop(voice);
+        EXPECT_GE(output.CountHeldBytes() - before, stereo);
+        EXPECT_LE(output.CountHeldBytes() - before, stereo + (16u << 10));
+    }
+}
+
 TEST_F(SdlAudioOutputTest, ALongSoundHoldsOnlyABlockWhileItPlays) {
     UseDriver("dummy");
     SdlAudioOutput output;

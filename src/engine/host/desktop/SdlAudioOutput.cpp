@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
@@ -34,6 +37,25 @@ constexpr std::size_t kSilenceBytes = std::size_t{kBufferSamples} * kStereo * 2;
 void SDLCALL FillFromStream(int /*channel*/, void* samples, int bytes, void* stream) {
     static_cast<SdlSoundStream*>(stream)->Read(static_cast<std::uint8_t*>(samples),
                                                static_cast<std::size_t>(bytes));
+}
+
+/// The decoder converts a sound through a buffer of its widest form on the way (a mono sound through stereo
+/// floats, four times its 16-bit stereo samples' half), and keeps that buffer whole: the samples fill half of
+/// it or less. The rest is given back.
+void FitToSamples(Mix_Chunk& chunk) {
+    if (chunk.allocated == 0 || chunk.alen == 0)
+        return;
+    if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen))
+        chunk.abuf = static_cast<Uint8*>(fitted);
+}
+
+/// The bytes that a decoded sound's buffer takes of the heap, where the C library says.
+std::size_t CountAllocated(const Mix_Chunk& chunk) {
+#if defined(__GLIBC__)
+    if (chunk.allocated != 0)
+        return malloc_usable_size(chunk.abuf);
+#endif
+    return chunk.alen;
 }
 
 int ToMixVolume(float gain) {
@@ -110,7 +132,7 @@ void SdlAudioOutput::Stop(VoiceId voice) {
 std::size_t SdlAudioOutput::CountHeldBytes() const {
     std::size_t bytes = 0;
     for (const auto& [name, samples] : m_Decoded)
-        bytes += samples ? samples->alen : 0;
+        bytes += samples ? CountAllocated(*samples) : 0;
     for (const auto& stream : m_Streamed)
         bytes += stream ? stream->CountHeldBytes() : 0;
     return bytes;
@@ -226,6 +248,8 @@ Mix_Chunk* SdlAudioOutput::Decode(const Sound& sound) {
         entry->second.reset(file ? Mix_LoadWAV_RW(file, /*freesrc=*/1) : nullptr, Mix_FreeChunk);
         if (!entry->second) {
             LogError("Cannot decode the sound {}: {}", sound.name, Mix_GetError());
+        } else {
+            FitToSamples(*entry->second);
         }
     }
     return entry->second.get();

@@ -28,8 +28,8 @@ public:
 
     /// Holds every voice where it is while the game is paused.
     void SetPaused(bool isPaused);
-    /// The bytes held for samples: the effects heard so far, decoded whole, and a block of each long sound
-    /// that plays.
+    /// The bytes held for samples: the effects heard so far, decoded whole (their buffers as allocated), and
+    /// a block of each long sound that plays.
     std::size_t CountHeldBytes() const;
 
 private:
