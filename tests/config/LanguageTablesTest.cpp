@@ -30,8 +30,9 @@ std::size_t MostBytesOf(const std::map<std::string, Multi_Language_Text, std::le
 
 class LanguageTablesTest : public AppTest {};
 
-// The game holds of each text its Chinese and the language shown, not all seven: a change of language reads
-// the new one, which every lookup then shows, and lets the one before go.
+// The game holds of each text its Chinese and the language shown, not all seven, nor, until a lookup misses
+// its row, each row's Chinese a second time: a change of language reads the new one, which every lookup then
+// shows, and lets the one before go.
 TEST_F(LanguageTablesTest, HoldOnlyTheChineseAndTheLanguageShownAndFollowAChange) {
     const auto rows = ReadWholeTables();
     LanguageManager& texts = LanguageManager::Instance();

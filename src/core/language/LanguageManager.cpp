@@ -112,9 +112,14 @@ std::size_t LanguageManager::CountHeldBytes() const {
     std::size_t bytes = 0;
     for (const auto& [id, text] : LanguageData_)
         bytes += bytesOf(id) + bytesOf(text.Chinese) + bytesOf(text.Shown);
+    const auto addMap = [&](const std::map<std::string, std::string, std::less<>>& texts) {
+        for (const auto& [key, text] : texts)
+            bytes += bytesOf(key) + bytesOf(text);
+    };
     if (m_Asked)
-        for (const auto& [id, text] : m_Asked->second)
-            bytes += bytesOf(id) + bytesOf(text);
+        addMap(m_Asked->second);
+    if (m_ChineseSources)
+        addMap(*m_ChineseSources);
     return bytes;
 }
 

@@ -57,7 +57,7 @@ public:
     void NoteNameChanged() { ++m_Revision; }
     /// Reads the new language's texts, then announces itself with `MEventType::OnLanguageChanged_NoArgs`.
     void ChangeLanguage(MultiLanguageType language);
-    /// The bytes of the texts held, ids and the Chinese included.
+    /// The bytes of the texts held, ids, the Chinese and the lookups kept beside them included.
     std::size_t CountHeldBytes() const;
     /// The language in which the game is published, whichever one is shown.
     static MultiLanguageType GetNowLanguage() { return MultiLanguageType::Chinese; }
