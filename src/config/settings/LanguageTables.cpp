@@ -24,8 +24,10 @@ void LoadLanguageTables() {
     for (const char* table : {"OtherLanguages", "ViewLanguage", "GuideLanguages"}) {
         // Only the Chinese and the language asked for are kept of each row.
         lookup.AddTable([table](MultiLanguageType language) {
+            std::vector<Multi_Language_Text> rows = ProtobufLoader::LoadRows<Multi_Language_Text>(table);
             std::vector<LanguageText> texts;
-            for (Multi_Language_Text& row : ProtobufLoader::LoadRows<Multi_Language_Text>(table)) {
+            texts.reserve(rows.size());
+            for (Multi_Language_Text& row : rows) {
                 LanguageText& text = texts.emplace_back();
                 text.ID = std::move(row.ID);
                 text.Chinese = std::move(row.Chinese);
