@@ -22,15 +22,20 @@ void LoadLanguageTables() {
     LanguageManager& lookup = LanguageManager::Instance();
     lookup.Init();
     for (const char* table : {"OtherLanguages", "ViewLanguage", "GuideLanguages"}) {
-        std::vector<Multi_Language_Text> rows = ProtobufLoader::LoadRows<Multi_Language_Text>(table);
-        std::vector<LanguageText> texts;
-        texts.reserve(rows.size());
-        for (Multi_Language_Text& row : rows) {
-            texts.push_back({std::move(row.ID), std::move(row.Chinese), std::move(row.English),
-                             std::move(row.German), std::move(row.Russian), std::move(row.French),
-                             std::move(row.Japanese), std::move(row.Korean)});
-        }
-        lookup.AddLanguage(std::move(texts));
+        // Only the Chinese and the language asked for are kept of each row.
+        lookup.AddTable([table](MultiLanguageType language) {
+            std::vector<Multi_Language_Text> rows = ProtobufLoader::LoadRows<Multi_Language_Text>(table);
+            std::vector<LanguageText> texts;
+            texts.reserve(rows.size());
+            for (Multi_Language_Text& row : rows) {
+                LanguageText& text = texts.emplace_back();
+                text.ID = std::move(row.ID);
+                text.Chinese = std::move(row.Chinese);
+                if (!IsChineseColumn(language))
+                    ColumnOf(text, language) = std::move(ColumnOf(row, language));
+            }
+            return texts;
+        });
     }
     areLoaded = true;
 }

@@ -43,26 +43,91 @@ void LanguageManager::Init() {
         Language = MultiLanguageType::Chinese;
 }
 
-void LanguageManager::AddLanguage(std::vector<LanguageText> rows) {
-    for (LanguageText& row : rows) {
+void LanguageManager::AddTable(TextTable table) {
+    if (LanguageData_.empty())
+        m_Held = IsChineseColumn(Language) ? MultiLanguageType::Chinese : Language;
+    for (LanguageText& row : table(m_Held)) {
         const auto [entry, isNew] = LanguageData_.try_emplace(row.ID);
         if (!isNew) {
             LLog::w(kLanguageTag, Format("发现重复多语言ID={0},即将忽略已有内容:{1},希望替换为:{2}", row.ID,
                                          entry->second.Chinese, row.Chinese));
         }
-        entry->second = std::move(row);
-        if (!entry->second.Chinese.empty())
-            m_ChineseSources.insert_or_assign(ReplaceAll(entry->second.Chinese, kLineBreakMark, "\n"),
-                                              entry->first);
+        entry->second.Shown = IsChineseColumn(m_Held) ? std::string() : std::move(ColumnOf(row, m_Held));
+        entry->second.Chinese = std::move(row.Chinese);
     }
+    m_Tables.push_back(std::move(table));
+    m_Asked.reset();
+    m_ChineseSources.reset();
     ++m_Revision;
+}
+
+void LanguageManager::AddLanguage(std::vector<LanguageText> rows) {
+    AddTable([rows = std::move(rows)](MultiLanguageType) { return rows; });
+}
+
+LanguageManager::Rows LanguageManager::ReadTables(MultiLanguageType language) const {
+    Rows merged;
+    for (const TextTable& table : m_Tables) {
+        for (LanguageText& row : table(language)) {
+            LanguageText& kept = merged[row.ID];
+            kept.Chinese = std::move(row.Chinese);
+            if (!IsChineseColumn(language))
+                ColumnOf(kept, language) = std::move(ColumnOf(row, language));
+        }
+    }
+    return merged;
+}
+
+void LanguageManager::Hold(Rows rows, MultiLanguageType language) {
+    HeldTexts held;
+    for (auto& [id, row] : rows) {
+        held.emplace_hint(held.end(), id,
+                          HeldText{std::move(row.Chinese), IsChineseColumn(language)
+                                                               ? std::string()
+                                                               : std::move(ColumnOf(row, language))});
+    }
+    LanguageData_ = std::move(held);
+    m_Held = IsChineseColumn(language) ? MultiLanguageType::Chinese : language;
+    m_Asked.reset();
+}
+
+const std::string& LanguageManager::Column(const HeldTexts::value_type& text,
+                                           MultiLanguageType language) const {
+    if (IsChineseColumn(language))
+        return text.second.Chinese;
+    if (language == m_Held)
+        return text.second.Shown;
+    if (!m_Asked || m_Asked->first != language) {
+        m_Asked.emplace(language, std::map<std::string, std::string, std::less<>>());
+        for (auto& [id, row] : ReadTables(language))
+            m_Asked->second.emplace_hint(m_Asked->second.end(), id, std::move(ColumnOf(row, language)));
+    }
+    static const std::string kNone;
+    const auto found = m_Asked->second.find(text.first);
+    return found == m_Asked->second.end() ? kNone : found->second;
+}
+
+std::size_t LanguageManager::CountHeldBytes() const {
+    const auto bytesOf = [](const std::string& text) { return sizeof(std::string) + text.capacity(); };
+    std::size_t bytes = 0;
+    for (const auto& [id, text] : LanguageData_)
+        bytes += bytesOf(id) + bytesOf(text.Chinese) + bytesOf(text.Shown);
+    const auto addMap = [&](const std::map<std::string, std::string, std::less<>>& texts) {
+        for (const auto& [key, text] : texts)
+            bytes += bytesOf(key) + bytesOf(text);
+    };
+    if (m_Asked)
+        addMap(m_Asked->second);
+    if (m_ChineseSources)
+        addMap(*m_ChineseSources);
+    return bytes;
 }
 
 std::string LanguageManager::GetText(std::string_view id, MultiLanguageType language) const {
     const auto found = LanguageData_.find(Trim(id));
     if (found != LanguageData_.end() && !id.empty()) {
-        NoteIfUntranslated(id, &found->second, language);
-        return ReplaceHTMLMarks(Get(found->second, language));
+        NoteIfUntranslated(id, &*found, language);
+        return ReplaceHTMLMarks(Column(*found, language));
     }
     ReportIfSymbolic(Trim(id));
     NoteIfUntranslated(id, nullptr, language);
@@ -79,20 +144,29 @@ void LanguageManager::ReportIfSymbolic(std::string_view missingId) const {
         LLog::e(kLanguageTag, Format("Missing text \"{0}\"", missingId));
 }
 
-void LanguageManager::NoteIfUntranslated(std::string_view id, const LanguageText* row,
+void LanguageManager::NoteIfUntranslated(std::string_view id, const HeldTexts::value_type* text,
                                          MultiLanguageType language) const {
-    // Every value other than these six shows the Chinese column.
-    const bool isChinese = language < MultiLanguageType::English || language > MultiLanguageType::Korean;
-    if (isChinese || id.empty())
+    if (IsChineseColumn(language) || id.empty())
         return;
-    if (row ? Get(*row, language).empty() && !row->Chinese.empty() : IsChineseSource(Trim(id), language))
+    if (text ? Column(*text, language).empty() && !text->second.Chinese.empty()
+             : IsChineseSource(Trim(id), language))
         m_Untranslated.emplace(Trim(id));
 }
 
 bool LanguageManager::IsChineseSource(std::string_view text, MultiLanguageType language) const {
-    if (const auto source = m_ChineseSources.find(text); source != m_ChineseSources.end()) {
+    if (!m_ChineseSources) {
+        // Made when first asked for, which a game in Chinese never does. Of rows that share one Chinese,
+        // the last in the tables' order is the one.
+        m_ChineseSources.emplace();
+        for (const TextTable& table : m_Tables)
+            for (LanguageText& row : table(MultiLanguageType::Chinese))
+                if (!row.Chinese.empty())
+                    m_ChineseSources->insert_or_assign(ReplaceAll(row.Chinese, kLineBreakMark, "\n"),
+                                                       std::move(row.ID));
+    }
+    if (const auto source = m_ChineseSources->find(text); source != m_ChineseSources->end()) {
         const auto row = LanguageData_.find(source->second);
-        return row == LanguageData_.end() || Get(row->second, language) != text;
+        return row == LanguageData_.end() || Column(*row, language) != text;
     }
     // Japanese writes with Han characters of its own, so there only a Chinese source text betrays itself;
     // the other languages have none, and any Han in them is Chinese that was never looked up.
@@ -101,22 +175,7 @@ bool LanguageManager::IsChineseSource(std::string_view text, MultiLanguageType l
 
 const std::string& LanguageManager::Get(const LanguageText& row,
                                         std::optional<MultiLanguageType> language) const {
-    switch (language.value_or(Language)) {
-    case MultiLanguageType::English:
-        return row.English;
-    case MultiLanguageType::German:
-        return row.German;
-    case MultiLanguageType::Russian:
-        return row.Russian;
-    case MultiLanguageType::French:
-        return row.French;
-    case MultiLanguageType::Japanese:
-        return row.Japanese;
-    case MultiLanguageType::Korean:
-        return row.Korean;
-    default:
-        return row.Chinese;
-    }
+    return ColumnOf(row, language.value_or(Language));
 }
 
 std::string LanguageManager::ReplaceHTMLMarks(std::string text) {
@@ -136,18 +195,29 @@ void LanguageManager::ChangeLanguage(MultiLanguageType language) {
     const MultiLanguageType before = Language;
     Language = language;
     ++m_Revision;
-    RetranslateLabels(before);
+    const MultiLanguageType shown = IsChineseColumn(language) ? MultiLanguageType::Chinese : language;
+    if (!m_Tables.empty() && (shown != m_Held || before != language)) {
+        Rows rows = ReadTables(shown);
+        // The labels are matched against the words of the language that they show now.
+        if (!IsChineseColumn(before)) {
+            for (auto& [id, row] : rows)
+                if (const auto held = LanguageData_.find(id); held != LanguageData_.end())
+                    ColumnOf(row, before) = Column(*held, before);
+        }
+        RetranslateLabels(rows, before);
+        Hold(std::move(rows), shown);
+    }
     MEventCentre::Broadcast(MEventType::OnLanguageChanged_NoArgs);
 }
 
-void LanguageManager::RetranslateLabels(MultiLanguageType before) const {
+void LanguageManager::RetranslateLabels(const Rows& rows, MultiLanguageType before) const {
     const Scene* scene = App::Find<Scene>();
-    if (!scene || before == Language || before == MultiLanguageType::None || LanguageData_.empty())
+    if (!scene || before == Language || before == MultiLanguageType::None || rows.empty())
         return;
     const auto column = [](const LanguageText& row, MultiLanguageType language) -> const std::string& {
-        return LanguageManager::Instance().Get(row, language);
+        return ColumnOf(row, language);
     };
-    const Retranslation translation(LanguageData_, before, Language, column);
+    const Retranslation translation(rows, before, Language, column);
     for (const Ref<Text>& label : scene->Root().GetAllInChildren<Text>(Search::All)) {
         // A label with an id follows by itself, and what a player typed is his own.
         const std::string& words = label->GetText();
