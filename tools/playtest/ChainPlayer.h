@@ -45,6 +45,8 @@ public:
 private:
     bool GoToCity(SubbranchCityOrderInMapEnum city);
     bool BuyNextCity(SubbranchCityOrderInMapEnum city);
+    /// A visit's round of the city's flagship and rivals' map: floors, hires, managers, the market, rivals.
+    void Tend(SubbranchCityOrderInMapEnum city);
     void GrowFloors(SubbranchCityOrderInMapEnum city);
     void PlaceManagers(SubbranchCityOrderInMapEnum city);
     void RaiseManagers(SubbranchCityOrderInMapEnum city);
