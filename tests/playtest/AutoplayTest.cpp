@@ -254,7 +254,8 @@ TEST_F(ChainPlayerTest, ThePlayerBuysTheNextCitysFlagshipOnTheVisitThatBuysTheLa
     floor->level = ToInt(stores.back().CondValue2.back(), 0);
     Subbranch::GetCityUserData(kChengDu)->beatEnemys.push_back(
         {.State = EnemyStoreState::NeedBuy, .PKID = stores.back().PKID, .hasBuy = false});
-    Play(Format("give goods_diamond {0}\n", stores.back().Price + Subbranch::GetCityConfig(kXiAn)->UnlockPrice));
+    Play(Format("give goods_diamond {0}\n",
+                stores.back().Price + Subbranch::GetCityConfig(kXiAn)->UnlockPrice));
     Autoplayer player(*this);
     // Less than the time between two visits.
     player.Play(150);

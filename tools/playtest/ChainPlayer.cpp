@@ -75,8 +75,8 @@ bool ChainPlayer::Visit(double now) {
     const City grown = bought ? NewestCity().value_or(*city) : *city;
     if (GuideManager::Instance().IsIdle() && GoToCity(grown)) {
         Tend(grown);
-        // The city's last rival store, just bought, opens the next city on the map: with his diamonds covering
-        // its flagship he buys it there and then, and looks after it at once.
+        // The city's last rival store, just bought, opens the next city on the map: with his diamonds
+        // covering its flagship he buys it there and then, and looks after it at once.
         if (!bought && HasBoughtEveryRival(grown) && GuideManager::Instance().IsIdle() &&
             TapIfShown(m_Game, "Btn_Map", kChainSlide)) {
             m_Game.Wait(kChainSlide);
