@@ -106,14 +106,31 @@ void GuideHandTips::OnLateUpdate() {
         MoveTo(MiddleOf(*m_Target) + m_Offset);
 }
 
+namespace {
+
+/// The room the glove needs beside the point it taps, or it reaches in from the other side.
+constexpr float kReach = 110;
+/// The square that the glove covers from that point.
+constexpr float kGloveSize = 124;
+
+/// The hand reaches in from the lower right, unless that would put it off the screen.
+Vec2 ReachingSide(Vec2 point, const Rect& layer) {
+    return {point.x + kReach > layer.max.x ? -1 : 1, point.y - kReach < layer.min.y ? -1 : 1};
+}
+
+} // namespace
+
+Rect GuideHandTips::FootprintAt(Vec2 point, const Rect& layer) {
+    const Vec2 corner = point + ReachingSide(point, layer) * Vec2(kGloveSize, -kGloveSize);
+    return {glm::min(point, corner), glm::max(point, corner)};
+}
+
 void GuideHandTips::MoveTo(Vec2 position) {
-    // The hand reaches in from the lower right, unless that would put it off the screen.
-    constexpr float kReach = 110;
-    const Rect screen = GetNode().GetRect();
+    const Rect layer = GetNode().GetRect();
     const Vec2 point = GetNode().ToLocal(position);
     Node& hand = ClickHandTip_->GetNode();
     hand.SetLocalPosition(point);
-    hand.SetScale({point.x + kReach > screen.max.x ? -1 : 1, point.y - kReach < screen.min.y ? -1 : 1});
+    hand.SetScale(ReachingSide(point, layer));
 }
 
 } // namespace quorin

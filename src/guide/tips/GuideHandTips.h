@@ -19,6 +19,8 @@ public:
     static void Hint(const Ref<Node>& target, Vec2 offset = {0, 0});
     /// In the world: the middle of a node's rectangle or hit box.
     static Vec2 MiddleOf(const Node& node);
+    /// What the hand covers while it taps at a point of a layer as large as `layer`, in the layer's space.
+    static Rect FootprintAt(Vec2 point, const Rect& layer);
 
     /// With `loopTimes` 0 it taps until it is hidden.
     void ShowHandTipClick(Vec2 position, int loopTimes);

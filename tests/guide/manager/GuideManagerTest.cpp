@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/GameLifecycle.h"
 #include "engine/assets/Assets.h"
+#include "engine/controls/Button.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Template.h"
@@ -180,6 +181,99 @@ TEST_F(GuideManagerTest, TheTipInAPopupCoversNeitherItsButtonNorTheLabelsBesideI
     for (const Ref<Node>& label : labels)
         EXPECT_FALSE(covered.Overlaps(label->GetWorldRect())) << label->GetLocalPosition().y;
     popup.DestroyNow();
+}
+
+/// A popup whose rows fill every usual place round its button with words, under the HUD's top bar: the tip
+/// stands on the popup's panel near the button, on two lines where one has no room there, and covers none
+/// of the words, the controls, the button or the hand.
+TEST_F(GuideManagerTest, TheTipInAFullPopupStaysOnItsPanelNearItsButton) {
+    struct Case {
+        const char* layout;
+        const char* tip;
+        /// Lines of words down the panel's left, the first so far below its top: at these offsets in each
+        /// row, so many apart, and a button at the right of each row if asked.
+        float firstLine;
+        std::vector<float> lines;
+        float pitch;
+        bool rowButtons;
+        /// How far the tip may stand above or below the button.
+        float farthest;
+        bool wrapped;
+    };
+    // A list of members, a name and a level to a row as on the page that picks one for a training; and a
+    // column of words beside a margin too narrow for the tip on one line.
+    const Case cases[] = {
+        {"list", "Starte das Training", 109, {0, 32}, 116, true, 120, false},
+        {"column", "Tap here to start the training", 30, {0}, 36, false, 200, true},
+    };
+    PlaceLesson();
+    ASSERT_TRUE(StartLesson());
+    Wait(1);
+    GuideTextTips& tip = *Guide().GetTextTips();
+    constexpr Vec2 kPanel{584, 760};
+    constexpr float kTop = kPanel.y / 2;
+    constexpr Vec2 kButton{170, 70};
+    for (const Case& layout : cases) {
+        Node& popup = Node::Create("Popup", UIManager::Instance().GetPopParent());
+        popup.Add<PopBase>();
+        popup.SetSize(kPanel);
+        // The HUD's top bar, beneath the popup's shade.
+        Node& hud = Node::Create("TopBar", Ref<Node>(UIManager::Instance().GetWindowParent()));
+        std::vector<Ref<Node>> inTheWay;
+        const auto control = [&](Node& parent, Vec2 at, Vec2 size) -> Node& {
+            Node& node = Node::Create("Control", Ref<Node>(parent));
+            node.SetSize(size);
+            node.SetLocalPosition(at);
+            node.Add<Image>();
+            node.Add<Button>();
+            inTheWay.emplace_back(node);
+            return node;
+        };
+        const auto words = [&](Vec2 left, const char* shown) {
+            Node& node = Node::Create("Words", Ref<Node>(popup));
+            Text& label = node.Add<Text>();
+            label.SetText(shown);
+            node.SetSize({label.GetPreferredWidth(), 30});
+            node.SetLocalPosition(left + Vec2(label.GetPreferredWidth() / 2, 0));
+            inTheWay.emplace_back(node);
+        };
+        Node& button = control(popup, Vec2(190, kTop - 132), kButton);
+        for (float row = kTop - layout.firstLine; row > 20 - kTop; row -= layout.pitch) {
+            for (const float line : layout.lines)
+                words(Vec2(-280, row - line), "Mochi, level 1, three stars");
+            if (layout.rowButtons && row < kTop - 200)
+                control(popup, Vec2(190, row - 23), kButton);
+        }
+        words(Vec2(-70, kTop + 10), "Spieler wählen");
+        for (float x = -280; x <= 280; x += 70)
+            control(hud, Vec2(x, kTop + 110), Vec2(60, 120));
+
+        tip.SetText(layout.tip);
+        const float oneLine = tip.GetNode().GetSize().y;
+        tip.StayBeside(button);
+        Wait(0.05);
+        const Rect covered = tip.GetNode().GetWorldRect();
+        const Rect panel = popup.GetWorldRect();
+        EXPECT_TRUE(covered.min.x >= panel.min.x && covered.min.y >= panel.min.y &&
+                    covered.max.x <= panel.max.x && covered.max.y <= panel.max.y)
+            << layout.layout;
+        for (const Ref<Node>& node : inTheWay)
+            EXPECT_FALSE(covered.Overlaps(node->GetWorldRect()))
+                << layout.layout << " " << node->GetName() << " " << node->GetLocalPosition().y;
+        const Node& layer = *tip.GetNode().GetParent();
+        const Vec2 point = layer.ToLocal(GuideHandTips::MiddleOf(button));
+        const Vec2 at = tip.GetNode().GetLocalPosition();
+        const Rect own = tip.GetNode().GetRect();
+        EXPECT_FALSE(
+            Rect(at + own.min, at + own.max).Overlaps(GuideHandTips::FootprintAt(point, layer.GetRect())))
+            << layout.layout << ": the hand";
+        EXPECT_LE(std::abs(at.y - point.y), layout.farthest) << layout.layout;
+        // All its words show, on two lines where it is wrapped.
+        EXPECT_EQ(tip.GetNode().GetSize().y > oneLine, layout.wrapped) << layout.layout;
+        EXPECT_FALSE(tip.GetNode().FindDescendant("Label")->Get<Text>()->Overflows()) << layout.layout;
+        popup.DestroyNow();
+        hud.DestroyNow();
+    }
 }
 
 TEST_F(GuideManagerTest, HidingTheMaskDropsWhatItLiftedAtOnceAndFadesFromFull) {

@@ -1,4 +1,6 @@
 #include "config/missions/TutorialMissionCfgs.h"
+#include "config/people/CustomerCfgs.h"
+#include "config/subbranch/EnemyShopMgrCfgs.h"
 #include "config/subbranch/PKDebrisPoolCfgs.h"
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
@@ -211,6 +213,57 @@ TEST_F(RivalScreensTest, TheScoreBandNamesEveryStoreAtAboutItsOwnSizeInEveryLang
                     label.SetText(name);
                     EXPECT_FALSE(label.Overflows()) << code << ": " << name;
                 }
+            }
+        }
+    }
+}
+
+/// The duel's ribbon grows to its title, and the rival's tag to its word, which read at their own sizes in
+/// every language.
+TEST_F(RivalScreensTest, TheDuelsTitleAndRivalTagReadAtTheirOwnSizesInEveryLanguage) {
+    Play(kToTheFlagship);
+    SubbranchPKViewModel model;
+    model.RefreshModels(kRivalCity, 0);
+    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
+    const Node& screen = Until("Pop_SubbranchPK");
+    // Each is set a few pixels above the least size that reads as the same.
+    const std::pair<const char*, float> labels[] = {{"Ribbon/Title", 30}, {"RivalBanner/Tag/Label", 13}};
+    for (const auto& [path, least] : labels)
+        screen.Find(path)->Get<Text>()->SetMinFontSize(least);
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        for (const auto& [path, least] : labels) {
+            const Text& label = *screen.Find(path)->Get<Text>();
+            EXPECT_FALSE(label.Overflows()) << code << ": " << label.GetShownText();
+        }
+    }
+}
+
+/// A fighter's card names every manager, the rival's and the player's, at about its own size in every
+/// language: a long name takes a second line, and none is shrunk well below the others nor has a word split.
+TEST_F(RivalScreensTest, TheFightersCardNamesEveryManagerAtAboutItsOwnSizeInEveryLanguage) {
+    Play(kToTheFlagship);
+    SubbranchPKViewModel model;
+    model.RefreshModels(kRivalCity, 0);
+    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
+    const Node& screen = Until("Pop_SubbranchPK");
+    std::vector<std::pair<std::string, int>> names;
+    for (const EnemyShopMgrCfg& rival : GameDataManager::EnemyShopMgrCfgs().DesList())
+        if (const CustomerCfg* look = GameDataManager::CustomerCfgs().FindConfig(rival.CharacterID))
+            names.emplace_back(look->NameID, rival.Rank);
+    for (const ShopManagerCfg& manager : GameDataManager::ShopManagerCfgs().DesList())
+        names.emplace_back(manager.Name, manager.Rank);
+    ASSERT_FALSE(names.empty());
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        for (const char* card : {"RivalCard/Name", "SelfCard/Name"}) {
+            Text& label = *screen.Find(card)->Get<Text>();
+            // The names are set at 20 px; 17 reads as the same size beside them.
+            label.SetMinFontSize(17);
+            for (const auto& [name, rank] : names) {
+                label.SetText(SubbranchShopManagerLooks::ColouredName(ToLanguage(name), rank));
+                EXPECT_FALSE(label.Overflows()) << code << ": " << ToLanguage(name);
             }
         }
     }
@@ -475,8 +528,8 @@ std::string ShownTexts(const Node& node) {
     return shown;
 }
 
-/// The duel's result repeats the stakes of the challenge: a victory what its claim gives, a defeat what
-/// trying again costs.
+/// The duel's result stands over a shade and repeats the stakes of the challenge: a victory what its claim
+/// gives, a defeat what trying again costs.
 TEST_F(RivalScreensTest, TheResultShowsWhatTheClaimGivesOrWhatARetryCosts) {
     Play(kToTheFlagship);
     Play("beaten ChengDu 2\n");
@@ -504,6 +557,14 @@ TEST_F(RivalScreensTest, TheResultShowsWhatTheClaimGivesOrWhatARetryCosts) {
         Node& end = Until(c.win ? "End/Claim" : "End/Retry", 20);
         const Node& panel = *end.GetParent();
         EXPECT_EQ(Shown(*panel.FindDescendant("Prize")), c.win);
+        // The duel's cards and banners lie under a shade, and the result's panel above it.
+        const Ref<Node> shade = panel.FindDescendant("Shade");
+        ASSERT_TRUE(shade && Shown(*shade));
+        const Rect covered = shade->GetWorldRect();
+        for (const char* behind : {"RivalCard", "SelfCard", "RivalBanner", "SelfBanner"}) {
+            const Rect card = panel.GetParent()->Find(behind)->GetWorldRect();
+            EXPECT_TRUE(covered.Contains(card.min) && covered.Contains(card.max)) << behind;
+        }
         if (c.win) {
             EXPECT_EQ(ShownTexts(*panel.FindDescendant("Prize")), prize);
             Play("tap Claim\nuntil Window_SubbranchEnemyStoreMapView\n");
