@@ -48,6 +48,14 @@ protected:
         const InBagItemUserDataArgs* item = GameDataManager::InBagItemUserData().Find(id);
         return item ? item->Count : 0;
     }
+    /// Plays to the flagship and opens a duel with the city's first rival store.
+    Node& OpenDuel() {
+        Play(kToTheFlagship);
+        SubbranchPKViewModel model;
+        model.RefreshModels(kRivalCity, 0);
+        Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
+        return Until("Pop_SubbranchPK");
+    }
 };
 
 /// Whether the round result's clips raise their events.
@@ -194,11 +202,7 @@ TEST_F(RivalScreensTest, TheDebrisStoresListButtonCoversNoShardOnOffer) {
 /// The round's score band names both stores at about its own size in every language, for every flagship and
 /// rival: a long name takes a second line, and none is shrunk well below the others nor has a word split.
 TEST_F(RivalScreensTest, TheScoreBandNamesEveryStoreAtAboutItsOwnSizeInEveryLanguage) {
-    Play(kToTheFlagship);
-    SubbranchPKViewModel model;
-    model.RefreshModels(kRivalCity, 0);
-    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
-    const Node& band = *Until("Pop_SubbranchPK").Find("RoundResult/Bar");
+    const Node& band = *OpenDuel().Find("RoundResult/Bar");
     for (const auto& [language, code] : kLanguageCodes) {
         LanguageManager::Instance().ChangeLanguage(language);
         for (const char* side : {"UserName", "EnemyName"}) {
@@ -221,11 +225,7 @@ TEST_F(RivalScreensTest, TheScoreBandNamesEveryStoreAtAboutItsOwnSizeInEveryLang
 /// The duel's ribbon grows to its title, and the rival's tag to its word, which read at their own sizes in
 /// every language.
 TEST_F(RivalScreensTest, TheDuelsTitleAndRivalTagReadAtTheirOwnSizesInEveryLanguage) {
-    Play(kToTheFlagship);
-    SubbranchPKViewModel model;
-    model.RefreshModels(kRivalCity, 0);
-    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
-    const Node& screen = Until("Pop_SubbranchPK");
+    const Node& screen = OpenDuel();
     // Each is set a few pixels above the least size that reads as the same.
     const std::pair<const char*, float> labels[] = {{"Ribbon/Title", 30}, {"RivalBanner/Tag/Label", 13}};
     for (const auto& [path, least] : labels)
@@ -243,11 +243,7 @@ TEST_F(RivalScreensTest, TheDuelsTitleAndRivalTagReadAtTheirOwnSizesInEveryLangu
 /// A fighter's card names every manager, the rival's and the player's, at about its own size in every
 /// language: a long name takes a second line, and none is shrunk well below the others nor has a word split.
 TEST_F(RivalScreensTest, TheFightersCardNamesEveryManagerAtAboutItsOwnSizeInEveryLanguage) {
-    Play(kToTheFlagship);
-    SubbranchPKViewModel model;
-    model.RefreshModels(kRivalCity, 0);
-    Pop_SubbranchPK::Open(std::make_shared<SubbranchPKDuel>(std::move(model)));
-    const Node& screen = Until("Pop_SubbranchPK");
+    const Node& screen = OpenDuel();
     std::vector<std::pair<std::string, int>> names;
     for (const EnemyShopMgrCfg& rival : GameDataManager::EnemyShopMgrCfgs().DesList())
         if (const CustomerCfg* look = GameDataManager::CustomerCfgs().FindConfig(rival.CharacterID))

@@ -56,6 +56,13 @@ void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
+/// The game draws flat pictures, and its render targets have no depth: left to itself, SDL would ask the
+/// driver for a depth buffer beside the window's picture, bytes held and never read.
+void AskForColourAlone() {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 void StartVideo(Window::Mode mode) {
     ReturnLargeBlocksToTheSystem();
 #if __has_feature(address_sanitizer)
@@ -77,6 +84,7 @@ void StartVideo(Window::Mode mode) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot use the display: ") + SDL_GetError());
     }
+    AskForColourAlone();
 }
 
 std::optional<glm::ivec2> UsableDisplay() {

@@ -1,0 +1,33 @@
+#include "engine/host/desktop/Window.h"
+#include "engine/host/render/Backdrop.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <gtest/gtest.h>
+
+namespace quorin {
+namespace {
+
+/// The game draws flat pictures, into targets of its own that have no depth: a depth or stencil buffer
+/// beside the window's picture is memory that the driver holds and the game never reads (2.8 MiB at
+/// 640x1136 on a software driver, which by default gives 32 bits of depth).
+TEST(WindowTest, ItsPictureHasNoDepthOrStencilBuffer) {
+    const Window window{Window::Mode::Offscreen, glm::ivec2(64, 96)};
+    SDL_Renderer* renderer = OpenWindowRenderer(window.Handle(), false);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    using ReadAttachment = void(GLenum, GLenum, GLenum, GLint*);
+    auto* read =
+        reinterpret_cast<ReadAttachment*>(SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+    ASSERT_NE(read, nullptr) << "the renderer draws through OpenGL";
+    // The window's own picture, not a target of the game's.
+    ASSERT_EQ(SDL_GetRenderTarget(renderer), nullptr);
+    for (const GLenum buffer : {GL_DEPTH, GL_STENCIL}) {
+        GLint kind = -1;
+        read(GL_FRAMEBUFFER, buffer, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+        EXPECT_EQ(kind, GL_NONE) << (buffer == GL_DEPTH ? "depth" : "stencil");
+    }
+    SDL_DestroyRenderer(renderer);
+}
+
+} // namespace
+} // namespace quorin
