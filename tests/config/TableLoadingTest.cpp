@@ -72,6 +72,18 @@ TEST_F(TableLoadingTest, EveryTableHasTheSameRowsInBothForms) {
     EXPECT_EQ(tables, 37);
 }
 
+TEST_F(TableLoadingTest, RowsDamagedAnywhereInTheEncodedFileAreReadFromTheText) {
+    const std::vector<StaffCfgs::Row> packed = ProtobufLoader::LoadRows<StaffCfgs::Row>("StaffCfgs");
+    const std::string bytes = TableFiles().ReadEncoded("StaffCfgs").value();
+    // A first row whose ID is not UTF-8, and a last row cut short.
+    for (const std::string& damaged : {std::string("\x0A\x03\x0A\x01\xFF", 5) + bytes, bytes + "\x0A\x7F"}) {
+        m_Files->encoded["StaffCfgs"] = damaged;
+        EXPECT_TRUE(ProtobufLoader::LoadRows<StaffCfgs::Row>("StaffCfgs") == packed);
+        EXPECT_EQ(m_Log->Take("==StaffCfgs:the encoded table is damaged"), 1);
+    }
+    EXPECT_FALSE(packed.empty());
+}
+
 TEST_F(TableLoadingTest, LoadsOnceAndJoinsTheTablesThatShareARow) {
     GameDataManager::LoadConfig();
     const HallDecorateCfg* bar = GameDataManager::HallDecoratCfgs().FindConfig("VIPDec_Bar_1001");

@@ -1,6 +1,7 @@
 // A table reaches the game in two forms, the protobuf encoding among the resources and the JSON text
 // among the data, and a modded or torn install may hold anything in either. The input is a table's name,
-// a line break and the file's bytes, read as both forms: each is refused with an error or gives rows.
+// a line break and the file's bytes, read as both forms: each is refused with an error or gives rows. The
+// encoded form is also read straight from its bytes, as the game reads it, which refuses or gives the same.
 #include "QuietApp.h"
 #include "config/esports/ESportsAreaCfgs.h"
 #include "config/esports/ESportsBoardTextsCfgs.h"
@@ -31,7 +32,9 @@
 #include "config/people/ExpatriatesCfgs.h"
 #include "config/people/StaffCfgs.h"
 #include "config/schema/TableMessage.h"
+#include "config/schema/WireReader.h"
 #include "config/settings/GameSettings.h"
+#include "config/settings/LanguageTables.h"
 #include "config/vip/VipGameCfgs.h"
 #include "config/vip/VipGameLotteryCfgs.h"
 #include "engine/base/App.h"
@@ -52,13 +55,37 @@ using namespace quorin;
 
 std::optional<App> g_App;
 
-/// Reads the rows of the table that the name is of; false for a name that no table has.
-template <class... Tables>
-bool ReadRows(std::string_view name, const TableMessage& message) {
-    return ((name == TypeName<Tables>() && (message.Rows<typename Tables::Row>(), true)) || ...);
+/// The rows of a form that gave a message, or of none; the encoded bytes, when given, read straight to the
+/// same rows or refused alike.
+template <class Row>
+void ReadRowsAs(const std::optional<TableMessage>& message, std::optional<std::string_view> bytes) {
+    std::optional<std::vector<Row>> rows;
+    if (message)
+        rows = message->Rows<Row>();
+    if (!bytes)
+        return;
+    std::optional<std::vector<Row>> straight;
+    try {
+        WireReader(*bytes).Read(TableMessage::kRowsField, straight.emplace());
+    } catch (const std::runtime_error&) {
+        straight.reset();
+    }
+    if (!(straight == rows))
+        std::abort();
 }
 
-void ReadRowsOf(std::string_view name, const TableMessage& message) {
+/// False for a name that no table has.
+template <class... Tables>
+bool ReadRows(std::string_view name, const std::optional<TableMessage>& message,
+              std::optional<std::string_view> bytes) {
+    return ((name == TypeName<Tables>() && (ReadRowsAs<typename Tables::Row>(message, bytes), true)) || ...);
+}
+
+void ReadRowsOf(std::string_view name, const std::optional<TableMessage>& message,
+                std::optional<std::string_view> bytes) {
+    if (name == "OtherLanguages" || name == "ViewLanguage" || name == "ViewLanguage2" ||
+        name == "GuideLanguages")
+        return ReadRowsAs<Multi_Language_Text>(message, bytes);
     // These two share the rows of another table.
     if (name == "VipRoomDecCfgs")
         name = "HallDecoratCfgs";
@@ -71,7 +98,7 @@ void ReadRowsOf(std::string_view name, const TableMessage& message) {
                  PcComponentCfgs, PcComponentScoreCfgs, HardwareGameMatCfgs, GoodsAffectInESportsCfgs,
                  ESportsBoardTextsCfgs, FreshGuideCfgs, LocalNotificationCfgs, HallSkinCfg, VipGameCfgs,
                  VipGameLotteryCfgs, NewMOBAGameSettings, NewMOBALadderEnemyCfgs, NewMOBARuneLevelUpCfgs,
-                 NewMOBASeasonBonusCfgs, NewMOBAEvts, RivalTeamCfgs>(name, message);
+                 NewMOBASeasonBonusCfgs, NewMOBAEvts, RivalTeamCfgs>(name, message, bytes);
     if (!known)
         std::abort(); // The schema has a table that the game does not read.
 }
@@ -82,9 +109,12 @@ void TryForm(std::string_view name, std::string_view content) {
     try {
         message.emplace(Parse(name, content));
     } catch (const std::runtime_error&) {
-        return;
+        message.reset();
     }
-    ReadRowsOf(name, *message);
+    constexpr bool isEncoded = Parse == &TableMessage::Decode;
+    ReadRowsOf(name, message, isEncoded ? std::optional(content) : std::nullopt);
+    if (!message)
+        return;
     // What was read encodes and decodes to the same bytes.
     const std::string bytes = message->Encode();
     if (TableMessage::Decode(name, bytes).Encode() != bytes)

@@ -1,7 +1,8 @@
 // Turns the table schema into plain structs, so that game code never sees a protobuf header.
 //
 // Usage: rowgen SCHEMA.proto OUTPUT_FOLDER
-// Writes Rows.h (one struct per row message) and Descriptor.inc (the bytes of the schema itself).
+// Writes Rows.h (one struct per row message), Descriptor.inc (the bytes of the schema itself) and
+// TableNames.inc (the name of each table, to be told without building the schema).
 
 #include <google/protobuf/compiler/importer.h>
 #include <google/protobuf/descriptor.h>
@@ -102,6 +103,14 @@ std::string DescriptorBytes(const pb::FileDescriptor& schema) {
     return out.str();
 }
 
+std::string TableNames(const pb::FileDescriptor& schema) {
+    std::ostringstream out;
+    for (int i = 0; i < schema.message_type_count(); ++i)
+        if (IsTableWrapper(*schema.message_type(i)))
+            out << '"' << schema.message_type(i)->name().substr(3) << "\",\n";
+    return out.str();
+}
+
 /// An untouched file keeps its time, so editing a comment of the schema rebuilds nothing.
 void WriteIfChanged(const fs::path& path, const std::string& text) {
     std::ostringstream old;
@@ -124,6 +133,7 @@ void Generate(const fs::path& schemaPath, const fs::path& output) {
         throw std::runtime_error("cannot read " + schemaPath.string());
     WriteIfChanged(output / "Rows.h", RowsHeader(*schema));
     WriteIfChanged(output / "Descriptor.inc", DescriptorBytes(*schema));
+    WriteIfChanged(output / "TableNames.inc", TableNames(*schema));
 }
 
 } // namespace

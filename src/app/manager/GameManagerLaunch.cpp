@@ -114,7 +114,10 @@ Routine GameManager::LoadFirstBundles() {
           EnumName(AssetBundleNames::gamedatas)})
         bundles.LoadAssetbundleAsync(name);
     co_await WaitWhile([&bundles] { return bundles.IsAnyLoading(); });
-    // Reading the tables takes longer than the rest of the first frame, so the logo is shown first.
+    // Reading the tables takes longer than the rest of the first frame, so the logo is shown first, and
+    // the texts, which are half of them, are read in a frame of their own as it fades in.
+    co_await WaitFrame();
+    LoadLanguageTables();
     co_await WaitFrame();
     // The start screens have texts too, and those are tables.
     GameDataManager::LoadConfig();

@@ -4,6 +4,9 @@
 #include "config/loading/TableFiles.h"
 #include "engine/base/App.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace quorin {
 
 namespace {
@@ -33,8 +36,25 @@ std::optional<TableMessage> ProtobufLoader::Convert(std::string_view table) {
     return TryForm(table, files.ReadText(table), TableMessage::ParseJson);
 }
 
-TableMessage ProtobufLoader::Require(std::string_view table) {
-    if (auto message = Convert(table))
+bool ProtobufLoader::ReadEncoded(std::string_view table, const std::function<void(const WireReader&)>& read) {
+    const std::optional<std::string> bytes = App::Get<TableFiles>().ReadEncoded(table);
+    if (!bytes) {
+        LogInfo("=={0}:the file is missing", table);
+        return false;
+    }
+    try {
+        if (!TableMessage::IsInSchema(table))
+            throw std::runtime_error("the schema has no table " + std::string(table));
+        read(WireReader(*bytes));
+        return true;
+    } catch (const std::runtime_error& error) {
+        LogInfo("=={0}:{1}", table, error.what());
+        return false;
+    }
+}
+
+TableMessage ProtobufLoader::RequireText(std::string_view table) {
+    if (auto message = TryForm(table, App::Get<TableFiles>().ReadText(table), TableMessage::ParseJson))
         return std::move(*message);
     throw TableError(table, "it is missing or damaged in both of its forms");
 }

@@ -1,5 +1,6 @@
 #include "config/schema/TableMessage.h"
 
+#include <algorithm>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
@@ -15,6 +16,11 @@ namespace pb = google::protobuf;
 
 constexpr unsigned char kSchemaBytes[] = {
 #include "config/schema/Descriptor.inc"
+};
+
+/// Known without building the schema, which only the messages need and the game's own reading does not.
+constexpr std::string_view kTableNames[] = {
+#include "config/schema/TableNames.inc"
 };
 
 /// The schema, built from the descriptor that the program carries. Messages are made by
@@ -72,7 +78,7 @@ TableMessage TableMessage::ParseJson(std::string_view table, std::string_view js
 }
 
 bool TableMessage::IsInSchema(std::string_view table) {
-    return ProtoBufConfigDataReflection::Get().FindWrapper(table) != nullptr;
+    return std::ranges::find(kTableNames, table) != std::end(kTableNames);
 }
 
 std::string TableMessage::Encode() const {

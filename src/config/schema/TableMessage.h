@@ -12,6 +12,9 @@ namespace quorin {
 /// One table as the protobuf message "PB_" + its name, read from either of its two forms.
 class TableMessage {
 public:
+    /// The field of a table's message that holds its rows.
+    static constexpr int kRowsField = 1;
+
     /// Both throw for a table that the schema lacks and for malformed input. JSON is also refused
     /// for a key that names no field, while the binary form skips unknown fields.
     static TableMessage Decode(std::string_view table, std::string_view bytes);
@@ -24,7 +27,6 @@ public:
 
     template <class Row>
     std::vector<Row> Rows() const {
-        constexpr int kRowsField = 1;
         std::vector<Row> rows;
         MessageReader(*m_Message).Read(kRowsField, rows);
         return rows;

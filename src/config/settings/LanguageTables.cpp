@@ -22,8 +22,10 @@ void LoadLanguageTables() {
     LanguageManager& lookup = LanguageManager::Instance();
     lookup.Init();
     for (const char* table : {"OtherLanguages", "ViewLanguage", "GuideLanguages"}) {
+        std::vector<Multi_Language_Text> rows = ProtobufLoader::LoadRows<Multi_Language_Text>(table);
         std::vector<LanguageText> texts;
-        for (Multi_Language_Text& row : ProtobufLoader::LoadRows<Multi_Language_Text>(table)) {
+        texts.reserve(rows.size());
+        for (Multi_Language_Text& row : rows) {
             texts.push_back({std::move(row.ID), std::move(row.Chinese), std::move(row.English),
                              std::move(row.German), std::move(row.Russian), std::move(row.French),
                              std::move(row.Japanese), std::move(row.Korean)});
