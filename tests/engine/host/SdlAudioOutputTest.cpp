@@ -1,6 +1,7 @@
 #include "engine/host/desktop/SdlAudioOutput.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/desktop/SdlFileRegion.h"
+#include "engine/host/desktop/SdlSoundStream.h"
 #include "support/AppTest.h"
 
 #include <SDL.h>
@@ -14,9 +15,12 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace quorin {
 namespace {
@@ -38,6 +42,18 @@ std::string ReadAll(SDL_RWops* ops, std::size_t chunk) {
     return bytes;
 }
 
+/// Waits until the condition holds; false only if a minute passes first, as only a hang would take.
+bool AwaitWithoutHanging(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
 TEST_F(SdlAudioOutputTest, PlaysEverySoundOfTheGame) {
     UseDriver("dummy");
     SdlAudioOutput output;
@@ -57,37 +73,124 @@ TEST_F(SdlAudioOutputTest, WhenVoicesRunOutOnlyAMoreImportantSoundGetsOne) {
     EXPECT_NE(output.Start(Click(), {.priority = 30}), kNoVoice);
 }
 
-// A long sound decoded whole, a scene's loop, is let go once it no longer plays and decoded again when it
-// plays again; the effects stay decoded, to be heard at once.
-TEST_F(SdlAudioOutputTest, ALongSoundIsHeldDecodedOnlyWhileItPlays) {
-    UseDriver("dummy");
-    SdlAudioOutput output;
+/// The sounds of more than 1 MiB decoded, a scene's loops: the street's and the dig's.
+std::vector<const Sound*> LongSounds() {
+    std::vector<const Sound*> sounds;
     const Assets& assets = App::Get<Assets>();
-    const Sound* longest = nullptr;
     for (const std::string& name : assets.GetNames(AssetKind::Sound))
         if (const Sound* sound = assets.FindSound(name);
-            !sound->isCompressed &&
-            (!longest || assets.ReadSound(*sound).size() > assets.ReadSound(*longest).size()))
-            longest = sound;
-    ASSERT_NE(longest, nullptr);
-    SCOPED_TRACE(longest->name);
+            !sound->isCompressed && sound->seconds * 44100 * 4 > (1 << 20))
+            sounds.push_back(sound);
+    return sounds;
+}
+
+using ChunkPtr = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+ChunkPtr DecodeWhole(const Sound& sound) {
+    const auto region = App::Get<Assets>().LocateSound(sound);
+    return {region ? Mix_LoadWAV_RW(OpenFileRegion(*region), /*freesrc=*/1) : nullptr, Mix_FreeChunk};
+}
+
+// A scene's loop is read from its file as it plays: it holds a block of its samples, not the megabytes of
+// all of them, and nothing once it stops; the effects stay decoded, to be heard at once.
+TEST_F(SdlAudioOutputTest, ALongSoundHoldsOnlyABlockWhileItPlays) {
+    UseDriver("dummy");
+    SdlAudioOutput output;
+    const std::vector<const Sound*> loops = LongSounds();
+    ASSERT_GE(loops.size(), 2u);
     const VoiceId click = output.Start(Click(), {});
     ASSERT_NE(click, kNoVoice);
     output.Stop(click);
-    const std::size_t effects = output.CountDecodedBytes();
+    const std::size_t effects = output.CountHeldBytes();
     EXPECT_GT(effects, 0u) << "the click is kept";
-    for (int time = 0; time < 2; ++time) {
-        const VoiceId loop = output.Start(*longest, {.isLooping = true});
-        ASSERT_NE(loop, kNoVoice);
-        EXPECT_GT(output.CountDecodedBytes(), effects + (1u << 20));
-        output.Stop(loop);
-        EXPECT_EQ(output.CountDecodedBytes(), effects);
+    for (const Sound* loop : loops) {
+        SCOPED_TRACE(loop->name);
+        for (int time = 0; time < 2; ++time) {
+            const VoiceId voice = output.Start(*loop, {.isLooping = true});
+            ASSERT_NE(voice, kNoVoice);
+            EXPECT_GT(output.CountHeldBytes(), effects);
+            EXPECT_LE(output.CountHeldBytes(), effects + (64u << 10));
+            output.Stop(voice);
+            EXPECT_EQ(output.CountHeldBytes(), effects);
+        }
+        // One that ends by itself goes when the next sound starts.
+        ASSERT_NE(output.Start(*loop, {}), kNoVoice);
+        Mix_HaltChannel(-1);
+        ASSERT_NE(output.Start(Click(), {}), kNoVoice);
+        EXPECT_EQ(output.CountHeldBytes(), effects);
     }
-    // One that ends by itself goes when the next sound starts.
-    ASSERT_NE(output.Start(*longest, {}), kNoVoice);
-    Mix_HaltChannel(-1);
-    ASSERT_NE(output.Start(Click(), {}), kNoVoice);
-    EXPECT_EQ(output.CountDecodedBytes(), effects);
+}
+
+// Streamed, a long sound gives the samples of its whole decoding, read in any pieces: looping, its last
+// sample is followed by its first, round after round; played once, silence follows it.
+TEST_F(SdlAudioOutputTest, AStreamedSoundPlaysTheSamplesOfItsWholeDecoding) {
+    UseDriver("dummy");
+    SdlAudioOutput output;
+    for (const Sound* sound : LongSounds()) {
+        SCOPED_TRACE(sound->name);
+        const ChunkPtr whole = DecodeWhole(*sound);
+        ASSERT_TRUE(whole);
+        const std::string samples(reinterpret_cast<const char*>(whole->abuf), whole->alen);
+        for (const bool isLooping : {true, false}) {
+            const auto stream = SdlSoundStream::Open(*App::Get<Assets>().LocateSound(*sound), isLooping);
+            ASSERT_TRUE(stream);
+            EXPECT_EQ(stream->GetDecodedBytes(), samples.size());
+            const std::string expected =
+                isLooping ? samples + samples + samples.substr(0, 40000) : samples + std::string(40000, '\0');
+            std::string played(expected.size(), '\x55');
+            const std::size_t pieces[] = {8192, 4, 4100, 65536, 12};
+            for (std::size_t at = 0, piece = 0; at < played.size(); at += pieces[piece++ % 5])
+                stream->Read(reinterpret_cast<std::uint8_t*>(played.data() + at),
+                             std::min(pieces[piece % 5], played.size() - at));
+            ASSERT_EQ(played.size(), expected.size());
+            const auto differs = std::ranges::mismatch(played, expected).in1 - played.begin();
+            EXPECT_EQ(differs, static_cast<std::ptrdiff_t>(played.size()))
+                << "looping " << isLooping << ": differs from byte " << differs << " of a sound of "
+                << samples.size();
+        }
+    }
+}
+
+/// What the device is given, gathered on its thread.
+struct Heard {
+    std::mutex mutex;
+    std::string bytes;
+};
+
+void SDLCALL Listen(void* heard, Uint8* stream, int bytes) {
+    auto& into = *static_cast<Heard*>(heard);
+    const std::lock_guard lock(into.mutex);
+    into.bytes.append(reinterpret_cast<const char*>(stream), static_cast<std::size_t>(bytes));
+}
+
+std::size_t LeadingSilence(std::string_view bytes) {
+    return std::min(bytes.find_first_not_of('\0'), bytes.size()) / 4 * 4;
+}
+
+// Through the mixer at full gain, the device is given a streamed loop's own samples from its first on.
+TEST_F(SdlAudioOutputTest, AStreamedLoopReachesTheDeviceAsItsWholeDecoding) {
+    UseDriver("dummy");
+    SdlAudioOutput output;
+    const Sound& loop = *LongSounds().front();
+    SCOPED_TRACE(loop.name);
+    const ChunkPtr whole = DecodeWhole(loop);
+    ASSERT_TRUE(whole);
+    const std::string samples(reinterpret_cast<const char*>(whole->abuf), whole->alen);
+    Heard heard;
+    Mix_SetPostMix(Listen, &heard);
+    const VoiceId voice = output.Start(loop, {.isLooping = true});
+    ASSERT_NE(voice, kNoVoice);
+    const std::size_t wanted = 96u << 10;
+    const bool isHeard = AwaitWithoutHanging([&] {
+        const std::lock_guard lock(heard.mutex);
+        return heard.bytes.size() > LeadingSilence(heard.bytes) + wanted;
+    });
+    Mix_SetPostMix(nullptr, nullptr);
+    output.Stop(voice);
+    ASSERT_TRUE(isHeard) << "the loop was not heard";
+    // Before the loop starts the device is given silence; the loop may begin with some of its own.
+    const std::size_t before = LeadingSilence(heard.bytes) - LeadingSilence(samples);
+    EXPECT_TRUE(heard.bytes.substr(before, wanted) == samples.substr(0, wanted));
 }
 
 // Only one piece streams at a time: one started over another takes the stream, and nothing is decoded whole
@@ -154,18 +257,6 @@ std::optional<std::uintmax_t> FirstSoundAt(const std::filesystem::path& file) {
             return at;
     }
     return std::nullopt;
-}
-
-/// Waits until the condition holds; false only if a minute passes first, as only a hang would take.
-bool AwaitWithoutHanging(const std::function<bool()>& condition) {
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
 }
 
 // The disk driver mixes a buffer, writes it to a file and waits as long as a real device would take to play

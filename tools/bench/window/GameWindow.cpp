@@ -64,7 +64,7 @@ int RunGame(const std::string& subject, glm::ivec2 size, const fs::path& data, d
     int lastTap = 0;
     const bool isInside = subject != "title";
     std::optional<WingWalk> walk;
-    if (IsWingSubject(subject))
+    if (HasWalk(subject))
         walk.emplace(subject);
     // The walk to a wing begins in the open hall, and goes on through whatever opens over it.
     bool isWalking = false;

@@ -98,6 +98,12 @@ tap StartGameButton
 until Window_ArcherGame
 wait 4
 )"},
+    // The street in front of the cafe, with its loop of traffic and sparrows; measured by hand only.
+    {"street", R"(dismiss
+tap Btn_Outside
+until GameView_Outside
+wait 3
+)"},
     // The dig board from the PC upgrade popup, before the first dig.
     {"dig", R"(dismiss
 tap Btn_PCLevelUp
@@ -142,8 +148,8 @@ std::span<const std::string_view> WingSubjects() {
     return kWingSubjects;
 }
 
-bool IsWingSubject(std::string_view subject) {
-    return std::ranges::find(kWingSubjects, subject) != kWingSubjects.end();
+bool HasWalk(std::string_view subject) {
+    return kWalks.contains(subject);
 }
 
 void FurnishWings(const std::filesystem::path& data) {

@@ -9,7 +9,9 @@ namespace quorin {
 
 /// The busy scene of each wing that the window bench measures beside the hall, in the order it measures them.
 std::span<const std::string_view> WingSubjects();
-bool IsWingSubject(std::string_view subject);
+/// Whether a walk from the hall leads to the subject: each wing's, and the street's, which only `--subject`
+/// runs.
+bool HasWalk(std::string_view subject);
 
 /// A player who has every wing open, saved in `data`: the rich game of the random-play tests, whose script
 /// lies in the source tree, with the VIP room's game of the day drawn as the paper archer.

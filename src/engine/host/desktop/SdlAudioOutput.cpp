@@ -12,6 +12,7 @@
 #include "engine/base/App.h"
 #include "engine/base/Log.h"
 #include "engine/host/desktop/SdlFileRegion.h"
+#include "engine/host/desktop/SdlSoundStream.h"
 
 namespace quorin {
 namespace {
@@ -22,10 +23,18 @@ constexpr int kStereo = 2;
 /// click is heard at most a buffer after the frame that starts it.
 constexpr int kBufferSamples = 2048;
 constexpr int kLoopForever = -1;
-/// A sound decoded whole into more bytes than this, six seconds of it, is held only while it plays: a loop
-/// of a scene, such as the street's or a wing's, is not kept decoded after the scene has closed.
+/// A sound of more bytes than this decoded, six seconds of it, such as a loop of the street or of a wing, is
+/// read from its file as it plays; one that cannot be is held decoded whole only while it plays.
 constexpr std::uint32_t kKeptBytes = 1 << 20;
 constexpr int kEveryChannel = -1;
+/// What a streamed sound's channel plays, its samples replaced as they are mixed: one buffer of the device.
+constexpr std::size_t kSilenceBytes = std::size_t{kBufferSamples} * kStereo * 2;
+
+/// Run on the sound device's thread as the channel mixes the next part of its silence.
+void SDLCALL FillFromStream(int /*channel*/, void* samples, int bytes, void* stream) {
+    static_cast<SdlSoundStream*>(stream)->Read(static_cast<std::uint8_t*>(samples),
+                                               static_cast<std::size_t>(bytes));
+}
 
 int ToMixVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -46,10 +55,23 @@ SdlAudioOutput::SdlAudioOutput() {
         return;
     }
     Mix_AllocateChannels(kChannelCount);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    m_BytesPerSecond = static_cast<double>(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    m_Silence.resize(kSilenceBytes);
+    m_SilenceChunk = {Mix_QuickLoad_RAW(m_Silence.data(), static_cast<Uint32>(m_Silence.size())),
+                      Mix_FreeChunk};
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     m_Stream.reset();
+    if (m_IsOpen) {
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            Halt(channel);
+    }
+    m_SilenceChunk.reset();
     m_Decoded.clear();
     if (m_IsOpen) {
         Mix_CloseAudio();
@@ -80,19 +102,24 @@ void SdlAudioOutput::Stop(VoiceId voice) {
     if (m_Stream && m_Stream->voice == voice) {
         m_Stream.reset();
     } else if (const int channel = FindChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        Halt(channel);
         LetGoOfLongSounds();
     }
 }
 
-std::size_t SdlAudioOutput::CountDecodedBytes() const {
+std::size_t SdlAudioOutput::CountHeldBytes() const {
     std::size_t bytes = 0;
     for (const auto& [name, samples] : m_Decoded)
         bytes += samples ? samples->alen : 0;
+    for (const auto& stream : m_Streamed)
+        bytes += stream ? stream->CountHeldBytes() : 0;
     return bytes;
 }
 
 void SdlAudioOutput::LetGoOfLongSounds() {
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        if (m_Streamed[channel] && !Mix_Playing(channel))
+            Halt(channel);
     std::erase_if(m_Decoded, [](const auto& entry) {
         const Mix_Chunk* samples = entry.second.get();
         if (!samples || samples->alen <= kKeptBytes)
@@ -144,13 +171,50 @@ bool SdlAudioOutput::StartStream(const Sound& sound, const VoiceOptions& options
 bool SdlAudioOutput::StartChannel(const Sound& sound, const VoiceOptions& options, VoiceId voice) {
     const int channel = FindChannelFor(options.priority);
     LetGoOfLongSounds();
-    Mix_Chunk* samples = channel >= 0 ? Decode(sound) : nullptr;
+    if (channel < 0) {
+        return false;
+    }
+    // A voice that gives way takes its stream with it before the channel plays the next.
+    Halt(channel);
+    m_Channels[channel] = {voice, options.priority};
+    if (!m_Decoded.contains(sound.name) && sound.seconds * m_BytesPerSecond > kKeptBytes &&
+        StartStreamed(sound, options, channel)) {
+        return true;
+    }
+    Mix_Chunk* samples = Decode(sound);
     if (!samples) {
         return false;
     }
-    m_Channels[channel] = {voice, options.priority};
     Mix_Volume(channel, ToMixVolume(options.gain));
     return Mix_PlayChannel(channel, samples, options.isLooping ? kLoopForever : 0) >= 0;
+}
+
+bool SdlAudioOutput::StartStreamed(const Sound& sound, const VoiceOptions& options, int channel) {
+    const std::optional<FileRegion> region = App::Get<Assets>().LocateSound(sound);
+    std::unique_ptr<SdlSoundStream> stream =
+        region && m_SilenceChunk ? SdlSoundStream::Open(*region, options.isLooping) : nullptr;
+    if (!stream || Mix_RegisterEffect(channel, FillFromStream, nullptr, stream.get()) == 0) {
+        return false;
+    }
+    m_Streamed[channel] = std::move(stream);
+    // Played once, the silence runs to the sound's end or less than a buffer past it.
+    const std::size_t bytes = std::max<std::size_t>(m_Streamed[channel]->GetDecodedBytes(), 1);
+    const auto times = static_cast<int>((bytes + kSilenceBytes - 1) / kSilenceBytes);
+    Mix_Volume(channel, ToMixVolume(options.gain));
+    if (Mix_PlayChannel(channel, m_SilenceChunk.get(), options.isLooping ? kLoopForever : times - 1) < 0) {
+        Halt(channel);
+        return false;
+    }
+    return true;
+}
+
+void SdlAudioOutput::Halt(int channel) {
+    // Halting takes the device's lock and takes the channel's effect off, so the stream is no longer read.
+    Mix_HaltChannel(channel);
+    if (m_Streamed[channel]) {
+        Mix_UnregisterAllEffects(channel);
+        m_Streamed[channel].reset();
+    }
 }
 
 Mix_Chunk* SdlAudioOutput::Decode(const Sound& sound) {
