@@ -4,6 +4,7 @@
 #include "config/people/StaffCfgs.h"
 #include "config/settings/GameSettings.h"
 #include "config/subbranch/SubbranchCfgs.h"
+#include "core/text/Conversions.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/base/Format.h"
 #include "esports/operations/NewSponsorController.h"
@@ -237,6 +238,32 @@ TEST_F(ChainPlayerTest, ThePlayerBuysTheNextCitysFlagshipOnceEveryRivalIsHis) {
 
     EXPECT_TRUE(Subbranch::GetCityUserData(kXiAn)->hasBuyFlagShip);
     EXPECT_THAT(printed->str(), testing::HasSubstr("second city open"));
+}
+
+/// The visit on which the player buys a city's last rival store opens the next city on the map: with his
+/// diamonds covering its flagship too, he buys it on that visit, not on the next one.
+TEST_F(ChainPlayerTest, ThePlayerBuysTheNextCitysFlagshipOnTheVisitThatBuysTheLastRival) {
+    constexpr auto kChengDu = SubbranchCityOrderInMapEnum::ChengDu;
+    constexpr auto kXiAn = SubbranchCityOrderInMapEnum::XiAn;
+    Play(kToTheFlagship);
+    const auto& stores = Subbranch::GetCityConfig(kChengDu)->EnemyCfgs;
+    Play(Format("beaten ChengDu {0}\n", stores.size() - 1));
+    // The last store asks for a level of the first floor.
+    SubbranchUserData_City_Storefront* floor = Subbranch::GetCityStorefrontUserData(kChengDu, 0);
+    ASSERT_NE(floor, nullptr);
+    floor->level = ToInt(stores.back().CondValue2.back(), 0);
+    Subbranch::GetCityUserData(kChengDu)->beatEnemys.push_back(
+        {.State = EnemyStoreState::NeedBuy, .PKID = stores.back().PKID, .hasBuy = false});
+    Play(Format("give goods_diamond {0}\n",
+                stores.back().Price + Subbranch::GetCityConfig(kXiAn)->UnlockPrice));
+    Autoplayer player(*this);
+    // Less than the time between two visits.
+    player.Play(150);
+
+    EXPECT_EQ(Subbranch::GetEnemyStoreHasBuyCount(kChengDu), std::ssize(stores));
+    const SubbranchUserData_City* xiAn = Subbranch::GetCityUserData(kXiAn);
+    ASSERT_NE(xiAn, nullptr);
+    EXPECT_TRUE(xiAn->hasBuyFlagShip);
 }
 
 /// When the player starts the talent fair: a line-up that beats its rivals at the worst draw, or all its

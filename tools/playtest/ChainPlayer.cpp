@@ -74,17 +74,31 @@ bool ChainPlayer::Visit(double now) {
     const bool bought = HasBoughtEveryRival(*city) && BuyNextCity(*city);
     const City grown = bought ? NewestCity().value_or(*city) : *city;
     if (GuideManager::Instance().IsIdle() && GoToCity(grown)) {
-        GrowFloors(grown);
-        HireFree();
-        RaiseManagers(grown);
-        BuyAssets(grown);
-        PlaceManagers(grown);
-        if (GuideManager::Instance().IsIdle())
-            TakeOnRivals(grown);
+        Tend(grown);
+        // The city's last rival store, just bought, opens the next city on the map: with his diamonds
+        // covering its flagship he buys it there and then, and looks after it at once.
+        if (!bought && HasBoughtEveryRival(grown) && GuideManager::Instance().IsIdle() &&
+            TapIfShown(m_Game, "Btn_Map", kChainSlide)) {
+            m_Game.Wait(kChainSlide);
+            CloseAll();
+            if (BuyNextCity(grown))
+                if (const std::optional<City> next = NewestCity(); next && GoToCity(*next))
+                    Tend(*next);
+        }
     }
     if (GuideManager::Instance().IsIdle())
         Leave();
     return true;
+}
+
+void ChainPlayer::Tend(City city) {
+    GrowFloors(city);
+    HireFree();
+    RaiseManagers(city);
+    BuyAssets(city);
+    PlaceManagers(city);
+    if (GuideManager::Instance().IsIdle())
+        TakeOnRivals(city);
 }
 
 bool ChainPlayer::BuyNextCity(City city) {

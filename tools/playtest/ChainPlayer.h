@@ -16,7 +16,7 @@ class GameDriver;
 /// diamonds he has and buys the luxuries that his diamonds pay for. On the rivals' map he duels the next
 /// rival with the managers whose attributes beat its rivals', once they can take the duel, buys what he has
 /// beaten, and plays the talent fair for shards. With every rival of a city bought he buys the next city's
-/// flagship.
+/// flagship, on that very visit if his diamonds cover it.
 class ChainPlayer {
 public:
     explicit ChainPlayer(GameDriver& game) : m_Game(game) {}
@@ -45,6 +45,8 @@ public:
 private:
     bool GoToCity(SubbranchCityOrderInMapEnum city);
     bool BuyNextCity(SubbranchCityOrderInMapEnum city);
+    /// A visit's round of the city's flagship and rivals' map: floors, hires, managers, the market, rivals.
+    void Tend(SubbranchCityOrderInMapEnum city);
     void GrowFloors(SubbranchCityOrderInMapEnum city);
     void PlaceManagers(SubbranchCityOrderInMapEnum city);
     void RaiseManagers(SubbranchCityOrderInMapEnum city);
