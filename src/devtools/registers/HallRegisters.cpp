@@ -71,8 +71,12 @@ public:
                 const CustomerUserDataArgs* record = GameDataManager::CustomerUserData().GetOrNewCustomer(id);
                 if (!record)
                     return std::string();
-                return (record->IsUnlock ? ToLanguage("已解锁 ") : std::string()) +
-                       (record->IsCome ? ToLanguage("已到访 ") : std::string());
+                std::string states;
+                for (const auto& [isSo, state] :
+                     {std::pair{record->IsUnlock, "已解锁"}, {record->IsCome, "已到访"}})
+                    if (isSo)
+                        states += (states.empty() ? "" : " ") + ToLanguage(state);
+                return states;
             });
         }
         AddDelegateButton("全图鉴", [] {

@@ -126,6 +126,7 @@ TEST_F(PackTest, AMistakeIsReportedWithFileLineAndWord) {
         {"texts.yaml", "A:\n  zh: 还有{0}\n  en: Left {1}", 3, "placeholders"},
         {"texts.yaml", "A: {zh: 好}", 1, "'en'"},
         {"texts.yaml", "A: {zh: 好, en: Well, done}", 1, "done"},
+        {"texts.yaml", "B: {zh: 好, en: Good}\n\"A \": {zh: 好, en: Well}", 2, "ends with a space"},
         {"art/a.svg", "<svg width='4' height='4' data-slice='1 2'/>", 1, "data-slice"},
         {"sound/a.yaml", "A:\n  layers:\n    - {pitch: H4}", 3, "H4"},
         {"sound/a.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|\nCDE|CDEF|\n", 6, "Bar"},

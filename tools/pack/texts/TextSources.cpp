@@ -1,5 +1,6 @@
 #include "pack/texts/TextSources.h"
 
+#include <cctype>
 #include <fmt/format.h>
 
 #include <map>
@@ -38,6 +39,12 @@ void ReadTextsFile(const std::filesystem::path& file, FeatureTexts& feature,
                    std::map<std::string, std::size_t>& index, Faults& faults) {
     ForEachEntry(file, faults, [&](const YamlFile& yaml, const YAML::Node& id, const YAML::Node& texts) {
         const SourcePlace place = yaml.PlaceOf(id);
+        const std::string& name = id.Scalar();
+        if (!name.empty() && (std::isspace(static_cast<unsigned char>(name.front())) != 0 ||
+                              std::isspace(static_cast<unsigned char>(name.back())) != 0)) {
+            // The game looks a text up by its id trimmed, and would never find this one.
+            throw ContentError(place, fmt::format("the id '{}' begins or ends with a space", name));
+        }
         std::vector<std::string_view> keys;
         for (std::size_t language = 0; language < kColumnsInTextsFile; ++language) {
             keys.push_back(CodeAt(language));
