@@ -70,7 +70,9 @@ void ReadRowsAs(const std::optional<TableMessage>& message, std::optional<std::s
     } catch (const std::runtime_error&) {
         straight.reset();
     }
-    if (!(straight == rows))
+    // A row with a NaN in a float is unequal even to itself: of such rows, both readers must read or refuse.
+    const bool isComparable = rows && *rows == *rows;
+    if (straight.has_value() != rows.has_value() || (isComparable && !(straight == rows)))
         std::abort();
 }
 
