@@ -11,7 +11,7 @@ target_precompile_headers(precompiled PRIVATE
 # Without the precompiled header (CMAKE_DISABLE_PRECOMPILE_HEADERS, which lets a checkout in another folder share
 # the compiler cache's work) the workaround is still read before all else.
 if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
-    target_compile_options(dependencies INTERFACE -include engine/base/StableSortWorkaround.h)
+    target_compile_options(dependencies INTERFACE "SHELL:-include engine/base/StableSortWorkaround.h")
 endif()
 
 # Adds the sources under ROOT (src, tools or tests), or under one FOLDER of it, to a target.
