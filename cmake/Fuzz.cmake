@@ -12,7 +12,7 @@ foreach(folder IN ITEMS src_app src_config_loading src_config_schema src_core_io
     # The precompiled header was built without coverage, and the compiler refuses to mix the two; these units
     # read the stable sort's workaround themselves.
     set_source_files_properties(${PROJECT_BINARY_DIR}/units/game/${folder}.cpp TARGET_DIRECTORY game
-        PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link;SHELL:-include engine/base/StableSortWorkaround.h"
+        PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link;-include;engine/base/StableSortWorkaround.h"
                    SKIP_PRECOMPILE_HEADERS ON)
 endforeach()
 
