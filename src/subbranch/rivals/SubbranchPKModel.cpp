@@ -61,12 +61,10 @@ std::string PrefabBundleName(std::string_view prefabName) {
 
 void SubbranchPKViewModel::SetUserSide() {
     const SubbranchCfg* row = Subbranch::GetCityConfig(city);
-    const SubbranchUserData_City* record = Subbranch::GetCityUserData(city);
     if (!row)
         return;
     userSubbranchName = ToLanguage(row->CityNameID);
-    userQuorinName =
-        ToLanguage(record && !record->flagshipName.empty() ? record->flagshipName : row->SubbranchNameID);
+    userQuorinName = Subbranch::GetFlagshipName(city);
     IconName = row->MapCityIconResName;
 }
 

@@ -112,10 +112,17 @@ float Subbranch::GetDoubleIncomeSecondsLeft(City city) {
 }
 
 std::string Subbranch::GetFlagshipName(City city) {
+    const SubbranchCfg* row = GetCityConfig(city);
+    const std::string own =
+        row ? ToLanguage(row->SubbranchNameID) : ToLanguage(EnumName(city)) + ToLanguage("旗舰店");
     const SubbranchUserData_City* record = GetCityUserData(city);
-    if (record && !record->flagshipName.empty())
-        return record->flagshipName;
-    return ToLanguage(EnumName(city)) + ToLanguage("旗舰店");
+    if (!record || record->flagshipName.empty())
+        return own;
+    // Earlier games kept the name a flagship opened with in the language of that day; that name reads in
+    // the language shown, as a name the player gave it stays as it was typed.
+    const bool opening = row && (record->flagshipName == ToLanguageChinese(row->SubbranchNameID) ||
+                                 record->flagshipName == own);
+    return opening ? own : record->flagshipName;
 }
 
 SubbranchUserData_City_Storefront* Subbranch::GetCityStorefrontUserData(City city, int index) {

@@ -3,7 +3,6 @@
 #include "config/subbranch/SubbranchCfgs.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
 #include "core/events/MEventCentre.h"
-#include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/goods/GoodsIDs.h"
@@ -68,7 +67,6 @@ bool SubbranchCityUnlock::SetUnlockCity(City city) {
             return false;
     }
     SubbranchUserData_City record(row->ID);
-    record.flagshipName = ToLanguage(row->SubbranchNameID);
     if (!row->PkDebrisCfgs.empty())
         record.PkSurplusNum = row->PkDebrisCfgs.front().MaxPkNum;
     chain.cities.push_back(std::move(record));

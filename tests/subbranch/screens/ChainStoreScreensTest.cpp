@@ -1,6 +1,7 @@
 #include "characters/customers/CustomerController.h"
 #include "characters/looks/CharacterLook.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
 #include "core/text/Durations.h"
@@ -16,6 +17,7 @@
 #include "subbranch/flagship/SubbranchFlagshipStoreView.h"
 #include "subbranch/flagship/SubbranchStorefrontView.h"
 #include "subbranch/popups/Pop_SubbranchDoubleFloorAward.h"
+#include "subbranch/rivals/SubbranchPKModel.h"
 #include "subbranch/rules/StorefrontFloor.h"
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchFormula.h"
@@ -99,6 +101,34 @@ TEST_F(ChainStoreScreensTest, TheFlagshipOnSaleShowsTheNameItsRoofWillCarry) {
     City().flagshipName = "Byte Palace";
     PopManager::Instance().Open(PopName::Pop_SubbranchUnlockCity);
     EXPECT_EQ(Until("Pop_SubbranchUnlockCity/Body/Well/Roof/Sign").Get<Text>()->GetText(), "Byte Palace");
+}
+
+// The name a flagship opens with reads in the language shown, on its roof and in its duels, also where an
+// earlier game kept that name in the language of the day the city opened; a name the player gave it stays.
+TEST_F(ChainStoreScreensTest, TheFlagshipsOwnNameReadsInTheLanguageShownAndAGivenNameStays) {
+    Play("enter\nwon match_1004\ntap Btn_Subbranch\nuntil SubbranchMapView\nwait 3\ntap City_ChengDu\n"
+         "tap BuyFlagship\nwait 2\ndismiss\n");
+    LanguageManager& languages = LanguageManager::Instance();
+    const MultiLanguageType shown = languages.Language;
+    const std::string chinese = ToLanguageChinese("City_ChengDu_Flagship");
+    for (const MultiLanguageType language :
+         {MultiLanguageType::English, MultiLanguageType::German, MultiLanguageType::Russian}) {
+        languages.ChangeLanguage(language);
+        const std::string own = ToLanguage("City_ChengDu_Flagship");
+        for (const std::string& kept : {std::string(), chinese, own}) {
+            SCOPED_TRACE(own + " kept as \"" + kept + "\"");
+            City().flagshipName = kept;
+            SubbranchFlagshipStoreView::Open(kChengDu);
+            Play("until SubbranchFlagshipStoreView\nwait 1\n");
+            EXPECT_EQ(Until("Roof/Name").Get<Text>()->GetText(), own);
+            SubbranchPKViewModel duel;
+            duel.RefreshModels(kChengDu, 0);
+            EXPECT_EQ(duel.userQuorinName, own);
+        }
+        City().flagshipName = "Byte Palace";
+        EXPECT_EQ(Subbranch::GetFlagshipName(kChengDu), "Byte Palace");
+    }
+    languages.ChangeLanguage(shown);
 }
 
 TEST_F(ChainStoreScreensTest, TheFlagshipsPriceIsInTheMiddleUnlessAnAdvertCanLowerIt) {
