@@ -1,6 +1,7 @@
 #include "characters/customers/CustomerController.h"
 #include "characters/looks/CharacterLook.h"
 #include "config/subbranch/SubbranchSettingsCfgs.h"
+#include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
@@ -129,6 +130,25 @@ TEST_F(ChainStoreScreensTest, TheFlagshipsOwnNameReadsInTheLanguageShownAndAGive
         EXPECT_EQ(Subbranch::GetFlagshipName(kChengDu), "Byte Palace");
     }
     languages.ChangeLanguage(shown);
+}
+
+// The double button's word, and the countdown it turns into, read at the size of its neighbours' words.
+TEST_F(ChainStoreScreensTest, TheDoubleButtonReadsAtTheSizeOfTheButtonsBesideItInEveryLanguage) {
+    Play("enter\nwon match_1004\ntap Btn_Subbranch\nuntil SubbranchMapView\nwait 3\ntap City_ChengDu\n"
+         "tap BuyFlagship\nwait 2\ndismiss\ntap City_ChengDu\nuntil SubbranchFlagshipStoreView\nwait 2\n");
+    Text& words = *Until("Btn_Double/Label").Get<Text>();
+    const Text& beside = *Until("Btn_Assets/Label").Get<Text>();
+    const MultiLanguageType shown = LanguageManager::Instance().Language;
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        for (const std::string& text : {words.GetText(), std::string("29:59")}) {
+            words.SetText(text);
+            EXPECT_EQ(words.GetFontSize(), beside.GetFontSize()) << code << ": " << text;
+            EXPECT_FALSE(words.Overflows()) << code << ": " << text;
+        }
+    }
+    LanguageManager::Instance().ChangeLanguage(shown);
 }
 
 TEST_F(ChainStoreScreensTest, TheFlagshipsPriceIsInTheMiddleUnlessAnAdvertCanLowerIt) {
