@@ -240,10 +240,25 @@ FrameMemory::~FrameMemory() {
         --glance->keepers;
 }
 
+namespace {
+
+/// The words as a player reads them: the blank that keeps a number on the line of its unit is a blank.
+std::string AsRead(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    std::string read(text);
+    for (std::size_t at = read.find(kNoBreakSpace); at != std::string::npos;
+         at = read.find(kNoBreakSpace, at))
+        read.replace(at, kNoBreakSpace.size(), " ");
+    return read;
+}
+
+} // namespace
+
 bool ShowsText(std::string_view text) {
-    return std::ranges::any_of(DrawnNodes(), [text](const Node* node) {
+    const std::string wanted = AsRead(text);
+    return std::ranges::any_of(DrawnNodes(), [&wanted](const Node* node) {
         const auto label = node->Get<Text>();
-        return label && label->GetShownText().find(text) != std::string::npos;
+        return label && AsRead(label->GetShownText()).find(wanted) != std::string::npos;
     });
 }
 

@@ -11,7 +11,7 @@ namespace quorin::Sight {
 
 /// The nodes of that name that are active and not faded out, in the order of the tree.
 std::vector<Ref<Node>> FindShown(std::string_view name);
-/// Whether a label on the screen holds this text.
+/// Whether a label on the screen holds this text, as a player reads it: a no-break space is a blank.
 bool ShowsText(std::string_view text);
 
 /// A point at which a tap goes to the node or something in it; the middle, if that is free.

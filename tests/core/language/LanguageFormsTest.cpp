@@ -5,10 +5,13 @@
 #include "core/text/BigNumTool.h"
 #include "core/text/Durations.h"
 #include "engine/scene/Node.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/text/Text.h"
 #include "save/GameDataManager.h"
 #include "save/records/vip/VipGameRankUserData.h"
 #include "support/SavedGameTest.h"
+
+#include <cctype>
 
 namespace quorin {
 namespace {
@@ -23,10 +26,17 @@ TEST_F(LanguageFormsTest, DurationsReadAsEachLanguageWritesThemAndCountsStayTheS
         std::int64_t seconds;
         const char* text;
     } cases[] = {
-        {Chinese, 90061, "1天1时"}, {English, 90061, "1d 1h"},      {German, 90061, "1 T. 1 Std."},
-        {Chinese, 3700, "1时1分"},  {English, 3700, "1h 1m"},       {German, 3700, "1 Std. 1 Min."},
-        {Chinese, 75, "1分15秒"},   {German, 75, "1 Min. 15 Sek."}, {Chinese, 59, "59秒"},
-        {German, 59, "59 Sek."},    {German, -5, "-5 Sek."},
+        {Chinese, 90061, "1天1时"},
+        {English, 90061, "1d 1h"},
+        {German, 90061, "1\u00a0T. 1\u00a0Std."},
+        {Chinese, 3700, "1时1分"},
+        {English, 3700, "1h 1m"},
+        {German, 3700, "1\u00a0Std. 1\u00a0Min."},
+        {Chinese, 75, "1分15秒"},
+        {German, 75, "1\u00a0Min. 15\u00a0Sek."},
+        {Chinese, 59, "59秒"},
+        {German, 59, "59\u00a0Sek."},
+        {German, -5, "-5\u00a0Sek."},
     };
     for (const auto& [language, seconds, text] : cases) {
         LanguageManager::Instance().ChangeLanguage(language);
@@ -44,14 +54,36 @@ TEST_F(LanguageFormsTest, AStatedLengthOfTimeReadsInItsLargestWholeUnitWithNoPar
         std::int64_t seconds;
         const char* text;
     } cases[] = {
-        {English, 7200, "2 h"},       {English, 5400, "90 min"},     {English, 60, "1 min"},
-        {English, 90, "1m 30s"},      {English, 3930, "1h 5m"},      {English, 3630, "1 h"},
-        {English, 45, "45s"},         {English, -5, "0s"},           {Russian, 60, "1 мин"},
-        {Russian, 150, "2 мин 30 с"}, {French, 1200, "20\u00a0min"}, {Chinese, 60, "1分钟"},
+        {English, 7200, "2\u00a0h"},   {English, 5400, "90\u00a0min"},
+        {English, 60, "1\u00a0min"},   {English, 90, "1m 30s"},
+        {English, 3930, "1h 5m"},      {English, 3630, "1\u00a0h"},
+        {English, 45, "45s"},          {English, -5, "0s"},
+        {Russian, 60, "1\u00a0мин"},   {Russian, 150, "2\u00a0мин 30\u00a0с"},
+        {French, 1200, "20\u00a0min"}, {Chinese, 60, "1分钟"},
     };
     for (const auto& [language, seconds, text] : cases) {
         LanguageManager::Instance().ChangeLanguage(language);
         EXPECT_EQ(ToDuration(seconds), text) << EnumName(language) << " " << seconds;
+    }
+}
+
+/// A line never ends on a length of time's number, away from its unit ("3 / мин 30 с"), in any language.
+TEST_F(LanguageFormsTest, ALengthOfTimeKeepsEachNumberOnTheLineOfItsUnit) {
+    LineBreaker breaker;
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        for (const std::int64_t seconds : {45, 60, 150, 210, 3700, 5400, 7200, 90061}) {
+            for (const std::string& text : {ToDuration(seconds), ToDayHourMin(seconds)}) {
+                const std::vector<bool> breaks = breaker.FindBreaks(text);
+                for (std::size_t at = 1; at < text.size(); ++at) {
+                    const std::string_view before = std::string_view(text).substr(0, at);
+                    const std::size_t end = before.find_last_not_of(' ');
+                    const bool afterNumber = end != std::string_view::npos && end + 1 < at &&
+                                             std::isdigit(static_cast<unsigned char>(before[end]));
+                    EXPECT_FALSE(breaks[at] && afterNumber) << language.code << ": " << text;
+                }
+            }
+        }
     }
 }
 
