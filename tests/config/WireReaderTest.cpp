@@ -1,38 +1,7 @@
 #include "config/schema/WireReader.h"
-#include "config/esports/ESportsAreaCfgs.h"
-#include "config/esports/ESportsBoardTextsCfgs.h"
-#include "config/esports/ESportsMatchCfgs.h"
-#include "config/esports/GoodsAffectInESportsCfgs.h"
-#include "config/esports/SponsorCfgs.h"
-#include "config/esports/TeamMemberCfgs.h"
-#include "config/hall/HallDecoratCfgs.h"
-#include "config/hall/HallOutsideCfgs.h"
-#include "config/hall/HallSkinCfg.h"
-#include "config/hall/HardwareGameMatCfgs.h"
-#include "config/hall/InBagItemCfgs.h"
-#include "config/hall/PcComponentCfgs.h"
-#include "config/hall/PcGameCfgs.h"
+#include "config/loading/PackedTables.h"
 #include "config/loading/TableFiles.h"
-#include "config/missions/AchievementCfgs.h"
-#include "config/missions/DailyMissionCfgs.h"
-#include "config/missions/FreshGuideCfgs.h"
-#include "config/missions/LocalNotificationCfgs.h"
-#include "config/missions/PopupEventCfgs.h"
-#include "config/missions/TutorialMissionCfgs.h"
-#include "config/moba/NewMOBAEvts.h"
-#include "config/moba/NewMOBAGameSettings.h"
-#include "config/moba/NewMOBALadderEnemyCfgs.h"
-#include "config/moba/NewMOBARuneLevelUpCfgs.h"
-#include "config/moba/NewMOBASeasonBonusCfgs.h"
-#include "config/moba/RivalTeamCfgs.h"
-#include "config/people/CustomerCfgs.h"
-#include "config/people/ExpatriatesCfgs.h"
-#include "config/people/StaffCfgs.h"
 #include "config/schema/TableMessage.h"
-#include "config/settings/GameSettings.h"
-#include "config/settings/LanguageTables.h"
-#include "config/vip/VipGameCfgs.h"
-#include "config/vip/VipGameLotteryCfgs.h"
 #include "engine/assets/Assets.h"
 #include "support/AppTest.h"
 
@@ -79,25 +48,10 @@ bool ReadAlike(std::string_view table, const std::string& bytes) {
     return readings.parsed && readings.straight == readings.parsed;
 }
 
-template <class... Tables>
-void AddTables(std::map<std::string, Comparison>& comparisons) {
-    ((comparisons[TypeName<Tables>()] = &ReadAlike<typename Tables::Row>), ...);
-}
-
 /// Each table of the schema by the rows that the game reads of it.
 std::map<std::string, Comparison> Comparisons() {
     std::map<std::string, Comparison> comparisons;
-    AddTables<GameSettings, HallDecoratCfgs, CustomerCfgs, StaffCfgs, PcGameCfgs, ExpatriatesCfgs,
-              DailyMissionCfgs, AchievementCfgs, InBagItemCfgs, ESportsAreaCfgs, PopupEventCfgs,
-              TeamMemberCfgs, ESportsMatchCfgs, SponsorCfgs, TutorialMissionCfgs, HallOutsideCfgs,
-              PcComponentCfgs, PcComponentScoreCfgs, HardwareGameMatCfgs, GoodsAffectInESportsCfgs,
-              ESportsBoardTextsCfgs, FreshGuideCfgs, LocalNotificationCfgs, HallSkinCfg, VipGameCfgs,
-              VipGameLotteryCfgs, NewMOBAGameSettings, NewMOBALadderEnemyCfgs, NewMOBARuneLevelUpCfgs,
-              NewMOBASeasonBonusCfgs, NewMOBAEvts, RivalTeamCfgs>(comparisons);
-    comparisons["VipRoomDecCfgs"] = &ReadAlike<HallDecorateCfg>;
-    comparisons["SpecialCustomerCfgs"] = &ReadAlike<CustomerCfg>;
-    for (const char* texts : {"OtherLanguages", "ViewLanguage", "ViewLanguage2", "GuideLanguages"})
-        comparisons[texts] = &ReadAlike<Multi_Language_Text>;
+    VisitPackedTables([&]<class Row>(const std::string& table) { comparisons[table] = &ReadAlike<Row>; });
     return comparisons;
 }
 
