@@ -812,6 +812,27 @@ TEST_F(ESportsWingTest, TheBreakBetweenStagesCountsDownClearOfTheWingsOtherButto
         EXPECT_FALSE(Until(button).GetWorldRect().Overlaps(wait)) << button;
 }
 
+// Before a stage, our battle points and the suggested ones read at their own size side by side, in every
+// language, up to the last cup's figures.
+TEST_F(ESportsWingTest, TheStagesBattlePointsReadAtTheirOwnSizeInEveryLanguage) {
+    OpenWing();
+    Play("tap Btn_Match\nuntil Pop_ESportsSelectMatch\ntap Enter\nuntil Pop_ESportsInMatch\nwait 1\n");
+    Text& ours = *Until("Body/Versus/Ours/Label").Get<Text>();
+    Text& theirs = *Until("Body/Versus/Theirs/Label").Get<Text>();
+    const MultiLanguageType shown = LanguageManager::Instance().Language;
+    for (const LanguageCode& language : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language.language);
+        ours.SetText(Format(ToLanguage("UI_BattleScore_Format1"), 99999));
+        theirs.SetText(Format(ToLanguage("UI_MobaSelect_SuggestCombat_Format1"), 99999));
+        for (Text* label : {&ours, &theirs}) {
+            label->SetMinFontSize(label->GetFontSize());
+            Step();
+            EXPECT_FALSE(label->Overflows()) << language.code << ": " << label->GetText();
+        }
+    }
+    LanguageManager::Instance().ChangeLanguage(shown);
+}
+
 // Sending members to train is a daily mission of an open wing, drawn from the next day's pool on.
 TEST_F(ESportsWingTest, TrainingsCountForTheDailyMissionOfTheWing) {
     constexpr const char* kTrainDaily = "daily_1011";
