@@ -1,38 +1,7 @@
 #include "config/schema/WireReader.h"
-#include "config/esports/ESportsAreaCfgs.h"
-#include "config/esports/ESportsBoardTextsCfgs.h"
-#include "config/esports/ESportsMatchCfgs.h"
-#include "config/esports/GoodsAffectInESportsCfgs.h"
-#include "config/esports/SponsorCfgs.h"
-#include "config/esports/TeamMemberCfgs.h"
-#include "config/hall/HallDecoratCfgs.h"
-#include "config/hall/HallOutsideCfgs.h"
-#include "config/hall/HallSkinCfg.h"
-#include "config/hall/HardwareGameMatCfgs.h"
-#include "config/hall/InBagItemCfgs.h"
-#include "config/hall/PcComponentCfgs.h"
-#include "config/hall/PcGameCfgs.h"
+#include "config/loading/PackedTables.h"
 #include "config/loading/TableFiles.h"
-#include "config/missions/AchievementCfgs.h"
-#include "config/missions/DailyMissionCfgs.h"
-#include "config/missions/FreshGuideCfgs.h"
-#include "config/missions/LocalNotificationCfgs.h"
-#include "config/missions/PopupEventCfgs.h"
-#include "config/missions/TutorialMissionCfgs.h"
-#include "config/moba/NewMOBAEvts.h"
-#include "config/moba/NewMOBAGameSettings.h"
-#include "config/moba/NewMOBALadderEnemyCfgs.h"
-#include "config/moba/NewMOBARuneLevelUpCfgs.h"
-#include "config/moba/NewMOBASeasonBonusCfgs.h"
-#include "config/moba/RivalTeamCfgs.h"
-#include "config/people/CustomerCfgs.h"
-#include "config/people/ExpatriatesCfgs.h"
-#include "config/people/StaffCfgs.h"
 #include "config/schema/TableMessage.h"
-#include "config/settings/GameSettings.h"
-#include "config/settings/LanguageTables.h"
-#include "config/vip/VipGameCfgs.h"
-#include "config/vip/VipGameLotteryCfgs.h"
 #include "engine/assets/Assets.h"
 #include "support/AppTest.h"
 
@@ -79,25 +48,10 @@ bool ReadAlike(std::string_view table, const std::string& bytes) {
     return readings.parsed && readings.straight == readings.parsed;
 }
 
-template <class... Tables>
-void AddTables(std::map<std::string, Comparison>& comparisons) {
-    ((comparisons[TypeName<Tables>()] = &ReadAlike<typename Tables::Row>), ...);
-}
-
 /// Each table of the schema by the rows that the game reads of it.
 std::map<std::string, Comparison> Comparisons() {
     std::map<std::string, Comparison> comparisons;
-    AddTables<GameSettings, HallDecoratCfgs, CustomerCfgs, StaffCfgs, PcGameCfgs, ExpatriatesCfgs,
-              DailyMissionCfgs, AchievementCfgs, InBagItemCfgs, ESportsAreaCfgs, PopupEventCfgs,
-              TeamMemberCfgs, ESportsMatchCfgs, SponsorCfgs, TutorialMissionCfgs, HallOutsideCfgs,
-              PcComponentCfgs, PcComponentScoreCfgs, HardwareGameMatCfgs, GoodsAffectInESportsCfgs,
-              ESportsBoardTextsCfgs, FreshGuideCfgs, LocalNotificationCfgs, HallSkinCfg, VipGameCfgs,
-              VipGameLotteryCfgs, NewMOBAGameSettings, NewMOBALadderEnemyCfgs, NewMOBARuneLevelUpCfgs,
-              NewMOBASeasonBonusCfgs, NewMOBAEvts, RivalTeamCfgs>(comparisons);
-    comparisons["VipRoomDecCfgs"] = &ReadAlike<HallDecorateCfg>;
-    comparisons["SpecialCustomerCfgs"] = &ReadAlike<CustomerCfg>;
-    for (const char* texts : {"OtherLanguages", "ViewLanguage", "ViewLanguage2", "GuideLanguages"})
-        comparisons[texts] = &ReadAlike<Multi_Language_Text>;
+    VisitPackedTables([&]<class Row>(const std::string& table) { comparisons[table] = &ReadAlike<Row>; });
     return comparisons;
 }
 
@@ -194,6 +148,11 @@ TEST_F(WireReaderTest, ReadsAndRefusesWhatTheSchemasParseReadsAndRefuses) {
          Table(Number(1, 5) + Bytes(2, "x") + Number(12, 1) + Tag(7, 5) + "1234"), false},
         {"texts in four scripts", customers, Table(Bytes(1, "中文 Русский 한국어 \xF0\x9F\x8E\xAE")), false},
         {"a large count", missions, Table(Number(7, 1ULL << 40U)), false},
+        // Of a tag's fifth byte, the bits past 32 are dropped: this one is the Order's.
+        {"a tag of five bytes past 32 bits", customers,
+         Table(std::string("\x90\x80\x80\x80\x10") + Varint(5)), false},
+        {"a length of five bytes", customers, Table(Tag(1, 2) + std::string("\x81\x80\x80\x80\x00", 5) + "c"),
+         false},
         {"a fraction", games, Table(Tag(16, 5) + std::string("\x00\x00\x00\x3F", 4)), false},
         {"a row cut short", customers, Tag(1, 2) + Varint(50) + Bytes(1, "c"), true},
         {"a number cut short", customers, Table(Tag(2, 0) + "\x80"), true},
@@ -201,6 +160,10 @@ TEST_F(WireReaderTest, ReadsAndRefusesWhatTheSchemasParseReadsAndRefuses) {
         {"packed numbers cut short", customers, Table(Bytes(9, "\x80")), true},
         {"a fraction cut short", games, Table(Tag(16, 5) + "12"), true},
         {"field number zero", customers, Table(Tag(0, 0) + Varint(1)), true},
+        {"a tag of six bytes", customers, Table(std::string("\x90\x80\x80\x80\x80\x00", 6) + Varint(5)),
+         true},
+        {"a length of six bytes", customers,
+         Table(Tag(1, 2) + std::string("\x81\x80\x80\x80\x80\x00", 6) + "c"), true},
         {"an encoding that does not exist", customers, Table(Tag(5, 6) + Varint(1)), true},
         {"the end of a group that never began", customers, Table(Tag(5, 4)), true},
         {"a group that never ends", customers, Table(Tag(5, 3) + Number(1, 1)), true},

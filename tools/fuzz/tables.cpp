@@ -3,43 +3,11 @@
 // a line break and the file's bytes, read as both forms: each is refused with an error or gives rows. The
 // encoded form is also read straight from its bytes, as the game reads it, which refuses or gives the same.
 #include "QuietApp.h"
-#include "config/esports/ESportsAreaCfgs.h"
-#include "config/esports/ESportsBoardTextsCfgs.h"
-#include "config/esports/ESportsMatchCfgs.h"
-#include "config/esports/GoodsAffectInESportsCfgs.h"
-#include "config/esports/SponsorCfgs.h"
-#include "config/esports/TeamMemberCfgs.h"
-#include "config/hall/HallDecoratCfgs.h"
-#include "config/hall/HallOutsideCfgs.h"
-#include "config/hall/HallSkinCfg.h"
-#include "config/hall/HardwareGameMatCfgs.h"
-#include "config/hall/InBagItemCfgs.h"
-#include "config/hall/PcComponentCfgs.h"
-#include "config/hall/PcGameCfgs.h"
-#include "config/missions/AchievementCfgs.h"
-#include "config/missions/DailyMissionCfgs.h"
-#include "config/missions/FreshGuideCfgs.h"
-#include "config/missions/LocalNotificationCfgs.h"
-#include "config/missions/PopupEventCfgs.h"
-#include "config/missions/TutorialMissionCfgs.h"
-#include "config/moba/NewMOBAEvts.h"
-#include "config/moba/NewMOBAGameSettings.h"
-#include "config/moba/NewMOBALadderEnemyCfgs.h"
-#include "config/moba/NewMOBARuneLevelUpCfgs.h"
-#include "config/moba/NewMOBASeasonBonusCfgs.h"
-#include "config/moba/RivalTeamCfgs.h"
-#include "config/people/CustomerCfgs.h"
-#include "config/people/ExpatriatesCfgs.h"
-#include "config/people/StaffCfgs.h"
+#include "config/loading/PackedTables.h"
 #include "config/schema/TableMessage.h"
 #include "config/schema/WireReader.h"
-#include "config/settings/GameSettings.h"
-#include "config/settings/LanguageTables.h"
-#include "config/vip/VipGameCfgs.h"
-#include "config/vip/VipGameLotteryCfgs.h"
 #include "engine/base/App.h"
 #include "engine/base/Clock.h"
-#include "engine/base/TypeName.h"
 
 #include <google/protobuf/stubs/logging.h>
 
@@ -47,7 +15,9 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -76,32 +46,16 @@ void ReadRowsAs(const std::optional<TableMessage>& message, std::optional<std::s
         std::abort();
 }
 
-/// False for a name that no table has.
-template <class... Tables>
-bool ReadRows(std::string_view name, const std::optional<TableMessage>& message,
-              std::optional<std::string_view> bytes) {
-    return ((name == TypeName<Tables>() && (ReadRowsAs<typename Tables::Row>(message, bytes), true)) || ...);
-}
-
 void ReadRowsOf(std::string_view name, const std::optional<TableMessage>& message,
                 std::optional<std::string_view> bytes) {
-    if (name == "OtherLanguages" || name == "ViewLanguage" || name == "ViewLanguage2" ||
-        name == "GuideLanguages")
-        return ReadRowsAs<Multi_Language_Text>(message, bytes);
-    // These two share the rows of another table.
-    if (name == "VipRoomDecCfgs")
-        name = "HallDecoratCfgs";
-    if (name == "SpecialCustomerCfgs")
-        name = "CustomerCfgs";
-    const bool known =
-        ReadRows<GameSettings, HallDecoratCfgs, CustomerCfgs, StaffCfgs, PcGameCfgs, ExpatriatesCfgs,
-                 DailyMissionCfgs, AchievementCfgs, InBagItemCfgs, ESportsAreaCfgs, PopupEventCfgs,
-                 TeamMemberCfgs, ESportsMatchCfgs, SponsorCfgs, TutorialMissionCfgs, HallOutsideCfgs,
-                 PcComponentCfgs, PcComponentScoreCfgs, HardwareGameMatCfgs, GoodsAffectInESportsCfgs,
-                 ESportsBoardTextsCfgs, FreshGuideCfgs, LocalNotificationCfgs, HallSkinCfg, VipGameCfgs,
-                 VipGameLotteryCfgs, NewMOBAGameSettings, NewMOBALadderEnemyCfgs, NewMOBARuneLevelUpCfgs,
-                 NewMOBASeasonBonusCfgs, NewMOBAEvts, RivalTeamCfgs>(name, message, bytes);
-    if (!known)
+    bool isKnown = false;
+    VisitPackedTables([&]<class Row>(const std::string& table) {
+        if (table == name) {
+            isKnown = true;
+            ReadRowsAs<Row>(message, bytes);
+        }
+    });
+    if (!isKnown)
         std::abort(); // The schema has a table that the game does not read.
 }
 

@@ -3,11 +3,14 @@
 #include "core/input/InputManager.h"
 #include "guide/hints/WeakGuideMgr.h"
 #include "guide/manager/GuideManager.h"
+#include "guide/tips/AnimCharacterTips.h"
 #include "guide/tips/GuideHandTips.h"
+#include "guide/tips/GuideTextTips.h"
 #include "hall/floor/DropAwardNode.h"
 #include "save/GameDataManager.h"
 #include "screens/menu/MenuHints.h"
 #include "ui/root/GuideState.h"
+#include "ui/widgets/text/DialogueBox.h"
 
 #include <memory>
 
@@ -23,6 +26,20 @@ class ManagedGuideState final : public GuideState {
     void HideHand() override {
         if (const Ref<GuideManager> manager = GuideManager::Find(); manager && manager->GetHandTips())
             manager->GetHandTips()->HideHandTipClick();
+    }
+    std::vector<Rect> GetKeptClear() const override {
+        std::vector<Rect> kept;
+        const Ref<GuideManager> manager = GuideManager::Find();
+        if (!manager)
+            return kept;
+        if (const Ref<AnimCharacterTips> guide = manager->GetCharacterTips(); guide && guide->IsSpeaking())
+            kept.push_back(guide->GetDialogueBox()->GetNode().GetWorldRect());
+        if (const Ref<GuideTextTips> tip = manager->GetTextTips(); tip && tip->GetNode().IsActiveInTree())
+            kept.push_back(tip->GetNode().GetWorldRect());
+        if (const Ref<GuideHandTips> hand = manager->GetHandTips())
+            if (const std::optional<Rect> pointed = hand->GetPointedArea())
+                kept.push_back(*pointed);
+        return kept;
     }
 };
 

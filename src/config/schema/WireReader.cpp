@@ -12,7 +12,8 @@ namespace {
 /// As deep as the schema's parse lets messages and groups nest.
 constexpr int kMostDepth = 100;
 constexpr int kMostVarintBytes = 10;
-constexpr std::uint32_t kMostFieldNumber = (1U << 29U) - 1;
+/// A tag or a length takes five bytes at most.
+constexpr int kMostShortVarintBytes = 5;
 
 [[noreturn]] void Damaged() {
     throw std::runtime_error("the encoded table is damaged");
@@ -25,6 +26,35 @@ std::uint64_t ReadVarint(const char*& at, const char* end) {
         value |= static_cast<std::uint64_t>(bits & 0x7FU) << (7 * byte);
         if ((bits & 0x80U) == 0)
             return value;
+    }
+    Damaged();
+}
+
+/// A tag as the schema's parse reads one: five bytes at most, of which the bits past 32 are dropped.
+std::uint32_t ReadTagBits(const char*& at, const char* end) {
+    std::uint32_t value = 0;
+    for (int byte = 0; byte < kMostShortVarintBytes && at != end; ++byte) {
+        const auto bits = static_cast<unsigned char>(*at++);
+        value |= static_cast<std::uint32_t>(bits & 0x7FU) << (7 * byte);
+        if ((bits & 0x80U) == 0)
+            return value;
+    }
+    Damaged();
+}
+
+/// The length of a field's bytes, which must lie within the rest: five bytes at most, under 2 GiB.
+std::uint64_t ReadLength(const char*& at, const char* end) {
+    std::uint64_t value = 0;
+    for (int byte = 0; byte < kMostShortVarintBytes && at != end; ++byte) {
+        const auto bits = static_cast<unsigned char>(*at++);
+        if (byte == kMostShortVarintBytes - 1 && bits >= 8)
+            Damaged();
+        value |= static_cast<std::uint64_t>(bits & 0x7FU) << (7 * byte);
+        if ((bits & 0x80U) == 0) {
+            if (value > static_cast<std::uint64_t>(end - at))
+                Damaged();
+            return value;
+        }
     }
     Damaged();
 }
@@ -103,11 +133,8 @@ void SkipValue(const char*& at, const char* end, std::uint64_t tag, int depth) {
         ReadLittleEndian<std::uint64_t>(at, end);
         return;
     case 2:
-        if (const std::uint64_t size = ReadVarint(at, end); size <= static_cast<std::uint64_t>(end - at)) {
-            at += size;
-            return;
-        }
-        Damaged();
+        at += ReadLength(at, end);
+        return;
     case 3:
         SkipGroup(at, end, static_cast<std::uint32_t>(tag >> 3U), depth + 1);
         return;
@@ -120,9 +147,8 @@ void SkipValue(const char*& at, const char* end, std::uint64_t tag, int depth) {
 }
 
 std::uint64_t ReadTag(const char*& at, const char* end) {
-    const std::uint64_t tag = ReadVarint(at, end);
-    const std::uint64_t number = tag >> 3U;
-    if (number == 0 || number > kMostFieldNumber)
+    const std::uint32_t tag = ReadTagBits(at, end);
+    if ((tag >> 3U) == 0)
         Damaged();
     return tag;
 }
@@ -167,9 +193,7 @@ WireReader::WireReader(std::string_view bytes, int depth) : m_Depth(depth) {
             break;
         case 2:
             entry.wireType = WireType::Bytes;
-            entry.value = ReadVarint(at, end);
-            if (entry.value > static_cast<std::uint64_t>(end - at))
-                Damaged();
+            entry.value = ReadLength(at, end);
             entry.data = at;
             at += entry.value;
             break;

@@ -98,6 +98,15 @@ std::optional<Vec2> GuideHandTips::GetTapPoint() const {
     return Vec2(ClickHandTip_->GetNode().GetPosition());
 }
 
+std::optional<Rect> GuideHandTips::GetPointedArea() const {
+    const std::optional<Vec2> point = GetTapPoint();
+    if (!point)
+        return std::nullopt;
+    const Node& layer = GetNode();
+    const Rect glove = layer.GetWorld().Apply(FootprintAt(layer.ToLocal(*point), layer.GetRect()));
+    return m_Target ? glove.Union(m_Target->GetWorldRect()) : glove;
+}
+
 void GuideHandTips::OnLateUpdate() {
     // Out of sight under a popup that opened over the hand's target, and back once it has closed.
     if (const Ref<CanvasGroup> group = GetNode().Get<CanvasGroup>())

@@ -34,6 +34,8 @@ public:
 
     /// Where in the world the finger is tapping, if it is and no popup has opened over it.
     std::optional<Vec2> GetTapPoint() const;
+    /// In the world: the glove and the target it taps on, while it taps there.
+    std::optional<Rect> GetPointedArea() const;
 
 private:
     FIELDS(ClickHandTip_, ClickAnimClipTime_)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/base/App.h"
+#include "engine/base/Geometry.h"
+
+#include <vector>
 
 namespace quorin {
 
@@ -12,6 +15,9 @@ public:
     virtual bool IsGuiding() const = 0;
     /// Hides the hand that points at something to tap.
     virtual void HideHand() = 0;
+    /// In the world: what a notice must leave uncovered, the guide's speech box and tip while they show and
+    /// the hand with what it taps on.
+    virtual std::vector<Rect> GetKeptClear() const = 0;
 };
 
 inline bool IsTutorialRunning() {

@@ -3,6 +3,8 @@
 #include "core/events/MEventCentre.h"
 #include "core/lifecycle/GameLifecycle.h"
 #include "core/redpoint/RedPointManager.h"
+#include "guide/manager/GuideManager.h"
+#include "guide/tips/GuideHandTips.h"
 #include "ui/popups/PopManager.h"
 #include "ui/widgets/WidgetTest.h"
 #include "ui/widgets/messages/AwardFloatText.h"
@@ -73,6 +75,41 @@ TEST_F(MessageWidgetsTest, ANoticeThatComesWithAPopupOrFromItStandsClearOfItAndO
     expectClear("Pop_Settings", "Not now");
     // With the popup gone, it stands where it always did.
     Play("tap Pop_Settings/Close\ngone Pop_Settings");
+    UIManager::ShowMessageCenter("Not now");
+    Wait(0.5);
+    EXPECT_EQ(Until("CenterMessage/Box").GetWorldRect(), home);
+}
+
+// Once a notice lay over the button that a tutorial's hand tapped on, and over Pixie's words (see the team
+// base's tutorial).
+TEST_F(MessageWidgetsTest, ANoticeStandsOffTheHandAndWhatItTapsOnAndComesBackWithoutThem) {
+    UIManager::ShowMessageCenter("Not now");
+    Wait(0.5);
+    const Rect home = Until("CenterMessage/Box").GetWorldRect();
+    // A button where the notice stands, at its right end.
+    Node& button = Node::Create("Target", UIManager::Instance().GetWindowParent());
+    button.SetSize({120, 80});
+    button.SetAnchoredPosition(
+        UIManager::Instance().GetWindowParent().ToLocal({home.max.x, home.Center().y}) - Vec2(60, 0));
+    GuideHandTips& hand = *GuideManager::Instance().GetHandTips();
+    hand.PointAt(button, 0);
+    Step();
+    ASSERT_TRUE(button.GetWorldRect().Overlaps(home));
+    const std::optional<Vec2> point = hand.GetTapPoint();
+    ASSERT_TRUE(point.has_value());
+    const Node& layer = hand.GetNode();
+    const Rect glove =
+        layer.GetWorld().Apply(GuideHandTips::FootprintAt(layer.ToLocal(*point), layer.GetRect()));
+    for (const double seconds : {0.0, 0.5, 1.5}) {
+        SCOPED_TRACE(seconds);
+        UIManager::ShowMessageCenter("Not now");
+        Wait(seconds);
+        Step();
+        const Rect notice = Until("CenterMessage/Box").GetWorldRect();
+        EXPECT_FALSE(notice.Overlaps(button.GetWorldRect()));
+        EXPECT_FALSE(notice.Overlaps(glove));
+    }
+    hand.HideHandTipClick();
     UIManager::ShowMessageCenter("Not now");
     Wait(0.5);
     EXPECT_EQ(Until("CenterMessage/Box").GetWorldRect(), home);

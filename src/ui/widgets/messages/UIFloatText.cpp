@@ -6,9 +6,12 @@
 
 #include "ui/popups/PopManager.h"
 #include "ui/popups/StackPopManager.h"
+#include "ui/root/GuideState.h"
 #include "ui/widgets/text/CustomImageText.h"
+
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace quorin {
 
@@ -18,6 +21,8 @@ namespace {
 
 constexpr Vec2 kToastFootAnchor{0.5f, 0};
 constexpr Vec2 kToastHeadAnchor{0.5f, 1};
+/// Room between the words and what they stand clear of.
+constexpr float kGap = 16;
 
 } // namespace
 
@@ -25,6 +30,12 @@ void UIFloatText::OnUpdate() {
     SetHeight();
     if (m_ClearOfPopups)
         StandClearOfPopups();
+}
+
+void UIFloatText::OnLateUpdate() {
+    // After the animators, which slide the guide's speech box in.
+    if (m_ClearOfPopups)
+        StandClearOfTheGuide();
 }
 
 namespace {
@@ -41,8 +52,7 @@ std::optional<Rect> TopPopupArea() {
 } // namespace
 
 void UIFloatText::StandClearOfPopups() {
-    // Room between a popup's foot and the words, and above its head for its ribbon.
-    constexpr float kGap = 16;
+    // Room above a popup's head for its ribbon.
     constexpr float kRibbon = 48;
     Node& node = GetNode();
     if (!m_OwnPlace)
@@ -71,6 +81,34 @@ void UIFloatText::StandClearOfPopups() {
     }
     node.SetAnchors(Rect{anchor, anchor});
     node.SetAnchoredPosition(Vec2(0, lift));
+}
+
+void UIFloatText::StandClearOfTheGuide() {
+    constexpr float kStep = 4;
+    const GuideState* guide = App::Find<GuideState>();
+    Node& node = GetNode();
+    const Ref<Node> parent = node.GetParent();
+    if (!guide || !parent)
+        return;
+    const std::vector<Rect> kept = guide->GetKeptClear();
+    if (kept.empty())
+        return;
+    // In the world, then back in the parent's units.
+    const Rect screen = parent->GetWorldRect();
+    const float perUnit = parent->GetSize().y / screen.Size().y;
+    const float gap = kGap / perUnit;
+    const Rect own = node.GetWorldRect();
+    const auto isClearAt = [&](float shift) {
+        const Rect moved{own.min + Vec2(-gap, shift - gap), own.max + Vec2(gap, shift + gap)};
+        return std::ranges::none_of(kept, [&moved](const Rect& area) { return area.Overlaps(moved); });
+    };
+    const float up = screen.max.y - own.max.y, down = own.min.y - screen.min.y;
+    for (float shift = 0; shift <= std::max(up, down); shift += kStep / perUnit)
+        for (const float signedShift : {shift, -shift})
+            if ((signedShift >= 0 ? up : down) >= shift && isClearAt(signedShift)) {
+                node.SetAnchoredPosition(node.GetAnchoredPosition() + Vec2(0, signedShift * perUnit));
+                return;
+            }
 }
 
 void UIFloatText::Show(std::string_view text) {

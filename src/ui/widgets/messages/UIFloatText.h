@@ -12,7 +12,8 @@ class Animator;
 class CustomImageText;
 
 /// A message that pops up, drifts and fades by itself. Its box is as high as its words need. One that stands
-/// clear of popups goes to the foot of the screen while a popup is open, below its title and its buttons.
+/// clear of popups goes to the foot of the screen while a popup is open, below its title and its buttons,
+/// and up or down the screen, the least it can, off the tutorial's words and what its hand taps on.
 class UIFloatText : public Component {
 public:
     void Show(std::string_view text);
@@ -28,7 +29,9 @@ private:
     FIELDS(m_Text, Animator_, m_Border, m_ClearOfPopups, m_FootLift, m_AbovePopups)
 
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void StandClearOfPopups();
+    void StandClearOfTheGuide();
 
     Ref<CustomImageText> m_Text;
     Ref<Animator> Animator_;
