@@ -19,6 +19,7 @@
 #include "minigames/archer/ArcherGameController.h"
 #include "minigames/framework/MiniGameFactory.h"
 #include "minigames/framework/MiniGameHud.h"
+#include "minigames/framework/PressOnAPopup.h"
 #include "save/GameDataManager.h"
 #include "ui/root/UIManager.h"
 
@@ -189,7 +190,9 @@ void Window_ArcherGame::OnUpdate() {
 }
 
 void Window_ArcherGame::OnClick() {
-    if (!Model().gameIsRunning.Get() || !IsOpen() || !m_PlayerInstance || !m_IsSlighting)
+    // A press on a popup over the round, such as a new guest's card, is the popup's.
+    if (!Model().gameIsRunning.Get() || !IsOpen() || !m_PlayerInstance || !m_IsSlighting ||
+        PressLandedOnAPopup())
         return;
     m_IsSlighting = false;
     m_Aim->SetActive(false);

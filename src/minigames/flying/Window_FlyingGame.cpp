@@ -17,6 +17,7 @@
 #include "minigames/flying/FlyingGameController.h"
 #include "minigames/framework/MiniGameFactory.h"
 #include "minigames/framework/MiniGameHud.h"
+#include "minigames/framework/PressOnAPopup.h"
 #include "save/GameDataManager.h"
 #include "ui/root/UIManager.h"
 
@@ -201,7 +202,8 @@ void Window_FlyingGame::MTick() {
 }
 
 void Window_FlyingGame::MOnClick() {
-    if (!IsOpen() || !Model().gameIsRunning.Get())
+    // A press on a popup over the round, such as a new guest's card, is the popup's.
+    if (!IsOpen() || !Model().gameIsRunning.Get() || PressLandedOnAPopup())
         return;
     Model().Fly();
     m_PlayerAnimator->Play("FlyingGame_Character_Fly", 0, 0);

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "minigames/framework/MiniGameFactory.h"
 #include "minigames/framework/MiniGameHud.h"
+#include "minigames/framework/PressOnAPopup.h"
 #include "minigames/jumping/JumpingGameController.h"
 #include "save/GameDataManager.h"
 #include "ui/root/UIManager.h"
@@ -153,7 +154,8 @@ void Window_JumpingGame::CreateBox(const std::shared_ptr<JumpingGameModel::Box>&
 }
 
 void Window_JumpingGame::MOnClick() {
-    if (!IsOpen() || !Model().MJump())
+    // A press on a popup over the round, such as a new guest's card, is the popup's.
+    if (!IsOpen() || PressLandedOnAPopup() || !Model().MJump())
         return;
     MAudioManager::Instance().PlaySound("SoundEffect_JumpingGame_Jump");
     ShowPlayer();

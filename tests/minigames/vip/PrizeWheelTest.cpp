@@ -1,3 +1,6 @@
+#include "config/vip/VipGameLotteryCfgs.h"
+#include "core/language/LanguageCodes.h"
+#include "core/language/LanguageManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/text/Text.h"
 #include "minigames/vip/LotteryGame.h"
@@ -66,6 +69,26 @@ TEST_F(PrizeWheelTest, FreeSpinsComeFirstThenAdvertsUntilEveryPrizeIsPaidOnce) {
     for (const auto& [goods, count] : expected) {
         EXPECT_EQ(GoodsBagUtility::GetGoods(goods).GetGoodsCount(), count) << goods;
         EXPECT_GT(GameDataManager::VipGameLotteryGetItemUserData().GetAlreadyNum(goods), 0) << goods;
+    }
+}
+
+// Once "Geheimes Taktikbuch" stood on the wheel at 12 px beside names at 16.
+TEST_F(PrizeWheelTest, EveryPrizeIsNamedAtAboutItsOwnSizeInEveryLanguage) {
+    const Ref<Pop_VipGameLottery> popup = Pop_VipGameLottery::Open();
+    popup->GenerateItem("Game1001", 1);
+    Until("Pop_VipGameLottery");
+    Text& label = *popup->GetLottery().Slots().front()->GetNode().Find("Name")->Get<Text>();
+    // The names are set at 16 px; 13 reads as the same size beside them, on a second line where it must.
+    label.SetMinFontSize(13);
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        for (const VipGameLotteryCfg& prize : GameDataManager::VipGameLotteryCfgs().DesList()) {
+            const std::optional<DefaultAward> award = prize.GenerateAward();
+            if (!award)
+                continue;
+            label.SetText(award->GetGoodsName());
+            EXPECT_FALSE(label.Overflows()) << code << ": " << award->GetGoodsName();
+        }
     }
 }
 

@@ -1,6 +1,9 @@
+#include "core/language/LanguageCodes.h"
+#include "core/language/LanguageManager.h"
 #include "core/redpoint/RedPointManager.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Text.h"
 #include "guide/hints/WeakGuideMgr.h"
 #include "guide/manager/GuideManager.h"
 #include "guide/tips/GuideHandTips.h"
@@ -50,6 +53,24 @@ TEST_F(MenuTest, ACelebrationEndsWithThePopupOfItsPurchase) {
     Play("tap StackPop_BuyFitment/Close\ngone StackPop_BuyFitment\ntap Dec_PC1_1001\nuntil "
          "StackPop_BuyFitment");
     EXPECT_TRUE(Until("StackPop_BuyFitment/Celebration", 0).GetChildren().empty());
+}
+
+// Once the German "Einrichtung" stood at about four fifths of the size of "Spiele" and "Personal" beside it.
+TEST_F(MenuTest, TheTabsReadAtOneSizeInEveryLanguage) {
+    Play("tap Btn_Menu\nuntil Pop_Menu");
+    // The tabs are set at 23 px; 20 reads as the same size beside them.
+    constexpr float kLeast = 20;
+    const char* const tabs[] = {"Tab_Decor/Label", "Tab_Games/Label", "Tab_Staff/Label"};
+    for (const char* tab : tabs)
+        Until(tab, 0).Get<Text>()->SetMinFontSize(kLeast);
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        Step();
+        for (const char* tab : tabs) {
+            const Text& label = *Until(tab, 0).Get<Text>();
+            EXPECT_FALSE(label.Overflows()) << code << ": " << label.GetShownText();
+        }
+    }
 }
 
 TEST_F(MenuTest, OpensOnTheVipRoomOnlyWhenAsked) {
