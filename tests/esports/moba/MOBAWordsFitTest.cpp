@@ -113,7 +113,7 @@ TEST_F(MOBAWordsFitTest, EveryRivalsNameFitsItsBoxInEveryLanguage) {
 
 // The ladder's tabs leave a gap between their icon and their word, which reads at the tab's size.
 TEST_F(MOBAWordsFitTest, TheLaddersTabsKeepTheirWordsClearOfTheirIconsInEveryLanguage) {
-    constexpr float kGap = 6;
+    constexpr float kGap = 8;
     Play("enter\ndismiss\nwon match_1001\nwon match_1002");
     MOBALadderController::Instance().OpenLadderSelectPop();
     const Node& tabs = *Until("Pop_MOBALadder").FindDescendant("Body/Tabs");
