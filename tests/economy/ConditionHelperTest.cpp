@@ -1,6 +1,9 @@
 #include "economy/rules/ConditionHelper.h"
 #include "config/hall/HallDecoratCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
+#include "core/language/LanguageCodes.h"
+#include "core/language/LanguageManager.h"
+#include "core/language/NumberForms.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "economy/rules/AffectHelper.h"
 #include "save/GameDataManager.h"
@@ -121,11 +124,25 @@ TEST_F(ConditionHelperTest, PutsConditionsIntoWords) {
         {"unlcokCityFloorLevel", std::vector<std::string>{"0", "1", "5"}},
     };
     const auto texts = ConditionHelper::ConvertToString(conditions);
-    EXPECT_EQ(texts[0], "Needs 30 members");
+    EXPECT_EQ(texts[0], "Needs 30 club members");
     EXPECT_EQ(texts[1], "Needs Chips");
     EXPECT_EQ(texts[2], "Needs a benchmark score of 100-200");
     EXPECT_EQ(texts[3], "Needs a player of Legend rank");
     EXPECT_TRUE(texts[4].starts_with("Needs floor 2 in "));
+}
+
+// The members a condition counts are the cafe's, not a team's, and their count reads as the game's others.
+TEST_F(ConditionHelperTest, AMembersConditionSaysWhoseMembersAndWritesTheCountsThousands) {
+    const DefaultConditioin members("needVIP", "1800");
+    EXPECT_EQ(ConditionHelper::ConvertToString(members), "Needs 1,800 club members");
+    const MultiLanguageType shown = LanguageManager::Instance().Language;
+    for (const auto& [language, code] : kLanguageCodes) {
+        LanguageManager::Instance().ChangeLanguage(language);
+        const std::string text = ConditionHelper::ConvertToString(members);
+        EXPECT_NE(text.find(ShownCount(1800)), std::string::npos) << code << ": " << text;
+        EXPECT_EQ(text.find("1800"), std::string::npos) << code << ": " << text;
+    }
+    LanguageManager::Instance().ChangeLanguage(shown);
 }
 
 TEST_F(ConditionHelperTest, EveryDecorationsEffectsAndConditionsHaveWords) {

@@ -56,7 +56,7 @@ TEST_F(PurchaseTest, ARefusalNamesTheFirstLackAndCostsNothing) {
     EXPECT_FALSE(purchase.Purchase());
     purchase.showMessage = false;
     EXPECT_FALSE(purchase.Purchase());
-    EXPECT_THAT(m_Messages->shown, testing::ElementsAre("Needs 500 members"));
+    EXPECT_THAT(m_Messages->shown, testing::ElementsAre("Needs 500 club members"));
     EXPECT_EQ(purchase.grants + Spent(), 0);
 }
 

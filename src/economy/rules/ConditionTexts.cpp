@@ -5,6 +5,7 @@
 #include "config/hall/PcGameCfgs.h"
 #include "config/people/ExpatriatesCfgs.h"
 #include "config/subbranch/SubbranchCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Strings.h"
@@ -76,7 +77,8 @@ std::string Describe(ConditionTypeEnum type, const ConditionValues& values) {
     const std::string first = values.Text(0);
     switch (type) {
     case needVIP:
-        return Phrase("Common_Condition_NeedVIP_Format1", first);
+        // The cafe's members, a count written as every other count of the game is.
+        return Phrase("Common_Condition_NeedVIP_Format1", ShownCount(values.Long(0)));
     case needCoins:
         return Phrase("Common_Condition_NeedCoins_Format1", first);
     case unlockHallDec:

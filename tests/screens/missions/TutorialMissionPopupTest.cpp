@@ -43,11 +43,11 @@ TEST_F(TutorialMissionPopupTest, GoOpensTheTargetOnlyOnceTheShopShowsIt) {
         const char* popup;
         const char* refusal;
     } cases[] = {
-        {3, "Dec_Desk2_1001", 7, nullptr, "Needs 8 members"},
+        {3, "Dec_Desk2_1001", 7, nullptr, "Needs 8 club members"},
         {3, "Dec_Desk2_1001", 8, "StackPop_BuyFitment", nullptr},
-        {7, "pcgame_1003", 15, nullptr, "Needs 16 members"},
+        {7, "pcgame_1003", 15, nullptr, "Needs 16 club members"},
         {7, "pcgame_1003", 16, "StackPop_BuyGame", nullptr},
-        {8, "staff_1001", 19, nullptr, "Needs 20 members"},
+        {8, "staff_1001", 19, nullptr, "Needs 20 club members"},
         {8, "staff_1001", 20, "StackPop_StaffInfo", nullptr},
     };
     for (const auto& [order, target, members, popup, refusal] : cases) {

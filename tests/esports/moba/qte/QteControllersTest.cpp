@@ -333,6 +333,33 @@ TEST_F(QteControllersTest, TheStasisButtonHidesNoPartOfTheArrowsField) {
     EXPECT_FALSE(button->GetWorldRect().Overlaps(field->GetWorldRect()));
 }
 
+/// The dodge takes one press. One made so early that the stasis is over before the arrow comes is spent,
+/// and the line under the field says so, readable whole, in every language; a press in time leaves it be.
+TEST_F(QteControllersTest, AStasisSpentBeforeTheArrowComesIsSaidOnTheScreen) {
+    const MultiLanguageType shown = LanguageManager::Instance().Language;
+    for (const auto& [language, code] : kLanguageCodes) {
+        SCOPED_TRACE(code);
+        LanguageManager::Instance().ChangeLanguage(language);
+        for (const bool early : {true, false}) {
+            const auto reports = std::make_shared<std::vector<bool>>();
+            IMOBAQteController& game = Open(MOBARuneEnum::operation, reports);
+            const Text& hint = *game.GetRoot()->FindDescendant("Hint")->Get<Text>();
+            EXPECT_EQ(hint.GetText(), ToLanguage(MOBAHandle_UltGame::kHintText));
+            if (!early)
+                Play("cue arrow");
+            Tap("StasisButton");
+            Wait(MOBAQteUltGameController::Instance().model().goldTimeCountdown + 0.2f);
+            EXPECT_EQ(hint.GetText(),
+                      ToLanguage(early ? MOBAHandle_UltGame::kEarlyText : MOBAHandle_UltGame::kHintText))
+                << (early ? "pressed at once" : "pressed as the arrow came");
+            EXPECT_FALSE(hint.Overflows()) << hint.GetText();
+            game.GetRoot()->Destroy();
+            Step();
+        }
+    }
+    LanguageManager::Instance().ChangeLanguage(shown);
+}
+
 /// The stasis button's label says what a press does; how strong the team is reads on the strip above, in
 /// words, and never as the bare fraction behind it ("release 0.91").
 TEST_F(QteControllersTest, TheStasisLabelSaysWhatAPressDoesAndShowsNoBareDegree) {

@@ -30,6 +30,7 @@ void MOBAHandle_UltGame::Init(const MOBAQTEInitArgs& args, int arrowAngle, Callb
     FreezeLook(m_Hero, false);
     m_SkillText->SetText(
         Format(ToLanguage("UI_MOBAQTE_UltGame_Skill_Format1"), ShownFixed(args.releaseDegree01, 2)));
+    m_Hint->SetTextId(TextId(kHintText));
     m_ButtonInCD->SetActive(false);
     m_Gold->SetActive(false);
     m_Frost->SetActive(false);
@@ -137,6 +138,9 @@ Routine MOBAHandle_UltGame::EndStasis(float seconds) {
     co_await WaitSeconds(seconds);
     if (!m_HasHitHero || m_Frost->IsActive())
         m_Gold->SetActive(false);
+    // The stasis is over and the arrow still to come: the game's one press is spent, and the player is told.
+    if (!m_HasHitHero)
+        m_Hint->SetTextId(TextId(kEarlyText));
 }
 
 void MOBAHandle_UltGame::SetHideHandle() {

@@ -27,6 +27,9 @@ public:
     /// The warning's states: popping up and blinking, and gone.
     static constexpr const char* kTipOn = "UltGame_UltTip_Animation";
     static constexpr const char* kTipOff = "UltGame_UltTip_Idle";
+    /// What the line under the field says: how to play, and that a press made too early is spent.
+    static constexpr const char* kHintText = "UI_MOBAQTE_UltGame_Hint";
+    static constexpr const char* kEarlyText = "UI_MOBAQTE_UltGame_Early";
 
     void Init(const MOBAQTEInitArgs& args, int arrowAngle, Callback<> onClick);
     void DisInit();
@@ -40,8 +43,8 @@ public:
     void PlayTip(bool isOn);
 
 private:
-    FIELDS(m_Background, m_PlayerHandle, m_SkillText, m_Button, m_ButtonInCD, m_ArrowRand, m_Arrow, m_Hero,
-           m_Gold, m_Frost, m_Tip)
+    FIELDS(m_Background, m_PlayerHandle, m_SkillText, m_Hint, m_Button, m_ButtonInCD, m_ArrowRand, m_Arrow,
+           m_Hero, m_Gold, m_Frost, m_Tip)
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,6 +56,7 @@ private:
     Ref<MOBAQTEHandle_TemplateBackground> m_Background;
     std::vector<Ref<Node>> m_PlayerHandle;
     Ref<Text> m_SkillText;
+    Ref<Text> m_Hint;
     Ref<UIButton> m_Button;
     Ref<Node> m_ButtonInCD;
     Ref<Node> m_ArrowRand;
