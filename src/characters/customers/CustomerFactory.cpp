@@ -31,6 +31,20 @@ std::string CustomerFactory::GetRandCustomer_FromCanCome() {
     return MathTools::ChooseDataByWeight(m_CustomerFilter.GetUnlocked())->ID;
 }
 
+std::string CustomerFactory::GetRandArrival(const std::function<int(const std::string&)>& inSight) {
+    m_CustomerFilter.CheckUnlock();
+    // A seventh of a kind would wear the look of one of the six, and might stand beside him in a line.
+    CustomConfigFilter::Rows roomy;
+    for (const CustomerCfg* kind : m_CustomerFilter.GetUnlocked()) {
+        const auto inside = std::ranges::count_if(HallCustoms_, [kind](const Ref<CustomerNode>& guest) {
+            return guest && guest->GetID() == kind->ID;
+        });
+        if (inside < kLooksPerKind && (!inSight || inSight(kind->ID) < kLooksPerKind))
+            roomy.push_back(kind);
+    }
+    return MathTools::ChooseDataByWeight(roomy.empty() ? m_CustomerFilter.GetUnlocked() : roomy)->ID;
+}
+
 std::vector<std::string>
 CustomerFactory::GetRandCustomer_FromCanCome(int count,
                                              const std::function<bool(const std::string&)>& whereCondition) {
@@ -86,7 +100,7 @@ Ref<CustomerNode> CustomerFactory::SpawnCustom_ToVIPRoom(const std::string& cust
 std::vector<Ref<CustomerNode>> CustomerFactory::SpawnRandCusForAllNightEffect() {
     std::vector<Ref<CustomerNode>> extras;
     for (const Ref<Hall_PC_Site>& seat : HallPCController::Instance().GetUseablePCs()) {
-        const Ref<CustomerNode> extra = SpawnCustom(GetRandCustomer_FromCanCome());
+        const Ref<CustomerNode> extra = SpawnCustom(GetRandArrival());
         if (!extra)
             continue;
         extra->GetNav().SetNavEnable(false);

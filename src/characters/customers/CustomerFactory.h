@@ -25,6 +25,10 @@ public:
 
     /// The id of an unlocked ordinary customer, drawn by weight.
     std::string GetRandCustomer_FromCanCome();
+    /// The same for a guest on his way in, drawn among the kinds of whom fewer than `kLooksPerKind` are
+    /// inside, and in sight elsewhere as `inSight` counts, so that he finds a look that nobody near him
+    /// wears; among all where every kind is that full.
+    std::string GetRandArrival(const std::function<int(const std::string&)>& inSight = {});
     /// Different ids; fewer than `count`, with an error, if there are not enough.
     std::vector<std::string>
     GetRandCustomer_FromCanCome(int count,

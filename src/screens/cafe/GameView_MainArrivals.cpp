@@ -84,7 +84,7 @@ Routine GameView_Main::ICusVip() {
 
 void GameView_Main::Spawn(CustomerBehaviorCondition road) {
     CustomerFactory& factory = GameFactoryManager::CustomerFactory();
-    if (const Ref<CustomerNode> customer = factory.SpawnCustom(factory.GetRandCustomer_FromCanCome()))
+    if (const Ref<CustomerNode> customer = factory.SpawnCustom(factory.GetRandArrival()))
         customer->SetBehaviourTransition_Bool(road, true);
 }
 

@@ -164,7 +164,16 @@ Routine GameView_Outside::ISorting() {
 }
 
 void GameView_Outside::AddPasserBy(int number) {
-    const std::string kind = GameFactoryManager::CustomerFactory().GetRandCustomer_FromCanCome();
+    // Of a kind with a look to spare in the street, and inside once he walks in.
+    const std::string kind = GameFactoryManager::CustomerFactory().GetRandArrival([this](
+                                                                                      const std::string& id) {
+        const CustomerCfg* row = GameDataManager::CustomerCfgs().FindConfig(id);
+        const std::vector<std::string> looks =
+            row ? CustomerFactory::LooksOf(row->ItemPrefab) : std::vector<std::string>{};
+        return static_cast<int>(std::ranges::count_if(goes, [&looks](const Ref<Agent_OutsideChar>& other) {
+            return other && std::ranges::find(looks, other->GetLookName()) != looks.end();
+        }));
+    });
     const auto passerBy =
         GameResources::CreateSceneObject<Agent_OutsideChar>(CharPrefab_.name, CharGroupParent_);
     passerBy->GetNode().SetName(Format("AgentOutChar_{0}", number));

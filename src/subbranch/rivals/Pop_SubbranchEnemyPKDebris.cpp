@@ -83,9 +83,13 @@ SubbranchDebrisStoreSession::SubbranchDebrisStoreSession(SubbranchCity city) : m
         m_RandomValue = row->RandomValue;
         m_HpPrice = row->HPPrice;
     }
-    // The rivals' faces come from the shuffled list, their strength from the last store bought.
+    // The rivals' faces come from the shuffled list, their strength from the last store bought. Many rows
+    // share a face, and the rivals stand side by side: each face comes once.
     for (const EnemyShopMgrCfg* rival : SubbranchEnemyStoreMapViewController::Instance().CusList())
-        if (const CustomerCfg* look = GameDataManager::CustomerCfgs().FindConfig(rival->CharacterID))
+        if (const CustomerCfg* look = GameDataManager::CustomerCfgs().FindConfig(rival->CharacterID);
+            look && std::ranges::none_of(m_Rivals, [look](const CustomerCfg* taken) {
+                return taken->ItemPrefab == look->ItemPrefab;
+            }))
             m_Rivals.push_back(look);
 }
 

@@ -67,5 +67,32 @@ TEST_F(CustomerLooksTest, FiveOfOneKindInTheLineAtOnceAreNoTwins) {
     EXPECT_GE(clerks, 5);
 }
 
+// Past minute 7 of a new cafe seven of one kind could be inside at once, the seventh in the look of one of
+// the six, and two of them stood side by side in the line.
+TEST_F(CustomerLooksTest, AKindWhoseLooksAreAllWornInsideOrInTheStreetComesNoMore) {
+    CustomerFactory& factory = GameFactoryManager::CustomerFactory();
+    ASSERT_GE(factory.GetCustomerFilter().GetUnlocked().size(), 2u);
+    const std::string full = "cus_1002";
+    for (int guest = 0; guest < CustomerFactory::kLooksPerKind; ++guest)
+        factory.SpawnCustom(full);
+    Wait(1);
+    std::set<std::string> kinds;
+    for (int draw = 0; draw < 100; ++draw)
+        kinds.insert(factory.GetRandArrival());
+    EXPECT_FALSE(kinds.contains(full));
+    EXPECT_GE(kinds.size(), 1u);
+
+    // In the street another kind may have every look in sight, and one in the hall none.
+    const std::string other = *kinds.begin();
+    const auto inTheStreet = [&other](const std::string& id) {
+        return id == other ? CustomerFactory::kLooksPerKind : 0;
+    };
+    for (int draw = 0; draw < 100; ++draw) {
+        const std::string kind = factory.GetRandArrival(inTheStreet);
+        EXPECT_NE(kind, other);
+        EXPECT_NE(kind, full);
+    }
+}
+
 } // namespace
 } // namespace quorin

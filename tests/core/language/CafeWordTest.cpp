@@ -1,4 +1,6 @@
+#include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
+#include "core/text/Strings.h"
 #include "support/SavedGameTest.h"
 
 namespace quorin {
@@ -17,6 +19,22 @@ TEST_F(CafeWordTest, TheFirstHourCallsTheCafeByTheGlossarysWordInChinese) {
         const std::string text = LanguageManager::Instance().GetText(id, MultiLanguageType::Chinese);
         EXPECT_NE(text.find(kCafe), std::string::npos) << id << ": " << text;
         EXPECT_EQ(text.find(kOtherWord), std::string::npos) << id << ": " << text;
+    }
+}
+
+// The VIP room was "VIP Lounge" on its lock and in the words that open it, and "VIP room" once open.
+TEST_F(CafeWordTest, TheVipRoomHasOneNameFromItsLockOnInEveryLanguage) {
+    for (const LanguageCode& language : kLanguageCodes) {
+        if (language.language == MultiLanguageType::Chinese)
+            continue;
+        const auto text = [&](const char* id) {
+            return ToLower(LanguageManager::Instance().GetText(id, language.language));
+        };
+        const std::string name = text("UI_Menu_Tab_VipRoom");
+        for (const char* id : {"VipRoom_Locked_Title", "VipRoom_Unlocked_Hint", "Guide_1931_Say1",
+                               "Guide_1931_Hint1", "Guide_1932_Say1"})
+            EXPECT_NE(text(id).find(name), std::string::npos)
+                << language.code << " " << id << ": " << text(id);
     }
 }
 

@@ -1,5 +1,8 @@
+#include "config/people/CustomerCfgs.h"
 #include "engine/base/App.h"
 #include "engine/storage/Preferences.h"
+#include "subbranch/rivals/Pop_SubbranchEnemyPKDebris.h"
+#include "subbranch/rivals/SubbranchEnemyStoreMapViewController.h"
 #include "subbranch/rivals/SubbranchPKDebrisDraw.h"
 #include "subbranch/rivals/SubbranchShopManagerActions.h"
 #include "subbranch/rules/ChainStoreFixture.h"
@@ -35,6 +38,19 @@ TEST_F(SubbranchPKDebrisTest, ThePoolStandsHighestRankFirstAndDrawsThreeDifferen
         for (const PKDebrisPoolCfg& card : cards)
             ids.insert(card.ID);
         EXPECT_EQ(ids.size(), 3u);
+    }
+}
+
+// Once two rivals of one face stood side by side: the shuffled rows share twenty faces.
+TEST_F(SubbranchPKDebrisTest, TheTalentFairsRivalsEachWearAFaceOfTheirOwn) {
+    for (int shuffle = 0; shuffle < 20; ++shuffle) {
+        SubbranchEnemyStoreMapViewController::Instance().ReSortCus();
+        const SubbranchDebrisStoreSession fair(kChengDu);
+        ASSERT_GE(fair.Rivals().size(), 5u);
+        std::set<std::string> faces;
+        for (const CustomerCfg* rival : fair.Rivals())
+            EXPECT_TRUE(faces.insert(rival->ItemPrefab).second)
+                << rival->ItemPrefab << ", shuffle " << shuffle;
     }
 }
 

@@ -113,6 +113,25 @@ TEST_F(MessageWidgetsTest, ANoticeStandsOffTheHandAndWhatItTapsOnAndComesBackWit
     UIManager::ShowMessageCenter("Not now");
     Wait(0.5);
     EXPECT_EQ(Until("CenterMessage/Box").GetWorldRect(), home);
+
+    // A button with the hand on it just above the notice, which passed under them as it rose and faded.
+    const Node& parent = UIManager::Instance().GetWindowParent();
+    const float perUnit = parent.GetSize().y / parent.GetWorldRect().Size().y;
+    button.SetAnchoredPosition(parent.ToLocal(home.Center()));
+    hand.PointAt(button, 0);
+    Step();
+    const float below = hand.GetPointedArea()->min.y - button.GetWorldRect().Center().y;
+    button.SetAnchoredPosition(parent.ToLocal({home.Center().x, home.max.y - below}) + Vec2(0, 30));
+    Step();
+    ASSERT_FALSE(hand.GetPointedArea()->Overlaps(home));
+    ASSERT_LT(hand.GetPointedArea()->min.y, home.max.y + 40 / perUnit);
+    UIManager::ShowMessageCenter("Not now");
+    for (int frame = 0; frame < 130; ++frame) {
+        Step();
+        if (const Ref<Node> box = Until("CenterMessage").FindDescendant("Box"); box && box->IsActiveInTree())
+            ASSERT_FALSE(box->GetWorldRect().Overlaps(*hand.GetPointedArea())) << "frame " << frame;
+    }
+    hand.HideHandTipClick();
 }
 
 TEST_F(MessageWidgetsTest, BannersTakeTurnsAndNewsIsToldOnlyOnce) {

@@ -131,11 +131,13 @@ TEST_F(TextWidgetsTest, NamesAreTestedForWordsAndCharacters) {
     }
 }
 
-TEST_F(TextWidgetsTest, APopupRibbonWidensForItsTitleUpToThePopupAndNarrowsAgain) {
+// Once "Tagesherausforderung" widened its ribbon under the close button.
+TEST_F(TextWidgetsTest, APopupRibbonWidensForItsTitleUpToTheCloseButtonAndNarrowsAgain) {
     Node& popup =
         App::Get<Assets>().GetTemplate("Popup").Instantiate(UIManager::Instance().GetWindowParent());
     Node& ribbon = *popup.FindDescendant("Ribbon");
     Text& title = *ribbon.FindDescendant("Title")->Get<Text>();
+    const Node& close = *popup.Find("Close");
     Layout::RunNow(popup);
     const float made = ribbon.GetSize().x;
     const float beside = made - title.GetNode().GetSize().x;
@@ -145,14 +147,15 @@ TEST_F(TextWidgetsTest, APopupRibbonWidensForItsTitleUpToThePopupAndNarrowsAgain
         const char* expected;
     };
     for (const auto& [words, expected] : {Case{"Bag", "as made"},
-                                          {"Time for a break", "widened"},
-                                          {"Your cafe's daily rewards are waiting", "popup"},
+                                          {"Time for a rest", "widened"},
+                                          {"Tagesherausforderung", "widest"},
                                           {"休息一下吧", "as made"}}) {
         SCOPED_TRACE(words);
         title.SetText(words);
         Layout::RunNow(popup);
         const float width = ribbon.GetSize().x;
         EXPECT_FALSE(title.Overflows());
+        EXPECT_FALSE(ribbon.GetWorldRect().Overlaps(close.GetWorldRect()));
         // The room beside the title, which keeps it off the sparkles, never shrinks.
         EXPECT_NEAR(width - title.GetNode().GetSize().x, beside, 0.01f);
         if (std::string_view(expected) == "as made") {
@@ -162,7 +165,9 @@ TEST_F(TextWidgetsTest, APopupRibbonWidensForItsTitleUpToThePopupAndNarrowsAgain
             EXPECT_LT(width, popup.GetSize().x);
             EXPECT_NEAR(title.GetNode().GetSize().x, title.GetPreferredWidth(), 0.5f);
         } else {
-            EXPECT_FLOAT_EQ(width, popup.GetSize().x);
+            // Up to the close button, with the title shrunk to fit.
+            EXPECT_GT(width, made);
+            EXPECT_LT(title.GetNode().GetSize().x, title.GetPreferredWidth());
         }
     }
 }

@@ -84,7 +84,7 @@ Routine SpecialCustomer_Overwrite_DaoYou::IGuideAction() {
     const std::int64_t guests = params.empty() ? 0 : ToLong(params.front());
     CustomerFactory& factory = GameFactoryManager::CustomerFactory();
     for (std::int64_t guest = 0; guest < guests; ++guest) {
-        if (const auto customer = factory.SpawnCustom(factory.GetRandCustomer_FromCanCome()))
+        if (const auto customer = factory.SpawnCustom(factory.GetRandArrival()))
             customer->SetBehaviourTransition_Bool(CustomerBehaviorCondition::EnterByPublicity);
         co_await WaitSeconds(kSecondsBetweenGuests);
     }

@@ -23,6 +23,8 @@ constexpr Vec2 kToastFootAnchor{0.5f, 0};
 constexpr Vec2 kToastHeadAnchor{0.5f, 1};
 /// Room between the words and what they stand clear of.
 constexpr float kGap = 16;
+/// How far the box rises as it fades at the end of its stay ("Toast_Show").
+constexpr float kFadeRise = 50;
 
 } // namespace
 
@@ -98,11 +100,13 @@ void UIFloatText::StandClearOfTheGuide() {
     const float perUnit = parent->GetSize().y / screen.Size().y;
     const float gap = kGap / perUnit;
     const Rect own = node.GetWorldRect();
+    // Its whole way, up to where it fades, stays clear.
+    const float rise = kFadeRise / perUnit;
     const auto isClearAt = [&](float shift) {
-        const Rect moved{own.min + Vec2(-gap, shift - gap), own.max + Vec2(gap, shift + gap)};
+        const Rect moved{own.min + Vec2(-gap, shift - gap), own.max + Vec2(gap, shift + rise + gap)};
         return std::ranges::none_of(kept, [&moved](const Rect& area) { return area.Overlaps(moved); });
     };
-    const float up = screen.max.y - own.max.y, down = own.min.y - screen.min.y;
+    const float up = screen.max.y - own.max.y - rise, down = own.min.y - screen.min.y;
     for (float shift = 0; shift <= std::max(up, down); shift += kStep / perUnit)
         for (const float signedShift : {shift, -shift})
             if ((signedShift >= 0 ? up : down) >= shift && isClearAt(signedShift)) {
