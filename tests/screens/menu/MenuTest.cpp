@@ -141,10 +141,10 @@ TEST_F(MenuTest, ARowsArrowLeadsToItsLastCard) {
 }
 
 TEST_F(MenuTest, AnAdvertMakesUpForCoinsAndNothingElse) {
-    // 6000 coins and two planks, after the desk before it.
+    // 4500 coins and two planks, after the desk before it.
     const std::string desk = "Dec_Desk1_1003";
     SetGoods("goods_vip", 300);
-    SetGoods("goods_gold", 5000);
+    SetGoods("goods_gold", 4000);
     SetGoods("item3001", 2);
     OpenOffer(desk, "StackPop_BuyFitment2");
     EXPECT_FALSE(FindTapPoint("TopUp"));
@@ -153,7 +153,7 @@ TEST_F(MenuTest, AnAdvertMakesUpForCoinsAndNothingElse) {
     const struct {
         int coins, planks;
         bool isOffered;
-    } cases[] = {{4199, 2, false}, {4200, 2, true}, {5999, 1, false}, {6000, 2, false}, {5999, 3, true}};
+    } cases[] = {{3149, 2, false}, {3150, 2, true}, {4499, 1, false}, {4500, 2, false}, {4499, 3, true}};
     for (const auto& [coins, planks, isOffered] : cases) {
         SetGoods("goods_gold", coins);
         SetGoods("item3001", planks);
