@@ -149,6 +149,10 @@ std::int64_t Renderer::CountArtBytes() const {
     return m_Device->textures.CountHeldBytes();
 }
 
+void Renderer::SetCompressingArt(bool compresses) {
+    m_Device->textures.SetCompressing(compresses);
+}
+
 void Renderer::SetClock(std::function<std::chrono::steady_clock::time_point()> clock) {
     m_Device->textures.SetClock(std::move(clock));
 }

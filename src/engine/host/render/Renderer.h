@@ -60,6 +60,9 @@ public:
     /// until then, is let go: a test holds it still or steps it, so that what is held does not hang on how
     /// fast the machine draws.
     void SetClock(std::function<std::chrono::steady_clock::time_point()> clock);
+    /// Whether art may be held compressed where the driver can (by default), or four bytes a texel as where
+    /// it cannot.
+    void SetCompressingArt(bool compresses);
 
 private:
     struct Device;

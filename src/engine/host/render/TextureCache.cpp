@@ -83,6 +83,14 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
     // A sheet's storage is given by OpenGL, at a size that SDL's texture does not know of: it must not be
     // padded to a power of two.
     m_HasSheets = m_Gl.IsComplete() && SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
+    // A software driver holds compressed art at a quarter of its texels' bytes and samples it at about
+    // twice their cost; the other compressed kinds it offers sample at thirty times.
+    m_CanCompress = m_HasSheets && SDL_GL_ExtensionSupported("GL_EXT_texture_compression_s3tc");
+    m_Compresses = m_CanCompress;
+}
+
+void TextureCache::SetCompressing(bool compresses) {
+    m_Compresses = compresses && m_CanCompress;
 }
 
 SDL_Texture* TextureCache::Get(const TextureKey& key) {
@@ -131,7 +139,13 @@ std::int64_t TextureCache::CountHeldTexels() const {
 }
 
 std::int64_t TextureCache::CountHeldBytes() const {
+    // A compressed sheet holds a byte a texel, as does a silhouette.
     std::int64_t oneChannel = 0;
+    for (const auto& [id, sheet] : m_Sheets)
+        if (sheet.isCompressed)
+            oneChannel += sheet.shrink > 0 ? static_cast<std::int64_t>(sheet.width) * sheet.height
+                                           : TexelsWithLevels(sheet.width >> sheet.base,
+                                                              sheet.height >> sheet.base, sheet.levels);
     for (const auto& [key, held] : m_Recoloured)
         if (held.isOneChannel)
             oneChannel += TexelsWithLevels(held.width, held.height, kDeepestMipmap + 1);
@@ -280,8 +294,8 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     const auto kindAndHeight = [this](const Missing& sprite) {
         const int base = BaseOf(sprite.sprite->page);
         const SheetSize room = RoomOnSheet(*sprite.sprite, base, sprite.withLevels ? 0 : sprite.shrink);
-        return std::tuple(base, sprite.withLevels, sprite.withLevels ? 0 : sprite.shrink, room.height,
-                          room.width);
+        return std::tuple(base, sprite.withLevels, sprite.withLevels ? 0 : sprite.shrink,
+                          IsCompressed(*sprite.sprite, base), room.height, room.width);
     };
     std::ranges::stable_sort(missing, std::greater{}, kindAndHeight);
     for (std::size_t at = 0; at < missing.size(); ++at)

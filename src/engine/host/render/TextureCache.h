@@ -81,6 +81,10 @@ public:
     std::int64_t CountHeldTexels() const;
     /// The bytes of those texels: four a texel, but one for a sprite's white silhouette.
     std::int64_t CountHeldBytes() const;
+    /// Whether the sheets made from now on may be held compressed, a byte a texel, where the driver can
+    /// hold them so (by default); else four bytes a texel, as where it cannot.
+    void SetCompressing(bool compresses);
+    bool IsCompressing() const { return m_Compresses; }
     /// Art is let go of after spans of the time read from `clock`, the steady clock until then: a test
     /// holds it still or steps it, so that what is let go does not hang on how fast a machine draws.
     void SetClock(ReadTime clock);
@@ -117,6 +121,8 @@ private:
         /// Of one level, held smaller than `base` by this many quarters of an octave; its sides, its room
         /// and where its sprites lie are then in its own texels.
         int shrink = 0;
+        /// Held in blocks of four by four texels, a byte a texel.
+        bool isCompressed = false;
     };
 
     /// Where a sprite's room on its page (the sprite, its gutter and blank texels up to a step of four) is
@@ -189,8 +195,10 @@ private:
     };
     /// The size of a new shared sheet for a room of `width` by `height` and those of the sprites `after`
     /// it that go onto sheets of the same `base` and `levels`, as they would lie on a whole sheet.
-    SheetSize FitSheet(int base, int levels, int shrink, int width, int height,
+    SheetSize FitSheet(int base, int levels, int shrink, bool isCompressed, int width, int height,
                        std::span<const Missing> after);
+    /// Whether the sprite, held from `base`, goes onto a compressed sheet.
+    bool IsCompressed(const Sprite& sprite, int base) const;
     /// The sides of a sprite's room on a sheet of `shrink`, in texels of the pages' full size, or of the
     /// sheet where it is shrunk.
     static SheetSize RoomOnSheet(const Sprite& sprite, int base, int shrink);
@@ -236,14 +244,19 @@ private:
     GlFunctions FindGlFunctions() const;
     /// A texture that OpenGL gives storage for `levels` levels from `base` at once, `width` by `height` at
     /// full size; null when it cannot have them.
-    SdlHandle<SDL_Texture> MakeWithLevels(int width, int height, int base, int levels);
+    SdlHandle<SDL_Texture> MakeWithLevels(int width, int height, int base, int levels, bool isCompressed);
     /// Binds the texture and gives it storage for `levels` levels from `base`, the first `width` by
-    /// `height`; false when it cannot have them.
-    bool BeginLevels(SDL_Texture* texture, int width, int height, int levels) const;
+    /// `height`, compressed or four bytes a texel; false when it cannot have them.
+    bool BeginLevels(SDL_Texture* texture, int width, int height, int levels,
+                     bool isCompressed = false) const;
     /// Full-size texels at (`left`, `top`), both divisible by four, and the `levels` levels halved from
-    /// them from `base` on, into the bound texture.
+    /// them from `base` on, into the bound texture. Into a compressed one, each level goes up in whole
+    /// blocks, the rows made whole with clear texels: `left` and `top` must then be whole steps of its
+    /// deepest level's blocks, as must the rows above a band.
     void UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top, int base,
-                      int levels) const;
+                      int levels, bool isCompressed = false) const;
+    /// The step of the places and sides of rooms on a sheet of the kind: one where it is not compressed.
+    static int StepOnSheet(int base, int levels, int shrink, bool isCompressed);
     void EndLevels(SDL_Texture* texture, int levels) const;
 
     SDL_Renderer* m_Renderer;
@@ -251,6 +264,9 @@ private:
     SDL_BlendMode m_BlendMode;
     GlFunctions m_Gl;
     bool m_HasSheets = false;
+    /// Sheets are held compressed, which the driver encodes from the texels uploaded.
+    bool m_Compresses = false;
+    bool m_CanCompress = false;
     float m_PixelScale = 1;
     std::map<int, Page> m_Pages;
     std::map<int, Sheet> m_Sheets;

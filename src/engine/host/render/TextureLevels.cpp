@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/host/render/Mipmap.h"
+#include "engine/host/render/SheetBlocks.h"
 #include "engine/host/render/TextureCacheLimits.h"
 
 namespace quorin {
@@ -22,6 +23,9 @@ constexpr GLint kFilterAcrossLevels = GL_LINEAR_MIPMAP_NEAREST;
 /// That filter takes the first level for a pixel over up to 2^(0.5 - bias) texels of it, about 2.6; below
 /// this, with room for the driver's estimate of the scale, filtering the first level alone is the same.
 constexpr double kMostTexelsFromFirstLevel = 2;
+/// Four texels of colour with alpha in 16 bytes, which a software driver samples at about twice the cost of
+/// plain texels.
+constexpr GLenum kCompressedArt = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
 template <class Function>
 Function* FindGlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -119,15 +123,17 @@ TextureCache::GlFunctions TextureCache::FindGlFunctions() const {
 /// SDL would give the texture storage of its own size, which the driver fills at once, and the storage of
 /// all levels would then come beside it: for a moment the texture would be held twice. So SDL's texture is
 /// made as small as can be, and only names the storage that is given here.
-SdlHandle<SDL_Texture> TextureCache::MakeWithLevels(int width, int height, int base, int levels) {
+SdlHandle<SDL_Texture> TextureCache::MakeWithLevels(int width, int height, int base, int levels,
+                                                    bool isCompressed) {
     auto texture = Create(1, 1, SDL_TEXTUREACCESS_STATIC);
-    if (!BeginLevels(texture.get(), width >> base, height >> base, levels))
+    if (!BeginLevels(texture.get(), width >> base, height >> base, levels, isCompressed))
         return {};
     EndLevels(texture.get(), levels);
     return texture;
 }
 
-bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int levels) const {
+bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int levels,
+                               bool isCompressed) const {
     float extentX = 0;
     float extentY = 0;
     if (!m_Gl.IsComplete() || SDL_GL_BindTexture(texture, &extentX, &extentY) != 0)
@@ -138,7 +144,7 @@ bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int 
         SDL_GL_UnbindTexture(texture);
         return false;
     }
-    m_Gl.makeStorage(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    m_Gl.makeStorage(GL_TEXTURE_2D, levels, isCompressed ? kCompressedArt : GL_RGBA8, width, height);
     // SDL leaves the row length of its last upload behind.
     m_Gl.setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
     m_Gl.setUnpacking(GL_UNPACK_ALIGNMENT, kTexelBytes);
@@ -146,16 +152,35 @@ bool TextureCache::BeginLevels(SDL_Texture* texture, int width, int height, int 
 }
 
 void TextureCache::UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top,
-                                int base, int levels) const {
+                                int base, int levels, bool isCompressed) const {
+    const auto upload = [&](int level, int x, int y, int wide, int high,
+                            std::span<const std::uint8_t> texels) {
+        if (!isCompressed) {
+            m_Gl.uploadPart(GL_TEXTURE_2D, level, x, y, wide, high, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            return;
+        }
+        texture_cache::BlockRows blocks(
+            wide, [&](int from, int blockWide, int blockHigh, std::span<const std::uint8_t> band) {
+                m_Gl.uploadPart(GL_TEXTURE_2D, level, x, y + from, blockWide, blockHigh, GL_RGBA,
+                                GL_UNSIGNED_BYTE, band.data());
+            });
+        blocks.Add(texels);
+        blocks.Finish();
+    };
     if (base == 0)
-        m_Gl.uploadPart(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        upload(0, left, top, width, height, rgba);
     Bitmap level{width, height, {}};
     for (int depth = 1; depth < base + levels; ++depth) {
         level = HalvePicture(depth == 1 ? rgba : level.rgba, level.width, level.height);
         if (depth >= base)
-            m_Gl.uploadPart(GL_TEXTURE_2D, depth - base, left >> depth, top >> depth, level.width,
-                            level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+            upload(depth - base, left >> depth, top >> depth, level.width, level.height, level.rgba);
     }
+}
+
+int TextureCache::StepOnSheet(int base, int levels, int shrink, bool isCompressed) {
+    if (!isCompressed)
+        return 1;
+    return texture_cache::BlockStep(shrink > 0 ? 0 : base + levels - 1);
 }
 
 void TextureCache::EndLevels(SDL_Texture* texture, int levels) const {

@@ -11,6 +11,7 @@
 #include "engine/assets/SpriteRoom.h"
 #include "engine/base/App.h"
 #include "engine/host/render/Mipmap.h"
+#include "engine/host/render/SheetBlocks.h"
 #include "engine/host/render/TextureCacheLimits.h"
 
 namespace quorin {
@@ -97,12 +98,14 @@ TexelRect TextureCache::PartToHold(const Missing& wanted, int base) {
     const int side = kSheetTexels << base;
     if (wanted.seenLow.x > wanted.seenHigh.x || (2 * width <= side && 2 * height <= side))
         return whole;
-    // Whole steps of the room, so that the part's levels are the page's, around what shows and a margin.
+    // Whole blocks of the room's deepest level, so that the part's levels are the page's and the bands of
+    // the room that it is copied in go onto a compressed sheet in whole blocks, around what shows and a
+    // margin.
+    constexpr int kStep = texture_cache::BlockStep(kDeepestMipmap);
+    static_assert(kStep % kSpriteRoomStep == 0);
     const auto bounds = [](float low, float high, int room) {
-        const int first =
-            static_cast<int>(std::floor((low - kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
-        const int last =
-            static_cast<int>(std::ceil((high + kPartMargin) / kSpriteRoomStep)) * kSpriteRoomStep;
+        const int first = static_cast<int>(std::floor((low - kPartMargin) / kStep)) * kStep;
+        const int last = static_cast<int>(std::ceil((high + kPartMargin) / kStep)) * kStep;
         return std::pair(std::clamp(first, 0, room), std::clamp(last, 0, room));
     };
     const auto [left, right] = bounds(wanted.seenLow.x, wanted.seenHigh.x, width);
@@ -132,17 +135,28 @@ bool TextureCache::HoldsWhatIsShown(const Held& held, const Missing& shown) {
             holds(shown.seenLow.y, shown.seenHigh.y, part.y, part.height, height));
 }
 
-TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink, int width, int height,
-                                               std::span<const Missing> after) {
+bool TextureCache::IsCompressed(const Sprite& sprite, int base) const {
+    // Small art holds little, and a block's error shows most on it: the thin lines of an icon, and the
+    // soft edge of a plain shape tinted and stretched over a panel.
+    constexpr int kLeastSide = 64;
+    return m_Compresses && SpriteRoom(sprite.texels.width) >> base >= kLeastSide &&
+           SpriteRoom(sprite.texels.height) >> base >= kLeastSide;
+}
+
+TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink, bool isCompressed, int width,
+                                               int height, std::span<const Missing> after) {
     // A shrunk sheet counts in its own texels.
     const int unitShift = shrink > 0 ? 0 : base;
     const int side = kSheetTexels << unitShift;
+    const int roomStep = StepOnSheet(base, levels, shrink, isCompressed);
     std::vector<SheetSize> rooms = {{width, height}};
     for (const Missing& next : after) {
         if (BaseOf(next.sprite->page) != base ||
-            (next.withLevels ? kDeepestMipmap - base + 1 : 1) != levels || next.shrink != shrink)
+            (next.withLevels ? kDeepestMipmap - base + 1 : 1) != levels || next.shrink != shrink ||
+            IsCompressed(*next.sprite, base) != isCompressed)
             continue;
-        const SheetSize room = RoomOnSheet(*next.sprite, base, shrink);
+        SheetSize room = RoomOnSheet(*next.sprite, base, shrink);
+        room = {texture_cache::ToSteps(room.width, roomStep), texture_cache::ToSteps(room.height, roomStep)};
         if (2 * room.width <= side && 2 * room.height <= side)
             rooms.push_back(room);
     }
@@ -195,12 +209,18 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
     const int width = room.width;
     const int height = room.height;
     const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
+    // On a compressed sheet, the room takes whole steps of its deepest level's blocks, so that every level
+    // of it goes up in whole blocks and none reaches into the next room.
+    const bool isCompressed = IsCompressed(sprite, base);
+    const int step = StepOnSheet(base, levels, shrink, isCompressed);
+    const int takenWidth = texture_cache::ToSteps(width, step);
+    const int takenHeight = texture_cache::ToSteps(height, step);
     std::optional<ShelfSpace::Corner> corner;
     auto sheet = m_Sheets.rbegin();
     for (; sheet != m_Sheets.rend() && !corner && !isPart; ++sheet)
         if (sheet->second.base == base && sheet->second.levels == levels && sheet->second.shrink == shrink &&
-            !sheet->second.isOwn)
-            corner = sheet->second.space.Take(width, height);
+            sheet->second.isCompressed == isCompressed && !sheet->second.isOwn)
+            corner = sheet->second.space.Take(takenWidth, takenHeight);
     int id = 0;
     if (corner) {
         id = std::prev(sheet)->first;
@@ -213,23 +233,24 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
         const int side = kSheetTexels << unitShift;
         const bool isLarge = isPart || 2 * width > side || 2 * height > side;
         const SheetSize fitted =
-            isLarge ? SheetSize{width, height} : FitSheet(base, levels, shrink, width, height, after);
+            isLarge ? SheetSize{takenWidth, takenHeight}
+                    : FitSheet(base, levels, shrink, isCompressed, takenWidth, takenHeight, after);
         const int sheetWidth = OffPowerOfTwo(fitted.width, unitShift);
         const int sheetHeight = OffPowerOfTwo(fitted.height, unitShift);
-        auto texture =
-            MakeWithLevels(sheetWidth << (base - unitShift), sheetHeight << (base - unitShift), base, levels);
+        auto texture = MakeWithLevels(sheetWidth << (base - unitShift), sheetHeight << (base - unitShift),
+                                      base, levels, isCompressed);
         if (!texture) {
             // The pages are made whole from now on.
             m_HasSheets = false;
             return;
         }
         id = m_NextSheet++;
-        Sheet& made =
-            m_Sheets
-                .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
-                                       ShelfSpace(sheetWidth, sheetHeight), now, levels > 1, levels, shrink})
-                .first->second;
-        corner = made.space.Take(width, height);
+        Sheet& made = m_Sheets
+                          .try_emplace(id, Sheet{std::move(texture), base, sheetWidth, sheetHeight, isLarge,
+                                                 ShelfSpace(sheetWidth, sheetHeight), now, levels > 1, levels,
+                                                 shrink, isCompressed})
+                          .first->second;
+        corner = made.space.Take(takenWidth, takenHeight);
     }
     Sheet& holder = m_Sheets.at(id);
     holder.lastUse = now;
@@ -265,13 +286,24 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
     if (shrink > 0) {
         // The whole room is shrunk, and the texels of the part are kept: the same as the whole room's there.
         const TexelRect shrunk = ShrunkPart(sprite, part, base, shrink);
+        // Onto a compressed sheet, its rows go up a block at a time.
+        texture_cache::BlockRows blocks(
+            width, [&](int top, int wide, int high, std::span<const std::uint8_t> rgba) {
+                m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top, wide, high, GL_RGBA,
+                                GL_UNSIGNED_BYTE, rgba.data());
+            });
         ShrinkingRows shrinking(
             whole.width >> base, whole.height >> base, ShrinkScale(shrink), kShrinkMargin,
             [&](std::span<const std::uint8_t> row, int top) {
-                if (top >= shrunk.y && top < shrunk.y + shrunk.height)
+                if (top < shrunk.y || top >= shrunk.y + shrunk.height)
+                    return;
+                const auto texels = row.subspan(static_cast<std::size_t>(shrunk.x) * kTexelBytes,
+                                                static_cast<std::size_t>(width) * kTexelBytes);
+                if (holder.isCompressed)
+                    blocks.Add(texels);
+                else
                     m_Gl.uploadPart(GL_TEXTURE_2D, 0, corner->x, corner->y + top - shrunk.y, width, 1,
-                                    GL_RGBA, GL_UNSIGNED_BYTE,
-                                    row.subspan(static_cast<std::size_t>(shrunk.x) * kTexelBytes).data());
+                                    GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
             });
         App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& rows, int) {
             Bitmap level;
@@ -282,11 +314,13 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
             shrinking.Add(base == 0 ? std::span<const std::uint8_t>(rows.rgba) : level.rgba);
         });
         shrinking.Finish();
+        blocks.Finish();
     } else {
         App::Get<Assets>().DecodeRoom(sprite, kBandRows, [&](const Bitmap& band, int bandTop) {
             const auto [rows, top] = inPart(band, bandTop);
             if (rows->height > 0)
-                UploadLevels(rows->rgba, rows->width, rows->height, corner->x, corner->y + top, base, levels);
+                UploadLevels(rows->rgba, rows->width, rows->height, corner->x, corner->y + top, base, levels,
+                             holder.isCompressed);
         });
     }
     SDL_GL_UnbindTexture(holder.texture.get());

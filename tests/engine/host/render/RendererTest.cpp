@@ -28,8 +28,11 @@ public:
 
     /// The time moves a millisecond each time the renderer reads it, and seconds only where a test steps
     /// it: what the renderer lets go of does not hang on how fast the machine draws.
+    /// Art is held four bytes a texel, so that a picture shows its texels exactly; the compressed sheets'
+    /// tests turn that back.
     RendererTest() {
         m_Renderer.SetClock([this] { return m_Now += std::chrono::milliseconds(1); });
+        m_Renderer.SetCompressingArt(false);
     }
 
     /// The middle of the picture by default.
