@@ -294,8 +294,8 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     const auto kindAndHeight = [this](const Missing& sprite) {
         const int base = BaseOf(sprite.sprite->page);
         const SheetSize room = RoomOnSheet(*sprite.sprite, base, sprite.withLevels ? 0 : sprite.shrink);
-        return std::tuple(base, sprite.withLevels, sprite.withLevels ? 0 : sprite.shrink,
-                          IsCompressed(*sprite.sprite, base), room.height, room.width);
+        return std::tuple(base, sprite.withLevels, sprite.withLevels ? 0 : sprite.shrink, room.height,
+                          room.width);
     };
     std::ranges::stable_sort(missing, std::greater{}, kindAndHeight);
     for (std::size_t at = 0; at < missing.size(); ++at)

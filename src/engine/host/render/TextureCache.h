@@ -195,10 +195,8 @@ private:
     };
     /// The size of a new shared sheet for a room of `width` by `height` and those of the sprites `after`
     /// it that go onto sheets of the same `base` and `levels`, as they would lie on a whole sheet.
-    SheetSize FitSheet(int base, int levels, int shrink, bool isCompressed, int width, int height,
+    SheetSize FitSheet(int base, int levels, int shrink, int width, int height,
                        std::span<const Missing> after);
-    /// Whether the sprite, held from `base`, goes onto a compressed sheet.
-    bool IsCompressed(const Sprite& sprite, int base) const;
     /// The sides of a sprite's room on a sheet of `shrink`, in texels of the pages' full size, or of the
     /// sheet where it is shrunk.
     static SheetSize RoomOnSheet(const Sprite& sprite, int base, int shrink);

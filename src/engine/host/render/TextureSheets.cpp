@@ -135,25 +135,16 @@ bool TextureCache::HoldsWhatIsShown(const Held& held, const Missing& shown) {
             holds(shown.seenLow.y, shown.seenHigh.y, part.y, part.height, height));
 }
 
-bool TextureCache::IsCompressed(const Sprite& sprite, int base) const {
-    // Small art holds little, and a block's error shows most on it: the thin lines of an icon, and the
-    // soft edge of a plain shape tinted and stretched over a panel.
-    constexpr int kLeastSide = 64;
-    return m_Compresses && SpriteRoom(sprite.texels.width) >> base >= kLeastSide &&
-           SpriteRoom(sprite.texels.height) >> base >= kLeastSide;
-}
-
-TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink, bool isCompressed, int width,
-                                               int height, std::span<const Missing> after) {
+TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink, int width, int height,
+                                               std::span<const Missing> after) {
     // A shrunk sheet counts in its own texels.
     const int unitShift = shrink > 0 ? 0 : base;
     const int side = kSheetTexels << unitShift;
-    const int roomStep = StepOnSheet(base, levels, shrink, isCompressed);
+    const int roomStep = StepOnSheet(base, levels, shrink, m_Compresses);
     std::vector<SheetSize> rooms = {{width, height}};
     for (const Missing& next : after) {
         if (BaseOf(next.sprite->page) != base ||
-            (next.withLevels ? kDeepestMipmap - base + 1 : 1) != levels || next.shrink != shrink ||
-            IsCompressed(*next.sprite, base) != isCompressed)
+            (next.withLevels ? kDeepestMipmap - base + 1 : 1) != levels || next.shrink != shrink)
             continue;
         SheetSize room = RoomOnSheet(*next.sprite, base, shrink);
         room = {texture_cache::ToSteps(room.width, roomStep), texture_cache::ToSteps(room.height, roomStep)};
@@ -211,7 +202,7 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
     const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
     // On a compressed sheet, the room takes whole steps of its deepest level's blocks, so that every level
     // of it goes up in whole blocks and none reaches into the next room.
-    const bool isCompressed = IsCompressed(sprite, base);
+    const bool isCompressed = m_Compresses;
     const int step = StepOnSheet(base, levels, shrink, isCompressed);
     const int takenWidth = texture_cache::ToSteps(width, step);
     const int takenHeight = texture_cache::ToSteps(height, step);
@@ -232,9 +223,8 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
         const int unitShift = shrink > 0 ? 0 : base;
         const int side = kSheetTexels << unitShift;
         const bool isLarge = isPart || 2 * width > side || 2 * height > side;
-        const SheetSize fitted =
-            isLarge ? SheetSize{takenWidth, takenHeight}
-                    : FitSheet(base, levels, shrink, isCompressed, takenWidth, takenHeight, after);
+        const SheetSize fitted = isLarge ? SheetSize{takenWidth, takenHeight}
+                                         : FitSheet(base, levels, shrink, takenWidth, takenHeight, after);
         const int sheetWidth = OffPowerOfTwo(fitted.width, unitShift);
         const int sheetHeight = OffPowerOfTwo(fitted.height, unitShift);
         auto texture = MakeWithLevels(sheetWidth << (base - unitShift), sheetHeight << (base - unitShift),
