@@ -300,6 +300,7 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     std::ranges::stable_sort(missing, std::greater{}, kindAndHeight);
     for (std::size_t at = 0; at < missing.size(); ++at)
         Hold(missing[at], BaseOf(missing[at].sprite->page), now, std::span(missing).subspan(at + 1));
+    m_HasHeldArt = m_HasHeldArt || !missing.empty();
 }
 
 void TextureCache::LetGoOfRecoloured(std::span<const DrawBatch> batches, Clock::time_point now,
