@@ -283,6 +283,7 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     // A picture that brings a scene's worth of new art has left the last scene: what it does not draw
     // goes now, not seconds later with the new art held beside it.
     const bool isNewScene = missingTexels >= kNewSceneTexels;
+    m_HasLeftFirstScene = m_HasLeftFirstScene || (isNewScene && !m_Sheets.empty());
     LetGoOfRecoloured(batches, now, isNewScene ? Clock::duration{} : kUnusedFor);
     if (isNewScene)
         LetGoOfUnused(now, missing, {}, {});
@@ -300,7 +301,6 @@ void TextureCache::HoldSpritesOf(std::span<const DrawBatch> batches, Clock::time
     std::ranges::stable_sort(missing, std::greater{}, kindAndHeight);
     for (std::size_t at = 0; at < missing.size(); ++at)
         Hold(missing[at], BaseOf(missing[at].sprite->page), now, std::span(missing).subspan(at + 1));
-    m_HasHeldArt = m_HasHeldArt || !missing.empty();
 }
 
 void TextureCache::LetGoOfRecoloured(std::span<const DrawBatch> batches, Clock::time_point now,

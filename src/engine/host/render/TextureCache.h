@@ -265,9 +265,9 @@ private:
     /// Sheets are held compressed, which the driver encodes from the texels uploaded.
     bool m_Compresses = false;
     bool m_CanCompress = false;
-    /// The art of the first picture that draws any goes up as it stands: the window's first picture waits
-    /// on it, and the driver's encoding would hold that back by tens of milliseconds.
-    bool m_HasHeldArt = false;
+    /// The first scene's art goes up as it stands: the window's first picture waits on it, and the driver's
+    /// encoding, and its programs for compressed art, would hold that back by tens of milliseconds.
+    bool m_HasLeftFirstScene = false;
     float m_PixelScale = 1;
     std::map<int, Page> m_Pages;
     std::map<int, Sheet> m_Sheets;

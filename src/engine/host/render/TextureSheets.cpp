@@ -202,7 +202,7 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
     const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
     // On a compressed sheet, the room takes whole steps of its deepest level's blocks, so that every level
     // of it goes up in whole blocks and none reaches into the next room.
-    const bool isCompressed = m_Compresses && m_HasHeldArt;
+    const bool isCompressed = m_Compresses && m_HasLeftFirstScene;
     const int step = StepOnSheet(base, levels, shrink, isCompressed);
     const int takenWidth = texture_cache::ToSteps(width, step);
     const int takenHeight = texture_cache::ToSteps(height, step);

@@ -173,6 +173,13 @@ TEST_F(CompressedSheetsTest, ArtLooksAsHeldFourBytesATexelInAQuarterOfTheBytes) 
         }
     }
     ASSERT_GE(sprites.size(), 6u);
+    // A scene's worth of art by itself.
+    std::vector<const Sprite*> all;
+    for (int page = 0; page < assets.GetPageCount(); ++page)
+        std::ranges::copy(assets.GetSpritesOnPage(page), std::back_inserter(all));
+    const Sprite& largest = **std::ranges::max_element(all, {}, [](const Sprite* sprite) {
+        return static_cast<std::int64_t>(sprite->texels.width) * sprite->texels.height;
+    });
     Node& screen = Node::Create("Screen");
     screen.Add<Canvas>().SetFollowsCamera(true);
     screen.Add<Image>();
@@ -196,8 +203,14 @@ TEST_F(CompressedSheetsTest, ArtLooksAsHeldFourBytesATexelInAQuarterOfTheBytes) 
     };
     const auto draw = [&](bool compresses) {
         StartRenderer(compresses);
-        // The first picture's art goes up as it stands.
+        // The first scene's art goes up as it stands; the art of those after it, compressed.
         m_Renderer->Capture(kWidth, kHeight);
+        EXPECT_EQ(m_Renderer->CountArtBytes(), 4 * m_Renderer->CountArtTexels());
+        Node& nextScene = Node::Create("Shape", screen);
+        nextScene.SetSize({largest.width, largest.height});
+        nextScene.Add<Image>().SetSprite(largest.name);
+        m_Renderer->Capture(kWidth, kHeight);
+        nextScene.DestroyNow();
         Held held;
         for (Node* group : groups) {
             group->SetActive(true);
