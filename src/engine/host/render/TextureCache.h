@@ -84,7 +84,6 @@ public:
     /// Whether the sheets made from now on may be held compressed, a byte a texel, where the driver can
     /// hold them so (by default); else four bytes a texel, as where it cannot.
     void SetCompressing(bool compresses);
-    bool IsCompressing() const { return m_Compresses; }
     /// Art is let go of after spans of the time read from `clock`, the steady clock until then: a test
     /// holds it still or steps it, so that what is let go does not hang on how fast a machine draws.
     void SetClock(ReadTime clock);
@@ -253,6 +252,8 @@ private:
     /// deepest level's blocks, as must the rows above a band.
     void UploadLevels(std::span<const std::uint8_t> rgba, int width, int height, int left, int top, int base,
                       int levels, bool isCompressed = false) const;
+    /// Whether a sheet made now is compressed.
+    bool MakesCompressed() const { return m_Compresses && m_HasLeftFirstScene; }
     /// The step of the places and sides of rooms on a sheet of the kind: one where it is not compressed.
     static int StepOnSheet(int base, int levels, int shrink, bool isCompressed);
     void EndLevels(SDL_Texture* texture, int levels) const;

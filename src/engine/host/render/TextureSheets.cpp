@@ -140,7 +140,7 @@ TextureCache::SheetSize TextureCache::FitSheet(int base, int levels, int shrink,
     // A shrunk sheet counts in its own texels.
     const int unitShift = shrink > 0 ? 0 : base;
     const int side = kSheetTexels << unitShift;
-    const int roomStep = StepOnSheet(base, levels, shrink, m_Compresses);
+    const int roomStep = StepOnSheet(base, levels, shrink, MakesCompressed());
     std::vector<SheetSize> rooms = {{width, height}};
     for (const Missing& next : after) {
         if (BaseOf(next.sprite->page) != base ||
@@ -202,7 +202,7 @@ void TextureCache::Hold(const Missing& wanted, int base, Clock::time_point now,
     const int levels = withLevels ? kDeepestMipmap - base + 1 : 1;
     // On a compressed sheet, the room takes whole steps of its deepest level's blocks, so that every level
     // of it goes up in whole blocks and none reaches into the next room.
-    const bool isCompressed = m_Compresses && m_HasLeftFirstScene;
+    const bool isCompressed = MakesCompressed();
     const int step = StepOnSheet(base, levels, shrink, isCompressed);
     const int takenWidth = texture_cache::ToSteps(width, step);
     const int takenHeight = texture_cache::ToSteps(height, step);
