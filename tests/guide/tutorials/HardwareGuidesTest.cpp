@@ -1,5 +1,6 @@
 #include "guide/tutorials/HardwareGuides.h"
 #include "core/events/EventArgs.h"
+#include "core/language/LanguageCodes.h"
 #include "core/language/ToLanguage.h"
 #include "economy/goods/GoodsBagUtility.h"
 #include "guide/manager/GuideManager.h"
@@ -135,9 +136,14 @@ private:
     }
 };
 
+class DigHintTest : public HardwareTutorialTest, public testing::WithParamInterface<LanguageCode> {
+protected:
+    DigHintTest() { Options().game.settings.Set("language", GetParam().code); }
+};
+
 // "Start digging" stood over the memory card, two hands' length above the dig's button at the panel's foot,
 // while the room below the button was free.
-TEST_F(HardwareTutorialTest, TheDigsHintStandsNextToItsButton) {
+TEST_P(DigHintTest, TheDigsHintStandsNextToItsButtonInEveryLanguage) {
     ReachTheUpgrades();
     DigHintWatch& watch = Until("CenterMessage").Add<DigHintWatch>();
     watch.hint = ToLanguage("Guide_1204_Hint1");
@@ -147,6 +153,9 @@ TEST_F(HardwareTutorialTest, TheDigsHintStandsNextToItsButton) {
     EXPECT_LT(watch.farthest, watch.buttonHeight / 2)
         << "the hint stands " << watch.farthest << " off a button " << watch.buttonHeight << " tall";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DigHintTest, testing::ValuesIn(kLanguageCodes),
+                         [](const auto& language) { return EnumName(language.param.language); });
 
 TEST_F(HardwareTutorialTest, ARefusedPurchaseEndsTheSecondTutorial) {
     ReachTheSecondCPU();
