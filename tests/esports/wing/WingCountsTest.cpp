@@ -64,6 +64,18 @@ TEST_P(WingCountsTest, TheWingsPricesAndAmountsPartTheirThousands) {
     ExpectCountsGroupedIn("VIPRoom/Lock");
 }
 
+// The wings write their prices as the hall's menu does, and the menu parts its thousands too: "13,000" on
+// a decoration, a game's level and a promotion.
+TEST_P(WingCountsTest, TheHallsMenuPartsThousandsAsTheWingsDo) {
+    Play("enter\ngive goods_vip 9000\ngive goods_gold 900000000\nwait 1\ntap Btn_Menu\nwait 1\n"
+         "drag 320 900 320 200\nwait 1");
+    ExpectCountsGroupedIn("Pop_Menu");
+    for (const char* tab : {"Tab_Games", "Tab_Staff"}) {
+        Play(std::string("tap ") + tab + "\nwait 1");
+        ExpectCountsGroupedIn("Pop_Menu");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WingCountsTest, testing::ValuesIn(kLanguageCodes),
                          [](const auto& language) { return EnumName(language.param.language); });
 
