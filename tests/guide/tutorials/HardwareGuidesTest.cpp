@@ -78,26 +78,8 @@ protected:
     }
 
     void ReachTheSecondCPU() {
-        Play(R"(newcomer
-                follow
-                give goods_vip 30
-                wait 2
-                dismiss
-                follow 120
-                give goods_vip 15
-                wait 2
-                dismiss
-                follow 120
-                wait 1
-                dismiss
-                wait 1
-                tap Btn_BackInside
-                wait 3
-                dismiss
-                give goods_vip 50
-                wait 2
-                dismiss
-                follow 120
+        ReachTheUpgrades();
+        Play(R"(follow 120
                 until GameView_HardwareGame 10
                 wait 2.5
                 dig miss 15
