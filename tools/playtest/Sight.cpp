@@ -262,6 +262,14 @@ bool ShowsText(std::string_view text) {
     });
 }
 
+std::vector<std::string> ShownTextsIn(const Node& root) {
+    std::vector<std::string> texts;
+    for (const Node* node : DrawnNodes())
+        if (const auto label = node->Get<Text>(); label && node->IsWithin(root))
+            texts.push_back(label->GetShownText());
+    return texts;
+}
+
 std::optional<Vec2> FindTapPoint(const Node& node) {
     std::vector<const Node*> areas = TapTakersIn(node);
     // A label or an icon takes no taps itself, and stands for the control that it lies on.

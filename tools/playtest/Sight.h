@@ -13,6 +13,8 @@ namespace quorin::Sight {
 std::vector<Ref<Node>> FindShown(std::string_view name);
 /// Whether a label on the screen holds this text, as a player reads it: a no-break space is a blank.
 bool ShowsText(std::string_view text);
+/// The shown text of every label drawn on the screen within `root`.
+std::vector<std::string> ShownTextsIn(const Node& root);
 
 /// A point at which a tap goes to the node or something in it; the middle, if that is free.
 std::optional<Vec2> FindTapPoint(const Node& node);

@@ -1,6 +1,7 @@
 #include "esports/popups/ESportsAreaBoards.h"
 
 #include "config/esports/ESportsAreaCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
 #include "core/text/Durations.h"
@@ -26,7 +27,7 @@ namespace {
 
 std::string TrainingText(const ESportsAreaCfg_Intensifys& level) {
     return Format(ToLanguage("UI_ESportsAreaBuild_LevelUpInfo_Format2"), ToDuration(ToInt(level.TrainTime)),
-                  level.TrainAwardExp);
+                  ShownCount(ToLong(level.TrainAwardExp)));
 }
 
 bool IsDefault(const ESportsAreaDataGroup& area) {

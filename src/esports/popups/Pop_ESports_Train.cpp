@@ -4,6 +4,7 @@
 #include "config/esports/GoodsAffectInESportsCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/Conversions.h"
 #include "core/text/Durations.h"
@@ -46,7 +47,7 @@ void Pop_ESports_Train::Refresh() {
     if (area.IsEnable() && area.Intensify_)
         AwardImageText_->SetText(Format(ToLanguage("UI_ESportsAreaBuild_LevelUpInfo_Format2"),
                                         ToDuration(ToInt(area.Intensify_->TrainTime)),
-                                        area.Intensify_->TrainAwardExp));
+                                        ShownCount(ToLong(area.Intensify_->TrainAwardExp))));
     m_GotoLevelUp->GetNode().SetActive(area.HasNextState());
     HandleZone_->RefreshUI();
 }

@@ -4,6 +4,7 @@
 #include "core/audio/MAudioManager.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
@@ -103,7 +104,7 @@ void UITeamMemberInfo::UpdateInfo() {
         PriceCustomImageText_->SetText(
             isMax ? ToLanguage("UI_MemberInfo_LevelUpButton_Max")
                   : ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " " +
-                        (member.configCurLv ? member.configCurLv->LevelNeedExp : ""));
+                        (member.configCurLv ? ShownCount(ToLong(member.configCurLv->LevelNeedExp)) : ""));
     const std::int64_t owned = GoodsBagUtility::Exp().GetGoodsCount();
     const std::int64_t need = member.configCurLv ? ToLong(member.configCurLv->LevelNeedExp) : 0;
     const bool short_ = !isMax && owned < need;
@@ -112,7 +113,7 @@ void UITeamMemberInfo::UpdateInfo() {
     const bool canFix = short_ && static_cast<float>(owned) > fix * static_cast<float>(need);
     if (VideoFixCoinText_) {
         VideoFixCoinText_->SetText(
-            short_ ? Format(ToLanguage("UI_MemberInfo_NeedCoins_Format1"), need - owned) : "");
+            short_ ? Format(ToLanguage("UI_MemberInfo_NeedCoins_Format1"), ShownCount(need - owned)) : "");
         VideoFixCoinText_->GetNode().SetActive(!isCD);
     }
     for (const Ref<Node>& node : ShowOnVideoFixCoin_)

@@ -6,6 +6,7 @@
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
 #include "core/input/SpriteButton.h"
+#include "core/language/NumberForms.h"
 #include "core/text/Conversions.h"
 #include "core/text/RichText.h"
 #include "economy/rules/ConditionHelper.h"
@@ -133,6 +134,8 @@ void ESports_ClickToCreate::OnEnable() {
     MEventCentre::AddListener(MEventType::OnESportsUnlock_NoArgs, this, &ESports_ClickToCreate::Refresh);
     MEventCentre::AddListener(MEventType::OnESportsAreaChanged, this,
                               [this](const OnESportsAreaChangedArgs&) { Refresh(); });
+    // The price parts its thousands as the language now chosen does.
+    MEventCentre::AddListener(MEventType::OnLanguageChanged_NoArgs, this, [this] { ShowOffer(); });
     // Members who join, or a tournament won, may meet what a locked area waits for.
     if (Locked_)
         MEventCentre::AddListener(MEventType::OnBagGoodsItemCountChanged, this,
@@ -165,7 +168,7 @@ void ESports_ClickToCreate::ShowOffer() {
     Locked_->SetActive(waiting != nullptr);
     if (PriceText_)
         PriceText_->SetText(ToSpriteText(GoodsResNameString::RES_ICON_COIN) + " " +
-                            std::to_string(area.Intensify_->ConsumeCoin));
+                            ShownCount(area.Intensify_->ConsumeCoin));
     if (waiting && ConditionText_)
         ConditionText_->SetText(ConditionHelper::ConvertToString(*waiting));
 }
@@ -230,7 +233,7 @@ void ESportAreaTopHandle::OnTrainComplete(const OnESportsMemberTrainCompleteArgs
     Refresh();
     AwardFloatText_UI& text = AwardFloatText_UI::Create();
     text.SetPosition(Vec2(GetNode().GetPosition()));
-    text.SetText(ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " +" + std::to_string(args.expAwardsCount));
+    text.SetText(ToSpriteText(GoodsResNameString::RES_ICON_EXP) + " +" + ShownCount(args.expAwardsCount));
 }
 
 } // namespace quorin

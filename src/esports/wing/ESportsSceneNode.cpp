@@ -2,6 +2,7 @@
 
 #include "config/settings/GameSettings.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/redpoint/RedPointManager.h"
 #include "core/text/RichText.h"
@@ -85,10 +86,10 @@ void ESportsSceneNode::ShowUnlockNeeds() {
     const GameSetting& setting = GameDataManager::GameSetting();
     UnlockNeedCoinText_->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
                                         Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
-                                               setting.UnlockESportsConsumeCoin)));
+                                               ShownCount(setting.UnlockESportsConsumeCoin))));
     UnlockNeedMembersText_->SetText(Format(ToLanguage("UI_ESportsUnlock_NeedVIP_Format1"),
                                            Format("{0}  {1}", ToSpriteText(GoodsResNameString::RES_ICON_VIP),
-                                                  setting.UnlockESportsNeedMembers)));
+                                                  ShownCount(setting.UnlockESportsNeedMembers))));
 }
 
 void ESportsSceneNode::OnDisable() {

@@ -247,7 +247,7 @@ void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, Node& handTar
                                 const std::string& text) {
     SetFocusOn(hightLightTarget, GuideHandTips::MiddleOf(handTarget), text);
     GuideManager::Instance().GetHandTips()->PointAt(handTarget, 0);
-    GuideManager::Instance().GetTextTips()->StayBeside(handTarget);
+    GuideManager::Instance().GetTextTips()->StayBeside(handTarget, m_TipPlace);
 }
 
 void BaseGuidePoint::SetFocusOn(const Ref<Node>& hightLightTarget, Vec2 hintPosition,

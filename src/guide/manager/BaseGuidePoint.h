@@ -3,6 +3,7 @@
 #include "engine/controls/Action.h"
 #include "engine/scene/Node.h"
 #include "guide/GuideGroupType.h"
+#include "guide/tips/GuideTextTips.h"
 #include "platform/analytics/MStatisticsEnum.h"
 #include "ui/root/ScreenNames.h"
 
@@ -73,6 +74,8 @@ protected:
     void SetFocusOn(const Ref<Node>& hightLightTarget, Vec2 hintPosition, const std::string& text);
     void SetFocusOff(const Ref<Node>& hightLightTarget);
     void SetFocusOff();
+    /// Where the hints of the steps that follow stand beside their controls.
+    void SetTipPlace(TipPlace place) { m_TipPlace = place; }
 
     /// A lifted control takes taps only with `addOrRmGraRaycast`.
     void SetHighlight(const Ref<Node>& target, bool isHighlight, bool addOrRmGraRaycast = true);
@@ -109,6 +112,7 @@ private:
     std::vector<Action> onLeaveForNextGuide;
     std::vector<Ref<Raycaster>> m_VerboseGR;
     bool m_HasSpoken = false;
+    TipPlace m_TipPlace = TipPlace::Usual;
 };
 
 } // namespace quorin

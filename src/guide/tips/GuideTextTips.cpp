@@ -121,6 +121,7 @@ void GuideTextTips::SetText(std::string newText) {
     Node& node = GetNode();
     m_Target.Reset();
     m_ClearOf.Reset();
+    m_Place = TipPlace::Usual;
     node.SetActive(true);
     GuideText_->SetText(std::move(newText));
     m_OneLine = {std::clamp(GuideText_->GetPreferredWidth() + kPadding, kNarrowest, kWidest),
@@ -144,6 +145,7 @@ bool GuideTextTips::AsksForAnyTap() const {
 void GuideTextTips::HideText() {
     m_Target.Reset();
     m_ClearOf.Reset();
+    m_Place = TipPlace::Usual;
     GetNode().SetActive(false);
     GuideText_->SetText({});
     GuideTextAnim_->PlayFromStart("Idle");
@@ -198,6 +200,10 @@ std::optional<std::pair<Vec2, bool>> GuideTextTips::PlaceOnPopup(Vec2 worldPoint
     // beside it; the nearest on the panel, on one line and on two; there over words only where no place on
     // the panel leaves them; and farther off the panel only where it has no room for the tip at all, at
     // worst clear of the controls alone.
+    // A tip asked to stand nearest looks first as near as the screen allows, on the panel or off it.
+    if (m_Place == TipPlace::Nearest)
+        if (const std::optional<Vec2> at = Find({all, onScreen, true, onScreen.Size().y}, point))
+            return std::pair(*at, false);
     const Search searches[] = {
         {all, onScreen, false, 2 * kFarther},
         {all, panel, true, tall},
@@ -279,8 +285,9 @@ std::optional<float> GuideTextTips::ClearOf(const std::vector<Rect>& covered, co
     return nearest;
 }
 
-void GuideTextTips::StayBeside(Node& target) {
+void GuideTextTips::StayBeside(Node& target, TipPlace place) {
     m_Target = target;
+    m_Place = place;
     m_ClearOf = PopupOf(target);
     MoveBeside(GuideHandTips::MiddleOf(target));
 }

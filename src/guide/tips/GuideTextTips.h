@@ -12,6 +12,15 @@ namespace quorin {
 class Animator;
 class Text;
 
+/// Where a tip beside a control of a popup looks for room first.
+enum class TipPlace {
+    /// Its usual places, a hand's length below or above the control, then nearer or farther.
+    Usual,
+    /// As near the control as the room allows, below or above, for a control whose usual places lie over
+    /// what the player should still see.
+    Nearest,
+};
+
 /// The line that tells the player what to do.
 class GuideTextTips : public Component {
 public:
@@ -26,7 +35,7 @@ public:
     /// node of a popup, the tip stands on the popup's panel near the node, covering neither the node, the
     /// hand, nor the popup's other controls and words; on two lines where one does not fit; over words only
     /// where no place on the panel leaves them clear; and off the panel only where it has no room at all.
-    void StayBeside(Node& target);
+    void StayBeside(Node& target, TipPlace place = TipPlace::Usual);
 
 private:
     FIELDS(GuideText_, GuideTextAnim_, m_AnyTapText)
@@ -71,6 +80,7 @@ private:
     bool m_Wrapped = false;
     Ref<Node> m_Target;
     Ref<Node> m_ClearOf;
+    TipPlace m_Place = TipPlace::Usual;
 };
 
 } // namespace quorin

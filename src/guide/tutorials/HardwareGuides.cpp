@@ -58,6 +58,8 @@ void CGuide_Hardware::OnUnlockFunc() {
 }
 
 Routine CGuide_Hardware::OnStartGuide_Loop() {
+    // A run cut short at the dig's step leaves its place behind.
+    SetTipPlace(TipPlace::Usual);
     MStatistics::OnLevel(MStatisticsEnum::TalkingDataLevel::开始硬件引导);
     MStatistics::OnMission_Main_Complete(Main::硬件功能);
     MStatistics::OnMission_Main_Start(Main::参加县内比赛);
@@ -88,8 +90,13 @@ Routine CGuide_Hardware::OnStartGuide_Loop() {
     }
 
     // The dig game comes with the mini-games; until then the tutorial ends with the benchmark.
-    if (WingLinks::Has(WingLink::HardwareGame) && upgrades)
+    // Its button lies at the panel's foot under the parts' cards, where the usual place above would stand
+    // over a card, two hands' length off: the hint stands as near it as the room allows.
+    if (WingLinks::Has(WingLink::HardwareGame) && upgrades) {
+        SetTipPlace(TipPlace::Nearest);
         co_await IWaitUntilClickButton(upgrades->_hardwareButtonEntry(), "cguide_1204");
+        SetTipPlace(TipPlace::Usual);
+    }
     SetNext();
 }
 

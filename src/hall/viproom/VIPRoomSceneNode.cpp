@@ -3,6 +3,7 @@
 #include "config/settings/GameSettings.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/math/RandomPicks.h"
 #include "core/text/RichText.h"
@@ -81,7 +82,7 @@ void VIPRoomSceneNode::OnDisable() {
 void VIPRoomSceneNode::UpdateUnlockNeeds() {
     UnlockNeedCoinText_->SetText(Format(ToLanguage("UI_ESportsUnlock_Button_Format1"),
                                         Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
-                                               GameDataManager::GameSetting().UnlockVIPRoom)));
+                                               ShownCount(GameDataManager::GameSetting().UnlockVIPRoom))));
     LockTrans_->SetActive(!GameDataManager::VipRoomUserData().IsUnlock);
     // Until the cup is won the button looks refused, and a tap says what it waits for.
     const bool cupWon = GameDataManager::ESportsMatchUserData().MatchIsWin(kProvincialFinal);

@@ -1,6 +1,7 @@
 #include "minigames/dig/HardwareGameResultPops.h"
 
 #include "config/hall/InBagItemCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/RichText.h"
@@ -82,10 +83,10 @@ void Pop_HardwareGameResultItems::Opened() {
         }
         if (!SetIcon(cell, goods))
             continue;
-        SetLabel(cell, "Count", Format("{0} +{1}", goods.GetGoodsName(), goods.goodsCount));
+        SetLabel(cell, "Count", Format("{0} +{1}", goods.GetGoodsName(), ShownCount(goods.Count())));
         SetLabel(cell, "HasCount",
                  Format(ToLanguage("UI_PopHardwareResultItems_ItemHasCount_Format1"),
-                        GoodsBagUtility::GetGoods(goods.goodsID).GetGoodsCount()));
+                        ShownCount(GoodsBagUtility::GetGoods(goods.goodsID).GetGoodsCount())));
     }
 }
 
@@ -128,13 +129,14 @@ void Pop_HardwareGameResultMaterial::Opened() {
         Node& cell = prefab.Instantiate(m_GoodsItemParent);
         _goodsInstance.push_back(cell);
         if (SetIcon(cell, piece))
-            SetLabel(cell, "Count", Format("x{0}", piece.goodsCount));
+            SetLabel(cell, "Count", Format("x{0}", ShownCount(piece.Count())));
         else
             LLog::e("", "未能找到 结算材料 " + piece.goodsID);
         _totalMaterialCount += piece.Count();
     }
-    m_TotalAwardsCount->SetText(Format(ToLanguage("UI_PopHardwareResultMaterial_Total"),
-                                       Format("{0} {1}", ToSpriteText("icon_chip"), _totalMaterialCount)));
+    m_TotalAwardsCount->SetText(
+        Format(ToLanguage("UI_PopHardwareResultMaterial_Total"),
+               Format("{0} {1}", ToSpriteText("icon_chip"), ShownCount(_totalMaterialCount))));
     using Claim = DoubledClaim<ClaimedGoods>;
     m_Claim = std::make_shared<Claim>(PayClaimedGoods, Claim::Rule::TopUp);
     m_Claim->Offer({.goods = {DefaultGoods(GoodsIDs::kChip, _totalMaterialCount)}});
@@ -165,7 +167,7 @@ void Pop_HardwareGameResultMaterial::Closed() {
         claim->Claim();
     const std::int64_t amount = _totalMaterialCount * (_watchingAdsFlag ? 2 : 1);
     if (amount > 0)
-        UIManager::ShowMessageCenter(Format("{0} x{1}", ToSpriteText("icon_chip"), amount), 1.5f);
+        UIManager::ShowMessageCenter(Format("{0} x{1}", ToSpriteText("icon_chip"), ShownCount(amount)), 1.5f);
     _totalMaterialCount = 0;
     _watchingAdsFlag = false;
 }

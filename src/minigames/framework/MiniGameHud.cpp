@@ -1,5 +1,6 @@
 #include "minigames/framework/MiniGameHud.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Register.h"
@@ -26,7 +27,7 @@ void MiniGameHud::SetTitle(const std::string& nameTextID) {
 
 void MiniGameHud::Show(std::int64_t score, int coins, int spins) {
     m_ScoreText->SetText(std::to_string(score));
-    m_CoinsText->SetText(std::to_string(coins));
+    m_CoinsText->SetText(ShownCount(coins));
     m_SpinsText->SetText(Format("x{0}", spins));
 }
 

@@ -3,6 +3,7 @@
 #include "config/hall/HallDecoratCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/redpoint/RedPointManager.h"
 #include "core/text/RichText.h"
@@ -122,7 +123,7 @@ std::string HallDecElement::GetPriceText() const {
     const DefaultGoods price = GetMainPrice(*Config_);
     if (price.Count() <= 0)
         return {};
-    return Format("{0} {1}", ToSpriteText(price.GetIconResName()), price.Count());
+    return Format("{0} {1}", ToSpriteText(price.GetIconResName()), ShownCount(price.Count()));
 }
 
 void MenuItemHallDec::UpdateItem(int index, const std::any& data) {

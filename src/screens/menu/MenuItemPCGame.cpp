@@ -4,7 +4,9 @@
 #include "core/events/EventArgs.h"
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/redpoint/RedPointManager.h"
+#include "core/text/Conversions.h"
 #include "core/timers/DelayCallAction.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Register.h"
@@ -45,7 +47,7 @@ void MenuItemPCGame::UpdateItem() {
     Group_->Display(State_);
     Icon_->SetSprite(SpriteName(game.Config_->ItemIcon));
     Name_->SetTextId(State_ == PCGameStateEnum::Unfind ? "UI_PCGame_UnfindName" : game.Config_->NameID);
-    Price_->SetText(game.GetCurrentLevelUpNeedCoinsStr());
+    Price_->SetText(ShownCount(ToLong(game.GetCurrentLevelUpNeedCoinsStr())));
     m_LockCaption->SetText(GetLockCaption(game.Config_->Finds));
 
     const int level = game.UserDataArgs_->CurrentLevel;

@@ -4,8 +4,10 @@
 #include "core/audio/MAudioManager.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
+#include "core/text/Conversions.h"
 #include "economy/operations/HallPCGamePurchaseOperation.h"
 #include "economy/rules/ConditionHelper.h"
 #include "engine/base/Format.h"
@@ -130,7 +132,8 @@ std::optional<UIDescriptionLinesInfo> StackPop_BuyGame::DescribeCondition(const 
 
     const std::string value = condition.GetMainConditionValue();
     if (condition.GetConditionType() == EnumName(ConditionTypeEnum::needVIP)) {
-        line->textID = Format(ToLanguage("UI_PurchaseGameCondition_NeedVIPWithPlus_Format1"), value);
+        line->textID =
+            Format(ToLanguage("UI_PurchaseGameCondition_NeedVIPWithPlus_Format1"), ShownCount(ToLong(value)));
         line->onClick = {this, &StackPop_BuyGame::LeadToDecorations};
     } else if (condition.GetConditionType() == EnumName(ConditionTypeEnum::needScoreRange)) {
         const std::string lowestScore = value.substr(0, value.find(','));

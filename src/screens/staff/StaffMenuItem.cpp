@@ -4,6 +4,7 @@
 #include "config/people/StaffCfgs.h"
 #include "core/events/EventArgs.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/redpoint/RedPointManager.h"
 #include "core/text/Durations.h"
@@ -119,7 +120,7 @@ void StaffMenuItem::UpdateButtonConsume() {
     const StaffDataGroup staff(m_ReadID);
     const std::string price = staff.ConfigLv_
                                   ? Format("{0} {1}", ToSpriteText(GoodsResNameString::RES_ICON_COIN),
-                                           staff.ConfigLv_->LevelUpConsumeCoins)
+                                           ShownCount(staff.ConfigLv_->LevelUpConsumeCoins))
                                   : "";
     Price_->SetText(price);
     LvUpPrice_->SetText(price);

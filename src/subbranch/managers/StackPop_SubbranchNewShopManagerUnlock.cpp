@@ -3,6 +3,7 @@
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/audio/MAudioManager.h"
 #include "core/events/EventCenter.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "economy/CenterMessages.h"
@@ -127,7 +128,7 @@ void StackPop_SubbranchNewShopManagerUnlock::Play(const Pending& shown) {
         if (const auto skill = SubbranchShopManagerUtility::SkillAt(*config, 1))
             m_SkillText->SetText(SubbranchShopManagerUtility::GetSkillFormat2(*skill, false));
     }
-    m_CountText->SetText(Format("x{0}", shown.info.count));
+    m_CountText->SetText(Format("x{0}", ShownCount(shown.info.count)));
     m_HintButton->GetNode().SetActive(false);
     m_ShareButton->GetNode().SetActive(false);
     m_ShareButton->SetShareInfo(ToLanguage(config->Name));

@@ -9,6 +9,7 @@
 #include "core/animation/AnimationEventCall.h"
 #include "core/events/EventCenter.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/time/TrustedTime.h"
 #include "core/tools/Tools.h"
@@ -206,7 +207,7 @@ void Pop_SubbranchEnemyPKDebris::OnEnable() {
         }
     }
     m_MoreAwardGo->GetNode().SetActive(pool.size() > kPreviewCards);
-    m_PriceText->SetText(std::to_string(m_Session->HpPrice()));
+    m_PriceText->SetText(ShownCount(m_Session->HpPrice()));
     m_RecoverCountdown->onRedraw.Add(this, &Pop_SubbranchEnemyPKDebris::UpdateUI);
     m_RecoverCountdown->InitById(
         [this] {

@@ -1,6 +1,7 @@
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
 #include "core/text/Strings.h"
+#include "engine/base/Format.h"
 #include "support/SavedGameTest.h"
 
 namespace quorin {
@@ -35,6 +36,22 @@ TEST_F(CafeWordTest, TheVipRoomHasOneNameFromItsLockOnInEveryLanguage) {
                                "Guide_1931_Hint1", "Guide_1932_Say1"})
             EXPECT_NE(text(id).find(name), std::string::npos)
                 << language.code << " " << id << ": " << text(id);
+    }
+}
+
+// The team base's lock read "Needs members 500" and the menu's game page "Needs 500 members", where the
+// shared members condition says whose members they are: each says it in the condition's words.
+TEST_F(CafeWordTest, EveryMembersLineSaysItAsTheMembersConditionDoesInEveryLanguage) {
+    constexpr std::string_view kCount = "1,800";
+    for (const LanguageCode& language : kLanguageCodes) {
+        const auto filled = [&](const char* id) {
+            return Format(LanguageManager::Instance().GetText(id, language.language), kCount);
+        };
+        const std::string condition = filled("Common_Condition_NeedVIP_Format1");
+        EXPECT_EQ(filled("UI_ESportsUnlock_NeedVIP_Format1"), condition) << language.code;
+        EXPECT_EQ(filled("UI_PurchaseGameCondition_NeedVIPWithPlus_Format1"),
+                  condition + " <Sprite=Add_Button/>")
+            << language.code;
     }
 }
 

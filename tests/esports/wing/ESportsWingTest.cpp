@@ -5,6 +5,7 @@
 #include "config/settings/GameSettings.h"
 #include "core/language/LanguageCodes.h"
 #include "core/language/LanguageManager.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/timers/TimerManager.h"
 #include "economy/goods/GoodsBagUtility.h"
@@ -678,7 +679,7 @@ TEST_F(ESportsWingTest, AnUnbuiltAreaShowsItsPriceOrWhatItStillWaitsFor) {
             Gone(build + "Bubble", 1);
             return true;
         }
-        const std::string price = std::to_string(ESportsAreaDataGroup(c.type).Intensify_->ConsumeCoin);
+        const std::string price = ShownCount(ESportsAreaDataGroup(c.type).Intensify_->ConsumeCoin);
         EXPECT_NE(Until(build + "Tag/Price", 1).Get<Text>()->GetText().find(price), std::string::npos)
             << c.node;
         Until(build + "Bubble", 1);

@@ -59,7 +59,7 @@ TEST_F(GoodsWidgetsTest, ARowSkipsEmptyGoodsAndKeepsAbbreviatingAfterDiamonds) {
     auto& row = Make<GoodsItemsGroup>("AwardRow");
     row.SetGoods({{"goods_gold", 1500}, {"goods_chip", 0}, {"goods_exp", -1}, {"goods_diamond", 2500}});
     ASSERT_EQ(row.GetCells().size(), 3);
-    EXPECT_EQ(Words(row, "goods_gold/Count"), "1500");
+    EXPECT_EQ(Words(row, "goods_gold/Count"), "1,500");
     EXPECT_EQ(Words(row, "goods_exp/Count"), "");
     EXPECT_EQ(Words(row, "goods_diamond/Count"), "2.5K");
 

@@ -141,7 +141,7 @@ TEST_F(MessageWidgetsTest, BannersTakeTurnsAndNewsIsToldOnlyOnce) {
     Banner().Add(news);
     Banner().Add(UINotificationPlayInfo("A hint"));
     Wait(3.5);
-    EXPECT_EQ(Words(Banner(), "Count"), "1500");
+    EXPECT_EQ(Words(Banner(), "Count"), "1,500");
     EXPECT_EQ(finished, 0);
     Wait(0.5);
     EXPECT_EQ(finished, 1);

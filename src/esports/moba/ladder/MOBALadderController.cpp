@@ -3,6 +3,7 @@
 #include "config/moba/NewMOBAGameSettings.h"
 #include "config/moba/NewMOBALadderEnemyCfgs.h"
 #include "config/moba/NewMOBARuneLevelUpCfgs.h"
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/log/LLog.h"
 #include "core/text/Conversions.h"
@@ -82,8 +83,8 @@ void FillRuneView(MOBARuneView& view) {
             Callback<>::Unowned([rune] { MOBALadderController::Instance().OpenLadderRunePop(rune); }));
         rects[i]->SetCanLevelUp(CanLevelUp(rune));
     }
-    view.OwnRuneCount()->SetText(
-        Format(ToLanguage("UI_MOBADebrisOwnCount_Format1"), GoodsBagUtility::MOBADebris().GetGoodsCount()));
+    view.OwnRuneCount()->SetText(Format(ToLanguage("UI_MOBADebrisOwnCount_Format1"),
+                                        ShownCount(GoodsBagUtility::MOBADebris().GetGoodsCount())));
 }
 
 } // namespace

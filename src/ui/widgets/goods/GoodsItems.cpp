@@ -4,6 +4,7 @@
 #include "config/subbranch/ShopManagerCfgs.h"
 #include "core/effects/ImageEffects.h"
 #include "core/events/MEventCentre.h"
+#include "core/language/NumberForms.h"
 #include "core/nodes/NodeEdits.h"
 #include "core/text/BigNumTool.h"
 #include "core/text/Conversions.h"
@@ -65,7 +66,7 @@ void GoodsItems::SetCountText(const IGoods& goods) {
     if (ToLong(count) < 0)
         m_Value->SetText({});
     else
-        m_Value->SetText(m_showByBigNum ? ToBigNumStr(count) : count);
+        m_Value->SetText(m_showByBigNum ? ToBigNumStr(count) : ShownCount(ToLong(count)));
 }
 
 void GoodsItems_Award::OnEnable() {
@@ -102,9 +103,9 @@ void GoodsItems_Consume::SetCountText(const IGoods& goods) {
         return;
     const std::string need = goods.GetGoodsCount();
     const std::int64_t count = GoodsBagUtility::GetGoods(goods.GetGoodsID()).GetGoodsCount();
-    const std::string held = std::to_string(count);
+    const std::string held = ShownCount(count);
     m_Value->SetText((count < ToLong(need) ? SurroundWithRichTextColor(held, kShortColour) : held) + "/" +
-                     need);
+                     ShownCount(ToLong(need)));
 }
 
 void GoodsItems_Consume::OnBagChanged(const OnBagGoodsItemCountChangedArgs& change) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/goods/PreinstallButton.h"
 
+#include "core/language/NumberForms.h"
 #include "core/language/ToLanguage.h"
 #include "core/text/BigNumTool.h"
 #include "core/text/RichText.h"
@@ -96,7 +97,7 @@ void PreinstallButton::OnDisable() {
 }
 
 std::string PreinstallButton::FormatAmount(std::int64_t amount) const {
-    return _showByBigNum ? ToBigNumStr(amount) : std::to_string(amount);
+    return _showByBigNum ? ToBigNumStr(amount) : ShownCount(amount);
 }
 
 } // namespace quorin
