@@ -16,6 +16,7 @@
 #include "subbranch/rules/Subbranch.h"
 #include "subbranch/rules/SubbranchAssets.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,10 +57,17 @@ void ChainPlayer::GrowFloors(City city) {
         if (IsShownInChain(floor + "/ClaimHint") && TapIfShown(m_Game, floor + "/ClickStore"))
             m_Game.Wait(kChainGlance);
     }
-    // He raises the cheapest floors that his diamonds pay for, keeping what a beaten rival's store costs. The
-    // price button pays for the next level, but while the works go on it offers an advert.
+    RaiseFloors(city);
+}
+
+void ChainPlayer::RaiseFloors(City city) {
+    // He raises the cheapest floors that his diamonds pay for, keeping what a beaten rival's store costs, the
+    // visit's first few whatever he holds and then while he holds more than his reserve. The price button
+    // pays for the next level, but while the works go on it offers an advert.
     const std::int64_t keep = DiamondsToKeep(city);
-    for (int raised = 0; raised < kFloorLevelsPerVisit && GuideManager::Instance().IsIdle(); ++raised) {
+    const std::int64_t reserve = std::max(keep, DiamondsInReserve(city));
+    for (; m_FloorLevels < kMostFloorLevelsPerVisit && GuideManager::Instance().IsIdle(); ++m_FloorLevels) {
+        const std::int64_t kept = m_FloorLevels < kFloorLevelsPerVisit ? keep : reserve;
         const std::int64_t now = GameDataManager::NowTimeStamp();
         std::optional<int> cheapest;
         std::int64_t cheapestPrice = 0;
@@ -69,7 +77,7 @@ void ChainPlayer::GrowFloors(City city) {
                 continue;
             StorefrontFloor rules(city, index);
             if (rules.BuildLeft(now) <= 0 && !rules.CanLevelUp() &&
-                GoodsBagUtility::Diamond().GetGoodsCount() >= rules.LevelUpPrice() + keep &&
+                GoodsBagUtility::Diamond().GetGoodsCount() >= rules.LevelUpPrice() + kept &&
                 (!cheapest || rules.LevelUpPrice() < cheapestPrice)) {
                 cheapest = index;
                 cheapestPrice = rules.LevelUpPrice();
@@ -79,6 +87,21 @@ void ChainPlayer::GrowFloors(City city) {
             break;
         m_Game.Wait(kChainGlance);
     }
+}
+
+bool ChainPlayer::HasSurplus(City city) {
+    const std::int64_t over =
+        GoodsBagUtility::Diamond().GetGoodsCount() - std::max(DiamondsToKeep(city), DiamondsInReserve(city));
+    const std::int64_t now = GameDataManager::NowTimeStamp();
+    for (int index = 0; index < kFlagshipFloors; ++index) {
+        const auto* record = Subbranch::GetCityStorefrontUserData(city, index);
+        if (!record || !record->hasBuild)
+            continue;
+        StorefrontFloor rules(city, index);
+        if (rules.BuildLeft(now) <= 0 && rules.LevelUpPrice() <= over)
+            return true;
+    }
+    return false;
 }
 
 void ChainPlayer::PlaceManagers(City city) {

@@ -92,6 +92,7 @@ bool ChainPlayer::Visit(double now) {
 }
 
 void ChainPlayer::Tend(City city) {
+    m_FloorLevels = 0;
     GrowFloors(city);
     HireFree();
     RaiseManagers(city);
@@ -99,6 +100,10 @@ void ChainPlayer::Tend(City city) {
     PlaceManagers(city);
     if (GuideManager::Instance().IsIdle())
         TakeOnRivals(city);
+    // The rivals' map leaves him on the flagship with what its stores gathered and its duels paid: what he
+    // holds over his reserve goes on floors too.
+    if (GuideManager::Instance().IsIdle() && HasSurplus(city) && IsShownInChain("StorefrontsView_0"))
+        RaiseFloors(city);
 }
 
 bool ChainPlayer::BuyNextCity(City city) {

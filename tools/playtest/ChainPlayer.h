@@ -48,6 +48,10 @@ private:
     /// A visit's round of the city's flagship and rivals' map: floors, hires, managers, the market, rivals.
     void Tend(SubbranchCityOrderInMapEnum city);
     void GrowFloors(SubbranchCityOrderInMapEnum city);
+    /// Raises floors as the visit's rule allows.
+    void RaiseFloors(SubbranchCityOrderInMapEnum city);
+    /// Whether he holds more than his reserve, and a floor that it would raise.
+    static bool HasSurplus(SubbranchCityOrderInMapEnum city);
     void PlaceManagers(SubbranchCityOrderInMapEnum city);
     void RaiseManagers(SubbranchCityOrderInMapEnum city);
     void HireFree();
@@ -63,6 +67,8 @@ private:
     GameDriver& m_Game;
     double m_NextVisit = 0;
     double m_NextHire = 0;
+    /// The floor levels bought on this round of a city.
+    int m_FloorLevels = 0;
     std::string m_Waiting;
 };
 

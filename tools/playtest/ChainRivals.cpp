@@ -38,16 +38,16 @@ void ChainPlayer::TakeOnRivals(City city) {
     // The stores that he bought have gathered diamonds for him.
     if (Subbranch::GetEnemyStoreHasBuyCount(city) > 0 && TapIfShown(m_Game, "Income/Collect"))
         m_Game.Wait(kChainGlance);
-    const std::string prefix = Format("{0}{1}_", kRivalPrefix, EnumName(city));
     for (int rival = 0; rival < kRivalsPerVisit && GuideManager::Instance().IsIdle(); ++rival) {
         // The stores stand on the map in the order in which they are taken on: the first that is not his.
         // A flag marks a store that is his, a padlock one that cannot be taken on yet.
-        // A spot where no store stands is scenery.
+        // A spot where no store of the city stands is scenery; a spot is named after its store's row, which
+        // need not spell the city as the map does.
         std::optional<std::string> next;
         std::optional<int> index;
         for (const Sight::TapTarget& target : Sight::FindTapTargets()) {
             const std::string& name = target.node->GetName();
-            if (name.starts_with(prefix) && !IsShownInChain(name + "/Body/Flag") &&
+            if (name.starts_with(kRivalPrefix) && !IsShownInChain(name + "/Body/Flag") &&
                 !IsShownInChain(name + "/Padlock") && (index = RivalIndex(city, name))) {
                 next = name;
                 break;

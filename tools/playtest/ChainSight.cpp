@@ -101,6 +101,20 @@ std::int64_t DiamondsToKeep(City city) {
     return 0;
 }
 
+std::int64_t DiamondsInReserve(City city) {
+    const int bought = Subbranch::GetEnemyStoreHasBuyCount(city);
+    if (bought < Subbranch::GetEnemyStoreConfigCount(city)) {
+        const auto* row = GameDataManager::SubbranchCfgs().GetEnemyStore(city, bought);
+        return row ? row->Price * kStoresInReserve : 0;
+    }
+    const auto next = static_cast<City>(static_cast<int>(city) + 1);
+    const SubbranchCfg* flagship = Subbranch::GetCityConfig(next);
+    if (!flagship)
+        return 0;
+    const auto* first = GameDataManager::SubbranchCfgs().GetEnemyStore(next, 0);
+    return flagship->UnlockPrice + (first ? first->Price * kStoresInReserve : 0);
+}
+
 std::int64_t IncomeAnHour() {
     constexpr double kHour = 3600;
     double perSecond = 0;

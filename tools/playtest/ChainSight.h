@@ -29,8 +29,12 @@ constexpr double kLongestDuel = 90;
 constexpr double kHireEvery = 900;
 /// The most rivals that he takes on in one visit.
 constexpr int kRivalsPerVisit = 3;
-/// The most floor levels that he buys in one visit.
+/// The floor levels that he buys in one visit whatever he holds; beyond them he spends only what he holds
+/// over his reserve, and at most this many in all.
 constexpr int kFloorLevelsPerVisit = 4;
+constexpr int kMostFloorLevelsPerVisit = 60;
+/// His reserve, in prices of the next rival store of his city: what he keeps before he raises more floors.
+constexpr std::int64_t kStoresInReserve = 2;
 /// The most manager levels that he buys in one visit, and the managers in a row of a duel's list.
 constexpr int kLevelsPerVisit = 6;
 constexpr int kPerLineUpRow = 2;
@@ -63,6 +67,9 @@ std::string Tenths(float rounds);
 std::optional<int> RivalIndex(City city, std::string_view spot);
 /// The diamonds that he keeps for the rival store that he has beaten and not yet bought.
 std::int64_t DiamondsToKeep(City city);
+/// What he keeps back from floors beyond the visit's first levels: twice the city's next rival store, or with
+/// every store his, the next city's flagship and twice that city's first store.
+std::int64_t DiamondsInReserve(City city);
 /// What the chain makes in an hour, all its cities' manned floors and bought rival stores together, and what
 /// the next rival store of his newest city costs (or, with all of them his, the next city's flagship).
 std::int64_t IncomeAnHour();
