@@ -51,7 +51,19 @@ private:
 
 struct Renderer::Device {
     Device(SdlHandle<SDL_Renderer> opened, SDL_Window* window)
-        : renderer(std::move(opened)), textures(renderer.get()), presenter(window) {}
+        : renderer(std::move(opened)),
+          textures(renderer.get()),
+          presenter(window),
+          flushDriver(FindDriverFlush(renderer.get())) {}
+
+    /// `glFlush` where the renderer draws through OpenGL, else null.
+    static void (*FindDriverFlush(SDL_Renderer* renderer))();
+
+    /// Counts a run of triangles handed to SDL, and has the driver draw what waits once `kMostQueuedRuns`
+    /// do. A software driver holds every run queued, sorted into the tiles that it covers, until it draws
+    /// them: a wing's whole picture at once took it some MiB that the heap then kept. Told to draw every
+    /// few runs, it held more again.
+    void CountRun();
 
     void Submit(const DrawList& list, const SDL_Rect& area);
 
@@ -149,6 +161,10 @@ struct Renderer::Device {
     std::vector<Vertex> sheetVertices;
     std::vector<Vertex> copyCorners;
     std::vector<int> copyIndices;
+    void (*flushDriver)() = nullptr;
+    /// The runs handed to SDL since the driver was last told to draw them, and the most there have been.
+    int queuedRuns = 0;
+    int mostQueuedRuns = 0;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;
     /// The kept picture is to be sent to the window whole at the next `Show`.
