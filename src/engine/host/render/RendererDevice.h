@@ -54,15 +54,15 @@ struct Renderer::Device {
         : renderer(std::move(opened)),
           textures(renderer.get()),
           presenter(window),
-          flushDriver(FindDriverFlush(renderer.get())) {}
+          finishDriver(FindDriverFinish(renderer.get())) {}
 
-    /// `glFlush` where the renderer draws through OpenGL, else null.
-    static void (*FindDriverFlush(SDL_Renderer* renderer))();
+    /// `glFinish` where the renderer draws through OpenGL, else null.
+    static void (*FindDriverFinish(SDL_Renderer* renderer))();
 
-    /// Counts a run of triangles handed to SDL, and has the driver draw what waits once `kMostQueuedRuns`
-    /// do. A software driver holds every run queued, sorted into the tiles that it covers, until it draws
-    /// them: a wing's whole picture at once took it some MiB that the heap then kept. Told to draw every
-    /// few runs, it held more again.
+    /// Counts a run of triangles handed to SDL, and once `kMostQueuedRuns` wait, has the driver draw them
+    /// and waits until it has. A software driver holds every run queued, sorted into the tiles that it
+    /// covers, until it draws them: the frames of a wing, handed to it whole, took it MiB that the heap
+    /// kept afterwards. Only told to draw, it takes the next runs while it draws and holds more.
     void CountRun();
 
     void Submit(const DrawList& list, const SDL_Rect& area);
@@ -161,7 +161,7 @@ struct Renderer::Device {
     std::vector<Vertex> sheetVertices;
     std::vector<Vertex> copyCorners;
     std::vector<int> copyIndices;
-    void (*flushDriver)() = nullptr;
+    void (*finishDriver)() = nullptr;
     /// The runs handed to SDL since the driver was last told to draw them, and the most there have been.
     int queuedRuns = 0;
     int mostQueuedRuns = 0;

@@ -10,16 +10,16 @@ namespace quorin {
 
 namespace {
 
-/// Runs of triangles that the driver is given at most before it is told to draw them (see `CountRun`).
-constexpr int kMostQueuedRuns = 32;
+/// Runs of triangles that the driver is given at most before it draws them (see `CountRun`).
+constexpr int kMostQueuedRuns = 8;
 
 } // namespace
 
-void (*Renderer::Device::FindDriverFlush(SDL_Renderer* renderer))() {
+void (*Renderer::Device::FindDriverFinish(SDL_Renderer* renderer))() {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
         return nullptr;
-    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 void Renderer::Device::CountRun() {
@@ -28,8 +28,8 @@ void Renderer::Device::CountRun() {
         return;
     queuedRuns = 0;
     SDL_RenderFlush(renderer.get());
-    if (flushDriver)
-        flushDriver();
+    if (finishDriver)
+        finishDriver();
 }
 
 void Renderer::Device::Submit(const DrawList& list, const SDL_Rect& area) {

@@ -161,8 +161,8 @@ TEST_F(RendererTest, TextIsItsColourWhereItsGlyphsCoverAndTheBackgroundElsewhere
 }
 
 // Shapes of a large sprite, on a sheet of its own, and of a small one, on a shared sheet, one over another:
-// each is a run of its own, and the driver is told to draw them a few runs at a time, not the whole picture
-// at once, every one in its order.
+// each is a run of its own, and the driver draws them a few runs at a time, not the whole picture at once,
+// every one in its order.
 TEST_F(RendererTest, APictureOfManyRunsGoesToTheDriverAFewAtATime) {
     Node& screen = AddWhiteScreen();
     const std::string large = LargestFirst().front()->name;
@@ -177,7 +177,7 @@ TEST_F(RendererTest, APictureOfManyRunsGoesToTheDriverAFewAtATime) {
         }
     const Bitmap picture = m_Renderer.Capture(kWidth, kHeight);
     EXPECT_GT(m_Renderer.CountMostQueuedRuns(), 1);
-    EXPECT_LE(m_Renderer.CountMostQueuedRuns(), 32);
+    EXPECT_LE(m_Renderer.CountMostQueuedRuns(), 8);
     // The last shape, blue, lies over the others.
     EXPECT_EQ(At(picture), (Texel{0, 0, 255, 255}));
 }
