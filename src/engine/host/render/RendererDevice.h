@@ -56,8 +56,10 @@ struct Renderer::Device {
           presenter(window),
           finishDriver(FindDriverFinish(renderer.get())) {}
 
+    using DriverCall = void (*)();
+
     /// `glFinish` where the renderer draws through OpenGL, else null.
-    static void (*FindDriverFinish(SDL_Renderer* renderer))();
+    static DriverCall FindDriverFinish(SDL_Renderer* renderer);
 
     /// Counts a run of triangles handed to SDL, and once `kMostQueuedRuns` wait, has the driver draw them
     /// and waits until it has. A software driver holds every run queued, sorted into the tiles that it
@@ -161,7 +163,7 @@ struct Renderer::Device {
     std::vector<Vertex> sheetVertices;
     std::vector<Vertex> copyCorners;
     std::vector<int> copyIndices;
-    void (*finishDriver)() = nullptr;
+    DriverCall finishDriver = nullptr;
     /// The runs handed to SDL since the driver was last told to draw them, and the most there have been.
     int queuedRuns = 0;
     int mostQueuedRuns = 0;

@@ -15,11 +15,11 @@ constexpr int kMostQueuedRuns = 8;
 
 } // namespace
 
-void (*Renderer::Device::FindDriverFinish(SDL_Renderer* renderer))() {
+Renderer::Device::DriverCall Renderer::Device::FindDriverFinish(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
         return nullptr;
-    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    return reinterpret_cast<DriverCall>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 void Renderer::Device::CountRun() {
