@@ -61,11 +61,12 @@ struct Renderer::Device {
     /// `glFinish` where the renderer draws through OpenGL, else null.
     static DriverCall FindDriverFinish(SDL_Renderer* renderer);
 
-    /// Counts a run of triangles handed to SDL, and once `kMostQueuedRuns` wait, has the driver draw them
-    /// and waits until it has. A software driver holds every run queued, sorted into the tiles that it
-    /// covers, until it draws them: the frames of a wing, handed to it whole, took it MiB that the heap
-    /// kept afterwards. Only told to draw, it takes the next runs while it draws and holds more.
-    void CountRun();
+    /// Counts a run of triangles handed to SDL, covering `pixels`, and once `kMostQueuedRuns` wait that
+    /// cover `kMostQueuedScreens`, has the driver draw them and waits until it has. A software driver holds
+    /// every run queued, sorted into the tiles that it covers, until it draws them: the frames of a wing,
+    /// handed to it whole, took it MiB that the heap kept afterwards. Only told to draw, it takes the next
+    /// runs while it draws and holds more; waited on every few runs of small changes, it costs the CPU.
+    void CountRun(double pixels);
 
     void Submit(const DrawList& list, const SDL_Rect& area);
 
@@ -166,6 +167,7 @@ struct Renderer::Device {
     DriverCall finishDriver = nullptr;
     /// The runs handed to SDL since the driver was last told to draw them, and the most there have been.
     int queuedRuns = 0;
+    double queuedPixels = 0;
     int mostQueuedRuns = 0;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;

@@ -177,7 +177,7 @@ TEST_F(RendererTest, APictureOfManyRunsGoesToTheDriverAFewAtATime) {
         }
     const Bitmap picture = m_Renderer.Capture(kWidth, kHeight);
     EXPECT_GT(m_Renderer.CountMostQueuedRuns(), 1);
-    EXPECT_LE(m_Renderer.CountMostQueuedRuns(), 8);
+    EXPECT_LE(m_Renderer.CountMostQueuedRuns(), 16);
     // The last shape, blue, lies over the others.
     EXPECT_EQ(At(picture), (Texel{0, 0, 255, 255}));
 }
