@@ -26,9 +26,9 @@ void PlayOnDesktop(const LaunchOptions& options, const DesktopWatch& watch) {
     setup.app = {.clock = std::make_shared<SystemClock>(), .log = log, .seed = std::random_device()()};
 
     // Opening the window and its drawing takes most of the start, waiting on the display and the driver.
-    // Once the display is open, the game is made and brings up its first scene meanwhile, on a thread of
-    // its own that touches neither; it has ended before anything else runs. Without a display nothing is
-    // made, and nothing written.
+    // Once the display is open, the game is made, opens its log and brings up its first scene meanwhile, on
+    // a thread of its own that touches neither; it has ended before anything else runs. Without a display
+    // nothing is made, and nothing written.
     std::optional<Window> window;
     std::optional<Game> game;
     {
@@ -36,13 +36,13 @@ void PlayOnDesktop(const LaunchOptions& options, const DesktopWatch& watch) {
         window.emplace(Window::Mode::OnDisplay, options.size, [&] {
             starting.Start([&] {
                 game.emplace(setup);
+                log->Open(App::Get<DataFolder>().Private() / "game.log");
                 DesktopHost::ProvideDesktop();
                 game->Start();
             });
         });
         starting.Join();
     }
-    log->Open(App::Get<DataFolder>().Private() / "game.log");
     DesktopHost host(*window);
     // The icon is decoded once the first scene is on the screen, which it would otherwise hold back: the
     // first picture shown is the backdrop, the second the first scene.
