@@ -11,6 +11,11 @@ namespace quorin {
 /// unjoined, it is waited for as it goes, and its failure is dropped.
 class BesideThread {
 public:
+    BesideThread() = default;
+    // The thread reaches its failure through this object, which therefore stays where it is.
+    BesideThread(const BesideThread&) = delete;
+    BesideThread& operator=(const BesideThread&) = delete;
+
     template <class Work>
     void Start(Work work) {
         m_Thread = std::jthread([this, work = std::move(work)]() mutable {
