@@ -74,6 +74,11 @@ DesktopHost::DesktopHost(Window& window) : m_Window(window), m_Audio(std::make_s
     // A server that hangs up must fail one request, not end the game.
     std::signal(SIGPIPE, SIG_IGN);
     App::Provide<AudioOutput>(m_Audio);
+    if (!App::Find<Desktop>())
+        ProvideDesktop();
+}
+
+void DesktopHost::ProvideDesktop() {
     App::Provide<Desktop>(std::make_shared<SdlDesktop>());
     App::Get<Device>().SetLanguage(PlayerLanguage());
 }

@@ -12,8 +12,12 @@ class Window;
 /// Runs the current `App` in a window: sound, input, pacing and drawing.
 class DesktopHost {
 public:
-    /// Gives the `App` its sound output, its desktop and the player's language.
+    /// Gives the `App` its sound output, and its desktop and the player's language unless it has them.
     explicit DesktopHost(Window& window);
+
+    /// Gives the `App` the desktop and the player's language, which the first scene may ask for, without
+    /// touching the display: a game may start on another thread while its window opens.
+    static void ProvideDesktop();
 
     /// Calls `stepFrame` sixty times a second, except while minimised, until the game is to quit, and
     /// `afterDraw`, if given, after each picture that it shows.

@@ -123,8 +123,10 @@ glm::ivec2 Window::FitToDisplay(glm::ivec2 wanted, glm::ivec2 usable) {
     return glm::max(glm::ivec2(Vec2(wanted) * share), kSmallestWindow);
 }
 
-Window::Window(Mode mode, std::optional<glm::ivec2> size) {
+Window::Window(Mode mode, std::optional<glm::ivec2> size, const std::function<void()>& displayOpened) {
     StartVideo(mode);
+    if (displayOpened)
+        displayOpened();
     glm::ivec2 points = size ? *size : SizeThatFitsDisplay();
     // Taller than the display, its title bar would open above the top, out of reach. An offscreen window
     // keeps the size asked for: it is a picture's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -19,7 +20,9 @@ public:
 
     /// Without a size the window takes the shape of a phone and most of the display's height; a size that
     /// the display cannot hold is shrunk to fit it, in the same shape. Throws when there is no display.
-    Window(Mode mode, std::optional<glm::ivec2> size);
+    /// `displayOpened`, if given, is called once the display is open, before the window and its drawing,
+    /// which take far longer: what it starts on another thread runs beside them.
+    Window(Mode mode, std::optional<glm::ivec2> size, const std::function<void()>& displayOpened = {});
 
     /// `wanted`, or the largest window of its shape that takes no more than the usual share of the
     /// display's usable height and no more than its width.
