@@ -54,19 +54,18 @@ struct Renderer::Device {
         : renderer(std::move(opened)),
           textures(renderer.get()),
           presenter(window),
-          finishDriver(FindDriverFinish(renderer.get())) {}
+          flushDriver(FindDriverFlush(renderer.get())) {}
 
     using DriverCall = void (*)();
 
-    /// `glFinish` where the renderer draws through OpenGL, else null.
-    static DriverCall FindDriverFinish(SDL_Renderer* renderer);
+    /// `glFlush` where the renderer draws through OpenGL, else null.
+    static DriverCall FindDriverFlush(SDL_Renderer* renderer);
 
-    /// Counts a run of triangles handed to SDL, covering `pixels`, and once `kMostQueuedRuns` wait that
-    /// cover `kMostQueuedScreens`, has the driver draw them and waits until it has. A software driver holds
-    /// every run queued, sorted into the tiles that it covers, until it draws them: the frames of a wing,
-    /// handed to it whole, took it MiB that the heap kept afterwards. Only told to draw, it takes the next
-    /// runs while it draws and holds more; waited on every few runs of small changes, it costs the CPU.
-    void CountRun(double pixels);
+    /// Counts a run of triangles handed to SDL, and once `kMostQueuedRuns` wait, has the driver draw them.
+    /// A software driver holds every run queued, sorted into the tiles that it covers, until it draws them:
+    /// the frames of a wing, handed to it whole, took it MiB that the heap kept afterwards. Drawing on the
+    /// game's own thread (see `Window`), the driver has drawn them when told to.
+    void CountRun();
 
     void Submit(const DrawList& list, const SDL_Rect& area);
 
@@ -164,10 +163,9 @@ struct Renderer::Device {
     std::vector<Vertex> sheetVertices;
     std::vector<Vertex> copyCorners;
     std::vector<int> copyIndices;
-    DriverCall finishDriver = nullptr;
+    DriverCall flushDriver = nullptr;
     /// The runs handed to SDL since the driver was last told to draw them, and the most there have been.
     int queuedRuns = 0;
-    double queuedPixels = 0;
     int mostQueuedRuns = 0;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "engine/host/render/Backdrop.h"
@@ -11,38 +10,26 @@ namespace quorin {
 
 namespace {
 
-/// Runs of triangles, and pixels that they cover in screens, that the driver is given before it draws them
-/// (see `CountRun`).
-constexpr int kMostQueuedRuns = 8;
-constexpr double kMostQueuedScreens = 0.5;
-
-/// The pixels that a triangle covers.
-double PixelsOf(const Vec2& a, const Vec2& b, const Vec2& c) {
-    const Vec2 u = b - a;
-    const Vec2 v = c - a;
-    return std::abs(static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x) / 2;
-}
+/// Runs of triangles that the driver is given before it is told to draw them (see `CountRun`).
+constexpr int kMostQueuedRuns = 4;
 
 } // namespace
 
-Renderer::Device::DriverCall Renderer::Device::FindDriverFinish(SDL_Renderer* renderer) {
+Renderer::Device::DriverCall Renderer::Device::FindDriverFlush(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
         return nullptr;
-    return reinterpret_cast<DriverCall>(SDL_GL_GetProcAddress("glFinish"));
+    return reinterpret_cast<DriverCall>(SDL_GL_GetProcAddress("glFlush"));
 }
 
-void Renderer::Device::CountRun(double pixels) {
+void Renderer::Device::CountRun() {
     mostQueuedRuns = std::max(mostQueuedRuns, ++queuedRuns);
-    queuedPixels += pixels;
-    if (queuedRuns < kMostQueuedRuns ||
-        queuedPixels < kMostQueuedScreens * static_cast<double>(area.w) * area.h)
+    if (queuedRuns < kMostQueuedRuns)
         return;
     queuedRuns = 0;
-    queuedPixels = 0;
     SDL_RenderFlush(renderer.get());
-    if (finishDriver)
-        finishDriver();
+    if (flushDriver)
+        flushDriver();
 }
 
 void Renderer::Device::Submit(const DrawList& list, const SDL_Rect& area) {
@@ -66,16 +53,11 @@ void Renderer::Device::DrawTriangles(const TextureKey& key, std::span<const Vert
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                               static_cast<int>(vertices.size()), indices.data(),
                               static_cast<int>(indices.size()), sizeof(int));
-        double pixels = 0;
-        for (std::size_t at = 0; at + 2 < indices.size(); at += 3)
-            pixels += PixelsOf(vertices[indices[at]].position, vertices[indices[at + 1]].position,
-                               vertices[indices[at + 2]].position);
-        CountRun(pixels);
+        CountRun();
         return;
     }
     TextureCache::ArtPlace sheet;
     bool mayNeedLevels = false;
-    double pixels = 0;
     const auto drawRun = [&] {
         if (sheet.texture && !sheetVertices.empty()) {
             textures.UseLevels(sheet, mayNeedLevels);
@@ -83,10 +65,9 @@ void Renderer::Device::DrawTriangles(const TextureKey& key, std::span<const Vert
             SDL_RenderGeometryRaw(renderer.get(), sheet.texture, &first.position.x, kStride,
                                   reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
                                   kStride, static_cast<int>(sheetVertices.size()), nullptr, 0, 0);
-            CountRun(pixels);
+            CountRun();
         }
         sheetVertices.clear();
-        pixels = 0;
         mayNeedLevels = false;
     };
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
@@ -109,7 +90,6 @@ void Renderer::Device::DrawTriangles(const TextureKey& key, std::span<const Vert
             uvs[corner] = moved.uv;
         }
         mayNeedLevels = mayNeedLevels || TextureCache::MayNeedLevels(place, positions, uvs);
-        pixels += PixelsOf(positions[0], positions[1], positions[2]);
     }
     drawRun();
 }
