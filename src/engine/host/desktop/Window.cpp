@@ -63,8 +63,18 @@ void AskForColourAlone() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+/// Without a graphics card, the software driver would share the drawing of each picture among threads of
+/// its own, one a core, and take the next picture's runs while they draw the last: for the small changes of
+/// the game's pictures the threads cost more than they save, and every picture queued holds MiB. Drawing on
+/// the game's thread, it has drawn what it was given when told to draw. A player's own setting stands.
+/// The driver reads it as it loads, and no other thread runs yet.
+void DrawOnTheGamesThreadWithoutAGraphicsCard() {
+    setenv("LP_NUM_THREADS", "0", /*replace=*/0);
+}
+
 void StartVideo(Window::Mode mode) {
     ReturnLargeBlocksToTheSystem();
+    DrawOnTheGamesThreadWithoutAGraphicsCard();
 #if __has_feature(address_sanitizer)
     // Graphics drivers leak, and are unloaded before they could be named in a suppression.
     // Looking for leaks now takes the place of the search at exit.

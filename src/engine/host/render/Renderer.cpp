@@ -74,6 +74,10 @@ void Renderer::ShowBackdrop() {
     quorin::ShowBackdrop(m_Device->renderer.get());
 }
 
+int Renderer::CountMostQueuedRuns() const {
+    return m_Device->mostQueuedRuns;
+}
+
 void Renderer::Show() {
     if (!m_Device->prepared)
         return;

@@ -56,6 +56,8 @@ public:
     std::int64_t CountArtTexels() const;
     /// The bytes that those texels take.
     std::int64_t CountArtBytes() const;
+    /// The most runs of triangles that have waited at once for the driver to draw them.
+    int CountMostQueuedRuns() const;
     /// Art that no picture has drawn for a few seconds of the time read from `clock`, the steady clock
     /// until then, is let go: a test holds it still or steps it, so that what is held does not hang on how
     /// fast the machine draws.

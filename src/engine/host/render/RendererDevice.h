@@ -51,7 +51,21 @@ private:
 
 struct Renderer::Device {
     Device(SdlHandle<SDL_Renderer> opened, SDL_Window* window)
-        : renderer(std::move(opened)), textures(renderer.get()), presenter(window) {}
+        : renderer(std::move(opened)),
+          textures(renderer.get()),
+          presenter(window),
+          flushDriver(FindDriverFlush(renderer.get())) {}
+
+    using DriverCall = void (*)();
+
+    /// `glFlush` where the renderer draws through OpenGL, else null.
+    static DriverCall FindDriverFlush(SDL_Renderer* renderer);
+
+    /// Counts a run of triangles handed to SDL, and once `kMostQueuedRuns` wait, has the driver draw them.
+    /// A software driver holds every run queued, sorted into the tiles that it covers, until it draws them:
+    /// the frames of a wing, handed to it whole, took it MiB that the heap kept afterwards. Drawing on the
+    /// game's own thread (see `Window`), the driver has drawn them when told to.
+    void CountRun();
 
     void Submit(const DrawList& list, const SDL_Rect& area);
 
@@ -149,6 +163,10 @@ struct Renderer::Device {
     std::vector<Vertex> sheetVertices;
     std::vector<Vertex> copyCorners;
     std::vector<int> copyIndices;
+    DriverCall flushDriver = nullptr;
+    /// The runs handed to SDL since the driver was last told to draw them, and the most there have been.
+    int queuedRuns = 0;
+    int mostQueuedRuns = 0;
     const DrawList* prepared = nullptr;
     bool isRefreshDue = false;
     /// The kept picture is to be sent to the window whole at the next `Show`.

@@ -1,10 +1,36 @@
 #include "engine/host/render/RendererDevice.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/host/render/Backdrop.h"
 
 namespace quorin {
+
+namespace {
+
+/// Runs of triangles that the driver is given before it is told to draw them (see `CountRun`).
+constexpr int kMostQueuedRuns = 4;
+
+} // namespace
+
+Renderer::Device::DriverCall Renderer::Device::FindDriverFlush(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return nullptr;
+    return reinterpret_cast<DriverCall>(SDL_GL_GetProcAddress("glFlush"));
+}
+
+void Renderer::Device::CountRun() {
+    mostQueuedRuns = std::max(mostQueuedRuns, ++queuedRuns);
+    if (queuedRuns < kMostQueuedRuns)
+        return;
+    queuedRuns = 0;
+    SDL_RenderFlush(renderer.get());
+    if (flushDriver)
+        flushDriver();
+}
 
 void Renderer::Device::Submit(const DrawList& list, const SDL_Rect& area) {
     // Making a texture may switch the render target, so all are made before the first triangle.
@@ -27,6 +53,7 @@ void Renderer::Device::DrawTriangles(const TextureKey& key, std::span<const Vert
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                               static_cast<int>(vertices.size()), indices.data(),
                               static_cast<int>(indices.size()), sizeof(int));
+        CountRun();
         return;
     }
     TextureCache::ArtPlace sheet;
@@ -38,6 +65,7 @@ void Renderer::Device::DrawTriangles(const TextureKey& key, std::span<const Vert
             SDL_RenderGeometryRaw(renderer.get(), sheet.texture, &first.position.x, kStride,
                                   reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
                                   kStride, static_cast<int>(sheetVertices.size()), nullptr, 0, 0);
+            CountRun();
         }
         sheetVertices.clear();
         mayNeedLevels = false;

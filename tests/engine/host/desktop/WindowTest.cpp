@@ -5,6 +5,9 @@
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace quorin {
 namespace {
 
@@ -27,6 +30,26 @@ TEST(WindowTest, ItsPictureHasNoDepthOrStencilBuffer) {
         EXPECT_EQ(kind, GL_NONE) << (buffer == GL_DEPTH ? "depth" : "stencil");
     }
     SDL_DestroyRenderer(renderer);
+}
+
+/// Without a graphics card the software driver draws on the game's thread, which holds no picture queued
+/// while its own threads draw the last; a player who asks it for threads has them.
+TEST(WindowTest, TheSoftwareDriverDrawsOnTheGamesThreadUnlessThePlayerSaysOtherwise) {
+    const auto threadsAsked = [] {
+        const char* value = std::getenv("LP_NUM_THREADS");
+        return value ? std::string(value) : std::string("unset");
+    };
+    unsetenv("LP_NUM_THREADS");
+    {
+        const Window window{Window::Mode::Offscreen, glm::ivec2(64, 96)};
+    }
+    EXPECT_EQ(threadsAsked(), "0");
+    setenv("LP_NUM_THREADS", "3", /*replace=*/1);
+    {
+        const Window window{Window::Mode::Offscreen, glm::ivec2(64, 96)};
+    }
+    EXPECT_EQ(threadsAsked(), "3");
+    setenv("LP_NUM_THREADS", "0", /*replace=*/1);
 }
 
 } // namespace

@@ -160,6 +160,28 @@ TEST_F(RendererTest, TextIsItsColourWhereItsGlyphsCoverAndTheBackgroundElsewhere
     EXPECT_GT(mixed, 200);
 }
 
+// Shapes of a large sprite, on a sheet of its own, and of a small one, on a shared sheet, one over another:
+// each is a run of its own, and the driver draws them a few runs at a time, not the whole picture at once,
+// every one in its order.
+TEST_F(RendererTest, APictureOfManyRunsGoesToTheDriverAFewAtATime) {
+    Node& screen = AddWhiteScreen();
+    const std::string large = LargestFirst().front()->name;
+    constexpr int kPairs = 60;
+    for (int pair = 0; pair < kPairs; ++pair)
+        for (const std::string& sprite : {large, std::string("rounded")}) {
+            Node& shape = Node::Create("Shape", screen);
+            shape.SetSize({100.0f + pair, 100.0f + pair});
+            Image& image = shape.Add<Image>();
+            image.SetSprite(sprite);
+            image.SetColor(sprite == large ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        }
+    const Bitmap picture = m_Renderer.Capture(kWidth, kHeight);
+    EXPECT_GT(m_Renderer.CountMostQueuedRuns(), 1);
+    EXPECT_LE(m_Renderer.CountMostQueuedRuns(), 16);
+    // The last shape, blue, lies over the others.
+    EXPECT_EQ(At(picture), (Texel{0, 0, 255, 255}));
+}
+
 /// The sum of squared steps between neighbouring texels of the picture's green: blurring an edge over two
 /// pixels halves it.
 double Sharpness(const Bitmap& picture) {
