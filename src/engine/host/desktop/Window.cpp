@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/App.h"
 #include "engine/draw/list/LiveTexture.h"
+#include "engine/host/desktop/x11/Background.h"
 #include "engine/host/render/Backdrop.h"
 
 #include <cstring>
@@ -150,11 +151,16 @@ Window::Window(Mode mode, std::optional<glm::ivec2> size, const std::function<vo
         throw std::runtime_error("cannot open a window: " + reason);
     }
     SDL_SetWindowMinimumSize(m_Handle, kSmallestWindow.x, kSmallestWindow.y);
-    // The player sees the window at once, in the colour behind the game, while the game starts.
+    // The player sees the window at once, in the colour behind the game, while the game starts. Where the
+    // display can paint that colour behind the window, it does as the window maps, and the driver presents
+    // nothing before the first scene: its first present, with what it sets up for it, held the first scene's
+    // picture back by about as long as it took.
     if (mode == Mode::OnDisplay)
         if (SDL_Renderer* renderer = OpenWindowRenderer(m_Handle, /*waitsForDisplay=*/false)) {
+            const bool isPaintedBehind = PaintBehind(m_Handle, kBackdrop);
             SDL_ShowWindow(m_Handle);
-            ShowBackdrop(renderer);
+            if (!isPaintedBehind)
+                ShowBackdrop(renderer);
             m_IsBackdropShown = true;
         }
 }

@@ -1,11 +1,13 @@
 #include "engine/host/desktop/Window.h"
 #include "engine/host/render/Backdrop.h"
+#include "support/x11/ShownColour.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace quorin {
@@ -50,6 +52,29 @@ TEST(WindowTest, TheSoftwareDriverDrawsOnTheGamesThreadUnlessThePlayerSaysOtherw
     }
     EXPECT_EQ(threadsAsked(), "3");
     setenv("LP_NUM_THREADS", "0", /*replace=*/1);
+}
+
+// On a display, the window shows the colour behind the game from the moment it maps, and where it grows the
+// display paints that colour until the game draws there: the display paints it itself, so the driver has
+// nothing to present before the first scene's picture, which its first present held back.
+TEST(RealWindow, TheDisplayPaintsTheBackdropWhereverNothingIsDrawnYet) {
+    if (!std::getenv("QUORIN_SPARE_DISPLAY"))
+        GTEST_SKIP() << "Run it as `ctest -R window`";
+    const glm::ivec2 size(160, 284);
+    const Window window{Window::Mode::OnDisplay, size};
+    ASSERT_TRUE(window.IsBackdropShown());
+    const auto isBackdrop = [&](glm::ivec2 point) {
+        const std::optional<SDL_Color> shown = ShownColour(window.Handle(), point.x, point.y);
+        if (!shown)
+            return ::testing::AssertionFailure() << "nothing is shown there";
+        if (shown->r != kBackdrop.r || shown->g != kBackdrop.g || shown->b != kBackdrop.b)
+            return ::testing::AssertionFailure()
+                   << "shows " << int{shown->r} << "," << int{shown->g} << "," << int{shown->b};
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(isBackdrop(size / 2));
+    SDL_SetWindowSize(window.Handle(), 2 * size.x, 2 * size.y);
+    EXPECT_TRUE(isBackdrop(size * 3 / 2)) << "where the window grew";
 }
 
 } // namespace
