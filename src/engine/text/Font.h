@@ -50,8 +50,8 @@ public:
     /// In ems, without kerning.
     float Advance(char32_t character) const;
     GlyphCoverage Rasterise(const GlyphRequest& request);
-    /// Returns to the system the pages of the font file that glyphs have read since the last call; they
-    /// are read again when needed. Between frames, or after many glyphs.
+    /// Returns to the system the pages of the font file that glyphs and shaped runs have read since the
+    /// last call; they are read again when needed. Between frames, and every few glyphs.
     void LetGoOfReadPages();
 
 private:
