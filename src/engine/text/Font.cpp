@@ -40,6 +40,10 @@ using FontHandle = std::unique_ptr<T, ReleaseWith<Release>>;
 /// the file for that frame, a peak of the whole run.
 constexpr int kGlyphsBetweenLettingGo = 4;
 
+/// Pictures between two lettings go of the pages that shaping alone has read: a busy scene shapes a label at
+/// every frame, and its character map and tables read again at each cost the frame a fifth of its time.
+constexpr int kPicturesBetweenLettingGoOfShaped = 60;
+
 /// The font file, mapped once for the shaper and the rasteriser both. Each glyph's outline lies somewhere
 /// else in its 19 MB, so each new glyph reads a page or two of its own, and a screen of Chinese would
 /// keep megabytes of pages that are read once; `LetGo` returns them to the system, which reads them
@@ -105,6 +109,8 @@ struct Font::Libraries {
     int rasterised = 0;
     /// Whether the shaper has read the file since its pages were last let go.
     std::atomic<bool> hasShaped = false;
+    /// Pictures since the pages were last let go.
+    int pictures = 0;
     FontHandle<hb_font_t, hb_font_destroy> shaper;
     float emsPerUnit = 0;
     FontHandle<FT_LibraryRec_, FT_Done_FreeType> library;
@@ -188,11 +194,18 @@ float Font::Advance(char32_t character) const {
 }
 
 void Font::LetGoOfReadPages() {
-    if (m_Libraries->rasterised == 0 && !m_Libraries->hasShaped.exchange(false, std::memory_order_relaxed))
+    if (m_Libraries->rasterised == 0 && !m_Libraries->hasShaped.load(std::memory_order_relaxed))
         return;
     m_Libraries->file.LetGo();
     m_Libraries->rasterised = 0;
     m_Libraries->hasShaped.store(false, std::memory_order_relaxed);
+    m_Libraries->pictures = 0;
+}
+
+void Font::LetGoOfPagesBetweenPictures() {
+    ++m_Libraries->pictures;
+    if (m_Libraries->rasterised > 0 || m_Libraries->pictures >= kPicturesBetweenLettingGoOfShaped)
+        LetGoOfReadPages();
 }
 
 GlyphCoverage Font::Rasterise(const GlyphRequest& request) {

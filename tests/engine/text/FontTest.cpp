@@ -83,11 +83,15 @@ TEST_F(AppTest, TheFontFileHoldsTheReadPagesOfAFewGlyphsAtMostAndNoneOfTheShaper
     Font& font = App::Get<Font>();
     font.LetGoOfReadPages();
 
-    // Shaping alone reads pages of the file (its character map, its tables of forms), which go back too.
+    // Shaping alone reads pages of the file (its character map, its tables of forms), which go back too,
+    // within a second of pictures; not at the next, as a busy scene shapes a label at every frame.
     const std::vector<ShapedGlyph> shaped = font.Shape(kManyGlyphs);
     const long shaping = ReadFontMappings().residentKiB;
     EXPECT_GT(shaping, 0);
-    font.LetGoOfReadPages();
+    font.LetGoOfPagesBetweenPictures();
+    EXPECT_GT(ReadFontMappings().residentKiB, shaping / 2);
+    for (int picture = 0; picture < 60; ++picture)
+        font.LetGoOfPagesBetweenPictures();
     EXPECT_LT(ReadFontMappings().residentKiB, shaping / 4 + 1);
 
     // A frame that brings a screen of new glyphs holds the pages of the last few of them, not of dozens:
