@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -34,8 +35,14 @@ struct ReleaseWith {
 template <class T, auto Release>
 using FontHandle = std::unique_ptr<T, ReleaseWith<Release>>;
 
-/// Glyphs rasterised before the pages of the file that they read are let go, at the latest.
-constexpr int kGlyphsBetweenLettingGo = 32;
+/// Glyphs rasterised before the pages of the file that they read are let go, at the latest: the system maps
+/// 64 KiB around each page read, so a popup's worth of new glyphs in one frame would otherwise hold MiB of
+/// the file for that frame, a peak of the whole run.
+constexpr int kGlyphsBetweenLettingGo = 4;
+
+/// Pictures between two lettings go of the pages that shaping alone has read: a busy scene shapes a label at
+/// every frame, and its character map and tables read again at each cost the frame a fifth of its time.
+constexpr int kPicturesBetweenLettingGoOfShaped = 60;
 
 /// The font file, mapped once for the shaper and the rasteriser both. Each glyph's outline lies somewhere
 /// else in its 19 MB, so each new glyph reads a page or two of its own, and a screen of Chinese would
@@ -100,6 +107,10 @@ struct Font::Libraries {
     MappedFile file{QUORIN_FONT_FILE};
     /// Since the pages of the file were last let go.
     int rasterised = 0;
+    /// Whether the shaper has read the file since its pages were last let go.
+    std::atomic<bool> hasShaped = false;
+    /// Pictures since the pages were last let go.
+    int pictures = 0;
     FontHandle<hb_font_t, hb_font_destroy> shaper;
     float emsPerUnit = 0;
     FontHandle<FT_LibraryRec_, FT_Done_FreeType> library;
@@ -140,6 +151,7 @@ Font::Font() : m_Libraries(std::make_unique<Libraries>()) {
 Font::~Font() = default;
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
+    m_Libraries->hasShaped.store(true, std::memory_order_relaxed);
     const FontHandle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     const int length = static_cast<int>(utf8.size());
     hb_buffer_add_utf8(buffer.get(), utf8.data(), length, 0, length);
@@ -182,15 +194,26 @@ float Font::Advance(char32_t character) const {
 }
 
 void Font::LetGoOfReadPages() {
-    if (m_Libraries->rasterised == 0)
+    if (m_Libraries->rasterised == 0 && !m_Libraries->hasShaped.load(std::memory_order_relaxed))
         return;
     m_Libraries->file.LetGo();
     m_Libraries->rasterised = 0;
+    m_Libraries->hasShaped.store(false, std::memory_order_relaxed);
+    m_Libraries->pictures = 0;
+}
+
+void Font::LetGoOfPagesBetweenPictures() {
+    ++m_Libraries->pictures;
+    if (m_Libraries->rasterised > 0 || m_Libraries->pictures >= kPicturesBetweenLettingGoOfShaped)
+        LetGoOfReadPages();
 }
 
 GlyphCoverage Font::Rasterise(const GlyphRequest& request) {
-    if (!m_Libraries->face)
+    if (!m_Libraries->face) {
         m_Libraries->OpenRasteriser();
+        // The face's tables, read as it opens, are more than a megabyte of the file.
+        m_Libraries->file.LetGo();
+    }
     if (m_Libraries->rasterised >= kGlyphsBetweenLettingGo)
         LetGoOfReadPages();
     ++m_Libraries->rasterised;

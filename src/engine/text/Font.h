@@ -50,9 +50,12 @@ public:
     /// In ems, without kerning.
     float Advance(char32_t character) const;
     GlyphCoverage Rasterise(const GlyphRequest& request);
-    /// Returns to the system the pages of the font file that glyphs have read since the last call; they
-    /// are read again when needed. Between frames, or after many glyphs.
+    /// Returns to the system the pages of the font file that glyphs and shaped runs have read since the
+    /// last call; they are read again when needed. Also every few glyphs.
     void LetGoOfReadPages();
+    /// Between pictures: lets go of the pages that glyphs have read at once, and of those that shaping alone
+    /// has read only every so many pictures.
+    void LetGoOfPagesBetweenPictures();
 
 private:
     struct Libraries;

@@ -38,7 +38,7 @@ const AtlasGlyph& GlyphAtlas::Get(const GlyphRequest& request) {
 
 void GlyphAtlas::Trim() {
     if (Font* font = App::Find<Font>())
-        font->LetGoOfReadPages();
+        font->LetGoOfPagesBetweenPictures();
     if (m_Pages.size() <= kMostGlyphPages)
         return;
     m_Glyphs.clear();

@@ -3,6 +3,7 @@
 #include "FontFile.h"
 #include "support/AppTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,33 @@ TEST_F(AppTest, TheFontFileIsMappedOnceAndThePagesThatGlyphsReadGoBackWithTheGly
     for (const GlyphCoverage& glyph : again)
         drawn += glyph.alpha.empty() ? 0 : 1;
     EXPECT_GT(drawn, first.size() * 9 / 10);
+}
+
+TEST_F(AppTest, TheFontFileHoldsTheReadPagesOfAFewGlyphsAtMostAndNoneOfTheShapersOnceLetGo) {
+    Font& font = App::Get<Font>();
+    font.LetGoOfReadPages();
+
+    // Shaping alone reads pages of the file (its character map, its tables of forms), which go back too,
+    // within a second of pictures; not at the next, as a busy scene shapes a label at every frame.
+    const std::vector<ShapedGlyph> shaped = font.Shape(kManyGlyphs);
+    const long shaping = ReadFontMappings().residentKiB;
+    EXPECT_GT(shaping, 0);
+    font.LetGoOfPagesBetweenPictures();
+    EXPECT_GT(ReadFontMappings().residentKiB, shaping / 2);
+    for (int picture = 0; picture < 60; ++picture)
+        font.LetGoOfPagesBetweenPictures();
+    EXPECT_LT(ReadFontMappings().residentKiB, shaping / 4 + 1);
+
+    // A frame that brings a screen of new glyphs holds the pages of the last few of them, not of dozens:
+    // each reads 64 KiB or more of the file, about 256 KiB of it. Opening the rasteriser reads more than a
+    // megabyte, which goes too.
+    long most = 0;
+    for (const ShapedGlyph& glyph : shaped) {
+        font.Rasterise({.glyph = glyph.glyph, .size = 27});
+        most = std::max(most, ReadFontMappings().residentKiB);
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, 1280);
 }
 
 } // namespace
