@@ -103,13 +103,13 @@ TEST_F(SdlAudioOutputTest, AnEffectHoldsNoMoreThanItsSamples) {
         const std::optional<FileRegion> region = App::Get<Assets>().LocateSound(sound);
         ASSERT_TRUE(region);
         RegionPtr file(OpenFileRegion(*region), SDL_RWclose);
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wave{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        ASSERT_TRUE(SDL_LoadWAV_RW(file.get(), /*freesrc=*/0, &spec, &samples, &length));
+        ASSERT_TRUE(SDL_LoadWAV_RW(file.get(), /*freesrc=*/0, &wave, &samples, &length));
         SDL_FreeWAV(samples);
-        ASSERT_EQ(SDL_AUDIO_BITSIZE(spec.format), 16);
-        const std::size_t stereo = std::size_t{length} * 2 / spec.channels;
+        ASSERT_EQ(SDL_AUDIO_BITSIZE(wave.format), 16);
+        const std::size_t stereo = std::size_t{length} * 2 / wave.channels;
         const std::size_t before = output.CountHeldBytes();
         const VoiceId voice = output.Start(sound, {});
         ASSERT_NE(voice, kNoVoice);
