@@ -17,6 +17,9 @@ namespace quorin {
 namespace {
 
 constexpr std::size_t kBytesPerTexel = 4;
+/// A sprite summary's last byte: what its texels are like.
+constexpr std::uint8_t kOpaque = 1;
+constexpr std::uint8_t kPlain = 2;
 constexpr int kCompressionLevel = 6;
 /// A sprite's texels are compressed with matches at most this far back, so that decoding one holds this
 /// much of it, not the 2 MiB that the level gives a large one: it is decoded a band at a time while the new
@@ -135,7 +138,7 @@ std::string EncodeSpriteSummary(const Sprite& sprite) {
         writer.Write(measure);
     }
     writer.Write(sprite.slice);
-    writer.Write<std::uint8_t>(sprite.isOpaque ? 1 : 0);
+    writer.Write<std::uint8_t>((sprite.isOpaque ? kOpaque : 0) | (sprite.isPlain ? kPlain : 0));
     return writer.GetBytes();
 }
 
@@ -148,8 +151,10 @@ Sprite DecodeSpriteSummary(std::string name, std::string_view summary) {
                   .height = reader.Read<float>(),
                   .pivotX = reader.Read<float>(),
                   .pivotY = reader.Read<float>(),
-                  .slice = reader.Read<SpriteSlice>(),
-                  .isOpaque = reader.Read<std::uint8_t>() != 0};
+                  .slice = reader.Read<SpriteSlice>()};
+    const auto look = reader.Read<std::uint8_t>();
+    sprite.isOpaque = (look & kOpaque) != 0;
+    sprite.isPlain = (look & kPlain) != 0;
     const auto fitsPage = [](int start, int length) {
         return start >= kSpriteGutter && length > 0 && length <= kMaxPageSize - start;
     };

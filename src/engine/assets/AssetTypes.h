@@ -39,6 +39,8 @@ struct Sprite {
     SpriteSlice slice;
     /// Every texel is fully opaque, so that the sprite hides whatever lies under it.
     bool isOpaque = false;
+    /// Every texel, its gutter's too, is opaque white: tinted, the sprite is a rectangle of one colour.
+    bool isPlain = false;
 };
 
 /// The longest side of a texture, which every device that we run on can hold.

@@ -29,6 +29,9 @@ public:
     /// Whether it paints every point of its node's rectangle so that nothing under it shows through, faded
     /// by no group above. Asked only of what may cover the screen.
     virtual bool IsOpaque() const { return false; }
+    /// Whether it paints its node's rectangle in its colour alone, every point alike. Asked only of what
+    /// covers the screen.
+    virtual bool IsPlain() const { return false; }
 
 protected:
     void Enlist(DrawParts& parts) override { parts.drawable = this; }

@@ -121,6 +121,10 @@ bool Image::IsOpaque() const {
     return sprite && sprite->isOpaque;
 }
 
+bool Image::IsPlain() const {
+    return m_Effect == ImageEffect::None && !m_Shine && GetSprite() && GetSprite()->isPlain;
+}
+
 void Image::Paint(Painter& painter) {
     const Sprite* sprite = GetSprite();
     if (!sprite || m_Fill <= 0 || !painter.Shows(GetNode().GetRect()))

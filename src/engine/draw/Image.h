@@ -59,6 +59,7 @@ public:
     float GetPreferredHeight() const override;
     void Paint(Painter& painter) override;
     bool IsOpaque() const override;
+    bool IsPlain() const override;
 
 private:
     FIELDS(m_Sprite, m_KeepAspect, m_Effect, m_Fill, m_FillDirection)

@@ -286,22 +286,33 @@ TEST_F(PackTest, ASpriteByItselfIsTheSpriteOnItsPage) {
     }
 }
 
-// Only a sprite without a single see-through texel may hide what lies under it.
-TEST_F(PackTest, ASpriteIsOpaqueOnlyIfNoTexelLetsAnythingThrough) {
-    const std::pair<const char*, bool> cases[] = {
-        {R"(<rect width="100%" height="100%" fill="#0f0"/>)", true},
-        {R"(<rect width="100%" height="100%" fill="#0f0" opacity="0.99"/>)", false},
-        {R"(<rect width="100%" height="100%" rx="2" fill="#0f0"/>)", false},
-        {R"(<rect width="100%" height="100%" fill="#0f0"/><rect x="4" y="4" width="1" height="1" fill="#000"/>)",
-         true},
-        {R"(<rect width="8" height="9" fill="#0f0"/>)", false},
+// Only a sprite without a single see-through texel may hide what lies under it, and only one white all
+// over is a plain rectangle of its tint.
+TEST_F(PackTest, ASpriteIsOpaqueOnlyIfNoTexelLetsAnythingThroughAndPlainOnlyIfEveryOneIsWhite) {
+    struct Case {
+        const char* drawing;
+        bool isOpaque;
+        bool isPlain;
     };
-    for (const auto& [drawing, isOpaque] : cases) {
+    const Case cases[] = {
+        {R"(<rect width="100%" height="100%" fill="#0f0"/>)", true, false},
+        {R"(<rect width="100%" height="100%" fill="#0f0" opacity="0.99"/>)", false, false},
+        {R"(<rect width="100%" height="100%" rx="2" fill="#0f0"/>)", false, false},
+        {R"(<rect width="100%" height="100%" fill="#0f0"/><rect x="4" y="4" width="1" height="1" fill="#000"/>)",
+         true, false},
+        {R"(<rect width="8" height="9" fill="#0f0"/>)", false, false},
+        {R"(<rect width="100%" height="100%" fill="#fff"/>)", true, true},
+        {R"(<rect width="100%" height="100%" fill="#fff" opacity="0.99"/>)", false, false},
+        {R"(<rect width="100%" height="100%" fill="#fff"/><rect x="8" y="0" width="1" height="1" fill="#fefefe"/>)",
+         true, false},
+    };
+    for (const auto& [drawing, isOpaque, isPlain] : cases) {
         SCOPED_TRACE(drawing);
         Write("art/tile.svg",
               Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">{}</svg>)", drawing));
         ASSERT_EQ(Pack(), "");
         EXPECT_EQ(m_Assets.FindSprite("tile")->isOpaque, isOpaque);
+        EXPECT_EQ(m_Assets.FindSprite("tile")->isPlain, isPlain);
     }
 }
 

@@ -51,16 +51,23 @@ RenderCache::Request RequestTexels(const Drawing& drawing) {
             }};
 }
 
-/// Whether no texel of the sprite lets what lies under it show. Its texels, decoded once more, cost little
-/// beside drawing them.
-bool HasNoTransparentTexel(std::string_view body, const TexelRect& texels) {
+/// Whether no texel of the sprite lets what lies under it show, and whether every one is white besides.
+/// Its texels, decoded once more, cost little beside drawing them.
+void LookAtTexels(std::string_view body, Sprite& sprite) {
+    const TexelRect& texels = sprite.texels;
     Bitmap room{texels.width + 2 * kSpriteGutter, texels.height + 2 * kSpriteGutter, {}};
     room.rgba.resize(static_cast<std::size_t>(room.width) * static_cast<std::size_t>(room.height) * 4);
     DecodeTexels(body, {kSpriteGutter, kSpriteGutter, texels.width, texels.height}, room);
-    for (std::size_t alpha = 3; alpha < room.rgba.size(); alpha += 4)
-        if (room.rgba[alpha] != 255)
-            return false;
-    return true;
+    const auto isOpaque = [&](std::size_t texel) { return room.rgba[texel + 3] == 255; };
+    const auto isWhite = [&](std::size_t texel) {
+        return std::all_of(&room.rgba[texel], &room.rgba[texel + 4],
+                           [](std::uint8_t value) { return value == 255; });
+    };
+    sprite.isOpaque = sprite.isPlain = true;
+    for (std::size_t texel = 0; texel < room.rgba.size(); texel += 4) {
+        sprite.isOpaque = sprite.isOpaque && isOpaque(texel);
+        sprite.isPlain = sprite.isPlain && isWhite(texel);
+    }
 }
 
 } // namespace
@@ -78,7 +85,7 @@ void PackArt(PackJob& job) {
         Drawing& drawing = drawings[index];
         job.faults.Guard({drawing.file}, [&] {
             std::string body = texels[index].get();
-            drawing.sprite.isOpaque = HasNoTransparentTexel(body, drawing.sprite.texels);
+            LookAtTexels(body, drawing.sprite);
             job.output.Add({.kind = AssetKind::Sprite,
                             .name = drawing.sprite.name,
                             .source = {drawing.file},

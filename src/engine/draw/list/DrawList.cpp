@@ -80,6 +80,22 @@ void DrawList::Reset(Vec2 size) {
     m_TopBatch = {};
     m_Shapes.clear();
     m_Places.clear();
+    m_Ground.reset();
+}
+
+void DrawList::MarkGround() {
+    m_Ground.reset();
+    if (m_Shapes.empty() || m_Shapes.front().color.a != UINT8_MAX)
+        return;
+    std::size_t indices = 0;
+    for (std::size_t shape = 0; shape < m_Shapes.size(); ++shape) {
+        const ShapePlace& place = m_Places[shape];
+        if (m_Shapes[shape].color != m_Shapes.front().color || place.batch != 0 ||
+            place.firstIndex != indices)
+            return;
+        indices += place.indexCount;
+    }
+    m_Ground = Ground{m_Shapes.front().color, indices};
 }
 
 void DrawList::Add(const TextureKey& texture, const Polygon& shape, Texel color, const Rect& bounds,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -91,6 +92,18 @@ public:
     /// For each shape, where its triangles are.
     std::span<const ShapePlace> GetPlaces() const { return m_Places; }
 
+    /// Shapes under all others that fill the whole picture with one opaque colour: their colour, and how
+    /// many indices of the first batch draw them, from its first on. A driver may clear the picture to that
+    /// colour rather than draw them, which costs it next to nothing.
+    struct Ground {
+        Texel color;
+        std::size_t indices = 0;
+    };
+    /// The shapes so far fill the whole picture, as one plain rectangle over all of it does. They are its
+    /// ground if they are of one opaque colour and lie at the start of the first batch.
+    void MarkGround();
+    const std::optional<Ground>& GetGround() const { return m_Ground; }
+
     /// What a batch keeps of where its shapes lie: the bounds of all, and of each while they are few.
     struct BatchBounds {
         Rect all;
@@ -116,6 +129,7 @@ private:
     std::uint32_t m_WholeCount = 0;
     std::vector<ShapeMark> m_Shapes;
     std::vector<ShapePlace> m_Places;
+    std::optional<Ground> m_Ground;
     /// For each cell of a coarse grid over the picture, the last batch that draws in it.
     std::array<std::array<std::uint16_t, kColumns>, kRows> m_TopBatch{};
 };

@@ -48,6 +48,8 @@ const DrawList& ScenePainter::Paint(Vec2 size, Pace pace) {
         return HidesTheScreen(item, worldToDevice, size);
     });
     const auto first = cover == items.rend() ? 0 : static_cast<std::size_t>(items.rend() - cover - 1);
+    // A plain cover is the picture's ground, to which the driver may clear it: the night behind the logo.
+    const bool hasGround = cover != items.rend() && cover->drawable->IsPlain();
     for (const SceneOrder::Item& item : items.subspan(first)) {
         const Rect shown = item.clip.Intersection(view);
         if (shown.IsEmpty())
@@ -57,6 +59,8 @@ const DrawList& ScenePainter::Paint(Vec2 size, Pace pace) {
         Painter painter(m_List, {worldToDevice * item.node->GetWorld(), clip, item.alpha,
                                  scale.y / kPixelsPerUnit, pace});
         Guarded("Drawing", [&] { item.drawable->Paint(painter); });
+        if (hasGround && &item == &items[first])
+            m_List.MarkGround();
     }
     return m_List;
 }

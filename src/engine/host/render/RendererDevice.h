@@ -67,9 +67,11 @@ struct Renderer::Device {
     /// game's own thread (see `Window`), the driver has drawn them when told to.
     void CountRun();
 
+    /// The whole picture into `area` of the target, and the backdrop around it.
     void Submit(const DrawList& list, const SDL_Rect& area);
 
-    void SubmitBatch(const DrawBatch& batch) { DrawTriangles(batch.texture, batch.vertices, batch.indices); }
+    /// The parts of the target beside `area`.
+    std::vector<SDL_Rect> BarsBeside(const SDL_Rect& area) const;
 
     /// A page's art is drawn from the sheets that hold its sprites: each triangle from its sprite's, in
     /// the order given, a run of triangles of one sheet at a time.

@@ -36,12 +36,44 @@ void Renderer::Device::Submit(const DrawList& list, const SDL_Rect& area) {
     // Making a texture may switch the render target, so all are made before the first triangle.
     textures.MakeAll(list.GetBatches());
 
-    SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    // A picture with a ground is cleared to it, and the bars beside it to the backdrop. Drawn, the night
+    // behind the logo was more than half of what the driver did for the game's first picture.
+    const std::optional<DrawList::Ground>& ground = list.GetGround();
+    const SDL_Color under =
+        ground ? SDL_Color{ground->color.r, ground->color.g, ground->color.b, UINT8_MAX} : kBackdrop;
+    SDL_SetRenderDrawColor(renderer.get(), under.r, under.g, under.b, under.a);
     SDL_RenderClear(renderer.get());
+    if (ground) {
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        ClearRects(BarsBeside(area));
+    }
     SDL_RenderSetViewport(renderer.get(), &area);
-    for (const DrawBatch& batch : list.GetBatches())
-        SubmitBatch(batch);
+    const std::span<const DrawBatch> batches = list.GetBatches();
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        const DrawBatch& batch = batches[at];
+        const std::size_t drawn = at == 0 && ground ? ground->indices : 0;
+        if (drawn < batch.indices.size())
+            DrawTriangles(batch.texture, batch.vertices, std::span(batch.indices).subspan(drawn));
+    }
     textures.Sweep();
+}
+
+std::vector<SDL_Rect> Renderer::Device::BarsBeside(const SDL_Rect& area) const {
+    int width = 0;
+    int height = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer.get()))
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    else
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    const int right = area.x + area.w;
+    const int bottom = area.y + area.h;
+    std::vector<SDL_Rect> bars;
+    for (const SDL_Rect& bar :
+         {SDL_Rect{0, 0, area.x, height}, SDL_Rect{right, 0, width - right, height},
+          SDL_Rect{area.x, 0, area.w, area.y}, SDL_Rect{area.x, bottom, area.w, height - bottom}})
+        if (!SDL_RectEmpty(&bar))
+            bars.push_back(bar);
+    return bars;
 }
 
 void Renderer::Device::DrawTriangles(const TextureKey& key, std::span<const Vertex> vertices,
@@ -112,6 +144,8 @@ std::vector<Rect> Renderer::Device::ToAreas(std::span<const SDL_Rect> rects) {
 }
 
 void Renderer::Device::ClearRects(std::span<const SDL_Rect> rects) {
+    if (rects.empty())
+        return;
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderFillRects(renderer.get(), rects.data(), static_cast<int>(rects.size()));

@@ -7,10 +7,12 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/list/ScenePainter.h"
 #include "engine/host/desktop/Window.h"
+#include "engine/host/render/Backdrop.h"
 #include "engine/host/render/TextureCache.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "support/AppTest.h"
+#include "support/x11/ShownColour.h"
 
 #include <chrono>
 #include <cmath>
@@ -180,6 +182,49 @@ TEST_F(RendererTest, APictureOfManyRunsGoesToTheDriverAFewAtATime) {
     EXPECT_LE(m_Renderer.CountMostQueuedRuns(), 16);
     // The last shape, blue, lies over the others.
     EXPECT_EQ(At(picture), (Texel{0, 0, 255, 255}));
+}
+
+// A plain opaque rectangle over the whole screen is the picture's ground: the picture is cleared to its
+// colour, the driver is handed only what lies over it, and the picture is the one that drawing it makes. A
+// rectangle that is faded, short of the screen, or of art is drawn like any other shape.
+TEST_F(RendererTest, APlainRectangleOverTheWholeScreenIsClearedToAndLooksAsDrawn) {
+    Node& screen = AddWhiteScreen();
+    Image& night = *screen.Get<Image>();
+    night.SetColor({0.1f, 0.08f, 0.25f, 1});
+    const Sprite* white = App::Get<Assets>().FindSprite("white");
+    ASSERT_TRUE(white && white->isPlain);
+    const std::vector<const Sprite*> sprites = LargestFirst();
+    const auto art =
+        std::ranges::find_if(sprites, [&](const Sprite* sprite) { return sprite->page != white->page; });
+    ASSERT_NE(art, sprites.end());
+    Node& logo = Node::Create("Logo", screen);
+    logo.SetSize({200, 120});
+    logo.Add<Image>().SetSprite((*art)->name);
+    const auto ground = [] { return ScenePainter().Paint(Vec2(kWidth, kHeight), Pace::Still).GetGround(); };
+
+    ASSERT_TRUE(ground());
+    EXPECT_EQ(ground()->color, (Texel{26, 20, 64, 255}));
+    const Bitmap cleared = m_Renderer.Capture(kWidth, kHeight);
+    EXPECT_EQ(m_Renderer.CountMostQueuedRuns(), 1) << "the logo's run alone";
+    EXPECT_EQ(At(cleared, 2, 2), (Texel{26, 20, 64, 255}));
+
+    // A white silhouette of white is the same rectangle, as a shape.
+    night.SetEffect(ImageEffect::Silhouette);
+    EXPECT_FALSE(ground());
+    const Bitmap drawn = m_Renderer.Capture(kWidth, kHeight);
+    EXPECT_GE(m_Renderer.CountMostQueuedRuns(), 2) << "the rectangle's too";
+    EXPECT_EQ(cleared.rgba, drawn.rgba);
+
+    night.SetEffect(ImageEffect::None);
+    night.SetColor({0.1f, 0.08f, 0.25f, 0.99f});
+    EXPECT_FALSE(ground()) << "faded";
+    night.SetColor({0.1f, 0.08f, 0.25f, 1});
+    night.SetSprite((*art)->name);
+    EXPECT_FALSE(ground()) << "of art";
+    night.SetSprite("white");
+    screen.Get<Canvas>()->SetFollowsCamera(false);
+    screen.SetSize({100, 100});
+    EXPECT_FALSE(ground()) << "short of the screen";
 }
 
 /// The sum of squared steps between neighbouring texels of the picture's green: blurring an edge over two
@@ -1024,6 +1069,31 @@ TEST(RealWindow, AStretchedSpriteShowsNoSeamBetweenItsSlices) {
     screen.Add<Canvas>().SetFollowsCamera(true);
     screen.Add<Image>();
     ExpectNoSeamWhileAButtonOpens(renderer, AddStretchedButton(screen), kRoundEnds, kSmooth);
+}
+
+// A window of another shape than the picture's shows the backdrop beside it, also where the picture has a
+// ground, to which the whole window is cleared first.
+TEST(RealWindow, ShowsTheBackdropBesideAPictureWithAGround) {
+    if (!std::getenv("QUORIN_SPARE_DISPLAY"))
+        GTEST_SKIP() << "Run it as `ctest -R window`";
+    struct Fixture : AppTest {
+        void TestBody() override {}
+    } app;
+    const glm::ivec2 size(400, 300);
+    Window window(Window::Mode::OnDisplay, size);
+    window.Show();
+    Renderer renderer(window.Handle(), false);
+    Node& screen = Node::Create("Screen");
+    screen.Add<Canvas>().SetFollowsCamera(true);
+    screen.Add<Image>().SetColor({1, 0, 0, 1});
+    renderer.Draw();
+    const auto shown = [&](int x, int y) {
+        const std::optional<SDL_Color> colour = ShownColour(window.Handle(), x, y);
+        return colour ? Texel{colour->r, colour->g, colour->b, 255} : Texel{};
+    };
+    EXPECT_EQ(shown(size.x / 2, size.y / 2), (Texel{255, 0, 0, 255}));
+    EXPECT_EQ(shown(4, size.y / 2), (Texel{kBackdrop.r, kBackdrop.g, kBackdrop.b, 255}));
+    EXPECT_EQ(shown(size.x - 4, size.y / 2), (Texel{kBackdrop.r, kBackdrop.g, kBackdrop.b, 255}));
 }
 
 /// Leaves its pictures beside the test program, for a person to look at.
