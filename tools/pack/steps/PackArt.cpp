@@ -58,14 +58,13 @@ void LookAtTexels(std::string_view body, Sprite& sprite) {
     Bitmap room{texels.width + 2 * kSpriteGutter, texels.height + 2 * kSpriteGutter, {}};
     room.rgba.resize(static_cast<std::size_t>(room.width) * static_cast<std::size_t>(room.height) * 4);
     DecodeTexels(body, {kSpriteGutter, kSpriteGutter, texels.width, texels.height}, room);
-    const auto isOpaque = [&](std::size_t texel) { return room.rgba[texel + 3] == 255; };
     const auto isWhite = [&](std::size_t texel) {
-        return std::all_of(&room.rgba[texel], &room.rgba[texel + 4],
-                           [](std::uint8_t value) { return value == 255; });
+        const auto first = room.rgba.begin() + static_cast<std::ptrdiff_t>(texel);
+        return std::all_of(first, first + 4, [](std::uint8_t value) { return value == 255; });
     };
     sprite.isOpaque = sprite.isPlain = true;
-    for (std::size_t texel = 0; texel < room.rgba.size(); texel += 4) {
-        sprite.isOpaque = sprite.isOpaque && isOpaque(texel);
+    for (std::size_t texel = 0; texel < room.rgba.size() && sprite.isOpaque; texel += 4) {
+        sprite.isOpaque = room.rgba[texel + 3] == 255;
         sprite.isPlain = sprite.isPlain && isWhite(texel);
     }
 }

@@ -58,8 +58,8 @@ const DrawList& ScenePainter::Paint(Vec2 size, Pace pace) {
                         worldToDevice.Apply(Vec2(shown.max.x, shown.min.y))};
         Painter painter(m_List, {worldToDevice * item.node->GetWorld(), clip, item.alpha,
                                  scale.y / kPixelsPerUnit, pace});
-        Guarded("Drawing", [&] { item.drawable->Paint(painter); });
-        if (hasGround && &item == &items[first])
+        const bool isPainted = Guarded("Drawing", [&] { item.drawable->Paint(painter); });
+        if (isPainted && hasGround && &item == &items[first])
             m_List.MarkGround();
     }
     return m_List;

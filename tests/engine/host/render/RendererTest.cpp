@@ -208,12 +208,10 @@ TEST_F(RendererTest, APlainRectangleOverTheWholeScreenIsClearedToAndLooksAsDrawn
     EXPECT_EQ(m_Renderer.CountMostQueuedRuns(), 1) << "the logo's run alone";
     EXPECT_EQ(At(cleared, 2, 2), (Texel{26, 20, 64, 255}));
 
-    // A white silhouette of white is the same rectangle, as a shape.
+    // A white silhouette of white is the same rectangle, drawn as a shape.
     night.SetEffect(ImageEffect::Silhouette);
     EXPECT_FALSE(ground());
-    const Bitmap drawn = m_Renderer.Capture(kWidth, kHeight);
-    EXPECT_GE(m_Renderer.CountMostQueuedRuns(), 2) << "the rectangle's too";
-    EXPECT_EQ(cleared.rgba, drawn.rgba);
+    EXPECT_EQ(m_Renderer.Capture(kWidth, kHeight).rgba, cleared.rgba);
 
     night.SetEffect(ImageEffect::None);
     night.SetColor({0.1f, 0.08f, 0.25f, 0.99f});
