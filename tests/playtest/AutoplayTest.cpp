@@ -216,7 +216,7 @@ TEST_F(ChainPlayerTest, TheChainsLineNamesTheRivalThatWaits) {
     Autoplayer player(*this);
     player.Play(200);
     const std::string lines = printed->str();
-    // He takes the day's free hires first, and then finds his line-up short of the duel's three rounds.
+    // He takes the day's free hires first, and then finds his line-up short of the duel's five rounds.
     EXPECT_THAT(lines, testing::ContainsRegex("13 rivals bought, [0-9]+ managers at [0-9]+ levels; rival 14 "
                                               "waits, [0-2][.][0-9] of its 5 rounds in reach\n"));
 }

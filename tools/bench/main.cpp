@@ -454,7 +454,8 @@ void Bench() {
     Print("rss_over_bare_mib", PeakMemoryMib() - bare.memoryMib);
     game.Quit();
 
-    // The wings' scenes, each from a new game as the player first reaches it.
+    // The wings' scenes, one after the other in a new game of their own: the goods and the won cups that
+    // open each are given (`give`, `won`, `beaten`), and the screens are reached by taps.
     {
         GameDriver wings;
         wings.Options().game.screenSize = kWindowSize;

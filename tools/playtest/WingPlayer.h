@@ -20,7 +20,7 @@ bool GoOnPastRankRise(GameDriver& game);
 /// members and the coins that its lock asks for, builds and raises its areas, sends the team to train and
 /// claims what the trainings give, raises the members, and plays the next stage of a tournament once the
 /// team's strength matches the rival's that the stage shows. Then he opens the VIP room and plays its game
-/// of the day, opens the chain stores and grows Chengdu's flagship.
+/// of the day, opens the chain stores and grows the flagship of his newest city.
 class WingPlayer {
 public:
     using Announce = std::function<void(std::string_view)>;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -124,13 +125,13 @@ void MeasurePeer(const std::string& peer, glm::ivec2 size, double seconds, Figur
 }
 
 struct StartMs {
-    double picture = 0;
-    double content = 0;
-    double scene = 0;
+    std::optional<double> picture;
+    std::optional<double> content;
+    std::optional<double> scene;
 };
 
-/// From launch to the first picture, to the first with content and to the first scene's first draw, in ms;
-/// the bare window's content and scene are its picture.
+/// From launch to the first picture, to the first with content and to the first scene's first draw, in ms,
+/// each unset when it was not seen; the bare window's content and scene are its picture.
 StartMs FirstPictureMs(const std::string& subject, const fs::path& cafe) {
     const fs::path data = fs::path(cafe).concat("-run");
     fs::remove_all(data);
@@ -151,8 +152,14 @@ StartMs FirstPictureMs(const std::string& subject, const fs::path& cafe) {
     std::fclose(output);
     waitpid(process, nullptr, 0);
     fs::remove_all(data);
-    const auto since = [&](std::int64_t at) { return at ? static_cast<double>(at - start) / 1e6 : 0; };
-    return {since(shown), since(content ? content : shown), since(scene ? scene : shown)};
+    const auto since = [&](std::int64_t at) -> std::optional<double> {
+        if (!at)
+            return std::nullopt;
+        return static_cast<double>(at - start) / 1e6;
+    };
+    if (subject == "bare")
+        return {since(shown), since(shown), since(shown)};
+    return {since(shown), since(content), since(scene)};
 }
 
 /// Debian installs it among the games, which are not always on the path.
@@ -163,18 +170,18 @@ std::string FindPeer() {
     return Shell("command -v openttd >/dev/null") == 0 ? "openttd" : "";
 }
 
-void PrintFigures(const Figures& figures) {
-    std::cout << "figure min median max\n";
-    for (auto [name, values] : figures) {
-        std::ranges::sort(values);
-        std::cout << Format("{} {:.2f} {:.2f} {:.2f}\n", name, values.front(), values[values.size() / 2],
-                            values.back());
-    }
-}
-
+/// The middle value, or the mean of the two middle values of an even count.
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
-    return values[values.size() / 2];
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+void PrintFigures(const Figures& figures) {
+    std::cout << "figure min median max\n";
+    for (const auto& [name, values] : figures)
+        std::cout << Format("{} {:.2f} {:.2f} {:.2f}\n", name, std::ranges::min(values), Median(values),
+                            std::ranges::max(values));
 }
 
 /// The medians of one size as a table, a scene to a row beside the bare window and the peer.
@@ -238,35 +245,46 @@ int RunAll(int rounds, int starts, double seconds, const std::vector<glm::ivec2>
     // these starts join each scene's own at the cold starts' size, where a few rounds would give too few to
     // read a ratio of 1.2 from.
     const std::string coldSize = SizeText(kColdSize);
+    std::map<std::string, int> unseen;
     for (int start = 0; start < starts; ++start) {
         const StartMs bare = FirstPictureMs("bare", cafe);
         const StartMs game = FirstPictureMs("game", cafe);
-        figures["bare_first_picture_ms"].push_back(bare.picture);
-        figures["bare_first_content_ms@" + coldSize].push_back(bare.picture);
-        figures["game_first_picture_ms"].push_back(game.picture);
-        figures["game_first_content_ms"].push_back(game.content);
-        figures["game_first_scene_ms"].push_back(game.scene);
+        const auto file = [&](const std::string& name, const std::optional<double>& ms) {
+            if (ms)
+                figures[name].push_back(*ms);
+            else
+                ++unseen[name];
+        };
+        file("bare_first_picture_ms", bare.picture);
+        file("bare_first_content_ms@" + coldSize, bare.picture);
+        file("game_first_picture_ms", game.picture);
+        file("game_first_content_ms", game.content);
+        file("game_first_scene_ms", game.scene);
         for (const char* subject : {"title", "hall"})
-            figures[Format("{}_first_content_ms@{}", subject, coldSize)].push_back(game.content);
-        if (bare.picture > 0) {
-            figures["first_picture_ratio"].push_back(game.picture / bare.picture);
-            figures["first_content_ratio"].push_back(game.content / bare.picture);
-        }
+            file(Format("{}_first_content_ms@{}", subject, coldSize), game.content);
+        if (bare.picture && game.picture)
+            figures["first_picture_ratio"].push_back(*game.picture / *bare.picture);
+        if (bare.picture && game.content)
+            figures["first_content_ratio"].push_back(*game.content / *bare.picture);
         if (!hasWings)
             continue;
         const StartMs wing = FirstPictureMs("game", wings);
-        figures["wings_first_content_ms"].push_back(wing.content);
+        file("wings_first_content_ms", wing.content);
         for (const std::string_view subject : WingSubjects())
-            figures[Format("{}_first_content_ms@{}", subject, coldSize)].push_back(wing.content);
-        if (bare.picture > 0)
-            figures["wings_first_content_ratio"].push_back(wing.content / bare.picture);
+            file(Format("{}_first_content_ms@{}", subject, coldSize), wing.content);
+        if (bare.picture && wing.content)
+            figures["wings_first_content_ratio"].push_back(*wing.content / *bare.picture);
     }
+    // A start that was not seen is no figure: it is told, and the run counts as failed.
+    for (const auto& [name, count] : unseen)
+        std::cerr << Format("window_bench: {} of {} cold starts showed nothing for {}\n", count, starts,
+                            name);
     fs::remove_all(cafe);
     fs::remove_all(wings);
     PrintFigures(figures);
     for (const glm::ivec2 size : sizes)
         PrintScenes(figures, size, hasWings);
-    return EXIT_SUCCESS;
+    return unseen.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace quorin::window_bench
