@@ -45,6 +45,7 @@ void FurnishCafe(const fs::path& data) {
 namespace {
 
 constexpr double kPeerStartSeconds = 6;
+constexpr double kBetweenStarts = 0.5;
 /// The size of the cold starts: a phone's screen, the game's reference.
 constexpr glm::ivec2 kColdSize{640, 1136};
 
@@ -136,6 +137,8 @@ StartMs FirstPictureMs(const std::string& subject, const fs::path& cafe) {
     const fs::path data = fs::path(cafe).concat("-run");
     fs::remove_all(data);
     fs::copy(cafe, data, fs::copy_options::recursive);
+    // The display and the system finish with the last start's process and window first.
+    Sleep(kBetweenStarts);
     FILE* output = nullptr;
     const std::int64_t start = MonotonicNs();
     const pid_t process = Spawn(
@@ -240,15 +243,22 @@ int RunAll(int rounds, int starts, double seconds, const std::vector<glm::ivec2>
                 MeasurePeer(peer, size, seconds, figures);
             std::cerr << Format("round {} at {} done\n", round + 1, SizeText(size));
         }
-    // Cold starts, each in a process of its own, in turns: the bare window, the game on the cafe and the game
-    // on the wings' save. Every scene starts at the title, so up to the logo a scene is its save's start:
-    // these starts join each scene's own at the cold starts' size, where a few rounds would give too few to
-    // read a ratio of 1.2 from.
+    // Cold starts, each in a process of its own, in turns: the bare window, then the game on the cafe and the
+    // game on the wings' save. Every scene starts at the title, so up to the logo a scene is its save's
+    // start: these starts join each scene's own at the cold starts' size, where a few rounds would give too
+    // few to read a ratio of 1.2 from.
     const std::string coldSize = SizeText(kColdSize);
     std::map<std::string, int> unseen;
     for (int start = 0; start < starts; ++start) {
         const StartMs bare = FirstPictureMs("bare", cafe);
+        // The two saves take turns at coming straight after the bare window, so that what a start leaves
+        // behind for the next falls on both alike.
+        StartMs wing;
+        if (hasWings && start % 2 == 1)
+            wing = FirstPictureMs("game", wings);
         const StartMs game = FirstPictureMs("game", cafe);
+        if (hasWings && start % 2 == 0)
+            wing = FirstPictureMs("game", wings);
         const auto file = [&](const std::string& name, const std::optional<double>& ms) {
             if (ms)
                 figures[name].push_back(*ms);
@@ -268,7 +278,6 @@ int RunAll(int rounds, int starts, double seconds, const std::vector<glm::ivec2>
             figures["first_content_ratio"].push_back(*game.content / *bare.picture);
         if (!hasWings)
             continue;
-        const StartMs wing = FirstPictureMs("game", wings);
         file("wings_first_content_ms", wing.content);
         for (const std::string_view subject : WingSubjects())
             file(Format("{}_first_content_ms@{}", subject, coldSize), wing.content);
